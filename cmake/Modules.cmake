@@ -1,0 +1,35 @@
+# lv_library(NAME DIR <dir> [EXCLUDE <subdir>...] [DEPS ...] [PRIVATE_DEPS ...])
+# Every .cpp under DIR (recursively) belongs to the library, so adding a file needs no CMake edit.
+function(lv_library name)
+  cmake_parse_arguments(A "" "DIR" "EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.c)
+  foreach(ex IN LISTS A_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${A_DIR}/${ex}/")
+  endforeach()
+  if(NOT srcs)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${stub} "")
+    set(srcs ${stub})
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${A_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+endfunction()
+
+# lv_tests(DIR <dir> DEPS ...): one executable per *.test.cpp under DIR, each registered with CTest.
+# One executable per file keeps a half-written test from blocking every other test.
+function(lv_tests)
+  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${A_DIR}/*.test.cpp)
+  foreach(t IN LISTS tests)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${t})
+    string(REGEX REPLACE "\\.test\\.cpp$" "" rel ${rel})
+    string(REPLACE "/" "_" exe ${rel})
+    set(exe "test_${exe}")
+    add_executable(${exe} ${t})
+    target_link_libraries(${exe} PRIVATE ${A_DEPS} lv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
+  endforeach()
+endfunction()

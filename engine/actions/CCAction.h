@@ -1,0 +1,52 @@
+#pragma once
+// Actions change a node over time. Life: startWithTarget(node), then step(dt) each frame until isDone(),
+// then stop(). update(t) sets the state at progress t in 0..1; composite actions drive their elements
+// through update, not step.
+
+#include "CCObject.h"
+
+class CCNode;
+
+enum { kCCActionTagInvalid = -1 };
+
+class CCAction : public CCObject {
+public:
+    virtual bool isDone();
+    virtual void startWithTarget(CCNode* target);
+    // Called when the action ends or is removed; clears the target.
+    virtual void stop();
+    virtual void step(float dt);
+    virtual void update(float time);
+
+    // The node the action runs on (not retained: the action manager keeps the node while it runs).
+    CCNode* getTarget() const { return m_pTarget; }
+    void setTarget(CCNode* target) { m_pTarget = target; }
+    // The node the action was first started on, kept across stop (not retained).
+    CCNode* getOriginalTarget() const { return m_pOriginalTarget; }
+    void setOriginalTarget(CCNode* target) { m_pOriginalTarget = target; }
+    int getTag() const { return m_nTag; }
+    void setTag(int tag) { m_nTag = tag; }
+
+    CCObject* copyWithZone(CCZone* zone) override;
+
+protected:
+    CCAction() = default;
+    CCNode* m_pOriginalTarget = nullptr;
+    CCNode* m_pTarget = nullptr;
+    int m_nTag = kCCActionTagInvalid;
+};
+
+// An action with a duration.
+class CCFiniteTimeAction : public CCAction {
+public:
+    float getDuration() const { return m_fDuration; }
+    void setDuration(float duration) { m_fDuration = duration; }
+    // A new autoreleased action that undoes this one, or null when there is none.
+    virtual CCFiniteTimeAction* reverse();
+
+    CCObject* copyWithZone(CCZone* zone) override;
+
+protected:
+    CCFiniteTimeAction() = default;
+    float m_fDuration = 0;
+};
