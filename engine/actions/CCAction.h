@@ -27,10 +27,20 @@ public:
     int getTag() const { return m_nTag; }
     void setTag(int tag) { m_nTag = tag; }
 
+    // Copies carry the tag, never the targets: a copy is ready to run on any node.
     CCObject* copyWithZone(CCZone* zone) override;
 
 protected:
     CCAction() = default;
+
+    // The object a copy fills in: the one a subclass passed down in the zone, else a fresh one from make
+    // (a lambda written inside the subclass, which may call its protected constructor).
+    template <class Make>
+    static auto copyInto(CCZone* zone, Make make) -> decltype(make()) {
+        if (zone && zone->m_pCopyObject) return static_cast<decltype(make())>(zone->m_pCopyObject);
+        return make();
+    }
+
     CCNode* m_pOriginalTarget = nullptr;
     CCNode* m_pTarget = nullptr;
     int m_nTag = kCCActionTagInvalid;
@@ -41,7 +51,7 @@ class CCFiniteTimeAction : public CCAction {
 public:
     float getDuration() const { return m_fDuration; }
     void setDuration(float duration) { m_fDuration = duration; }
-    // A new autoreleased action that undoes this one, or null when there is none.
+    // A new autoreleased action that undoes this one, or null (with a log) when there is none.
     virtual CCFiniteTimeAction* reverse();
 
     CCObject* copyWithZone(CCZone* zone) override;
