@@ -3,6 +3,12 @@
 // cleared when the child leaves. Children are kept sorted by (z order, order of arrival).
 //
 // Every transform setter is virtual so that subclasses (animation nodes) can mark themselves dirty.
+//
+// Walks over the children (enter, exit, visit, cleanup, pause) go over a retained snapshot, so a callback
+// may add or remove children on the way: a child removed during a walk is not visited again by it, and
+// one added during a walk is not visited by it (a child added to a running node enters at once anyway).
+//
+// A new node uses the director's scheduler and action manager.
 
 #include "CCArray.h"
 #include "CCGeometry.h"
@@ -130,7 +136,8 @@ public:
     virtual void draw();
     // Multiplies the current model-view matrix by this node's transform.
     virtual void transform();
-    // The program the node draws with (retained); null until a drawing class sets one.
+    // The program the node draws with; null until a drawing class sets one. Not retained: programs belong
+    // to the program cache, which keeps them for as long as the GL context lives.
     virtual CCGLProgram* getShaderProgram() { return m_pShaderProgram; }
     virtual void setShaderProgram(CCGLProgram* program);
 
@@ -174,6 +181,7 @@ protected:
 
     void insertChild(CCNode* child, int zOrder);
     void detachChild(CCNode* child, bool cleanup);
+    static void exitChild(CCNode* child);
     void markTransformDirty() { m_bTransformDirty = true; m_bInverseDirty = true; }
 
     float m_fRotationX = 0, m_fRotationY = 0;
@@ -201,6 +209,7 @@ protected:
     CCScheduler* m_pScheduler = nullptr;        // retained
     CCActionManager* m_pActionManager = nullptr; // retained
     bool m_bRunning = false;
+    bool m_bExiting = false;  // set by the parent around onExit: a removal from there must not exit it again
     bool m_bVisible = true;
     bool m_bIgnoreAnchorPointForPosition = false;
 };

@@ -1,0 +1,79 @@
+#pragma once
+// Something a menu can press. The menu selects the item at touch-down, unselects it when the touch
+// leaves it and activates it at touch-up inside; activation calls the target's member function with the
+// item.
+
+#include "CCNode.h"
+
+class CCMenuItem : public CCNodeRGBA {
+public:
+    static CCMenuItem* create();
+    static CCMenuItem* create(CCObject* target, SEL_MenuHandler selector);
+    bool init() override;
+    virtual bool initWithTarget(CCObject* target, SEL_MenuHandler selector);
+
+    // The item's area in its parent's space.
+    CCRect rect();
+
+    // Calls the target when the item is enabled.
+    virtual void activate();
+    virtual void selected();
+    virtual void unselected();
+    virtual bool isEnabled() const { return m_bEnabled; }
+    virtual void setEnabled(bool enabled);
+    virtual bool isSelected() const { return m_bSelected; }
+
+    // The target is not retained: it is usually an ancestor of the item and must outlive it.
+    void setTarget(CCObject* target, SEL_MenuHandler selector);
+
+protected:
+    CCMenuItem();
+
+    CCObject* m_pListener = nullptr;
+    SEL_MenuHandler m_pfnSelector = nullptr;
+    bool m_bSelected = false;
+    bool m_bEnabled = true;
+};
+
+// A menu item shown by up to three picture nodes: normal, selected (pressed) and disabled. The pictures
+// are children of the item (tags 1, 2 and 3, anchored at their corner) and any node will do.
+class CCMenuItemSprite : public CCMenuItem {
+public:
+    enum { kNormalTag = 1, kSelectedTag = 2, kDisableTag = 3 };
+
+    static CCMenuItemSprite* create(CCNode* normal, CCNode* selected, CCNode* disabled = nullptr);
+    static CCMenuItemSprite* create(CCNode* normal, CCNode* selected, CCObject* target, SEL_MenuHandler selector);
+    static CCMenuItemSprite* create(CCNode* normal, CCNode* selected, CCNode* disabled, CCObject* target,
+                                    SEL_MenuHandler selector);
+    virtual bool initWithNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled, CCObject* target,
+                                      SEL_MenuHandler selector);
+
+    virtual CCNode* getNormalImage() { return m_pNormalImage; }
+    // The normal picture also gives the item its content size.
+    virtual void setNormalImage(CCNode* image);
+    virtual CCNode* getSelectedImage() { return m_pSelectedImage; }
+    virtual void setSelectedImage(CCNode* image);
+    virtual CCNode* getDisabledImage() { return m_pDisabledImage; }
+    virtual void setDisabledImage(CCNode* image);
+
+    void selected() override;
+    void unselected() override;
+    void setEnabled(bool enabled) override;
+    // Enabled: normal shown. Disabled: the disabled picture when there is one, else the normal one.
+    virtual void updateImagesVisibility();
+
+    // Colour and opacity pass to every picture that has them.
+    void setColor(const ccColor3B& color) override;
+    void setOpacity(uint8_t opacity) override;
+
+protected:
+    CCMenuItemSprite() = default;
+
+private:
+    // Swaps the picture held in slot for image; false when image cannot become a child of this item.
+    bool replaceImage(CCRefPtr<CCNode>& slot, CCNode* image, int tag);
+
+    CCRefPtr<CCNode> m_pNormalImage;
+    CCRefPtr<CCNode> m_pSelectedImage;
+    CCRefPtr<CCNode> m_pDisabledImage;
+};
