@@ -1,0 +1,22 @@
+#include "CCGL.h"
+
+#include "CCLog.h"
+
+#include <mutex>
+#include <set>
+#include <string>
+
+bool ccGLCheckError(const char* file, int line, const char* expression) {
+    GLenum err = glGetError();
+    if (err == GL_NO_ERROR) return true;
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::string where = std::string(file) + ":" + std::to_string(line);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (reported.insert(where).second)
+        CCLogError("gl", "GL error 0x%04x at %s in '%s'", err, where.c_str(), expression);
+    // Drain the remaining flags so the next check reports its own call.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return false;
+}

@@ -1,0 +1,74 @@
+#include "CCGLContext.h"
+
+#include "GLTestSupport.h"
+#include "TestSupport.h"
+
+#include <cstdlib>
+
+namespace {
+
+TEST(GLContext, a_headless_context_draws_into_rgba8_with_a_24_8_depth_stencil_buffer_of_the_frame_size) {
+    auto ctx = CCGLContext::createHeadless(33, 17);
+    ASSERT_NE(ctx, nullptr);
+    EXPECT_EQ(CCGLContext::current(), ctx.get());
+    EXPECT_TRUE(ctx->isHeadless());
+    EXPECT_EQ(ctx->getFrameSize(), CCSize(33, 17));
+    GLint bits[6] = {};
+    const GLenum names[6] = {GL_RED_BITS, GL_GREEN_BITS, GL_BLUE_BITS, GL_ALPHA_BITS, GL_DEPTH_BITS, GL_STENCIL_BITS};
+    for (int i = 0; i < 6; ++i) glGetIntegerv(names[i], &bits[i]);
+    EXPECT_EQ(bits[0], 8);
+    EXPECT_EQ(bits[1], 8);
+    EXPECT_EQ(bits[2], 8);
+    EXPECT_EQ(bits[3], 8);
+    EXPECT_EQ(bits[4], 24);
+    EXPECT_EQ(bits[5], 8);
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(ctx->readPixel(32, 16), ccc4(0, 255, 0, 255));
+    auto pixels = ctx->readPixels(0, 0, 33, 17);
+    EXPECT_EQ(pixels.size(), 33u * 17u * 4u);
+    ctx.reset();
+    EXPECT_FALSE(CCGLContext::hasCurrent());
+}
+
+TEST(GLContext, losing_the_context_starts_a_new_generation_and_tells_the_listeners) {
+    auto ctx = CCGLContext::createHeadless(8, 8);
+    ASSERT_NE(ctx, nullptr);
+    unsigned int generation = CCGLContext::generation();
+    int calls = 0;
+    CCGLContext::addRecreateListener(&calls, [&calls] { ++calls; });
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    ASSERT_TRUE(ctx->loseAndRecreate());
+    EXPECT_EQ(CCGLContext::generation(), generation + 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(glIsTexture(texture)) << "objects of the old context are gone";
+    EXPECT_EQ(ctx->getFrameSize(), CCSize(8, 8));
+    CCGLContext::removeRecreateListener(&calls);
+    ASSERT_TRUE(ctx->loseAndRecreate());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(GLContext, a_window_context_draws_and_reads_back_like_the_headless_one) {
+    // No display server is needed with SDL's offscreen video driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto ctx = CCGLContext::createWindowed("test", 64, 48);
+    ASSERT_NE(ctx, nullptr) << "SDL could not open a GLES2 window";
+    EXPECT_FALSE(ctx->isHeadless());
+    EXPECT_EQ(ctx->getFrameSize(), CCSize(64, 48));
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(ctx->readPixel(10, 10), ccc4(255, 0, 255, 255));
+    ctx->swapBuffers();
+    EXPECT_TRUE(ctx->pollEvents().empty());
+    ASSERT_TRUE(ctx->loseAndRecreate());
+    EXPECT_EQ(CCGLContext::current(), ctx.get());
+}
+
+TEST(GLContext, an_undrawable_frame_size_makes_no_context) {
+    lvtest::LogCapture log;
+    EXPECT_EQ(CCGLContext::createHeadless(0, 100), nullptr);
+    EXPECT_TRUE(log.contains("0 x 100"));
+}
+
+}  // namespace
