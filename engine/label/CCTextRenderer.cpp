@@ -1,0 +1,290 @@
+#include "CCTextRenderer.h"
+
+#include <ft2build.h>
+
+#include "CCFileUtils.h"
+#include "CCLineBreak.h"
+#include "CCLog.h"
+#include "CCUTF8.h"
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <system_error>
+#include <unordered_map>
+
+namespace {
+
+constexpr const char* kTag = "CCTextRenderer";
+
+// Where Debian and a few other layouts put the CJK collection; searched before walking the font folders.
+const char* const kKnownSystemFontFiles[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/google-noto-cjk/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/OTF/NotoSansCJK-Regular.ttc",
+};
+const char* const kFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::string findSystemFontFile() {
+    for (const char* p : kKnownSystemFontFiles) {
+        if (isRegularFile(p)) return p;
+    }
+    for (const char* folder : kFontFolders) {
+        std::error_code ec;
+        std::filesystem::recursive_directory_iterator it(folder, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            if (it->path().filename() == "NotoSansCJK-Regular.ttc") return it->path().string();
+        }
+    }
+    return {};
+}
+
+struct Line {
+    size_t begin = 0, end = 0;
+    long width = 0;  // 26.6
+};
+
+}  // namespace
+
+struct CCTextRenderer::Impl {
+    FT_Library library = nullptr;
+    // Faces by (file, face index); null entries remember files that failed to open.
+    std::map<std::pair<std::string, long>, FT_Face> faces;
+    std::set<std::string> reportedNames;
+    bool reportedNoSystemFont = false;
+
+    ~Impl() {
+        for (auto& [key, face] : faces) {
+            if (face) FT_Done_Face(face);
+        }
+        if (library) FT_Done_FreeType(library);
+    }
+
+    FT_Face openFace(const std::string& file, long index) {
+        auto key = std::make_pair(file, index);
+        auto it = faces.find(key);
+        if (it != faces.end()) return it->second;
+        FT_Face face = nullptr;
+        FT_Error err = FT_New_Face(library, file.c_str(), index, &face);
+        if (err) {
+            CCLogError(kTag, "cannot open face %ld of font file '%s' (FreeType error %d)", index,
+                       file.c_str(), err);
+            face = nullptr;
+        }
+        faces.emplace(key, face);
+        return face;
+    }
+
+    // The collection holds several faces; the one of the family carries the traditional Chinese forms.
+    FT_Face systemFace() {
+        const std::string& file = systemFontPath();
+        if (file.empty()) {
+            if (!reportedNoSystemFont) {
+                CCLogError(kTag, "system font '%s' not found under %s or %s", kSystemFontFamily,
+                           kFontFolders[0], kFontFolders[1]);
+                reportedNoSystemFont = true;
+            }
+            return nullptr;
+        }
+        FT_Face first = openFace(file, 0);
+        if (!first) return nullptr;
+        const long count = first->num_faces;
+        for (long i = 0; i < count; ++i) {
+            FT_Face f = openFace(file, i);
+            if (f && f->family_name && std::string(f->family_name) == kSystemFontFamily) return f;
+        }
+        if (!reportedNoSystemFont) {
+            CCLogError(kTag, "'%s' has no face of family '%s'; using its first face", file.c_str(),
+                       kSystemFontFamily);
+            reportedNoSystemFont = true;
+        }
+        return first;
+    }
+
+    // A name that is a file as given, or one of the app's assets through the search paths.
+    std::string resolveFile(const std::string& name) {
+        if (name.empty()) return {};
+        if (isRegularFile(name)) return name;
+        const std::string found = CCFileUtils::sharedFileUtils()->fullPathForFilename(name);
+        return isRegularFile(found) ? found : std::string();
+    }
+
+    FT_Face faceFor(const std::string& name) {
+        std::string file = resolveFile(name);
+        if (!file.empty()) {
+            if (FT_Face f = openFace(file, 0)) return f;
+        } else if (!name.empty() && name.find_first_of("./") != std::string::npos &&
+                   reportedNames.insert(name).second) {
+            // Family names ("arial") silently mean the system font; a missing file is a missing asset.
+            CCLogError(kTag, "font file '%s' not found; using the system font", name.c_str());
+        }
+        return systemFace();
+    }
+};
+
+CCTextRenderer::CCTextRenderer() : m_impl(std::make_unique<Impl>()) {
+    FT_Error err = FT_Init_FreeType(&m_impl->library);
+    if (err) {
+        CCLogError(kTag, "FreeType initialisation failed (error %d)", err);
+        m_impl->library = nullptr;
+    }
+}
+
+CCTextRenderer::~CCTextRenderer() = default;
+
+namespace {
+std::unique_ptr<CCTextRenderer>& sharedSlot() {
+    static std::unique_ptr<CCTextRenderer> slot;
+    return slot;
+}
+}  // namespace
+
+CCTextRenderer* CCTextRenderer::sharedRenderer() {
+    auto& slot = sharedSlot();
+    if (!slot) slot.reset(new CCTextRenderer());
+    return slot.get();
+}
+
+void CCTextRenderer::purgeSharedRenderer() { sharedSlot().reset(); }
+
+const std::string& CCTextRenderer::systemFontPath() {
+    static const std::string path = findSystemFontFile();
+    return path;
+}
+
+std::string CCTextRenderer::resolveFontFile(const std::string& fontName) {
+    std::string file = m_impl->resolveFile(fontName);
+    return file.empty() ? systemFontPath() : file;
+}
+
+bool CCTextRenderer::render(const std::string& text, const ccFontDefinition& def, Bitmap* out) {
+    if (!out) return false;
+    *out = Bitmap();
+    if (!m_impl->library) return false;
+    if (def.m_fontSize <= 0) {
+        CCLogError(kTag, "font size %d is not positive (text '%s')", def.m_fontSize, text.c_str());
+        return false;
+    }
+    const float boxW = std::max(0.f, def.m_dimensions.width);
+    const float boxH = std::max(0.f, def.m_dimensions.height);
+    if (boxW > kMaxBitmapSide || boxH > kMaxBitmapSide) {
+        CCLogError(kTag, "text box %.0f x %.0f exceeds %d pixels", boxW, boxH, kMaxBitmapSide);
+        return false;
+    }
+    FT_Face face = m_impl->faceFor(def.m_fontName);
+    if (!face) return false;
+    if (FT_Error err = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(def.m_fontSize))) {
+        CCLogError(kTag, "font size %d refused by '%s' (FreeType error %d)", def.m_fontSize,
+                   face->family_name ? face->family_name : "?", err);
+        return false;
+    }
+
+    const std::u32string cps = ccUTF8ToUTF32(text);
+    const long ascender = (face->size->metrics.ascender + 63) / 64;
+    const long lineHeight = std::max<long>(1, (face->size->metrics.height + 63) / 64);
+    const bool useKerning = FT_HAS_KERNING(face);
+
+    std::vector<FT_UInt> glyphs(cps.size());
+    std::unordered_map<FT_UInt, long> advanceCache;
+    auto advanceOf = [&](FT_UInt g) -> long {
+        auto it = advanceCache.find(g);
+        if (it != advanceCache.end()) return it->second;
+        long adv = 0;
+        if (FT_Load_Glyph(face, g, FT_LOAD_DEFAULT) == 0) adv = face->glyph->advance.x;
+        advanceCache.emplace(g, adv);
+        return adv;
+    };
+    auto kerning = [&](size_t prev, size_t cur) -> long {
+        if (!useKerning) return 0;
+        FT_Vector k{0, 0};
+        FT_Get_Kerning(face, glyphs[prev], glyphs[cur], FT_KERNING_DEFAULT, &k);
+        return k.x;
+    };
+    for (size_t i = 0; i < cps.size(); ++i) {
+        glyphs[i] = (cps[i] == U'\n' || cps[i] == U'\r') ? 0 : FT_Get_Char_Index(face, cps[i]);
+    }
+
+    const long maxWidth = static_cast<long>(boxW) * 64;
+    auto advance = [&](size_t j, bool first) -> float {
+        return static_cast<float>((first ? 0 : kerning(j - 1, j)) + advanceOf(glyphs[j]));
+    };
+    std::vector<Line> lines;
+    for (const ccTextLine& tl : ccBreakLines(cps, static_cast<float>(maxWidth), advance)) {
+        Line line{tl.begin, tl.end, 0};
+        for (size_t j = tl.begin; j < tl.end; ++j) line.width += static_cast<long>(advance(j, j == tl.begin));
+        lines.push_back(line);
+    }
+
+    long widest = 0;
+    for (const Line& l : lines) widest = std::max(widest, (l.width + 63) / 64);
+    const long textH = static_cast<long>(lines.size()) * lineHeight;
+    const bool empty = cps.empty();
+    const long W = boxW > 0 ? static_cast<long>(std::ceil(boxW)) : (empty ? 0 : widest);
+    const long H = boxH > 0 ? static_cast<long>(std::ceil(boxH)) : (empty ? 0 : textH);
+    if (W > kMaxBitmapSide || H > kMaxBitmapSide) {
+        CCLogError(kTag, "text of %zu characters at size %d needs %ld x %ld pixels, more than %d", cps.size(),
+                   def.m_fontSize, W, H, kMaxBitmapSide);
+        return false;
+    }
+    out->width = static_cast<int>(W);
+    out->height = static_cast<int>(H);
+    out->pixels.assign(static_cast<size_t>(W * H * 4), 0);
+    if (empty || W == 0 || H == 0) return true;
+
+    std::vector<unsigned char> alpha(static_cast<size_t>(W * H), 0);
+    long top = 0;
+    if (def.m_vertAlignment == CCVerticalTextAlignment::Center) top = (H - textH) / 2;
+    if (def.m_vertAlignment == CCVerticalTextAlignment::Bottom) top = H - textH;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        const long lw = (line.width + 63) / 64;
+        long x0 = 0;
+        if (def.m_alignment == CCTextAlignment::Center) x0 = (W - lw) / 2;
+        if (def.m_alignment == CCTextAlignment::Right) x0 = W - lw;
+        const long baseline = top + static_cast<long>(li) * lineHeight + ascender;
+        long pen = x0 * 64;
+        for (size_t j = line.begin; j < line.end; ++j) {
+            if (j > line.begin) pen += kerning(j - 1, j);
+            if (FT_Load_Glyph(face, glyphs[j], FT_LOAD_RENDER) != 0) continue;
+            const FT_GlyphSlot slot = face->glyph;
+            const FT_Bitmap& bm = slot->bitmap;
+            const long gx = (pen + 32) / 64 + slot->bitmap_left;
+            const long gy = baseline - slot->bitmap_top;
+            if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                for (unsigned int r = 0; r < bm.rows; ++r) {
+                    const long y = gy + static_cast<long>(r);
+                    if (y < 0 || y >= H) continue;
+                    const unsigned char* src = bm.buffer + static_cast<long>(r) * bm.pitch;
+                    for (unsigned int c = 0; c < bm.width; ++c) {
+                        const long x = gx + static_cast<long>(c);
+                        if (x < 0 || x >= W || src[c] == 0) continue;
+                        unsigned char& a = alpha[static_cast<size_t>(y * W + x)];
+                        a = static_cast<unsigned char>(a + src[c] * (255 - a) / 255);
+                    }
+                }
+            }
+            pen += slot->advance.x;
+        }
+    }
+    const ccColor3B fill = def.m_fontFillColor;
+    for (size_t i = 0; i < alpha.size(); ++i) {
+        const unsigned a = alpha[i];
+        if (!a) continue;
+        unsigned char* px = &out->pixels[i * 4];
+        px[0] = static_cast<unsigned char>(fill.r * a / 255);
+        px[1] = static_cast<unsigned char>(fill.g * a / 255);
+        px[2] = static_cast<unsigned char>(fill.b * a / 255);
+        px[3] = static_cast<unsigned char>(a);
+    }
+    return true;
+}

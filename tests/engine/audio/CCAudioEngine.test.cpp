@@ -1,0 +1,212 @@
+#include "CCAudioEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <thread>
+
+#include "CCAudioMixer.h"
+#include "TestSupport.h"
+
+namespace {
+
+// A mono 16-bit PCM WAV file of a quiet tone.
+std::string wav(double seconds) {
+    const uint32_t rate = 22050;
+    const uint32_t samples = static_cast<uint32_t>(seconds * rate);
+    std::string data;
+    for (uint32_t i = 0; i < samples; ++i) {
+        const auto s = static_cast<int16_t>(2000 * std::sin(i * 0.05));
+        data.push_back(static_cast<char>(s & 0xFF));
+        data.push_back(static_cast<char>((s >> 8) & 0xFF));
+    }
+    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+           u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) +
+           data;
+}
+
+// Waits for a sound to finish on its own; the dummy driver plays in real time.
+bool eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 300; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+class AudioEngine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Without an explicit driver SDL tries the sound card.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        shortSound = dir.write("se/short.wav", wav(0.15));
+        longSound = dir.write("bgm/long.wav", wav(6));
+        otherLong = dir.write("se/other.wav", wav(6));
+        engine = CCAudioEngine::sharedEngine();
+        ASSERT_TRUE(CCAudioMixer::isOpen());
+    }
+    void TearDown() override { CCAudioEngine::end(); }
+
+    lvtest::TempDir dir;
+    std::string shortSound, longSound, otherLong;
+    CCAudioEngine* engine = nullptr;
+};
+
+TEST_F(AudioEngine, musicGoesThroughPlayPauseResumeAndStop) {
+    EXPECT_EQ(CCAudioState::Stopped, engine->getBackgroundMusicState());
+    engine->playBackgroundMusic(longSound.c_str(), true);
+    EXPECT_EQ(CCAudioState::Playing, engine->getBackgroundMusicState());
+    EXPECT_TRUE(engine->isBackgroundMusicPlaying());
+    EXPECT_EQ(longSound, engine->getBackgroundMusicPath());
+
+    engine->pauseBackgroundMusic();
+    EXPECT_EQ(CCAudioState::Paused, engine->getBackgroundMusicState());
+    EXPECT_FALSE(engine->isBackgroundMusicPlaying()) << "paused music is not playing";
+    engine->resumeBackgroundMusic();
+    EXPECT_TRUE(engine->isBackgroundMusicPlaying());
+
+    engine->stopBackgroundMusic();
+    EXPECT_EQ(CCAudioState::Stopped, engine->getBackgroundMusicState());
+    EXPECT_EQ("", engine->getBackgroundMusicPath());
+    engine->resumeBackgroundMusic();
+    EXPECT_EQ(CCAudioState::Stopped, engine->getBackgroundMusicState()) << "a stopped music stays stopped";
+}
+
+TEST_F(AudioEngine, musicPlayedOnceEndsByItselfWhileLoopedMusicGoesOn) {
+    engine->playBackgroundMusic(shortSound.c_str(), false);
+    EXPECT_TRUE(engine->isBackgroundMusicPlaying());
+    EXPECT_TRUE(eventually([&] { return engine->getBackgroundMusicState() == CCAudioState::Stopped; }));
+
+    engine->playBackgroundMusic(shortSound.c_str(), true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_TRUE(engine->isBackgroundMusicPlaying()) << "more than twice the file's length later";
+}
+
+TEST_F(AudioEngine, effectsAreTrackedOneByOneAndAllTogether) {
+    const unsigned a = engine->playEffect(otherLong.c_str(), true);
+    const unsigned b = engine->playEffect(otherLong.c_str(), false);
+    ASSERT_NE(0u, a);
+    ASSERT_NE(0u, b);
+    EXPECT_NE(a, b);
+
+    engine->pauseEffect(a);
+    EXPECT_EQ(CCAudioState::Paused, engine->getEffectState(a));
+    EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(b));
+    engine->pauseAllEffects();
+    EXPECT_EQ(CCAudioState::Paused, engine->getEffectState(b));
+    engine->resumeAllEffects();
+    EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(a));
+    EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(b));
+    engine->resumeEffect(a);
+    EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(a));
+
+    engine->stopEffect(a);
+    EXPECT_EQ(CCAudioState::Stopped, engine->getEffectState(a));
+    EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(b));
+    engine->stopAllEffects();
+    EXPECT_EQ(CCAudioState::Stopped, engine->getEffectState(b));
+
+    // Music is not an effect: the effect calls leave it alone.
+    engine->playBackgroundMusic(longSound.c_str(), true);
+    engine->playEffect(otherLong.c_str());
+    engine->pauseAllEffects();
+    engine->stopAllEffects();
+    EXPECT_TRUE(engine->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioEngine, aShortEffectEndsByItselfAndAnIdIsNeverTakenOverByALaterSound) {
+    const unsigned shortId = engine->playEffect(shortSound.c_str());
+    ASSERT_NE(0u, shortId);
+    EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(shortId));
+    EXPECT_TRUE(eventually([&] { return engine->getEffectState(shortId) == CCAudioState::Stopped; }));
+    // The next sound probably gets the same channel; the old id must not start answering for it.
+    const unsigned next = engine->playEffect(otherLong.c_str());
+    EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(next));
+    EXPECT_EQ(CCAudioState::Stopped, engine->getEffectState(shortId));
+    engine->pauseEffect(shortId);
+    engine->stopEffect(shortId);
+    EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(next));
+    EXPECT_EQ(CCAudioState::Stopped, engine->getEffectState(0));
+    EXPECT_EQ(CCAudioState::Stopped, engine->getEffectState(987654));
+}
+
+TEST_F(AudioEngine, unloadingAFileStopsOnlyItsSoundsAndEndEffectsStopsAll) {
+    const unsigned a = engine->playEffect(otherLong.c_str(), true);
+    const unsigned b = engine->playEffect(longSound.c_str(), true);
+    engine->unloadEffect(otherLong.c_str());
+    EXPECT_EQ(CCAudioState::Stopped, engine->getEffectState(a));
+    EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(b));
+    // An unloaded file loads again when played.
+    const unsigned again = engine->playEffect(otherLong.c_str(), true);
+    EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(again));
+
+    engine->endEffects();
+    EXPECT_EQ(CCAudioState::Stopped, engine->getEffectState(b));
+    EXPECT_EQ(CCAudioState::Stopped, engine->getEffectState(again));
+    EXPECT_NE(0u, engine->playEffect(longSound.c_str()));
+}
+
+TEST_F(AudioEngine, unreadableFilesPlayNothingAreLoggedOnceAndLeaveTheCurrentMusicPlaying) {
+    lvtest::LogCapture log;
+    const std::string missing = dir.str() + "/se/missing.mp3";
+    const std::string garbage = dir.write("se/garbage.ogg", "not a sound at all");
+    EXPECT_EQ(0u, engine->playEffect(missing.c_str()));
+    EXPECT_EQ(0u, engine->playEffect(missing.c_str()));
+    EXPECT_EQ(0u, engine->playEffect(garbage.c_str()));
+    EXPECT_EQ(2u, log.lines().size());
+    EXPECT_TRUE(log.contains(missing));
+    EXPECT_TRUE(log.contains(garbage));
+
+    engine->playBackgroundMusic(longSound.c_str(), true);
+    engine->playBackgroundMusic(missing.c_str(), true);
+    EXPECT_TRUE(engine->isBackgroundMusicPlaying());
+    EXPECT_EQ(longSound, engine->getBackgroundMusicPath());
+}
+
+TEST_F(AudioEngine, volumesAreClampedToTheUnitRange) {
+    struct Case {
+        float in, out;
+    };
+    const Case cases[] = {
+        {0.4f, 0.4f}, {0.f, 0.f}, {-1.f, 0.f}, {3.f, 1.f}, {std::numeric_limits<float>::quiet_NaN(), 0.f}};
+    for (const Case& c : cases) {
+        engine->setBackgroundMusicVolume(c.in);
+        engine->setEffectsVolume(c.in);
+        EXPECT_EQ(c.out, engine->getBackgroundMusicVolume()) << c.in;
+        EXPECT_EQ(c.out, engine->getEffectsVolume()) << c.in;
+    }
+    EXPECT_EQ(64, CCAudioMixer::toMixerVolume(0.5f));
+    EXPECT_EQ(128, CCAudioMixer::toMixerVolume(1.f));
+}
+
+TEST_F(AudioEngine, effectsNeverTakeReservedChannelsAndRunOutCleanly) {
+    const int first = CCAudioMixer::reserveChannels(3);
+    EXPECT_EQ(0, first);
+    EXPECT_EQ(3, CCAudioMixer::reservedChannelCount());
+    lvtest::LogCapture log;
+    for (int i = 0; i < CCAudioMixer::kEffectChannels; ++i)
+        ASSERT_NE(0u, engine->playEffect(otherLong.c_str(), true)) << i;
+    EXPECT_EQ(0u, engine->playEffect(otherLong.c_str(), true));
+    EXPECT_TRUE(log.contains("no free channel"));
+}
+
+TEST_F(AudioEngine, endStopsEverythingAndTheNextEngineStartsAfresh) {
+    engine->setEffectsVolume(0.2f);
+    engine->playBackgroundMusic(longSound.c_str(), true);
+    const unsigned id = engine->playEffect(otherLong.c_str(), true);
+    CCAudioEngine::end();
+    EXPECT_FALSE(CCAudioMixer::isOpen());
+    engine = CCAudioEngine::sharedEngine();
+    EXPECT_EQ(CCAudioState::Stopped, engine->getBackgroundMusicState());
+    EXPECT_EQ(CCAudioState::Stopped, engine->getEffectState(id));
+    EXPECT_EQ(1.f, engine->getEffectsVolume());
+}
+
+}  // namespace
