@@ -1,0 +1,221 @@
+#include "Blowfish.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 16;
+constexpr std::size_t kTableWords = 18 + 4 * 256;
+
+// The initial tables are the fractional hexadecimal digits of pi, P first, then S0..S3. Computing them
+// (Machin's formula in 32-bit fixed point) instead of pasting 1042 constants leaves no room for a typo;
+// the tests check the result against the published vectors and an independent implementation.
+class PiDigits {
+public:
+    PiDigits() {
+        constexpr std::size_t guard = 3;
+        const std::size_t n = kTableWords + guard + 1;  // word 0 holds the integer part
+        std::vector<std::uint32_t> a = arctanInverse(5, n);
+        std::vector<std::uint32_t> b = arctanInverse(239, n);
+        multiply(a, 16);
+        multiply(b, 4);
+        subtract(a, b);
+        words.assign(a.begin() + 1, a.begin() + 1 + kTableWords);
+    }
+    std::vector<std::uint32_t> words;
+
+private:
+    // x /= d over the words from `from` on; returns whether anything non-zero is left.
+    static bool divide(std::vector<std::uint32_t>& x, std::uint32_t d, std::size_t& from) {
+        std::uint64_t rem = 0;
+        for (std::size_t i = from; i < x.size(); ++i) {
+            std::uint64_t cur = (rem << 32) | x[i];
+            x[i] = static_cast<std::uint32_t>(cur / d);
+            rem = cur % d;
+        }
+        while (from < x.size() && x[from] == 0) ++from;
+        return from < x.size();
+    }
+    static void add(std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>& y) {
+        std::uint64_t carry = 0;
+        for (std::size_t i = x.size(); i-- > 0;) {
+            std::uint64_t s = std::uint64_t(x[i]) + y[i] + carry;
+            x[i] = static_cast<std::uint32_t>(s);
+            carry = s >> 32;
+        }
+    }
+    static void subtract(std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>& y) {
+        std::int64_t borrow = 0;
+        for (std::size_t i = x.size(); i-- > 0;) {
+            std::int64_t s = std::int64_t(x[i]) - y[i] - borrow;
+            borrow = s < 0 ? 1 : 0;
+            x[i] = static_cast<std::uint32_t>(s + (borrow << 32));
+        }
+    }
+    static void multiply(std::vector<std::uint32_t>& x, std::uint32_t m) {
+        std::uint64_t carry = 0;
+        for (std::size_t i = x.size(); i-- > 0;) {
+            std::uint64_t p = std::uint64_t(x[i]) * m + carry;
+            x[i] = static_cast<std::uint32_t>(p);
+            carry = p >> 32;
+        }
+    }
+    // arctan(1/x) = sum over k of (-1)^k / ((2k+1) x^(2k+1)).
+    static std::vector<std::uint32_t> arctanInverse(std::uint32_t x, std::size_t n) {
+        std::vector<std::uint32_t> sum(n, 0), power(n, 0), term(n, 0);
+        power[0] = 1;
+        std::size_t powerFrom = 0;
+        divide(power, x, powerFrom);
+        const std::uint32_t x2 = x * x;
+        for (std::uint32_t k = 0;; ++k) {
+            term = power;
+            std::size_t termFrom = powerFrom;
+            divide(term, 2 * k + 1, termFrom);
+            if (k % 2 == 0) add(sum, term); else subtract(sum, term);
+            if (!divide(power, x2, powerFrom)) break;
+        }
+        return sum;
+    }
+};
+
+const std::uint32_t* initialTables() {
+    static const PiDigits digits;
+    return digits.words.data();
+}
+
+inline Blowfish::Word loadLE(const unsigned char* p) {
+    return Blowfish::Word(p[0]) | Blowfish::Word(p[1]) << 8 | Blowfish::Word(p[2]) << 16 |
+           Blowfish::Word(p[3]) << 24;
+}
+
+inline void storeLE(unsigned char* p, Blowfish::Word w) {
+    p[0] = static_cast<unsigned char>(w);
+    p[1] = static_cast<unsigned char>(w >> 8);
+    p[2] = static_cast<unsigned char>(w >> 16);
+    p[3] = static_cast<unsigned char>(w >> 24);
+}
+
+}  // namespace
+
+Blowfish::Blowfish() { Reset(); }
+
+// The key schedule is secret material: do not leave it in freed memory.
+Blowfish::~Blowfish() {
+    volatile Word* p = m_P.data();
+    for (std::size_t i = 0; i < m_P.size(); ++i) p[i] = 0;
+    for (auto& box : m_S) {
+        volatile Word* s = box.data();
+        for (std::size_t i = 0; i < box.size(); ++i) s[i] = 0;
+    }
+}
+
+void Blowfish::Reset() {
+    const std::uint32_t* t = initialTables();
+    std::memcpy(m_P.data(), t, sizeof(Word) * 18);
+    for (int i = 0; i < 4; ++i) std::memcpy(m_S[i].data(), t + 18 + 256 * i, sizeof(Word) * 256);
+}
+
+void Blowfish::Set_Passwd(const char* key) {
+    Reset();
+    if (key && key[0] != '\0') Gen_Subkeys(key);
+}
+
+void Blowfish::Gen_Subkeys(const char* key) {
+    const std::size_t length = key ? std::strlen(key) : 0;
+    if (length == 0) return;
+    std::size_t j = 0;
+    for (auto& p : m_P) {
+        Word data = 0;
+        for (int k = 0; k < 4; ++k) {
+            data = (data << 8) | static_cast<unsigned char>(key[j]);
+            j = (j + 1) % length;
+        }
+        p ^= data;
+    }
+    Word left = 0, right = 0;
+    for (std::size_t i = 0; i < m_P.size(); i += 2) {
+        BF_En(&left, &right);
+        m_P[i] = left;
+        m_P[i + 1] = right;
+    }
+    for (auto& box : m_S) {
+        for (std::size_t i = 0; i < box.size(); i += 2) {
+            BF_En(&left, &right);
+            box[i] = left;
+            box[i + 1] = right;
+        }
+    }
+}
+
+inline Blowfish::Word Blowfish::F(Word x) const {
+    return ((m_S[0][x >> 24] + m_S[1][(x >> 16) & 0xff]) ^ m_S[2][(x >> 8) & 0xff]) + m_S[3][x & 0xff];
+}
+
+void Blowfish::BF_En(Word* left, Word* right) const {
+    Word l = *left, r = *right;
+    for (int i = 0; i < kRounds; i += 2) {
+        l ^= m_P[i];
+        r ^= F(l);
+        r ^= m_P[i + 1];
+        l ^= F(r);
+    }
+    l ^= m_P[16];
+    r ^= m_P[17];
+    *left = r;
+    *right = l;
+}
+
+void Blowfish::BF_De(Word* left, Word* right) const {
+    Word l = *left, r = *right;
+    for (int i = kRounds + 1; i > 1; i -= 2) {
+        l ^= m_P[i];
+        r ^= F(l);
+        r ^= m_P[i - 1];
+        l ^= F(r);
+    }
+    l ^= m_P[1];
+    r ^= m_P[0];
+    *left = r;
+    *right = l;
+}
+
+void Blowfish::Encrypt(void* buffer, std::size_t size) const {
+    if (size % 8 != 0) return;
+    auto* p = static_cast<unsigned char*>(buffer);
+    for (std::size_t i = 0; i < size; i += 8) {
+        Word l = loadLE(p + i), r = loadLE(p + i + 4);
+        BF_En(&l, &r);
+        storeLE(p + i, l);
+        storeLE(p + i + 4, r);
+    }
+}
+
+void Blowfish::Decrypt(void* buffer, std::size_t size) const {
+    if (size % 8 != 0) return;
+    auto* p = static_cast<unsigned char*>(buffer);
+    for (std::size_t i = 0; i < size; i += 8) {
+        Word l = loadLE(p + i), r = loadLE(p + i + 4);
+        BF_De(&l, &r);
+        storeLE(p + i, l);
+        storeLE(p + i + 4, r);
+    }
+}
+
+bool Blowfish::encipher(std::string& buffer, const std::string& key) {
+    if (buffer.size() % 8 != 0) return false;
+    Blowfish bf;
+    bf.Set_Passwd(key.c_str());
+    bf.Encrypt(buffer.data(), buffer.size());
+    bf.Reset();
+    return true;
+}
+
+bool Blowfish::decipher(std::string& buffer, const std::string& key) {
+    if (buffer.size() % 8 != 0) return false;
+    Blowfish bf;
+    bf.Set_Passwd(key.c_str());
+    bf.Decrypt(buffer.data(), buffer.size());
+    bf.Reset();
+    return true;
+}

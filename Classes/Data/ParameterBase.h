@@ -1,0 +1,381 @@
+#pragma once
+// Base of every master-data row (XInfo) and table (XInfos), filled from JSON by reflection.
+//
+// A class declares its fields once, as a list, and gets from it the members, a virtual getter and setter
+// per field named get/set + the JSON key (`getconfig_key`, `setconfig_key`), the reflection table that
+// drives fromJson, the default stream order of serialize/deserialize, and dumpVar:
+//
+//     #define CONFIG_INFO_FIELDS(FIELD, INHERITED) FIELD(config_key, String) FIELD(int_value, Int) ...
+//
+//     class ConfigInfo : public ParameterBase {
+//         LV_PARAMETER_CLASS(ConfigInfo, "config_key", CONFIG_INFO_FIELDS)
+//     };
+//
+// Field kinds and their type codes: Int 1, String 2, Float 3, Double 4 (date-times), Bool 5,
+// StringArray 6, IntArray 7, FloatArray 8, BoolArray 9, Row<T> 10, RowDict<T> 11 (rows keyed by the
+// JSON member names), RowArray<T> 12. Strings are passed by value; containers and rows by pointer,
+// retained by the setter (the old one released). INHERITED(name) places a field that a base class
+// declared (the period fields of ParameterPeriodBase) at that point of this class's order.
+//
+// The stream order of serialize/deserialize is the field list's order. A class whose kept form has
+// another order overrides them with serializeInOrder/deserializeInOrder and its own list of names.
+//
+// Rows and tables are reference-counted and made by create(); the reflection table is per class and
+// built once (thread-safe), not per instance.
+
+#include "ByteStream.h"
+#include "CCArray.h"
+#include "CCDictionary.h"
+#include "CCObject.h"
+#include "CCValue.h"
+#include "SOutil.h"
+#include "pjobject.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ParameterBase;
+using ParameterFactory = ParameterBase* (*)();
+
+namespace lvparam {
+struct FieldOps;
+}
+
+// One entry of a class's reflection table.
+struct ParameterVar {
+    const char* name;                     // the JSON key, also the accessor suffix
+    int type;                             // 1 to 12, see above
+    void* (*member)(ParameterBase* row);  // the member of this row that receives the value
+    ParameterFactory factory;             // codes 10 to 12: the row class's create(); else null
+    const char* keyItemName;              // rows of a dictionary: their key field; arrays: "NULL"
+    const lvparam::FieldOps* ops;
+};
+using ParameterVarList = std::vector<ParameterVar>;
+
+class ParameterBase : public CCObject {
+public:
+    static ParameterBase* create();
+
+    // Clears the kept source JSON flag.
+    virtual bool init();
+    // The class name ("ConfigInfo").
+    virtual const char* tagName() const { return "ParameterBase"; }
+    // The reflection table of the object's class.
+    virtual const ParameterVarList& _getClassVarList() const;
+    // The field that keys a row within its table ("id" for most); null for tables and the base.
+    virtual const char* myKeyItemName() const { return nullptr; }
+    // Keeps a copy of the source object.
+    virtual void _setSourceJson(const pjobject* object);
+    // The kept copy, or null.
+    virtual const pjobject* _getSourceJson() const { return m_sourceJson.get(); }
+    bool isSourceJsonKept() const { return m_isSourceJsonKept; }
+
+    // Fills every field that the object has, by the reflection table, recursing into nested rows.
+    // Returns true when some field of the table could not be filled: its key is missing, or its value is
+    // of another JSON kind than the field (a number out of int range included); such fields keep their
+    // values and the mismatch is logged once per class and key. False when every field was filled.
+    bool fromJson(const pjobject* object);
+    bool fromJson(const picojson::object& object);
+
+    // The table is per class and built once; nothing to free. Kept for callers of the old interface.
+    void clearRefrectionTbl() {}
+
+    // "(key:value)" per field, in table order; see the format rules in the source.
+    std::string dumpVar() const;
+    // Logs dumpVar().
+    virtual void dump() const;
+
+    // Every field in table order in the stream form.
+    virtual void serialize(ByteStream& stream) const;
+    // False when the stream is short or corrupt (then the row holds what was read so far).
+    virtual bool deserialize(ByteStream& stream);
+
+    // Writes/reads the named fields in the given order (for kept forms whose order is not the table's).
+    // An unknown name is a programming error: logged, and the call fails (reading) or skips it (writing).
+    void serializeInOrder(ByteStream& stream, std::initializer_list<const char*> names) const;
+    bool deserializeInOrder(ByteStream& stream, std::initializer_list<const char*> names);
+
+    const ParameterVar* findVar(const char* name) const;
+
+    // Builds a table object from a master JSON file ("json/mst_config.enc") read through
+    // GameManager::getJson; null (logged) when the file does not give a JSON object.
+    template <class T>
+    static T* loadFromJsonFile(const std::string& path) {
+        T* table = T::create();
+        return table && fillFromJsonFile(table, path) ? table : nullptr;
+    }
+
+protected:
+    ParameterBase() = default;
+    ~ParameterBase() override = default;
+
+private:
+    static bool fillFromJsonFile(ParameterBase* table, const std::string& path);
+
+    bool m_isSourceJsonKept = false;
+    std::unique_ptr<pjobject> m_sourceJson;
+};
+
+// --- field kinds -------------------------------------------------------------------------------------
+
+namespace lvparam {
+
+struct FieldOps {
+    // False when the JSON value is of another kind (the member is then unchanged).
+    bool (*fromJson)(void* member, const picojson::value& json, ParameterFactory factory);
+    void (*serialize)(const void* member, ByteStream& stream);
+    bool (*deserialize)(void* member, ByteStream& stream);
+    void (*dump)(const void* member, const char* name, std::string& out);
+};
+
+// The JSON number as an int, truncated toward zero; false when not a number or out of range.
+bool jsonToInt(const picojson::value& json, int* out);
+bool jsonToNumber(const picojson::value& json, double* out);
+// Fills a row made by the factory; null when the JSON is not an object or the factory fails.
+ParameterBase* rowFromJson(const picojson::value& json, ParameterFactory factory);
+void dumpUnsupported(const char* name, std::string& out);
+void dumpRow(const ParameterBase* row, const char* name, std::string& out);
+
+struct Int {
+    using Storage = int;
+    using Param = int;
+    static constexpr int code = 1;
+    static const FieldOps ops;
+};
+struct String {
+    using Storage = std::string;
+    using Param = std::string;
+    static constexpr int code = 2;
+    static const FieldOps ops;
+};
+struct Float {
+    using Storage = float;
+    using Param = float;
+    static constexpr int code = 3;
+    static const FieldOps ops;
+};
+struct Double {
+    using Storage = double;
+    using Param = double;
+    static constexpr int code = 4;
+    static const FieldOps ops;
+};
+struct Bool {
+    using Storage = bool;
+    using Param = bool;
+    static constexpr int code = 5;
+    static const FieldOps ops;
+};
+// Arrays of CCString, CCInteger, CCFloat (each number truncated toward zero to a whole number, as the
+// master data has always been read) and CCBool.
+struct StringArray {
+    using Storage = CCRefPtr<CCArray>;
+    using Param = CCArray*;
+    static constexpr int code = 6;
+    static const FieldOps ops;
+};
+struct IntArray {
+    using Storage = CCRefPtr<CCArray>;
+    using Param = CCArray*;
+    static constexpr int code = 7;
+    static const FieldOps ops;
+};
+struct FloatArray {
+    using Storage = CCRefPtr<CCArray>;
+    using Param = CCArray*;
+    static constexpr int code = 8;
+    static const FieldOps ops;
+};
+struct BoolArray {
+    using Storage = CCRefPtr<CCArray>;
+    using Param = CCArray*;
+    static constexpr int code = 9;
+    static const FieldOps ops;
+};
+
+template <class T>
+struct Row {
+    using Storage = CCRefPtr<T>;
+    using Param = T*;
+    static constexpr int code = 10;
+    static bool fromJson(void* member, const picojson::value& json, ParameterFactory factory) {
+        ParameterBase* row = rowFromJson(json, factory);
+        T* typed = dynamic_cast<T*>(row);
+        if (!typed) return false;
+        *static_cast<Storage*>(member) = typed;
+        return true;
+    }
+    // A 1-byte null flag, then the row's own form.
+    static void serialize(const void* member, ByteStream& stream) {
+        const T* row = static_cast<const Storage*>(member)->get();
+        SOutil::serialize2SsTemple<bool>(stream, row == nullptr);
+        if (row) row->serialize(stream);
+    }
+    static bool deserialize(void* member, ByteStream& stream) {
+        bool isNull = true;
+        if (!SOutil::deserialize4SsTemple<bool>(stream, &isNull)) return false;
+        if (isNull) {
+            static_cast<Storage*>(member)->reset();
+            return true;
+        }
+        T* row = T::create();
+        if (!row || !row->deserialize(stream)) {
+            stream.fail();
+            return false;
+        }
+        *static_cast<Storage*>(member) = row;
+        return true;
+    }
+    static void dump(const void* member, const char* name, std::string& out) {
+        dumpRow(static_cast<const Storage*>(member)->get(), name, out);
+    }
+    static constexpr FieldOps ops{&fromJson, &serialize, &deserialize, &dump};
+};
+
+template <class T>
+struct RowDict {
+    using Storage = CCRefPtr<CCDictionary>;
+    using Param = CCDictionary*;
+    static constexpr int code = 11;
+    // Members in the object's (sorted) key order, each a row stored under its member name.
+    static bool fromJson(void* member, const picojson::value& json, ParameterFactory factory) {
+        if (!json.is<picojson::object>()) return false;
+        const auto& object = json.get<picojson::object>();
+        for (const auto& entryOfObject : object)
+            if (!entryOfObject.second.template is<picojson::object>()) return false;
+        CCDictionary* dictionary = CCDictionary::create();
+        for (const auto& entryOfObject : object) {
+            T* row = dynamic_cast<T*>(rowFromJson(entryOfObject.second, factory));
+            if (!row) return false;
+            dictionary->setObject(row, entryOfObject.first);
+        }
+        *static_cast<Storage*>(member) = dictionary;
+        return true;
+    }
+    static void serialize(const void* member, ByteStream& stream) {
+        SOutil::serialize2SsDictionary<T>(stream, static_cast<const Storage*>(member)->get());
+    }
+    static bool deserialize(void* member, ByteStream& stream) {
+        CCDictionary* d = SOutil::deserialize4SsDictionary<T>(stream);
+        if (!stream.ok()) return false;
+        *static_cast<Storage*>(member) = d;
+        return true;
+    }
+    static void dumpContainer(const void*, const char* name, std::string& out) { dumpUnsupported(name, out); }
+    static constexpr FieldOps ops{&fromJson, &serialize, &deserialize, &dumpContainer};
+};
+
+template <class T>
+struct RowArray {
+    using Storage = CCRefPtr<CCArray>;
+    using Param = CCArray*;
+    static constexpr int code = 12;
+    static bool fromJson(void* member, const picojson::value& json, ParameterFactory factory) {
+        if (!json.is<picojson::array>()) return false;
+        const auto& elements = json.get<picojson::array>();
+        for (const auto& value : elements)
+            if (!value.is<picojson::object>()) return false;
+        CCArray* array = CCArray::createWithCapacity(static_cast<unsigned int>(elements.size()));
+        for (const auto& value : elements) {
+            T* row = dynamic_cast<T*>(rowFromJson(value, factory));
+            if (!row) return false;
+            array->addObject(row);
+        }
+        *static_cast<Storage*>(member) = array;
+        return true;
+    }
+    static void serialize(const void* member, ByteStream& stream) {
+        SOutil::serialize2SsArray<T>(stream, static_cast<const Storage*>(member)->get());
+    }
+    static bool deserialize(void* member, ByteStream& stream) {
+        CCArray* a = SOutil::deserialize4SsArray<T>(stream);
+        if (!stream.ok()) return false;
+        *static_cast<Storage*>(member) = a;
+        return true;
+    }
+    static void dumpContainer(const void*, const char* name, std::string& out) { dumpUnsupported(name, out); }
+    static constexpr FieldOps ops{&fromJson, &serialize, &deserialize, &dumpContainer};
+};
+
+template <class K>
+struct KindInfo {
+    static ParameterFactory factory() { return nullptr; }
+    static const char* keyItemName() { return nullptr; }
+};
+template <class T>
+struct KindInfo<Row<T>> {
+    static ParameterFactory factory() { return [] { return static_cast<ParameterBase*>(T::create()); }; }
+    static const char* keyItemName() { return T::kKeyItemName; }
+};
+template <class T>
+struct KindInfo<RowDict<T>> {
+    static ParameterFactory factory() { return [] { return static_cast<ParameterBase*>(T::create()); }; }
+    static const char* keyItemName() { return T::kKeyItemName ? T::kKeyItemName : "NULL"; }
+};
+template <class T>
+struct KindInfo<RowArray<T>> {
+    static ParameterFactory factory() { return [] { return static_cast<ParameterBase*>(T::create()); }; }
+    static const char* keyItemName() { return "NULL"; }
+};
+
+template <class K>
+ParameterVar entry(const char* name, void* (*member)(ParameterBase*)) {
+    return ParameterVar{name, K::code, member, KindInfo<K>::factory(), KindInfo<K>::keyItemName(), &K::ops};
+}
+
+}  // namespace lvparam
+
+// --- declaring a row or table class ------------------------------------------------------------------
+
+#define LV_PARAM_DECLARE_FIELD(name, Kind)                                              \
+public:                                                                                 \
+    using lvkind_##name = ::lvparam::Kind;                                              \
+    virtual ::lvparam::Kind::Param get##name() const { return m_##name; }               \
+    virtual void set##name(::lvparam::Kind::Param value) { m_##name = value; }          \
+                                                                                        \
+protected:                                                                              \
+    ::lvparam::Kind::Storage m_##name{};
+
+#define LV_PARAM_SKIP_INHERITED(name)
+
+#define LV_PARAM_OWN_ENTRY(name, Kind)                                                  \
+    ::lvparam::entry<::lvparam::Kind>(                                                  \
+        #name, [](ParameterBase* row) -> void* { return &static_cast<lvSelf*>(row)->m_##name; }),
+
+#define LV_PARAM_INHERITED_ENTRY(name)                                                  \
+    ::lvparam::entry<lvkind_##name>(                                                    \
+        #name, [](ParameterBase* row) -> void* { return &static_cast<lvSelf*>(row)->m_##name; }),
+
+// Class: the class itself; keyItem: its key field name or nullptr; FIELDS: its field-list macro.
+#define LV_PARAMETER_CLASS(Class, keyItem, FIELDS)                                      \
+public:                                                                                 \
+    using lvSelf = Class;                                                               \
+    static Class* create() {                                                            \
+        Class* p = new Class();                                                         \
+        if (p->init()) {                                                                \
+            p->autorelease();                                                           \
+            return p;                                                                   \
+        }                                                                               \
+        p->release();                                                                   \
+        return nullptr;                                                                 \
+    }                                                                                   \
+    const char* tagName() const override { return #Class; }                             \
+    static constexpr const char* kKeyItemName = keyItem;                                \
+    const char* myKeyItemName() const override { return kKeyItemName; }                 \
+    static const ParameterVarList& classVarList() {                                     \
+        static const ParameterVarList list = {FIELDS(LV_PARAM_OWN_ENTRY, LV_PARAM_INHERITED_ENTRY)}; \
+        return list;                                                                    \
+    }                                                                                   \
+    const ParameterVarList& _getClassVarList() const override { return classVarList(); } \
+    FIELDS(LV_PARAM_DECLARE_FIELD, LV_PARAM_SKIP_INHERITED)                             \
+public:
+
+// For a table class: the static loader XInfos::deserialize(path), beside the stream form.
+#define LV_PARAMETER_TABLE_LOADER(Class)                                                \
+public:                                                                                 \
+    using ParameterBase::deserialize;                                                   \
+    static Class* deserialize(const std::string& path) {                                \
+        return ParameterBase::loadFromJsonFile<Class>(path);                            \
+    }
