@@ -1,0 +1,264 @@
+#include "DesktopRunner.h"
+
+#include "CCApplication.h"
+#include "CCAutoreleasePool.h"
+#include "CCDirector.h"
+#include "CCEGLView.h"
+#include "CCEditBox.h"
+#include "CCFileUtils.h"
+#include "CCImage.h"
+#include "CCLog.h"
+#include "CCNotificationCenter.h"
+#include "DesktopHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+#include <csignal>
+#include <thread>
+
+namespace {
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+void requestStop(int) { g_stopRequested = 1; }
+
+// Ctrl-C and SIGTERM end the frame loop cleanly; the previous handlers come back afterwards.
+class StopSignals {
+public:
+    StopSignals() {
+        g_stopRequested = 0;
+        m_int = std::signal(SIGINT, requestStop);
+        m_term = std::signal(SIGTERM, requestStop);
+    }
+    ~StopSignals() {
+        std::signal(SIGINT, m_int);
+        std::signal(SIGTERM, m_term);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    void (*m_int)(int);
+    void (*m_term)(int);
+};
+
+}  // namespace
+
+DesktopRunner::DesktopRunner(RunnerOptions options, ApplicationFactory makeApplication)
+    : m_options(std::move(options)), m_makeApplication(std::move(makeApplication)) {}
+
+DesktopRunner::~DesktopRunner() { destroy(); }
+
+void DesktopRunner::loadLibrary() {
+    if (!m_host) m_host = std::make_unique<DesktopHost>();
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    if (!m_options.dataDir.empty()) files->setWritablePath(m_options.dataDir);
+    if (!m_options.assetsDir.empty()) files->setResourceRoot(m_options.assetsDir);
+    // A device's files folder exists before the library loads; make it so here.
+    files->getWritablePath();
+}
+
+bool DesktopRunner::surfaceCreated(int width, int height) {
+    if (!m_launched) {
+        CCEGLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        m_application = m_makeApplication ? m_makeApplication() : nullptr;
+        if (!m_application) {
+            CCLogError("DesktopRunner", "no application object was made");
+            return false;
+        }
+        m_launched = true;
+        if (!m_application->run()) {
+            CCLogError("DesktopRunner", "the application refused to launch");
+            return false;
+        }
+        return true;
+    }
+    // The engine's own GL objects were rebuilt by the context; the game's follow, then whoever keeps
+    // buffers on the GPU hears about it.
+    if (m_application) m_application->applicationDidRecreateGLContext();
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("event_come_to_foreground");
+    return true;
+}
+
+void DesktopRunner::enterBackground() {
+    if (m_application) m_application->applicationDidEnterBackground();
+}
+
+void DesktopRunner::enterForeground() {
+    if (m_application) m_application->applicationWillEnterForeground();
+}
+
+void DesktopRunner::touch(CCGLInputEvent::Kind kind, int id, float x, float y) {
+    CCDirector* director = CCDirector::sharedDirector();
+    switch (kind) {
+    case CCGLInputEvent::Kind::TouchBegan: director->touchesBegan(id, x, y); break;
+    case CCGLInputEvent::Kind::TouchMoved: director->touchesMoved(id, x, y); break;
+    case CCGLInputEvent::Kind::TouchEnded: director->touchesEnded(id, x, y); break;
+    default: break;
+    }
+}
+
+void DesktopRunner::backKey() { CCDirector::sharedDirector()->handleKeyBackClicked(); }
+
+void DesktopRunner::frame(float dt) {
+    if (m_host) m_host->pump();
+    CCDirector::sharedDirector()->mainLoop(dt);
+    if (m_context) m_context->swapBuffers();
+}
+
+void DesktopRunner::destroy() {
+    if (!m_launched && !m_host && !m_context) return;
+    // The application's destructor releases the game's statics while the engine still stands.
+    m_application.reset();
+    m_launched = false;
+    CCDirector::purgeDirector();
+    CCEGLView::purgeSharedOpenGLView();
+    CCPoolManager::sharedPoolManager()->pop();
+    m_context.reset();
+    m_host.reset();
+}
+
+bool DesktopRunner::playEvent(const RunnerEvent& event) {
+    using Kind = RunnerEvent::Kind;
+    switch (event.kind) {
+    case Kind::Background: enterBackground(); return true;
+    case Kind::Foreground: enterForeground(); return true;
+    case Kind::Touch:
+        touch(CCGLInputEvent::Kind::TouchBegan, 0, event.x1, event.y1);
+        touch(CCGLInputEvent::Kind::TouchEnded, 0, event.x1, event.y1);
+        return true;
+    case Kind::Drag: {
+        // A finger moves in steps, so handlers that follow the way see more than its two ends.
+        constexpr int kSteps = 8;
+        touch(CCGLInputEvent::Kind::TouchBegan, 0, event.x1, event.y1);
+        for (int i = 1; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            touch(CCGLInputEvent::Kind::TouchMoved, 0, event.x1 + (event.x2 - event.x1) * t,
+                  event.y1 + (event.y2 - event.y1) * t);
+        }
+        touch(CCGLInputEvent::Kind::TouchEnded, 0, event.x2, event.y2);
+        return true;
+    }
+    case Kind::Back: backKey(); return true;
+    case Kind::ContextLost: {
+        if (!m_context || !m_context->loseAndRecreate()) {
+            CCLogError("DesktopRunner", "line %d: the GL context could not be lost and made anew", event.line);
+            return false;
+        }
+        CCSize size = m_context->getFrameSize();
+        return surfaceCreated(static_cast<int>(size.width), static_cast<int>(size.height));
+    }
+    case Kind::Text: {
+        CCEditBox* box = CCEditBox::getFocusedEditBox();
+        if (!box) {
+            CCLogError("DesktopRunner", "line %d: no edit box has the focus for the text", event.line);
+            return false;
+        }
+        box->insertText(event.text);
+        return true;
+    }
+    case Kind::Screenshot: return writeScreenshot(event.text);
+    case Kind::Quit: m_quitRequested = true; return true;
+    }
+    return false;
+}
+
+int DesktopRunner::run() {
+    std::vector<RunnerEvent> events;
+    if (!m_options.eventsFile.empty()) {
+        std::string error;
+        auto loaded = EventScript::load(m_options.eventsFile, &error);
+        if (!loaded) {
+            CCLogError("DesktopRunner", "%s", error.c_str());
+            return kRunnerUsageError;
+        }
+        events = std::move(*loaded);
+    }
+    loadLibrary();
+    int width = kHeadlessWidth, height = kHeadlessHeight;
+    if (m_options.headless) {
+        if (m_options.frameWidth > 0) width = m_options.frameWidth, height = m_options.frameHeight;
+        m_context = CCGLContext::createHeadless(width, height);
+        if (!m_context) {
+            CCLogError("DesktopRunner", "no headless GL context (%d x %d) could be made", width, height);
+            return 1;
+        }
+    } else {
+        int w = m_options.frameWidth > 0 ? m_options.frameWidth : kWindowWidth;
+        int h = m_options.frameWidth > 0 ? m_options.frameHeight : kWindowHeight;
+        m_context = CCGLContext::createWindowed("lumenvale", w, h);
+        if (!m_context) {
+            CCLogError("DesktopRunner", "no window could be opened; without a display run with --headless");
+            return 1;
+        }
+        CCSize size = m_context->getFrameSize();
+        width = static_cast<int>(size.width);
+        height = static_cast<int>(size.height);
+    }
+    if (!surfaceCreated(width, height)) {
+        destroy();
+        return 1;
+    }
+
+    StopSignals signals;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto next = last;
+    int status = 0;
+    m_quitRequested = false;
+    std::size_t nextEvent = 0;
+    for (unsigned int done = 0;; ++done) {
+        // The events of frame `done` happen now, after that many frames were drawn.
+        for (; nextEvent < events.size() && events[nextEvent].frame <= done && !m_quitRequested; ++nextEvent)
+            if (!playEvent(events[nextEvent])) status = 1;
+        if (m_quitRequested || g_stopRequested || CCDirector::sharedDirector()->isEnded()) break;
+        if (m_options.frames && done >= *m_options.frames) break;
+        if (m_context) {
+            bool quit = false;
+            for (const auto& e : m_context->pollEvents()) {
+                if (e.kind == CCGLInputEvent::Kind::Quit) quit = true;
+                else if (e.kind == CCGLInputEvent::Kind::BackKey) backKey();
+                else touch(e.kind, e.id, e.x, e.y);
+            }
+            if (quit) break;
+        }
+        auto now = Clock::now();
+        frame(std::chrono::duration<float>(now - last).count());
+        last = now;
+
+        auto interval = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(CCDirector::sharedDirector()->getAnimationInterval()));
+        next += interval;
+        now = Clock::now();
+        // After a long stall the loop starts counting afresh instead of racing to catch up.
+        if (next < now) next = now;
+        std::this_thread::sleep_until(next);
+    }
+    if (!m_options.screenshot.empty() && !writeScreenshot(m_options.screenshot)) status = 1;
+    destroy();
+    return status;
+}
+
+bool DesktopRunner::writeScreenshot(const std::string& path) {
+    if (!m_context) {
+        CCLogError("DesktopRunner", "no frame to write to '%s'", path.c_str());
+        return false;
+    }
+    // The window's front buffer cannot be read back; drawing the unchanged scene again gives the same
+    // picture in the buffer that can.
+    CCDirector::sharedDirector()->drawScene();
+    CCSize size = m_context->getFrameSize();
+    int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    std::vector<uint8_t> rows = m_context->readPixels(0, 0, w, h);
+    std::vector<uint8_t> top(rows.size());
+    const size_t stride = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(rows.data() + static_cast<size_t>(y) * stride, stride, top.data() + static_cast<size_t>(h - 1 - y) * stride);
+    CCImage* image = CCImage::create();
+    if (!image->initWithRawData(top.data(), w, h, true) || !image->saveToFile(path, true)) {
+        CCLogError("DesktopRunner", "the screenshot could not be written to '%s'", path.c_str());
+        return false;
+    }
+    return true;
+}

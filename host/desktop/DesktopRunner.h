@@ -1,0 +1,75 @@
+#pragma once
+// The desktop's host activity: it loads the library, hands it the surface, forwards the lifecycle and
+// the input, and runs the frame loop at the director's animation interval.
+//
+// The events mirror the device's, in its order: loadLibrary once; surfaceCreated when the surface first
+// exists (the application is created and launched) and again whenever the GL context was lost and made
+// anew; enterBackground / enterForeground around a pause; destroy at the end (also run by the destructor).
+
+#include "CCGLContext.h"
+#include "EventScript.h"
+#include "RunnerOptions.h"
+
+#include <functional>
+#include <memory>
+
+class CCApplication;
+class DesktopHost;
+
+// Makes the application object (the game's delegate; tests pass their own).
+using ApplicationFactory = std::function<std::unique_ptr<CCApplication>()>;
+
+class DesktopRunner {
+public:
+    // The window is smaller than the design resolution so that it fits a desktop screen; headless runs
+    // use the design resolution itself.
+    static constexpr int kWindowWidth = 400, kWindowHeight = 685;
+    static constexpr int kHeadlessWidth = 640, kHeadlessHeight = 1096;
+
+    DesktopRunner(RunnerOptions options, ApplicationFactory makeApplication);
+    ~DesktopRunner();
+    DesktopRunner(const DesktopRunner&) = delete;
+    DesktopRunner& operator=(const DesktopRunner&) = delete;
+
+    // The library-load entry: the desktop host's methods join the bridge, the file locations of the
+    // options are set and the writable folder is created.
+    void loadLibrary();
+    // The renderer's surface entry, with the surface size in pixels. First call: the frame size is set
+    // and the application is created and launched; false when that fails. Later calls (a re-created GL
+    // context): the application rebuilds its GL objects and "event_come_to_foreground" is posted.
+    bool surfaceCreated(int width, int height);
+    void enterBackground();
+    void enterForeground();
+    // Input, in frame pixels with the origin at the top left.
+    void touch(CCGLInputEvent::Kind kind, int id, float x, float y);
+    void backKey();
+    // One frame of dt seconds: the host's pending callbacks, then the director's frame.
+    void frame(float dt);
+    // The application is destroyed and the engine torn down; idempotent.
+    void destroy();
+
+    // Writes what the frame shows now as a PNG (alpha forced to 255), redrawing the running scene first;
+    // false (logged) without a context or when the file cannot be written.
+    bool writeScreenshot(const std::string& path);
+
+    // One event of an event script. Quit only marks the run as ended (quitRequested). False (logged) when
+    // the event could not be done: no context to lose or draw from, no focused edit box to type into, a
+    // screenshot that could not be written.
+    bool playEvent(const RunnerEvent& event);
+    bool quitRequested() const { return m_quitRequested; }
+
+    // The whole run as main() does it; returns the process exit status: 0, 1 when the run failed or an
+    // event of the script could not be done, kRunnerUsageError when the event script cannot be read.
+    int run();
+
+    CCApplication* application() const { return m_application.get(); }
+
+private:
+    RunnerOptions m_options;
+    ApplicationFactory m_makeApplication;
+    std::unique_ptr<DesktopHost> m_host;
+    std::unique_ptr<CCGLContext> m_context;
+    std::unique_ptr<CCApplication> m_application;
+    bool m_launched = false;
+    bool m_quitRequested = false;
+};

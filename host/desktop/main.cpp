@@ -1,0 +1,54 @@
+// lumenvale: the desktop runner. It plays the host activity's part for the game library: it loads the
+// library's settings, hands the library its surface and runs the library's own start-up, lifecycle and
+// exit.
+
+#include "AppConfig.h"
+#include "AppDelegate.h"
+#include "desktop/DesktopRunner.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The explicit settings file must be readable; the default one is optional (the environment may carry
+// every setting).
+bool loadSettings(const RunnerOptions& options, std::string* error) {
+    std::string path = options.settingsFile;
+    if (path.empty()) {
+        const std::filesystem::path fallback =
+            std::filesystem::path(options.assetsDir.empty() ? "." : options.assetsDir) / AppConfig::kFileName;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(fallback, ec)) return true;
+        path = fallback.string();
+    }
+    if (!AppConfig::shared().loadFile(path)) {
+        *error = "cannot read the settings file '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 && argv[0] ? argv[0] : "lumenvale";
+    RunnerArguments parsed = parseRunnerArguments(argc, argv);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), runnerUsage(program).c_str());
+        return kRunnerUsageError;
+    }
+    if (parsed.options->help) {
+        std::fputs(runnerUsage(program).c_str(), stdout);
+        return 0;
+    }
+    std::string error;
+    if (!loadSettings(*parsed.options, &error)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        return kRunnerUsageError;
+    }
+    DesktopRunner runner(*parsed.options, [] { return std::make_unique<AppDelegate>(); });
+    return runner.run();
+}
