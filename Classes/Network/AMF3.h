@@ -1,0 +1,135 @@
+#pragma once
+// The value model of everything that travels to and from the game server: a tree of reference-counted
+// nodes reached through intrusive handles.
+//
+// Trees are built by one thread (a request worker decodes a reply, the main thread builds a request) and
+// handed over whole; after that only the main thread reads them, but handles may be dropped on any thread.
+// That is why the reference count is atomic and the thread that takes it to zero is the only one that
+// frees the node. Node contents are never changed after the hand-over.
+
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace AMF3 {
+
+// Equal to the wire's type marker byte.
+enum class DataType : int32_t {
+    Undefined = 0,
+    Null = 1,
+    False = 2,
+    True = 3,
+    Integer = 4,
+    Double = 5,
+    String = 6,
+    XmlDocument = 7,
+    Date = 8,
+    Array = 9,
+    Object = 10,
+    Xml = 11,
+    ByteArray = 12,
+};
+
+// The largest and smallest numbers an AMF3 integer (29-bit two's complement) can carry.
+inline constexpr int32_t kMaxInteger = 0x0FFFFFFF;
+inline constexpr int32_t kMinInteger = -0x10000000;
+
+class amf_object;
+
+// Shares one node. Copying adds a reference, destroying drops one; two handles are equal when they hold
+// the same node. Nodes are never copied deeply.
+class amf_object_handle {
+public:
+    amf_object_handle() = default;
+    amf_object_handle(amf_object* node);  // NOLINT: implicit like a raw pointer; adds a reference
+    amf_object_handle(const amf_object_handle& other);
+    amf_object_handle(amf_object_handle&& other) noexcept;
+    ~amf_object_handle();
+    amf_object_handle& operator=(amf_object* node);
+    amf_object_handle& operator=(const amf_object_handle& other);
+    amf_object_handle& operator=(amf_object_handle&& other) noexcept;
+
+    void release();
+    bool isnull() const { return m_node == nullptr; }
+    amf_object* get() const { return m_node; }
+    amf_object* operator->() const { return m_node; }  // unchecked
+    bool operator==(const amf_object_handle& other) const { return m_node == other.m_node; }
+    bool operator!=(const amf_object_handle& other) const { return m_node != other.m_node; }
+
+    // For logs: a readable rendering, cut short (with "...") past a few thousand characters so that a
+    // tree sharing the same branch many times cannot blow up.
+    std::string toString() const;
+
+private:
+    friend class amf_object;
+    struct Adopt {};
+    amf_object_handle(amf_object* node, Adopt) : m_node(node) {}
+    amf_object* m_node = nullptr;
+};
+
+// One node. The kind-specific fields are meaningful only for their type; the rest stay cleared.
+class amf_object {
+public:
+    // A new, cleared node (type Undefined) held by the only reference.
+    static amf_object_handle Alloc();
+
+    amf_object(const amf_object&) = delete;
+    amf_object& operator=(const amf_object&) = delete;
+
+    void add_ref();
+    // Frees the node (and drops its children) when this was the last reference.
+    void release();
+    int32_t refCount() const { return ref_count.load(std::memory_order_acquire); }
+
+    // Type back to Undefined and every value cleared; name, class name and children stay.
+    void clear_value();
+    // Integer node for 1..kMaxInteger, otherwise a double node: 0 and negative numbers become doubles.
+    void set_as_number(int n);
+    void set_as_unsigned_number(unsigned n);
+    // Milliseconds since the epoch of a date node, from its local broken-down time (whole seconds).
+    double get_time_seed() const;
+    // Local broken-down time of the whole seconds in ms; a moment the calendar cannot hold (not finite,
+    // or past any year a struct tm can carry) leaves the time zeroed.
+    void set_time_seed(double ms);
+
+    bool has_child(const char* key) const;
+    // First direct child with exactly that member name; never looks deeper.
+    amf_object_handle get_child(const char* key) const;
+    void add_child(const amf_object_handle& child);
+
+    std::atomic<int32_t> ref_count{1};
+    // The traits class name of an object read from the wire; empty for anonymous objects.
+    std::string class_name;
+    // The key under which the node hangs in its parent (object member or associative array key); empty
+    // for dense array elements and for the root.
+    std::string name;
+    DataType type = DataType::Undefined;
+    uint8_t bool_value = 0;
+    // For an integer node its value; for a string node the text's leading decimal integer (atoi), so that
+    // a number sent as text reads as an integer.
+    int32_t int_value = 0;
+    // For a double node its value; a date node read from the wire also keeps its exact milliseconds here.
+    double number_value = 0;
+    // Text of a string or XML node, UTF-8 bytes as received.
+    std::string string_value;
+    std::tm time_value{};
+    std::vector<uint8_t> bytes;
+    // Object members or array elements in reading order; for arrays the associative part comes first.
+    std::vector<amf_object_handle> children;
+    // Set on the stand-in for a reference to a value that was still being read (the value itself or one
+    // of its ancestors). Such a reference cannot be kept without an ownership cycle, so it becomes an
+    // empty node of the same type and class; int_value holds the object-table index it named.
+    bool back_reference = false;
+
+private:
+    amf_object() = default;
+    ~amf_object() = default;
+};
+
+// Byte reversal of 64-bit values, for the big-endian doubles of the wire.
+uint64_t swap_u64(uint64_t v);
+int64_t swap_i64(int64_t v);
+
+}  // namespace AMF3

@@ -1,0 +1,602 @@
+#include "AMF3Codec.h"
+
+#include <cstdarg>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace AMF3 {
+
+namespace {
+
+// Marker bytes past byte array that the format defines but this client does not read.
+constexpr uint8_t kFirstUnsupportedMarker = 0x0D;  // int, uint, double and object vectors, dictionary
+constexpr uint8_t kLastDefinedMarker = 0x11;
+
+bool fail(_context& ctx, std::size_t offset, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+bool fail(_context& ctx, std::size_t offset, const char* format, ...) {
+    if (ctx.failed) return false;  // the first failure is the one worth telling
+    ctx.failed = true;
+    ctx.error_offset = offset;
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    ctx.error = text;
+    return false;
+}
+
+std::size_t bytes_left(const _context& ctx) { return ctx.remaining ? ctx.remaining(ctx.read_user) : 0; }
+
+bool read_raw(_context& ctx, void* destination, std::size_t count) {
+    if (ctx.failed) return false;
+    if (count == 0) return true;
+    const std::size_t left = bytes_left(ctx);
+    if (left < count)
+        return fail(ctx, ctx.consumed, "needs %zu bytes, %zu left", count, left);
+    if (ctx.read(ctx.read_user, count, destination) != count)
+        return fail(ctx, ctx.consumed, "needs %zu bytes, the reader gave fewer", count);
+    ctx.consumed += count;
+    return true;
+}
+
+// The leading decimal integer of a text, as atoi reads it, held within int range.
+int32_t leading_int(const std::string& text) {
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+bool raw_write(_context& ctx, const void* source, std::size_t count) {
+    if (!ctx.write) return false;
+    ctx.write(ctx.write_user, source, count);
+    return true;
+}
+
+// Reads the body of a value whose marker is already consumed; the node is fresh.
+amf_object_handle read_body(_context& ctx, uint8_t marker, std::size_t start);
+
+// A reference to an earlier object-table entry of the expected type. A value still being read (itself or
+// an ancestor) cannot be shared without an ownership cycle, so it is answered with an empty stand-in.
+amf_object_handle object_reference(_context& ctx, uint32_t index, DataType expected, std::size_t start) {
+    if (index >= ctx.object_table.size()) {
+        fail(ctx, start, "object reference %u past the %zu entries read", index, ctx.object_table.size());
+        return {};
+    }
+    const amf_object_handle& entry = ctx.object_table[index];
+    if (entry->type != expected) {
+        fail(ctx, start, "reference %u names a value of type %d where type %d was expected", index,
+             static_cast<int>(entry->type), static_cast<int>(expected));
+        return {};
+    }
+    if (!ctx.object_open[index]) return entry;
+    amf_object_handle stand_in = amf_object::Alloc();
+    stand_in->type = expected;
+    stand_in->class_name = entry->class_name;
+    stand_in->back_reference = true;
+    stand_in->int_value = static_cast<int32_t>(index);
+    return stand_in;
+}
+
+std::size_t add_ref_tab(_context& ctx, const amf_object_handle& node, bool open) {
+    ctx.object_table.push_back(node);
+    ctx.object_open.push_back(open);
+    return ctx.object_table.size() - 1;
+}
+
+amf_object_handle read_date(_context& ctx, std::size_t start) {
+    uint32_t header = 0;
+    if (!read_int(ctx, header)) return {};
+    if (is_refrence(header)) return object_reference(ctx, header >> 1, DataType::Date, start);
+    double ms = 0;
+    if (!read_double(ctx, ms)) return {};
+    amf_object_handle node = amf_object::Alloc();
+    node->type = DataType::Date;
+    node->set_time_seed(ms);
+    node->number_value = ms;
+    add_ref_tab(ctx, node, false);
+    return node;
+}
+
+// Byte arrays and both XML kinds: a length and that many bytes.
+amf_object_handle read_blob(_context& ctx, DataType type, std::size_t start) {
+    uint32_t header = 0;
+    if (!read_int(ctx, header)) return {};
+    if (is_refrence(header)) return object_reference(ctx, header >> 1, type, start);
+    const std::size_t length = header >> 1;
+    if (length > bytes_left(ctx)) {
+        fail(ctx, start, "length %zu past the %zu bytes left", length, bytes_left(ctx));
+        return {};
+    }
+    amf_object_handle node = amf_object::Alloc();
+    node->type = type;
+    if (type == DataType::ByteArray) {
+        node->bytes.resize(length);
+        if (!read_raw(ctx, node->bytes.data(), length)) return {};
+    } else {
+        node->string_value.resize(length);
+        if (!read_raw(ctx, node->string_value.data(), length)) return {};
+    }
+    add_ref_tab(ctx, node, false);
+    return node;
+}
+
+bool enter(_context& ctx, std::size_t start) {
+    if (ctx.depth >= kMaxDepth) return fail(ctx, start, "nesting deeper than %d", kMaxDepth);
+    ++ctx.depth;
+    return true;
+}
+
+amf_object_handle read_array(_context& ctx, std::size_t start) {
+    uint32_t header = 0;
+    if (!read_int(ctx, header)) return {};
+    if (is_refrence(header)) return object_reference(ctx, header >> 1, DataType::Array, start);
+    const std::size_t dense = header >> 1;
+    // Every element takes at least its marker byte.
+    if (dense > bytes_left(ctx)) {
+        fail(ctx, start, "array of %zu elements past the %zu bytes left", dense, bytes_left(ctx));
+        return {};
+    }
+    if (!enter(ctx, start)) return {};
+    amf_object_handle node = amf_object::Alloc();
+    node->type = DataType::Array;
+    const std::size_t slot = add_ref_tab(ctx, node, true);
+    for (;;) {
+        std::string key;
+        if (!read_string(ctx, key)) return {};
+        if (key.empty()) break;
+        amf_object_handle value = read_elem(ctx);
+        if (value.isnull()) return {};
+        value->name = std::move(key);
+        node->children.push_back(std::move(value));
+    }
+    node->children.reserve(node->children.size() + dense);
+    for (std::size_t i = 0; i < dense; ++i) {
+        amf_object_handle value = read_elem(ctx);
+        if (value.isnull()) return {};
+        node->children.push_back(std::move(value));
+    }
+    ctx.object_open[slot] = false;
+    --ctx.depth;
+    return node;
+}
+
+amf_object_handle read_obj(_context& ctx, std::size_t start) {
+    uint32_t header = 0;
+    if (!read_int(ctx, header)) return {};
+    if (is_refrence(header)) return object_reference(ctx, header >> 1, DataType::Object, start);
+
+    const traits_info* traits = nullptr;
+    if ((header & 2) == 0) {
+        const uint32_t index = header >> 2;
+        if (index >= ctx.traits_table.size()) {
+            fail(ctx, start, "traits reference %u past the %zu traits read", index, ctx.traits_table.size());
+            return {};
+        }
+        traits = &ctx.traits_table[index];
+    } else {
+        traits_info fresh;
+        if (!read_string(ctx, fresh.class_name)) return {};
+        if (header & 4) {
+            // Its body is in a form only the class itself knows; skipping it is impossible.
+            fail(ctx, start, "externalizable object of class '%s' cannot be read", fresh.class_name.c_str());
+            return {};
+        }
+        fresh.dynamic = (header & 8) != 0;
+        const std::size_t sealed = header >> 4;
+        if (sealed > bytes_left(ctx)) {
+            fail(ctx, start, "%zu sealed members past the %zu bytes left", sealed, bytes_left(ctx));
+            return {};
+        }
+        fresh.sealed_names.reserve(sealed);
+        for (std::size_t i = 0; i < sealed; ++i) {
+            std::string member;
+            if (!read_string(ctx, member)) return {};
+            fresh.sealed_names.push_back(std::move(member));
+        }
+        ctx.traits_table.push_back(std::move(fresh));
+        traits = &ctx.traits_table.back();
+    }
+    // The traits table may grow while members are read; keep what this object needs.
+    const std::string class_name = traits->class_name;
+    const std::vector<std::string> sealed_names = traits->sealed_names;
+    const bool dynamic = traits->dynamic;
+
+    if (!enter(ctx, start)) return {};
+    amf_object_handle node = amf_object::Alloc();
+    node->type = DataType::Object;
+    node->class_name = class_name;
+    const std::size_t slot = add_ref_tab(ctx, node, true);
+    // An undefined member is left out, so readers see the key as missing.
+    auto keep = [&node](amf_object_handle value, const std::string& member) {
+        if (value->type == DataType::Undefined) return;
+        value->name = member;
+        node->children.push_back(std::move(value));
+    };
+    for (const std::string& member : sealed_names) {
+        amf_object_handle value = read_elem(ctx);
+        if (value.isnull()) return {};
+        keep(std::move(value), member);
+    }
+    if (dynamic) {
+        for (;;) {
+            std::string member;
+            if (!read_string(ctx, member)) return {};
+            if (member.empty()) break;
+            amf_object_handle value = read_elem(ctx);
+            if (value.isnull()) return {};
+            keep(std::move(value), member);
+        }
+    }
+    ctx.object_open[slot] = false;
+    --ctx.depth;
+    return node;
+}
+
+amf_object_handle read_body(_context& ctx, uint8_t marker, std::size_t start) {
+    amf_object_handle node;
+    switch (static_cast<DataType>(marker)) {
+    case DataType::Undefined:
+    case DataType::Null:
+        node = amf_object::Alloc();
+        node->type = static_cast<DataType>(marker);
+        return node;
+    case DataType::False:
+    case DataType::True:
+        node = amf_object::Alloc();
+        node->type = static_cast<DataType>(marker);
+        node->bool_value = marker == static_cast<uint8_t>(DataType::True);
+        return node;
+    case DataType::Integer: {
+        uint32_t u29 = 0;
+        if (!read_int(ctx, u29)) return {};
+        node = amf_object::Alloc();
+        node->type = DataType::Integer;
+        node->int_value = u29_to_int(u29);
+        return node;
+    }
+    case DataType::Double: {
+        double v = 0;
+        if (!read_double(ctx, v)) return {};
+        node = amf_object::Alloc();
+        node->type = DataType::Double;
+        node->number_value = v;
+        return node;
+    }
+    case DataType::String: {
+        std::string text;
+        if (!read_string(ctx, text)) return {};
+        node = amf_object::Alloc();
+        node->type = DataType::String;
+        node->int_value = leading_int(text);
+        node->string_value = std::move(text);
+        return node;
+    }
+    case DataType::XmlDocument:
+    case DataType::Xml:
+    case DataType::ByteArray: return read_blob(ctx, static_cast<DataType>(marker), start);
+    case DataType::Date: return read_date(ctx, start);
+    case DataType::Array: return read_array(ctx, start);
+    case DataType::Object: return read_obj(ctx, start);
+    }
+    if (marker >= kFirstUnsupportedMarker && marker <= kLastDefinedMarker)
+        fail(ctx, start, "unsupported marker 0x%02x", marker);
+    else
+        fail(ctx, start, "bad marker 0x%02x", marker);
+    return {};
+}
+
+void empty_tables(_context& ctx) {
+    ctx.object_table.clear();
+    ctx.object_open.clear();
+    ctx.string_table.clear();
+    ctx.traits_table.clear();
+    ctx.depth = 0;
+}
+
+}  // namespace
+
+// ---- context ----------------------------------------------------------------------------------------------
+
+void init_context(_context& ctx, read_callback read, write_callback write, remaining_callback remaining) {
+    clear_context(ctx);
+    ctx.read = read;
+    ctx.write = write;
+    ctx.remaining = remaining;
+}
+
+void clear_context(_context& ctx) {
+    empty_tables(ctx);
+    ctx.read_user = nullptr;
+    ctx.write_user = nullptr;
+    ctx.consumed = 0;
+    ctx.failed = false;
+    ctx.error_offset = 0;
+    ctx.error.clear();
+}
+
+bool decode_value(_context& ctx, void* read_user, amf_object_handle& out) {
+    ctx.read_user = read_user;
+    ctx.failed = false;
+    ctx.error.clear();
+    out.release();
+    if (!ctx.read || !ctx.remaining) {
+        fail(ctx, 0, "the reader cannot tell how many bytes it holds");
+    } else {
+        out = read_elem(ctx);
+    }
+    empty_tables(ctx);
+    if (ctx.failed) out.release();
+    return !ctx.failed;
+}
+
+amf_object_handle decode(_context& ctx, void* read_user) {
+    amf_object_handle value;
+    if (!decode_value(ctx, read_user, value)) return {};
+    if (value->type == DataType::Undefined) return {};
+    return value;
+}
+
+bool encode(_context& ctx, void* write_user, const amf_object_handle& value) {
+    ctx.write_user = write_user;
+    ctx.depth = 0;
+    return write_elem(ctx, value);
+}
+
+// ---- readers ----------------------------------------------------------------------------------------------
+
+bool read_byte(_context& ctx, uint8_t& out) { return read_raw(ctx, &out, 1); }
+
+bool read_type(_context& ctx, uint8_t& marker) { return read_byte(ctx, marker); }
+
+bool read_int(_context& ctx, uint32_t& out) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        uint8_t b = 0;
+        if (!read_byte(ctx, b)) return false;
+        if (i == 3) {
+            value = (value << 8) | b;
+            break;
+        }
+        value = (value << 7) | (b & 0x7F);
+        if ((b & 0x80) == 0) break;
+    }
+    out = value;
+    return true;
+}
+
+int32_t u29_to_int(uint32_t u29) {
+    u29 &= 0x1FFFFFFF;
+    if (u29 & 0x10000000) return static_cast<int32_t>(u29 | 0xE0000000u);
+    return static_cast<int32_t>(u29);
+}
+
+bool read_u64(_context& ctx, uint64_t& out) {
+    uint64_t raw = 0;
+    if (!read_raw(ctx, &raw, sizeof raw)) return false;
+    out = swap_u64(raw);
+    return true;
+}
+
+bool read_i64(_context& ctx, int64_t& out) {
+    uint64_t v = 0;
+    if (!read_u64(ctx, v)) return false;
+    out = static_cast<int64_t>(v);
+    return true;
+}
+
+bool read_double(_context& ctx, double& out) {
+    uint64_t bits = 0;
+    if (!read_u64(ctx, bits)) return false;
+    std::memcpy(&out, &bits, sizeof out);
+    return true;
+}
+
+bool read_string(_context& ctx, std::string& out) {
+    const std::size_t start = ctx.consumed;
+    uint32_t header = 0;
+    if (!read_int(ctx, header)) return false;
+    if (is_refrence(header)) {
+        const uint32_t index = header >> 1;
+        if (index >= ctx.string_table.size())
+            return fail(ctx, start, "string reference %u past the %zu strings read", index, ctx.string_table.size());
+        out = ctx.string_table[index];
+        return true;
+    }
+    const std::size_t length = header >> 1;
+    if (length == 0) {
+        out.clear();
+        return true;
+    }
+    if (length > bytes_left(ctx))
+        return fail(ctx, start, "string of %zu bytes past the %zu bytes left", length, bytes_left(ctx));
+    out.resize(length);
+    if (!read_raw(ctx, out.data(), length)) return false;
+    ctx.string_table.push_back(out);
+    return true;
+}
+
+amf_object_handle read_elem(_context& ctx) {
+    const std::size_t start = ctx.consumed;
+    uint8_t marker = 0;
+    if (!read_type(ctx, marker)) return {};
+    amf_object_handle node = read_body(ctx, marker, start);
+    if (ctx.failed) return {};
+    return node;
+}
+
+// ---- writers ----------------------------------------------------------------------------------------------
+
+bool write_byte(_context& ctx, uint8_t byte) { return raw_write(ctx, &byte, 1); }
+
+bool write_type(_context& ctx, DataType type) { return write_byte(ctx, static_cast<uint8_t>(type)); }
+
+bool write_u29(_context& ctx, uint32_t v) {
+    uint8_t out[4];
+    std::size_t n = 0;
+    if (v <= 0x7F) {
+        out[n++] = static_cast<uint8_t>(v);
+    } else if (v <= 0x3FFF) {
+        out[n++] = static_cast<uint8_t>((v >> 7) | 0x80);
+        out[n++] = static_cast<uint8_t>(v & 0x7F);
+    } else if (v <= 0x1FFFFF) {
+        out[n++] = static_cast<uint8_t>((v >> 14) | 0x80);
+        out[n++] = static_cast<uint8_t>((v >> 7) | 0x80);
+        out[n++] = static_cast<uint8_t>(v & 0x7F);
+    } else if (v <= 0x1FFFFFFF) {
+        out[n++] = static_cast<uint8_t>((v >> 22) | 0x80);
+        out[n++] = static_cast<uint8_t>((v >> 15) | 0x80);
+        out[n++] = static_cast<uint8_t>((v >> 8) | 0x80);
+        out[n++] = static_cast<uint8_t>(v & 0xFF);
+    } else {
+        return false;
+    }
+    return raw_write(ctx, out, n);
+}
+
+bool write_u64(_context& ctx, uint64_t value) {
+    const uint64_t raw = swap_u64(value);
+    return raw_write(ctx, &raw, sizeof raw);
+}
+
+bool write_i64(_context& ctx, int64_t value) { return write_u64(ctx, static_cast<uint64_t>(value)); }
+
+bool write_double(_context& ctx, double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return write_u64(ctx, bits);
+}
+
+// A length-prefixed run of bytes (strings, XML, byte arrays): U29 of length × 2 + 1, then the bytes.
+static bool write_inline_bytes(_context& ctx, const void* data, std::size_t length) {
+    if (length > 0x0FFFFFFF) return false;
+    if (!write_u29(ctx, static_cast<uint32_t>(length * 2 + 1))) return false;
+    return length == 0 || raw_write(ctx, data, length);
+}
+
+bool write_string(_context& ctx, const std::string& text) { return write_inline_bytes(ctx, text.data(), text.size()); }
+
+bool write_date(_context& ctx, const amf_object& node) {
+    return write_u29(ctx, 1) && write_double(ctx, node.get_time_seed());
+}
+
+bool write_bytearray(_context& ctx, const amf_object& node) {
+    return write_inline_bytes(ctx, node.bytes.data(), node.bytes.size());
+}
+
+bool write_array(_context& ctx, const amf_object& node) {
+    std::size_t dense = 0;
+    for (const auto& c : node.children)
+        if (!c.isnull() && c->name.empty()) ++dense;
+    if (dense > 0x0FFFFFFF || !write_u29(ctx, static_cast<uint32_t>(dense * 2 + 1))) return false;
+    for (const auto& c : node.children) {
+        if (c.isnull() || c->name.empty()) continue;
+        if (!write_string(ctx, c->name) || !write_elem(ctx, c)) return false;
+    }
+    if (!write_string(ctx, std::string())) return false;
+    for (const auto& c : node.children) {
+        if (c.isnull() || !c->name.empty()) continue;
+        if (!write_elem(ctx, c)) return false;
+    }
+    return true;
+}
+
+bool write_obj(_context& ctx, const amf_object& node) {
+    // Inline object, inline traits, dynamic, no sealed members.
+    if (!write_u29(ctx, 0x0B) || !write_string(ctx, node.class_name)) return false;
+    for (const auto& c : node.children) {
+        if (c.isnull()) continue;
+        // The empty name ends the member list, so a nameless member cannot be said.
+        if (c->name.empty()) return false;
+        if (!write_string(ctx, c->name) || !write_elem(ctx, c)) return false;
+    }
+    return write_string(ctx, std::string());
+}
+
+bool write_elem(_context& ctx, const amf_object_handle& value) {
+    if (value.isnull()) return write_type(ctx, DataType::Null);
+    const amf_object& node = *value.get();
+    switch (node.type) {
+    case DataType::Undefined:
+    case DataType::Null:
+    case DataType::False:
+    case DataType::True: return write_type(ctx, node.type);
+    case DataType::Integer:
+        // Outside 29 bits the value can only travel as a double.
+        if (node.int_value > kMaxInteger || node.int_value < kMinInteger)
+            return write_type(ctx, DataType::Double) && write_double(ctx, node.int_value);
+        return write_type(ctx, DataType::Integer) && write_u29(ctx, static_cast<uint32_t>(node.int_value) & 0x1FFFFFFF);
+    case DataType::Double: return write_type(ctx, DataType::Double) && write_double(ctx, node.number_value);
+    case DataType::String: return write_type(ctx, DataType::String) && write_string(ctx, node.string_value);
+    case DataType::XmlDocument:
+    case DataType::Xml:
+        return write_type(ctx, node.type) && write_inline_bytes(ctx, node.string_value.data(), node.string_value.size());
+    case DataType::Date: return write_type(ctx, DataType::Date) && write_date(ctx, node);
+    case DataType::ByteArray: return write_type(ctx, DataType::ByteArray) && write_bytearray(ctx, node);
+    case DataType::Array:
+    case DataType::Object: {
+        if (ctx.depth >= kMaxDepth) return false;
+        ++ctx.depth;
+        const bool ok = write_type(ctx, node.type) &&
+                        (node.type == DataType::Array ? write_array(ctx, node) : write_obj(ctx, node));
+        --ctx.depth;
+        return ok;
+    }
+    }
+    return write_type(ctx, node.type);
+}
+
+// ---- buffers ----------------------------------------------------------------------------------------------
+
+std::size_t span_reader::read(void* user, std::size_t count, void* destination) {
+    auto* r = static_cast<span_reader*>(user);
+    if (r->size - r->pos < count) return 0;
+    std::memcpy(destination, r->data + r->pos, count);
+    r->pos += count;
+    return count;
+}
+
+std::size_t span_reader::remaining(void* user) {
+    auto* r = static_cast<span_reader*>(user);
+    return r->size - r->pos;
+}
+
+void vector_write(void* user, const void* source, std::size_t count) {
+    auto* out = static_cast<std::vector<uint8_t>*>(user);
+    const auto* bytes = static_cast<const uint8_t*>(source);
+    out->insert(out->end(), bytes, bytes + count);
+}
+
+std::vector<uint8_t> encode_to_bytes(const amf_object_handle& value) {
+    _context ctx;
+    init_context(ctx, nullptr, &vector_write, nullptr);
+    std::vector<uint8_t> out;
+    if (!encode(ctx, &out, value)) out.clear();
+    return out;
+}
+
+decode_result decode_bytes(const uint8_t* data, std::size_t size, bool wholeSpan) {
+    _context ctx;
+    init_context(ctx, &span_reader::read, nullptr, &span_reader::remaining);
+    span_reader reader{data, size, 0};
+    decode_result result;
+    result.ok = decode_value(ctx, &reader, result.value);
+    result.consumed = reader.pos;
+    if (result.ok && wholeSpan && reader.pos != size) {
+        result.ok = false;
+        result.value.release();
+        ctx.error_offset = reader.pos;
+        char text[96];
+        std::snprintf(text, sizeof text, "%zu bytes after the value", size - reader.pos);
+        ctx.error = text;
+    }
+    result.error_offset = ctx.error_offset;
+    result.error = ctx.error;
+    return result;
+}
+
+}  // namespace AMF3

@@ -1,0 +1,130 @@
+#pragma once
+// AMF3 bytes to value trees and back.
+//
+// The decoder reads bytes that came from the network, so it trusts nothing: every length and count is
+// checked against the bytes still unread before anything is allocated, nesting is bounded, a reference
+// must name an entry of its table with the right type, and any short or malformed input fails the whole
+// decode (the context then tells what and where). Markers this client cannot read (vectors, dictionaries,
+// externalizable objects) fail the decode instead of being skipped blindly, which would misread the rest.
+//
+// The encoder writes what requests and the test gateway need: every scalar kind, strings inline, arrays
+// (named children in the associative part, the rest dense), objects as dynamic objects of their class.
+// It keeps no reference tables: a node reachable twice is written twice.
+
+#include "AMF3.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace AMF3 {
+
+// Copies count bytes to destination; returns the number copied (0 when fewer remain).
+using read_callback = std::size_t (*)(void* user, std::size_t count, void* destination);
+// Bytes the reader still holds; the decoder checks every length against it.
+using remaining_callback = std::size_t (*)(void* user);
+using write_callback = void (*)(void* user, const void* source, std::size_t count);
+
+// Deepest nesting of arrays and objects the codec reads or writes.
+inline constexpr int kMaxDepth = 64;
+
+struct traits_info {
+    std::string class_name;
+    std::vector<std::string> sealed_names;
+    bool dynamic = false;
+};
+
+struct _context {
+    read_callback read = nullptr;
+    void* read_user = nullptr;
+    void* write_user = nullptr;
+    write_callback write = nullptr;
+    remaining_callback remaining = nullptr;
+
+    // One entry per object, array, date, byte array or XML read inline, in reading order.
+    std::vector<amf_object_handle> object_table;
+    // Parallel to object_table: true while that value's members are still being read.
+    std::vector<bool> object_open;
+    // Every non-empty string read inline (values, keys and class names alike).
+    std::vector<std::string> string_table;
+    std::vector<traits_info> traits_table;
+
+    int depth = 0;
+    std::size_t consumed = 0;  // bytes read so far
+    bool failed = false;
+    std::size_t error_offset = 0;  // where the failing item starts or the shortfall was found
+    std::string error;
+};
+
+void init_context(_context& ctx, read_callback read, write_callback write, remaining_callback remaining);
+// Empties the tables and forgets the user data and any failure.
+void clear_context(_context& ctx);
+
+// Writes one value (marker and body). False when the value cannot be written (a length beyond 29 bits,
+// an object member without a name, nesting past kMaxDepth); what was written so far is then useless.
+bool encode(_context& ctx, void* write_user, const amf_object_handle& value);
+// Reads one value. The null handle when the decode failed (see ctx.failed / error / error_offset) or the
+// value is undefined, which callers treat alike: no value. The tables are emptied afterwards, so every
+// decoded body has tables of its own.
+amf_object_handle decode(_context& ctx, void* read_user);
+// Like decode, but an undefined value comes back as an undefined node; false only on failure.
+bool decode_value(_context& ctx, void* read_user, amf_object_handle& out);
+
+// --- building blocks (ctx.failed is set by the first reader that fails) --------------------------------
+bool write_type(_context& ctx, DataType type);
+bool write_byte(_context& ctx, uint8_t byte);
+// Unsigned 29-bit value in 1 to 4 bytes; false (nothing written) beyond 0x1FFFFFFF.
+bool write_u29(_context& ctx, uint32_t value);
+bool write_double(_context& ctx, double value);
+bool write_u64(_context& ctx, uint64_t value);
+bool write_i64(_context& ctx, int64_t value);
+bool write_string(_context& ctx, const std::string& text);
+bool write_date(_context& ctx, const amf_object& node);
+bool write_bytearray(_context& ctx, const amf_object& node);
+bool write_array(_context& ctx, const amf_object& node);
+bool write_obj(_context& ctx, const amf_object& node);
+bool write_elem(_context& ctx, const amf_object_handle& value);
+
+bool read_byte(_context& ctx, uint8_t& out);
+bool read_type(_context& ctx, uint8_t& marker);
+// The 29-bit value unsigned, as lengths, indexes and reference headers use it.
+bool read_int(_context& ctx, uint32_t& out);
+// Sign-extends bit 28, as the integer marker's value uses it.
+int32_t u29_to_int(uint32_t u29);
+bool read_double(_context& ctx, double& out);
+bool read_u64(_context& ctx, uint64_t& out);
+bool read_i64(_context& ctx, int64_t& out);
+bool read_string(_context& ctx, std::string& out);
+amf_object_handle read_elem(_context& ctx);
+// Bit 0 clear marks a reference to an earlier entry.
+inline bool is_refrence(uint32_t header) { return (header & 1) == 0; }
+
+// --- buffers ----------------------------------------------------------------------------------------------
+
+// Reads from a byte span; hand it to decode as the read user data with span_reader::callbacks.
+struct span_reader {
+    const uint8_t* data = nullptr;
+    std::size_t size = 0;
+    std::size_t pos = 0;
+    static std::size_t read(void* user, std::size_t count, void* destination);
+    static std::size_t remaining(void* user);
+};
+
+// Appends to a growable byte vector (the write user data).
+void vector_write(void* user, const void* source, std::size_t count);
+
+// One value to bytes; an empty vector when it cannot be written.
+std::vector<uint8_t> encode_to_bytes(const amf_object_handle& value);
+
+struct decode_result {
+    amf_object_handle value;  // an undefined node for an undefined value; null on failure
+    bool ok = false;
+    std::size_t consumed = 0;
+    std::size_t error_offset = 0;
+    std::string error;
+};
+// One value from the front of a span; with wholeSpan, bytes after it are a failure too.
+decode_result decode_bytes(const uint8_t* data, std::size_t size, bool wholeSpan);
+
+}  // namespace AMF3

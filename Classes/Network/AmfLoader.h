@@ -1,0 +1,221 @@
+#pragma once
+// The server client every screen talks through. Each remote call is a request function, which builds
+// the argument list and calls startRequest, and an end handler, which parses the reply on the main
+// thread and calls the caller back with a reply object (NULL when no reply came).
+//
+// startRequest queues an AmfRequest and runs the transport on a detached worker thread. The worker
+// sends; a send that gets no reply is retried once after the retry wait; a reply with status 30003
+// (session expired) to a call that carries the five common arguments renews the session once for all
+// workers and resends once. Then it stores the result and marks the request completed. The per-frame
+// update hands at most one completed request per frame to its end handler and drives the host's busy
+// indicator, which shows after one second of waiting for a request that asked for it.
+//
+// Threads: the queue and the loader's fields belong to the main thread. Workers touch only the
+// transport, their request's result slot and, on renewal, the account's session and push status; every
+// read or write of those happens under sessionMutex(), which main-thread code takes too (it is only ever
+// held for a moment: renewals are serialised by a mutex of their own, held across the login call).
+
+#include "AMF3.h"
+#include "AmfClient.h"
+#include "AmfRequest.h"
+#include "CCObject.h"
+#include "CCSelectors.h"
+#include "CCUpdatable.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CCArray;
+class QorMessageInfo;
+class ServerObject;
+class TallowinInfo;
+
+class AmfLoader : public CCObject, public CCUpdatable {
+public:
+    // Per-action request counters (the server recognises a repeated request by them). Plain enum:
+    // collaboration summons use 100 + their gacha id as the key.
+    enum RequestCountKeys : int {
+        kRequestCountKeyGeneral = 0,
+        kRequestCountKeyQuest = 1,
+        kRequestCountKeyWinBattle = 2,
+        kRequestCountKeyLoseBattle = 3,
+        kRequestCountKeyContinueBattle = 4,
+        kRequestCountKeyHealStamina = 5,
+        kRequestCountKeyExtendMaxCharacter = 6,
+        kRequestCountKeyExtendMaxFriend = 7,
+        kRequestCountKeyGemGacha0 = 8,
+        kRequestCountKeyGemGacha1 = 9,
+        kRequestCountKeyBuyItem = 10,
+        kRequestCountKeyNormalGacha = 11,
+        kRequestCountKeyLevelupMansion = 12,
+        kRequestCountKeyTutorialGacha = 13,
+        kRequestCountKeyExchange = 14,
+        kRequestCountKeyCollaborationGachaBase = 100,
+    };
+
+    // Settings (AppConfig).
+    static constexpr const char* kRetryWaitKey = "server.retry_wait_ms";  // default 15000
+    // A stored counter never goes past this; the next count starts again at 1.
+    static constexpr int kMaxSeqCount = 999999999;
+
+    // Created on first use (on the main thread: it also sets up the transport, which fetches the
+    // routing text) with its update registered, paused, on the director's scheduler.
+    static AmfLoader* sharedAmfLoader();
+    // Unregisters the update, drops the transport and releases the loader with its queue. Workers still
+    // running finish into their own result slots.
+    static void purge();
+
+    void startRequest(const std::string& method, const std::vector<argument>& arguments, SEL_AmfProcResponse procResponse,
+                      CCObject* target, SEL_CallFuncO endRequest, bool isResourceDL, bool showLoading,
+                      int requestCountKey);
+    void update(float dt) override;
+
+    // The worker's body: sends with retry and renewal, then completes the slot.
+    struct WorkerJob {
+        std::shared_ptr<AmfClient> client;
+        std::shared_ptr<AmfRequest::Result> slot;
+        std::string method;
+        std::vector<argument> arguments;
+        bool resourceServer = false;
+    };
+    static void startAsyncRequest(WorkerJob job);
+
+    // Logs in again on the calling thread and returns the new session, "" when there was no reply or it
+    // carried no "value" -> "sessioncode".
+    static std::string requestSession(const std::string& playerId, const std::string& password);
+    // The login arguments: player id, password, app version, and while a push id waits to be registered
+    // (push-id status 1) the OS, "1"/"0" for the push setting being 2, and the push id when not empty.
+    static void createUserLoginParameter(std::vector<argument>& arguments, const std::string& playerId,
+                                         const std::string& password);
+
+    // --- common arguments and counters -----------------------------------------------------------------
+    // Appends player id, session, app version, resource version and the current value of counter `key`.
+    void setCommonArgument(std::vector<argument>& arguments, int key);
+    // The user-defaults key of a counter ("...requestcountkey%02d").
+    static std::string getSeqCountKey(int key);
+    // 1 when never stored.
+    static int getSeqCount(int key);
+    static void saveSeqCount(int key, int value);
+    // +1, or back to 1 past kMaxSeqCount. The status has no say: every reply with a code counts.
+    static void countUp(int status, int key);
+    // +1 on the continue counter without the wrap.
+    static void countUpContinueSeq();
+
+    // --- reply envelope ----------------------------------------------------------------------------------
+    // Copies "code" (and counts `key` up when asked), "message", "value" and "time" (which also sets the
+    // server clock) into the result; missing keys leave its defaults.
+    void parseResponse(const AMF3::amf_object_handle& reply, ServerObject* result, int key, bool countUpWanted);
+    // The end handler of calls whose reply is only the envelope: a plain ServerObject, or NULL.
+    void endUpdateRequest(AmfRequest* request, int key);
+    // "PlayerService.getNextSequnece": the server hands every counter back.
+    void requestGetNextSequnece(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetNextSequnece(AmfRequest* request);
+    // Reads a member as an integer: integers, numbers (truncated), texts by their leading number, booleans.
+    static int intValueOf(const AMF3::amf_object_handle& value);
+
+    // Guards each worker's result store and every read or write of the account's session and password,
+    // the push-id status and push id, and the counters. Never held across a network call. Recursive, so
+    // helpers that take it can be called from code that holds it.
+    static std::recursive_mutex& sessionMutex();
+
+    // --- account, session, system and publisher calls (AmfLoaderAccount.cpp) ---------------------------
+    // Each request function starts one call; its end handler parses the reply into the object named and
+    // calls the callback with it (NULL when no reply came). Every reply counts counter 0 up, except the
+    // tutorial-step replies, which are dropped unread.
+    // "SystemService.getServerStatus" (player id, app version): a UserInfo with the server's app version
+    // and the gift-code switches.
+    void requestServerStatus(CCObject* target, SEL_CallFuncO callback, const std::string& playerId);
+    void endRequestServerStatus(AmfRequest* request);
+    // "AccountService.createNewPlayerID" (name, app version, os, model, the platform member id): a
+    // UserInfo with the new player id and password.
+    void requestLogin(CCObject* target, SEL_CallFuncO callback, const std::string& name, int os,
+                      const std::string& model);
+    void endRequestLogin(AmfRequest* request);
+    // "AccountService.existingUserLogin" (the login arguments): a UserInfo with the session and the
+    // recovery flag; a reply with a value moves a pending push id's status from 1 to 2.
+    void requestExistingUserLogin(CCObject* target, SEL_CallFuncO callback, const std::string& playerId,
+                                  const std::string& password);
+    void endRequestExistingUserLogin(AmfRequest* request);
+    // "AccountService.transitionAccount" (account id, transfer password, app version, flag): a UserInfo
+    // with the voice-download and push flags and the new password.
+    void requestTransitionAccount(CCObject* target, SEL_CallFuncO callback, const std::string& accountId,
+                                  const std::string& transferPassword, int flag);
+    void endRequestTransitionAccount(AmfRequest* request);
+    // "AccountService.createTransitionPassword" (common): a UserInfo with the transfer password and its
+    // expiry.
+    void requestCreateTransitionPassword(CCObject* target, SEL_CallFuncO callback);
+    void endRequestCreateTransitionPassword(AmfRequest* request);
+    // The envelope only (common arguments; the name after them).
+    void requestRemoveTransitionPassword(CCObject* target, SEL_CallFuncO callback);
+    void endRequestRemoveTransitionPassword(AmfRequest* request);
+    void requestResetRecoveryFlag(CCObject* target, SEL_CallFuncO callback);
+    void endRequestResetRecoveryFlag(AmfRequest* request);
+    void requestChangeUserName(CCObject* target, SEL_CallFuncO callback, const std::string& name);
+    void endRequestChangeUserName(AmfRequest* request);
+    // "AccountService.setRemotePushId" (common, push id) on the calling thread: true when no reply came.
+    static bool requestRegistRemoteID(const std::string& pushId);
+    // "SerialcodeService.checkProcInvitationCode" (common): an InvitationInformation.
+    void checkProcInvitationCode(CCObject* target, SEL_CallFuncO callback, bool busy);
+    void endCheckProcInvitationCode(AmfRequest* request);
+    // Envelope-only replies: "SerialcodeService.procInvitationCode" (common, code) and
+    // "SerialcodeService.procSerialCode" (common, "41", code; the campaign argument is not sent).
+    void procInvitationCode(CCObject* target, SEL_CallFuncO callback, const std::string& code);
+    void endProcInvitationCode(AmfRequest* request);
+    void procSerialCode(CCObject* target, SEL_CallFuncO callback, const std::string& campaign, const std::string& code);
+    void endProcSerialCode(AmfRequest* request);
+    // "QorService.checkTallowinId" (first, member id) and "QorService.GetTallowin" (player id): a
+    // TallowinInfo; the shop switch and conversations of the reply go to CTwTool. GetTallowin's record is
+    // also handed to the hub.
+    void requestTallowinLogin(CCObject* target, SEL_CallFuncO callback, const std::string& first,
+                              const std::string& memberId);
+    void endRequestTallowinLogin(AmfRequest* request);
+    void requestGetTallowin(CCObject* target, SEL_CallFuncO callback, const std::string& playerId);
+    void endRequestGetTallowin(AmfRequest* request);
+    // Passes one shop conversation ("id", "qor_shop_conversation") to CTwTool when it has both.
+    static void parseQorShopConversation(const AMF3::amf_object_handle& element);
+    // "QorService.UpdateTutorial" / "QorService.UpdateExtraTutorial" (the hub's platform record's player
+    // id and member id, step): nothing is sent while the hub holds no platform record; the reply is
+    // dropped and the callback never called.
+    void requestUpdateTutorial(CCObject* target, SEL_CallFuncO callback, int step);
+    void endRequestUpdateTutorial(AmfRequest* request);
+    void requestUpdateExtraTutorial(CCObject* target, SEL_CallFuncO callback, int step);
+    void endRequestUpdateExtraTutorial(AmfRequest* request);
+    // "QorMessageService.getMessageDatas" (number): a QorMessageInfoDict of the value's messages by their
+    // member names.
+    void requestGetQorMessageData(CCObject* target, SEL_CallFuncO callback, int number);
+    void endRequestGetQorMessageData(AmfRequest* request);
+    // "id", "type" and "message" of one message.
+    static QorMessageInfo* parseQorMessageInfo(const AMF3::amf_object_handle& element);
+
+    // --- state for the per-frame update -----------------------------------------------------------------
+    unsigned int getQueueCount() const;
+    bool isIndicatorShown() const { return m_indicatorShown; }
+    float getWaitedTime() const { return m_waitedTime; }
+
+    // How workers are started; tests replace it to see a thread that cannot be started. The launcher
+    // returns false when it could not start the thread.
+    using WorkerLauncher = std::function<bool(std::function<void()> body)>;
+    static void setWorkerLauncher(WorkerLauncher launcher);
+
+protected:
+    AmfLoader() = default;
+    ~AmfLoader() override;
+    bool init();
+
+private:
+    static std::shared_ptr<AmfClient> client();
+    TallowinInfo* parseTallowinReply(AmfRequest* request);
+    void requestTutorialStep(const char* method, SEL_AmfProcResponse end, CCObject* target, SEL_CallFuncO callback,
+                             int step);
+
+    CCArray* m_requests = nullptr;
+    bool m_loadingWanted = false;
+    bool m_indicatorShown = false;
+    float m_waitedTime = 0;
+
+    static AmfLoader* _amfLoader;
+    static std::shared_ptr<AmfClient> _amfClient;
+};

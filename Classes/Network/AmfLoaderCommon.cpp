@@ -1,0 +1,193 @@
+// The parts of AmfLoader every call shares: the five common arguments, the request counters and the
+// reply envelope.
+
+#include "AmfLoader.h"
+
+#include "CCDictionary.h"
+#include "CCLog.h"
+#include "CCUserDefault.h"
+#include "CCValue.h"
+#include "GameManager.h"
+#include "ServerObject.h"
+#include "UserInfo.h"
+#include "UserSequence.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kTag = "AmfLoader";
+constexpr long kMaxCollaborationGachaId = 1000000;
+
+// The counters the server can hand back, by reply key: one table for reading the reply and for logs.
+struct RestorableCounter {
+    int key;
+    const char* replyKey;
+    void (UserSequence::*set)(int);
+};
+
+const RestorableCounter kRestorableCounters[] = {
+    {AmfLoader::kRequestCountKeyQuest, "quest", &UserSequence::setquest},
+    {AmfLoader::kRequestCountKeyWinBattle, "winBattle", &UserSequence::setwinBattle},
+    {AmfLoader::kRequestCountKeyLoseBattle, "loseBattle", &UserSequence::setloseBattle},
+    {AmfLoader::kRequestCountKeyContinueBattle, "continueBattle", &UserSequence::setcontinueBattle},
+    {AmfLoader::kRequestCountKeyHealStamina, "healStamina", &UserSequence::sethealStamina},
+    {AmfLoader::kRequestCountKeyExtendMaxCharacter, "extendMaxCharacter", &UserSequence::setextendMaxCharacter},
+    {AmfLoader::kRequestCountKeyExtendMaxFriend, "extendMaxFriend", &UserSequence::setextendMaxFriend},
+    {AmfLoader::kRequestCountKeyGemGacha0, "gemGacha0", &UserSequence::setgemGacha0},
+    {AmfLoader::kRequestCountKeyGemGacha1, "gemGacha1", &UserSequence::setgemGacha1},
+    {AmfLoader::kRequestCountKeyBuyItem, "buyItem", &UserSequence::setbuyItem},
+    {AmfLoader::kRequestCountKeyNormalGacha, "normalGacha", &UserSequence::setnormalGacha},
+    {AmfLoader::kRequestCountKeyLevelupMansion, "levelupMansion", &UserSequence::setlevelupMansion},
+    {AmfLoader::kRequestCountKeyExchange, "exchange", &UserSequence::setExchange},
+};
+
+argument stringArgument(const std::string& text) {
+    argument a;
+    a.setArg(text);
+    return a;
+}
+
+}  // namespace
+
+int AmfLoader::intValueOf(const AMF3::amf_object_handle& value) {
+    if (value.isnull()) return 0;
+    switch (value->type) {
+    case AMF3::DataType::Integer:
+    case AMF3::DataType::String: return value->int_value;
+    case AMF3::DataType::Double: {
+        const double d = std::trunc(value->number_value);
+        if (!(d >= INT_MIN)) return d > 0 ? INT_MAX : INT_MIN;  // NaN lands here too, as INT_MIN
+        return d > INT_MAX ? INT_MAX : static_cast<int>(d);
+    }
+    case AMF3::DataType::True: return 1;
+    default: return 0;
+    }
+}
+
+void AmfLoader::setCommonArgument(std::vector<argument>& arguments, int key) {
+    std::string playerId, session;
+    {
+        std::lock_guard<std::recursive_mutex> lock(sessionMutex());
+        if (UserInfo* user = GameManager::sharedGameManager()->getUserInfo()) {
+            playerId = user->getPlayerId();
+            session = user->getSession();
+        }
+    }
+    GameManager* gm = GameManager::sharedGameManager();
+    argument first = stringArgument(playerId);
+    first.common = true;
+    arguments.push_back(first);
+    arguments.push_back(stringArgument(session));
+    arguments.push_back(stringArgument(std::to_string(gm->getAppVersion())));
+    arguments.push_back(stringArgument(std::to_string(gm->getResVersion())));
+    arguments.push_back(stringArgument(std::to_string(getSeqCount(key))));
+}
+
+std::string AmfLoader::getSeqCountKey(int key) {
+    char name[96];
+    std::snprintf(name, sizeof name, "tw.com.vellumrook.lumenvale_app.requestcountkey%02d", key);
+    return name;
+}
+
+int AmfLoader::getSeqCount(int key) {
+    std::lock_guard<std::recursive_mutex> lock(sessionMutex());
+    return CCUserDefault::sharedUserDefault()->getIntegerForKey(getSeqCountKey(key), 1);
+}
+
+void AmfLoader::saveSeqCount(int key, int value) {
+    std::lock_guard<std::recursive_mutex> lock(sessionMutex());
+    CCUserDefault::sharedUserDefault()->setIntegerForKey(getSeqCountKey(key), value);
+}
+
+void AmfLoader::countUp(int, int key) {
+    std::lock_guard<std::recursive_mutex> lock(sessionMutex());
+    const long long next = static_cast<long long>(getSeqCount(key)) + 1;
+    saveSeqCount(key, next > kMaxSeqCount ? 1 : static_cast<int>(next));
+}
+
+void AmfLoader::countUpContinueSeq() {
+    std::lock_guard<std::recursive_mutex> lock(sessionMutex());
+    const int current = getSeqCount(kRequestCountKeyContinueBattle);
+    saveSeqCount(kRequestCountKeyContinueBattle, current == INT_MAX ? current : current + 1);
+}
+
+void AmfLoader::parseResponse(const AMF3::amf_object_handle& reply, ServerObject* result, int key, bool countUpWanted) {
+    if (reply.isnull() || !result) return;
+    AMF3::amf_object_handle code = AmfClient::FindNamedAmfObj(reply, "code");
+    if (!code.isnull()) {
+        const int status = intValueOf(code);
+        result->setStatus(static_cast<ServerObject::StatusCodes>(status));
+        if (countUpWanted) countUp(status, key);
+    }
+    AMF3::amf_object_handle message = AmfClient::FindNamedAmfObj(reply, "message");
+    if (!message.isnull()) result->setMessage(message->string_value);
+    AMF3::amf_object_handle value = AmfClient::FindNamedAmfObj(reply, "value");
+    if (!value.isnull()) result->setValue(value);
+    AMF3::amf_object_handle time = AmfClient::FindNamedAmfObj(reply, "time");
+    if (!time.isnull()) {
+        const double t = time->type == AMF3::DataType::Double ? time->number_value : intValueOf(time);
+        result->setTime(t);
+        GameManager::sharedGameManager()->setCurrentTime(t);
+    }
+}
+
+void AmfLoader::endUpdateRequest(AmfRequest* request, int key) {
+    AMF3::amf_object_handle reply = request->getResponse();
+    if (reply.isnull()) {
+        request->callBack(nullptr);
+        return;
+    }
+    ServerObject* result = ServerObject::create();
+    parseResponse(reply, result, key, true);
+    request->callBack(result);
+}
+
+void AmfLoader::requestGetNextSequnece(CCObject* target, SEL_CallFuncO callback) {
+    std::vector<argument> arguments;
+    setCommonArgument(arguments, kRequestCountKeyGeneral);
+    startRequest("PlayerService.getNextSequnece", arguments, &AmfLoader::endRequestGetNextSequnece, target, callback,
+                 false, false, kRequestCountKeyGeneral);
+}
+
+void AmfLoader::endRequestGetNextSequnece(AmfRequest* request) {
+    AMF3::amf_object_handle reply = request->getResponse();
+    if (reply.isnull()) {
+        request->callBack(nullptr);
+        return;
+    }
+    UserSequence* sequence = UserSequence::create();
+    parseResponse(reply, sequence, kRequestCountKeyGeneral, true);
+    AMF3::amf_object_handle value = sequence->getValue();
+    if (!value.isnull()) {
+        for (const RestorableCounter& c : kRestorableCounters) {
+            AMF3::amf_object_handle member = AmfClient::FindNamedAmfObj(value, c.replyKey);
+            if (member.isnull()) continue;
+            const int n = intValueOf(member);
+            (sequence->*c.set)(n);
+            saveSeqCount(c.key, n);
+        }
+        AMF3::amf_object_handle collaboration = AmfClient::FindNamedAmfObj(value, "collaborationGacha");
+        if (!collaboration.isnull()) {
+            CCDictionary* counters = CCDictionary::create();
+            for (const AMF3::amf_object_handle& member : collaboration->children) {
+                if (member.isnull()) continue;
+                char* end = nullptr;
+                const long id = std::strtol(member->name.c_str(), &end, 10);
+                // The key is 100 + the gacha id; a name that is no small id has no counter.
+                if (member->name.empty() || *end != '\0' || id < 0 || id > kMaxCollaborationGachaId) {
+                    CCLogError(kTag, "collaborationGacha member '%s' is not a gacha id", member->name.c_str());
+                    continue;
+                }
+                const int n = intValueOf(member);
+                saveSeqCount(kRequestCountKeyCollaborationGachaBase + static_cast<int>(id), n);
+                counters->setObject(CCInteger::create(n), member->name);
+            }
+            sequence->setcollaborationGacha(counters);
+        }
+    }
+    request->callBack(sequence);
+}

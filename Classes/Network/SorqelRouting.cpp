@@ -1,0 +1,144 @@
+#include "SorqelRouting.h"
+
+#include "AppConfig.h"
+#include "CCLog.h"
+#include "CurlGlobal.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kTag = "SorqelRouting";
+
+// A routing text is a few hundred bytes; anything near this is not one, and is cut off.
+constexpr std::size_t kMaxRoutingText = 64 * 1024;
+
+struct Fetch {
+    SorqelRouting* routing;
+    std::size_t received = 0;
+};
+
+std::size_t appendChunk(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* fetch = static_cast<Fetch*>(user);
+    const std::size_t n = size * count;
+    fetch->received += n;
+    if (fetch->received > kMaxRoutingText) return 0;  // makes the transfer fail
+    fetch->routing->setVersionString(std::string(data, n));
+    return n;
+}
+
+}  // namespace
+
+SorqelRouting* SorqelRouting::getInstance() {
+    // Lives for the whole run; workers may still read it while statics are torn down.
+    static SorqelRouting* instance = new SorqelRouting();
+    return instance;
+}
+
+std::string SorqelRouting::gameServerPrefix() {
+    std::string scheme = AppConfig::shared().getString(kGatewaySchemeKey, "http");
+    if (scheme != "http" && scheme != "https") {
+        CCLogError(kTag, "setting %s is '%s'; only http and https are known, using http", kGatewaySchemeKey,
+                   scheme.c_str());
+        scheme = "http";
+    }
+    return scheme + "://";
+}
+
+void SorqelRouting::resetLocked() {
+    m_versionString.clear();
+    m_nowWebServer = gameServerPrefix();
+    m_nowResourceServer.clear();
+}
+
+void SorqelRouting::conServer(int build, std::string versionServerUrl) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        resetLocked();
+    }
+    CurlGlobal::ensureInitialized();
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        CCLogError(kTag, "no transfer handle for the routing fetch");
+    } else {
+        char errorText[CURL_ERROR_SIZE] = {0};
+        Fetch fetch{this};
+        curl_easy_setopt(curl, CURLOPT_URL, versionServerUrl.c_str());
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendChunk);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &fetch);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+        // The loading thread waits for this fetch; it must not hang the start-up.
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(AppConfig::shared().getInt(kRoutingTimeoutKey, 10000)));
+        const CURLcode rc = curl_easy_perform(curl);
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_cleanup(curl);
+        if (rc != CURLE_OK || status < 200 || status > 299) {
+            CCLogError(kTag, "routing fetch from %s failed: %s (HTTP %ld)", versionServerUrl.c_str(),
+                       rc != CURLE_OK ? (errorText[0] ? errorText : curl_easy_strerror(rc)) : "bad status", status);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_versionString.clear();
+        }
+    }
+    parseVersionString(build);
+}
+
+void SorqelRouting::parseVersionString(int build) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::string text;
+    text.swap(m_versionString);
+    const std::string buildText = std::to_string(build);
+
+    const std::size_t firstComma = text.find(',');
+    long count = std::atol(text.substr(0, firstComma).c_str());
+    if (firstComma == std::string::npos) return;
+    if (count > kMaxEntries) {
+        CCLogError(kTag, "routing text announces %ld entries; reading the first %d", count, kMaxEntries);
+        count = kMaxEntries;
+    }
+    std::size_t pos = firstComma + 1;
+    for (long i = 0; i < count; ++i) {
+        const std::size_t slash = text.find('/', pos);
+        if (slash == std::string::npos) break;
+        const std::size_t semicolon = text.find(';', slash + 1);
+        if (semicolon == std::string::npos) break;
+        const std::string head = text.substr(pos, slash + 1 - pos);
+        const std::string tail = text.substr(slash + 1, semicolon - slash - 1);
+        pos = semicolon + 1;
+        const std::size_t comma = head.find(',');
+        if (comma == std::string::npos) continue;
+        if (head.substr(0, comma).find(buildText) == std::string::npos) continue;
+        m_nowWebServer += head.substr(comma + 1);
+        m_nowResourceServer += tail;
+        return;
+    }
+}
+
+void SorqelRouting::setVersionString(const std::string& text) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_versionString += text;
+}
+
+void SorqelRouting::setWebServerSuffix(const std::string& text) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nowWebServer += text;
+}
+
+void SorqelRouting::setResourceServerSuffix(const std::string& text) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nowResourceServer += text;
+}
+
+std::string SorqelRouting::getNowWebServer() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nowWebServer;
+}
+
+std::string SorqelRouting::getNowResourceServer() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nowResourceServer;
+}

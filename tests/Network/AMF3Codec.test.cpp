@@ -1,0 +1,300 @@
+#include "AMF3Codec.h"
+#include "AmfFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using AMF3::amf_object;
+using AMF3::amf_object_handle;
+using AMF3::DataType;
+using lvgateway::amf;
+using lvgateway::hexBytes;
+using lvgateway::sameTree;
+using lvgateway::toHex;
+
+namespace {
+
+AMF3::decode_result decodeHex(const std::string& hex) {
+    std::vector<uint8_t> bytes = hexBytes(hex);
+    return AMF3::decode_bytes(bytes.data(), bytes.size(), true);
+}
+
+amf_object_handle integerNode(int32_t v) {
+    amf_object_handle n = amf_object::Alloc();
+    n->type = DataType::Integer;
+    n->int_value = v;
+    return n;
+}
+
+// A reply that uses every kind of reference: strings, traits and objects.
+const char* kReplyWithReferences =
+    "0A 0B 01"                          // anonymous dynamic object
+    " 09 63 6F 64 65 04 CE 10"          // code: 10000
+    " 0B 76 61 6C 75 65 09 07 01"       // value: array of 3
+    "   0A 13 03 50 03 78 04 01"        //   class P, sealed x: 1
+    "   0A 05 04 02"                    //   traits reference to P (the second traits read), x: 2
+    "   0A 04"                          //   object reference: the first P again
+    " 09 74 69 6D 65 05 41 D9 54 FC 40 00 00 00"  // time: 1700000000.0
+    " 09 6E 61 6D 65 06 00"             // name: a reference to the string "code"
+    " 01";
+
+TEST(AmfCodec, integersOnEitherSideOfTheU29EdgesTravelAsIntegersOrDoubles) {
+    struct Case {
+        int32_t value;
+        const char* bytes;
+    } cases[] = {
+        {0, "04 00"},
+        {127, "04 7F"},
+        {128, "04 81 00"},
+        {16383, "04 FF 7F"},
+        {16384, "04 81 80 00"},
+        {2097151, "04 FF FF 7F"},
+        {2097152, "04 80 C0 80 00"},
+        {268435455, "04 BF FF FF FF"},
+        {-1, "04 FF FF FF FF"},
+        {-268435456, "04 C0 80 80 00"},
+        // Just outside 29 bits only a double can carry the value.
+        {268435456, "05 41 B0 00 00 00 00 00 00"},
+        {-268435457, "05 C1 B0 00 00 01 00 00 00"},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> written = AMF3::encode_to_bytes(integerNode(c.value));
+        EXPECT_EQ(c.bytes, toHex(written)) << c.value;
+        AMF3::decode_result r = AMF3::decode_bytes(written.data(), written.size(), true);
+        ASSERT_TRUE(r.ok) << c.value << ": " << r.error;
+        if (r.value->type == DataType::Integer) EXPECT_EQ(c.value, r.value->int_value);
+        else EXPECT_EQ(static_cast<double>(c.value), r.value->number_value);
+    }
+}
+
+TEST(AmfCodec, theFourByteU29IsMinusOneAsAnIntegerAndItsFull29BitsAsALength) {
+    std::vector<uint8_t> bytes = hexBytes("FF FF FF FF");
+    AMF3::span_reader reader{bytes.data(), bytes.size(), 0};
+    AMF3::_context ctx;
+    AMF3::init_context(ctx, &AMF3::span_reader::read, nullptr, &AMF3::span_reader::remaining);
+    ctx.read_user = &reader;
+    uint32_t length = 0;
+    ASSERT_TRUE(AMF3::read_int(ctx, length));
+    EXPECT_EQ(536870911u, length);
+    EXPECT_EQ(-1, AMF3::u29_to_int(length));
+}
+
+TEST(AmfCodec, requestArraysOfStringsAreWrittenInline) {
+    EXPECT_EQ("09 05 01 06 03 61 06 03 62", toHex(AMF3::encode_to_bytes(amf(R"(["a","b"])"))));
+    EXPECT_EQ("06 01", toHex(AMF3::encode_to_bytes(amf(R"("")"))));
+    EXPECT_EQ("09 03 01 09 05 01 06 03 78 06 01", toHex(AMF3::encode_to_bytes(amf(R"([["x",""]])"))));
+}
+
+TEST(AmfCodec, decodesTheValueKindsOfTheFormat) {
+    struct Case {
+        const char* name;
+        const char* bytes;
+        const char* json;  // the expected tree, where JSON can say it
+    } cases[] = {
+        {"repeated string by reference", "09 05 01 06 07 61 62 63 06 00", R"(["abc","abc"])"},
+        {"empty string adds no reference", "09 07 01 06 01 06 03 61 06 00", R"(["","a","a"])"},
+        {"dynamic object", "0A 0B 01 03 78 04 05 01", R"({"x":5})"},
+        {"sealed and dynamic members", "0A 1B 01 03 61 04 01 03 62 04 02 01", R"({"a":1,"b":2})"},
+        {"nested arrays", "09 05 01 09 03 01 04 01 09 01 01", R"([[1],[]])"},
+        {"doubles and booleans", "09 07 01 05 3F F8 00 00 00 00 00 00 03 02", R"([1.5,true,false])"},
+        {"null", "01", "null"},
+        {"member names by reference", "09 05 01 0A 0B 01 03 6B 04 01 01 0A 0B 01 00 04 02 01", R"([{"k":1},{"k":2}])"},
+    };
+    for (const auto& c : cases) {
+        AMF3::decode_result r = decodeHex(c.bytes);
+        ASSERT_TRUE(r.ok) << c.name << ": " << r.error;
+        std::string why;
+        EXPECT_TRUE(sameTree(amf(c.json), r.value, &why)) << c.name << ": " << why;
+    }
+}
+
+TEST(AmfCodec, aTraitsReferenceReadsANewObjectOfTheRememberedClass) {
+    AMF3::decode_result r = decodeHex(kReplyWithReferences);
+    ASSERT_TRUE(r.ok) << r.error;
+    amf_object_handle value = r.value->get_child("value");
+    ASSERT_EQ(3u, value->children.size());
+    const auto& first = value->children[0];
+    const auto& second = value->children[1];
+    EXPECT_EQ("P", first->class_name);
+    EXPECT_EQ("P", second->class_name);
+    EXPECT_EQ(1, first->get_child("x")->int_value);
+    EXPECT_EQ(2, second->get_child("x")->int_value);
+    EXPECT_FALSE(first == second);
+    // The object reference shares the first object rather than copying it.
+    EXPECT_TRUE(value->children[2] == first);
+    EXPECT_EQ(1700000000.0, r.value->get_child("time")->number_value);
+    EXPECT_EQ("code", r.value->get_child("name")->string_value);
+    EXPECT_EQ(10000, r.value->get_child("code")->int_value);
+}
+
+TEST(AmfCodec, anAssociativeArrayKeepsItsKeysBeforeItsDenseElements) {
+    AMF3::decode_result r = decodeHex("09 03 03 6B 04 01 01 06 03 64");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(2u, r.value->children.size());
+    EXPECT_EQ("k", r.value->children[0]->name);
+    EXPECT_EQ(1, r.value->children[0]->int_value);
+    EXPECT_EQ("", r.value->children[1]->name);
+    EXPECT_EQ("d", r.value->children[1]->string_value);
+    // Written back, the keys go to the associative part again.
+    EXPECT_EQ("09 03 03 6B 04 01 01 06 03 64", toHex(AMF3::encode_to_bytes(r.value)));
+}
+
+TEST(AmfCodec, datesByteArraysAndXmlAreReadByTheirLengths) {
+    AMF3::decode_result r = decodeHex(
+        "09 09 01"
+        " 08 01 40 8F 40 00 00 00 00 00"  // date 1000.0 ms
+        " 0C 07 01 02 03"                  // byte array of 3
+        " 0B 09 3C 61 2F 3E"               // XML "<a/>", skipped by its length
+        " 06 03 62");                      // then "b", read in step
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(4u, r.value->children.size());
+    EXPECT_EQ(DataType::Date, r.value->children[0]->type);
+    EXPECT_EQ(1000.0, r.value->children[0]->number_value);
+    EXPECT_EQ(1000.0, r.value->children[0]->get_time_seed());
+    EXPECT_EQ((std::vector<uint8_t>{1, 2, 3}), r.value->children[1]->bytes);
+    EXPECT_EQ(DataType::Xml, r.value->children[2]->type);
+    EXPECT_EQ("<a/>", r.value->children[2]->string_value);
+    EXPECT_EQ("b", r.value->children[3]->string_value);
+}
+
+TEST(AmfCodec, anUndefinedMemberIsMissingButAnUndefinedElementKeepsItsSlot) {
+    AMF3::decode_result obj = decodeHex("0A 0B 01 03 75 00 03 6B 04 01 01");
+    ASSERT_TRUE(obj.ok) << obj.error;
+    EXPECT_FALSE(obj.value->has_child("u"));
+    EXPECT_TRUE(obj.value->has_child("k"));
+    AMF3::decode_result arr = decodeHex("09 05 01 00 04 01");
+    ASSERT_TRUE(arr.ok) << arr.error;
+    ASSERT_EQ(2u, arr.value->children.size());
+    EXPECT_EQ(DataType::Undefined, arr.value->children[0]->type);
+    // A bare undefined is no value for callers that want one.
+    std::vector<uint8_t> undefinedBytes = hexBytes("00");
+    AMF3::_context ctx;
+    AMF3::init_context(ctx, &AMF3::span_reader::read, nullptr, &AMF3::span_reader::remaining);
+    AMF3::span_reader reader{undefinedBytes.data(), undefinedBytes.size(), 0};
+    EXPECT_TRUE(AMF3::decode(ctx, &reader).isnull());
+    EXPECT_FALSE(ctx.failed);
+}
+
+TEST(AmfCodec, aValueThatReferencesItselfOrAnAncestorDecodesWithoutAnOwnershipCycle) {
+    struct Case {
+        const char* name;
+        const char* bytes;
+    } cases[] = {
+        {"array holding itself", "09 03 01 09 00"},
+        {"object holding itself", "0A 0B 01 03 6D 0A 00 01"},
+        {"grandchild naming the root", "0A 0B 01 03 61 09 03 01 0A 00 01"},
+    };
+    for (const auto& c : cases) {
+        AMF3::decode_result r = decodeHex(c.bytes);
+        ASSERT_TRUE(r.ok) << c.name << ": " << r.error;
+        // Only our handle holds the root: nothing inside owns it.
+        EXPECT_EQ(1, r.value->refCount()) << c.name;
+        const amf_object* node = r.value.get();
+        while (!node->children.empty() && !node->back_reference) node = node->children[0].get();
+        EXPECT_TRUE(node->back_reference) << c.name;
+        EXPECT_EQ(r.value->type, node->type) << c.name;
+        EXPECT_EQ(0, node->int_value) << c.name;
+        EXPECT_NE(std::string::npos, r.value.toString().find("ref 0")) << c.name;
+    }
+}
+
+TEST(AmfCodec, writesEveryKindSoThatItReadsBackTheSame) {
+    amf_object_handle tree = amf(R"({"i":-7,"d":0.1,"s":"妖怪","t":true,"f":false,"n":null,
+                                      "a":[1,[2,[3]],{"x":"y"}],"o":{"deep":{"deeper":[]}}})");
+    tree->class_name = "Reply";
+    amf_object_handle date = amf_object::Alloc();
+    date->type = DataType::Date;
+    date->set_time_seed(1700000000000.0);
+    date->name = "when";
+    tree->add_child(date);
+    amf_object_handle blob = amf_object::Alloc();
+    blob->type = DataType::ByteArray;
+    blob->bytes = {0, 255, 7};
+    blob->name = "blob";
+    tree->add_child(blob);
+    amf_object_handle keyed = amf("[5]");
+    keyed->name = "keyed";
+    amf_object_handle member = amf("\"v\"");
+    member->name = "key";
+    keyed->add_child(member);
+    tree->add_child(keyed);
+
+    std::vector<uint8_t> bytes = AMF3::encode_to_bytes(tree);
+    ASSERT_FALSE(bytes.empty());
+    AMF3::decode_result r = AMF3::decode_bytes(bytes.data(), bytes.size(), true);
+    ASSERT_TRUE(r.ok) << r.error;
+    // The associative member is read back ahead of the dense one.
+    std::swap(keyed->children[0], keyed->children[1]);
+    std::string why;
+    EXPECT_TRUE(sameTree(tree, r.value, &why)) << why;
+}
+
+TEST(AmfCodec, refusesToWriteWhatTheFormatCannotSay) {
+    amf_object_handle nameless = amf(R"({"a":1})");
+    nameless->children[0]->name.clear();
+    EXPECT_TRUE(AMF3::encode_to_bytes(nameless).empty());
+    amf_object_handle deep = amf("[]");
+    for (int i = 0; i < AMF3::kMaxDepth + 1; ++i) {
+        amf_object_handle outer = amf("[]");
+        outer->add_child(deep);
+        deep = outer;
+    }
+    EXPECT_TRUE(AMF3::encode_to_bytes(deep).empty());
+}
+
+TEST(AmfCodec, aReplyCutShortAtAnyOffsetFailsCleanly) {
+    std::vector<uint8_t> whole = hexBytes(kReplyWithReferences);
+    ASSERT_TRUE(AMF3::decode_bytes(whole.data(), whole.size(), true).ok);
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+        AMF3::decode_result r = AMF3::decode_bytes(whole.data(), n, false);
+        EXPECT_FALSE(r.ok) << "cut at " << n;
+        EXPECT_TRUE(r.value.isnull()) << "cut at " << n;
+        EXPECT_LE(r.error_offset, n) << "cut at " << n;
+        EXPECT_FALSE(r.error.empty()) << "cut at " << n;
+    }
+}
+
+TEST(AmfCodec, malformedInputFailsTheWholeDecodeAndSaysWhere) {
+    std::string tooDeep;
+    for (int i = 0; i < AMF3::kMaxDepth + 1; ++i) tooDeep += "09 03 01 ";
+    tooDeep += "01";
+    std::string deepEnough;
+    for (int i = 0; i < AMF3::kMaxDepth; ++i) deepEnough += "09 03 01 ";
+    deepEnough += "01";
+    ASSERT_TRUE(decodeHex(deepEnough).ok);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t offset;
+        const char* says;
+    } cases[] = {
+        {"huge dense count", "09 BF FF FF FF 01", 0, "past the"},
+        {"huge string length", "06 BF FF FF FF 61", 1, "past the"},
+        {"huge byte array", "0C BF FF FF FF 00", 0, "past the"},
+        {"huge sealed count", "0A BF FF FF F3 01 01", 0, "past the"},
+        {"too deep", tooDeep, 3 * AMF3::kMaxDepth, "nesting deeper"},
+        {"unknown marker", "09 05 01 04 01 12", 5, "bad marker 0x12"},
+        {"marker past every kind", "FF", 0, "bad marker 0xff"},
+        {"vector marker", "09 03 01 0D 03 00 04 01", 3, "unsupported marker 0x0d"},
+        {"dictionary marker", "11 03 00", 0, "unsupported marker 0x11"},
+        {"externalizable object", "0A 07 03 45", 0, "externalizable"},
+        {"string reference past the table", "06 02", 1, "string reference 1"},
+        {"object reference past the table", "09 03 01 0A 02", 3, "object reference 1"},
+        {"traits reference past the table", "0A 05", 0, "traits reference 1"},
+        {"reference of the wrong kind", "09 03 01 08 00", 3, "expected"},
+        {"trailing bytes", "04 01 00", 2, "after the value"},
+        {"nothing at all", "", 0, "needs 1 bytes"},
+    };
+    for (const auto& c : cases) {
+        AMF3::decode_result r = decodeHex(c.bytes);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_TRUE(r.value.isnull()) << c.name;
+        EXPECT_EQ(c.offset, r.error_offset) << c.name << ": " << r.error;
+        EXPECT_NE(std::string::npos, r.error.find(c.says)) << c.name << ": " << r.error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// lv_gateway_server --fixtures DIR [--build N] [--routing FILE]
+//
+// Serves the loopback gateway on 127.0.0.1 until interrupted. Each call's reply is the JSON file
+// DIR/<target>.json (for example DIR/SystemService.getServerStatus.json holding
+// {"code":10000,"value":{"app_version":14},"time":1700000000}), read afresh on every call so fixtures can
+// be edited while it runs; a target without a file answers HTTP 404. The routing text is the file given
+// with --routing, or one entry that sends both servers of build N (default 14) to this gateway.
+// Prints "listening on <address>" once it accepts calls. Exit status: 0 after a signal, 1 when it cannot
+// start, 2 for bad arguments.
+
+#include "AmfJson.h"
+#include "LoopbackGateway.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) { g_stop = 1; }
+
+bool readText(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+int usage(const std::string& why) {
+    std::fprintf(stderr, "lv_gateway_server: %s\nusage: lv_gateway_server --fixtures DIR [--build N] [--routing FILE]\n",
+                 why.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string fixtures, routingFile;
+    int build = 14;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--fixtures") {
+            if (!value(fixtures)) return usage("--fixtures needs a folder");
+        } else if (a == "--routing") {
+            if (!value(routingFile)) return usage("--routing needs a file");
+        } else if (a == "--build") {
+            if (!value(v) || v.find_first_not_of("0123456789") != std::string::npos || v.empty())
+                return usage("--build needs a number");
+            build = std::stoi(v);
+        } else {
+            return usage("unknown argument '" + a + "'");
+        }
+    }
+    if (fixtures.empty()) return usage("no --fixtures folder");
+
+    lvgateway::LoopbackGateway gateway;
+    if (!gateway.isRunning()) {
+        std::fprintf(stderr, "lv_gateway_server: cannot start: %s\n", gateway.startError().c_str());
+        return 1;
+    }
+    std::string routing = gateway.routingTextFor(build);
+    if (!routingFile.empty() && !readText(routingFile, routing)) {
+        std::fprintf(stderr, "lv_gateway_server: cannot read routing file '%s'\n", routingFile.c_str());
+        return 1;
+    }
+    gateway.setRoutingText(routing);
+    gateway.setFallback([fixtures](const lvgateway::GatewayCall& call) -> AMF3::amf_object_handle {
+        // A target is "Service.method"; anything that could leave the folder is refused.
+        if (call.target.empty() || call.target.find('/') != std::string::npos || call.target.find("..") != std::string::npos)
+            return {};
+        std::string text;
+        if (!readText(fixtures + "/" + call.target + ".json", text)) {
+            std::fprintf(stderr, "lv_gateway_server: no fixture for %s\n", call.target.c_str());
+            return {};
+        }
+        std::string error;
+        AMF3::amf_object_handle value = lvgateway::amfFromJson(text, &error);
+        if (value.isnull()) std::fprintf(stderr, "lv_gateway_server: %s.json: %s\n", call.target.c_str(), error.c_str());
+        return value;
+    });
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::printf("listening on %s\n", gateway.baseUrl().c_str());
+    std::fflush(stdout);
+    while (!g_stop) pause();
+    return 0;
+}
