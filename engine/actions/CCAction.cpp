@@ -27,9 +27,7 @@ CCFiniteTimeAction* CCFiniteTimeAction::reverse() {
 }
 
 CCObject* CCFiniteTimeAction::copyWithZone(CCZone* zone) {
-    CCFiniteTimeAction* copy = copyInto(zone, [] { return new CCFiniteTimeAction(); });
-    CCZone base(copy);
-    CCAction::copyWithZone(&base);
+    CCFiniteTimeAction* copy = copyAs<CCAction>(this, zone, [] { return new CCFiniteTimeAction(); });
     copy->m_fDuration = m_fDuration;
     return copy;
 }

@@ -41,6 +41,41 @@ protected:
         return make();
     }
 
+    // copyInto, then Base's copyWithZone fills in what Base knows, so each class adds only its own fields.
+    // Base is named by the caller: the call is non-virtual, one step up the chain.
+    template <class Base, class Make>
+    static auto copyAs(Base* self, CCZone* zone, Make make) -> decltype(make()) {
+        auto* copy = copyInto(zone, make);
+        CCZone base(copy);
+        self->Base::copyWithZone(&base);
+        return copy;
+    }
+
+    // The tail of every create(): the action autoreleased when init succeeds, else released and null.
+    template <class T, class Init>
+    static T* finishCreate(T* action, Init init) {
+        if (init(action)) {
+            action->autorelease();
+            return action;
+        }
+        action->release();
+        return nullptr;
+    }
+
+    // Points slot at value, retaining the new one before releasing the old (either may be null).
+    template <class T>
+    static void retainInto(T*& slot, T* value) {
+        CC_SAFE_RETAIN(value);
+        CC_SAFE_RELEASE(slot);
+        slot = value;
+    }
+
+    // A deep copy of an action, held for the caller's scope; whoever keeps it must retain it.
+    template <class A>
+    static CCRefPtr<A> copyOf(A* action) {
+        return CCRefPtr<A>::adopt(static_cast<A*>(action->copy()));
+    }
+
     CCNode* m_pOriginalTarget = nullptr;
     CCNode* m_pTarget = nullptr;
     int m_nTag = kCCActionTagInvalid;

@@ -4,20 +4,6 @@
 
 #include <cmath>
 
-namespace {
-
-template <class T, class Init>
-T* finishCreate(T* action, Init init) {
-    if (init(action)) {
-        action->autorelease();
-        return action;
-    }
-    action->release();
-    return nullptr;
-}
-
-}  // namespace
-
 // --- CCActionEase -----------------------------------------------------------------------------------------
 
 CCActionEase* CCActionEase::create(CCActionInterval* action) {
@@ -31,9 +17,7 @@ bool CCActionEase::initWithAction(CCActionInterval* action) {
         CCLogError("CCActionEase", "null action to ease");
         return false;
     }
-    action->retain();
-    CC_SAFE_RELEASE(m_pInner);
-    m_pInner = action;
+    retainInto(m_pInner, action);
     return initWithDuration(action->getDuration());
 }
 
@@ -55,12 +39,8 @@ CCActionInterval* CCActionEase::reverse() {
 }
 
 CCObject* CCActionEase::copyWithZone(CCZone* zone) {
-    CCActionEase* copy = copyInto(zone, [] { return new CCActionEase(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
-    auto* inner = static_cast<CCActionInterval*>(m_pInner->copy());
-    (void)copy->initWithAction(inner);
-    inner->release();
+    CCActionEase* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCActionEase(); });
+    (void)copy->initWithAction(copyOf(m_pInner));
     return copy;
 }
 
@@ -72,9 +52,7 @@ bool CCEaseRateAction::initWithAction(CCActionInterval* action, float rate) {
 }
 
 CCObject* CCEaseRateAction::copyWithZone(CCZone* zone) {
-    CCEaseRateAction* copy = copyInto(zone, [] { return new CCEaseRateAction(); });
-    CCZone base(copy);
-    CCActionEase::copyWithZone(&base);
+    CCEaseRateAction* copy = copyAs<CCActionEase>(this, zone, [] { return new CCEaseRateAction(); });
     copy->m_fRate = m_fRate;
     return copy;
 }
@@ -93,10 +71,7 @@ CCActionInterval* CCEaseIn::reverse() {
 }
 
 CCObject* CCEaseIn::copyWithZone(CCZone* zone) {
-    CCEaseIn* copy = copyInto(zone, [] { return new CCEaseIn(); });
-    CCZone base(copy);
-    CCEaseRateAction::copyWithZone(&base);
-    return copy;
+    return copyAs<CCEaseRateAction>(this, zone, [] { return new CCEaseIn(); });
 }
 
 CCEaseOut* CCEaseOut::create(CCActionInterval* action, float rate) {
@@ -111,10 +86,7 @@ CCActionInterval* CCEaseOut::reverse() {
 }
 
 CCObject* CCEaseOut::copyWithZone(CCZone* zone) {
-    CCEaseOut* copy = copyInto(zone, [] { return new CCEaseOut(); });
-    CCZone base(copy);
-    CCEaseRateAction::copyWithZone(&base);
-    return copy;
+    return copyAs<CCEaseRateAction>(this, zone, [] { return new CCEaseOut(); });
 }
 
 CCEaseInOut* CCEaseInOut::create(CCActionInterval* action, float rate) {
@@ -136,8 +108,5 @@ CCActionInterval* CCEaseInOut::reverse() {
 }
 
 CCObject* CCEaseInOut::copyWithZone(CCZone* zone) {
-    CCEaseInOut* copy = copyInto(zone, [] { return new CCEaseInOut(); });
-    CCZone base(copy);
-    CCEaseRateAction::copyWithZone(&base);
-    return copy;
+    return copyAs<CCEaseRateAction>(this, zone, [] { return new CCEaseInOut(); });
 }

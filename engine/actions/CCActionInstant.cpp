@@ -3,30 +3,12 @@
 #include "CCLog.h"
 #include "CCNode.h"
 
-namespace {
-
-// Allocates, initialises and autoreleases; null when init fails.
-template <class T, class Init>
-T* finishCreate(T* action, Init init) {
-    if (init(action)) {
-        action->autorelease();
-        return action;
-    }
-    action->release();
-    return nullptr;
-}
-
-}  // namespace
-
 // --- CCActionInstant ------------------------------------------------------------------------------------
 
 void CCActionInstant::step(float) { update(1.0f); }
 
 CCObject* CCActionInstant::copyWithZone(CCZone* zone) {
-    CCActionInstant* copy = copyInto(zone, [] { return new CCActionInstant(); });
-    CCZone base(copy);
-    CCFiniteTimeAction::copyWithZone(&base);
-    return copy;
+    return copyAs<CCFiniteTimeAction>(this, zone, [] { return new CCActionInstant(); });
 }
 
 // --- CCShow / CCHide / CCToggleVisibility ------------------------------------------------------------------
@@ -44,10 +26,7 @@ void CCShow::update(float) {
 CCFiniteTimeAction* CCShow::reverse() { return CCHide::create(); }
 
 CCObject* CCShow::copyWithZone(CCZone* zone) {
-    CCShow* copy = copyInto(zone, [] { return new CCShow(); });
-    CCZone base(copy);
-    CCActionInstant::copyWithZone(&base);
-    return copy;
+    return copyAs<CCActionInstant>(this, zone, [] { return new CCShow(); });
 }
 
 CCHide* CCHide::create() {
@@ -63,10 +42,7 @@ void CCHide::update(float) {
 CCFiniteTimeAction* CCHide::reverse() { return CCShow::create(); }
 
 CCObject* CCHide::copyWithZone(CCZone* zone) {
-    CCHide* copy = copyInto(zone, [] { return new CCHide(); });
-    CCZone base(copy);
-    CCActionInstant::copyWithZone(&base);
-    return copy;
+    return copyAs<CCActionInstant>(this, zone, [] { return new CCHide(); });
 }
 
 CCToggleVisibility* CCToggleVisibility::create() {
@@ -82,10 +58,7 @@ void CCToggleVisibility::update(float) {
 CCFiniteTimeAction* CCToggleVisibility::reverse() { return CCToggleVisibility::create(); }
 
 CCObject* CCToggleVisibility::copyWithZone(CCZone* zone) {
-    CCToggleVisibility* copy = copyInto(zone, [] { return new CCToggleVisibility(); });
-    CCZone base(copy);
-    CCActionInstant::copyWithZone(&base);
-    return copy;
+    return copyAs<CCActionInstant>(this, zone, [] { return new CCToggleVisibility(); });
 }
 
 // --- CCPlace --------------------------------------------------------------------------------------------
@@ -104,9 +77,7 @@ void CCPlace::update(float) {
 }
 
 CCObject* CCPlace::copyWithZone(CCZone* zone) {
-    CCPlace* copy = copyInto(zone, [] { return new CCPlace(); });
-    CCZone base(copy);
-    CCActionInstant::copyWithZone(&base);
+    CCPlace* copy = copyAs<CCActionInstant>(this, zone, [] { return new CCPlace(); });
     (void)copy->initWithPosition(m_tPosition);
     return copy;
 }
@@ -128,9 +99,7 @@ bool CCCallFunc::initWithTarget(CCObject* selectorTarget) {
 }
 
 void CCCallFunc::setTargetCallback(CCObject* selectorTarget) {
-    CC_SAFE_RETAIN(selectorTarget);
-    CC_SAFE_RELEASE(m_pSelectorTarget);
-    m_pSelectorTarget = selectorTarget;
+    retainInto(m_pSelectorTarget, selectorTarget);
 }
 
 void CCCallFunc::update(float) { execute(); }
@@ -143,9 +112,7 @@ void CCCallFunc::execute() {
 }
 
 CCObject* CCCallFunc::copyWithZone(CCZone* zone) {
-    CCCallFunc* copy = copyInto(zone, [] { return new CCCallFunc(); });
-    CCZone base(copy);
-    CCActionInstant::copyWithZone(&base);
+    CCCallFunc* copy = copyAs<CCActionInstant>(this, zone, [] { return new CCCallFunc(); });
     copy->m_pCallFunc = m_pCallFunc;
     (void)copy->initWithTarget(m_pSelectorTarget);
     return copy;
@@ -167,9 +134,7 @@ void CCCallFuncN::execute() {
 }
 
 CCObject* CCCallFuncN::copyWithZone(CCZone* zone) {
-    CCCallFuncN* copy = copyInto(zone, [] { return new CCCallFuncN(); });
-    CCZone base(copy);
-    CCCallFunc::copyWithZone(&base);
+    CCCallFuncN* copy = copyAs<CCCallFunc>(this, zone, [] { return new CCCallFuncN(); });
     (void)copy->initWithTarget(m_pSelectorTarget, m_pCallFuncN);
     return copy;
 }
@@ -191,9 +156,7 @@ void CCCallFuncND::execute() {
 }
 
 CCObject* CCCallFuncND::copyWithZone(CCZone* zone) {
-    CCCallFuncND* copy = copyInto(zone, [] { return new CCCallFuncND(); });
-    CCZone base(copy);
-    CCCallFunc::copyWithZone(&base);
+    CCCallFuncND* copy = copyAs<CCCallFunc>(this, zone, [] { return new CCCallFuncND(); });
     (void)copy->initWithTarget(m_pSelectorTarget, m_pCallFuncND, m_pData);
     return copy;
 }
@@ -207,9 +170,7 @@ CCCallFuncO::~CCCallFuncO() { CC_SAFE_RELEASE(m_pObject); }
 
 bool CCCallFuncO::initWithTarget(CCObject* selectorTarget, SEL_CallFuncO selector, CCObject* object) {
     m_pCallFuncO = selector;
-    CC_SAFE_RETAIN(object);
-    CC_SAFE_RELEASE(m_pObject);
-    m_pObject = object;
+    retainInto(m_pObject, object);
     return CCCallFunc::initWithTarget(selectorTarget);
 }
 
@@ -219,9 +180,7 @@ void CCCallFuncO::execute() {
 }
 
 CCObject* CCCallFuncO::copyWithZone(CCZone* zone) {
-    CCCallFuncO* copy = copyInto(zone, [] { return new CCCallFuncO(); });
-    CCZone base(copy);
-    CCCallFunc::copyWithZone(&base);
+    CCCallFuncO* copy = copyAs<CCCallFunc>(this, zone, [] { return new CCCallFuncO(); });
     (void)copy->initWithTarget(m_pSelectorTarget, m_pCallFuncO, m_pObject);
     return copy;
 }

@@ -12,16 +12,6 @@
 
 namespace {
 
-template <class T, class Init>
-T* finishCreate(T* action, Init init) {
-    if (init(action)) {
-        action->autorelease();
-        return action;
-    }
-    action->release();
-    return nullptr;
-}
-
 // Durations at or below this count as zero: such an action completes at its first step.
 constexpr float kZeroDuration = FLT_EPSILON;
 
@@ -46,16 +36,59 @@ std::vector<CCFiniteTimeAction*> collect(CCArray* actions, const char* who) {
     return out;
 }
 
-// Deep copies of the elements, each +1 for the caller.
-std::vector<CCFiniteTimeAction*> copyAll(const std::vector<CCFiniteTimeAction*>& actions) {
-    std::vector<CCFiniteTimeAction*> out;
-    out.reserve(actions.size());
-    for (CCFiniteTimeAction* a : actions) out.push_back(static_cast<CCFiniteTimeAction*>(a->copy()));
-    return out;
-}
-
 void releaseAll(const std::vector<CCFiniteTimeAction*>& actions) {
     for (CCFiniteTimeAction* a : actions) a->release();
+}
+
+// Sequences and spawns keep their elements the same way; `who` and `noun` name the kind in the logs.
+
+bool bothGiven(const char* who, CCFiniteTimeAction* one, CCFiniteTimeAction* two) {
+    if (one && two) return true;
+    CCLogError(who, "createWithTwoActions: action %s is null", one ? "two" : "one");
+    return false;
+}
+
+// Retains the new elements into held and releases the old ones; false (held untouched) for an empty list
+// or one with a null element.
+bool holdElements(std::vector<CCFiniteTimeAction*>& held, const std::vector<CCFiniteTimeAction*>& actions,
+                  const char* who, const char* noun) {
+    if (actions.empty()) {
+        CCLogError(who, "a %s needs at least one action", noun);
+        return false;
+    }
+    if (std::find(actions.begin(), actions.end(), nullptr) != actions.end()) {
+        CCLogError(who, "a %s of %zu actions holds a null one", noun, actions.size());
+        return false;
+    }
+    for (CCFiniteTimeAction* a : actions) a->retain();
+    releaseAll(held);
+    held = actions;
+    return true;
+}
+
+CCFiniteTimeAction* elementAt(const std::vector<CCFiniteTimeAction*>& actions, unsigned int index) {
+    return index < actions.size() ? actions[index] : nullptr;
+}
+
+// The reverses of [first, last) in that order (autoreleased); false as soon as one has none.
+template <class It>
+bool reverseEach(It first, It last, std::vector<CCFiniteTimeAction*>* out) {
+    for (; first != last; ++first) {
+        CCFiniteTimeAction* r = (*first)->reverse();
+        if (!r) return false;
+        out->push_back(r);
+    }
+    return true;
+}
+
+// Fills copy with deep copies of the elements; copy keeps them, the temporaries are let go.
+template <class T>
+void initWithCopies(T* copy, const std::vector<CCFiniteTimeAction*>& actions) {
+    std::vector<CCFiniteTimeAction*> elements;
+    elements.reserve(actions.size());
+    for (CCFiniteTimeAction* a : actions) elements.push_back(static_cast<CCFiniteTimeAction*>(a->copy()));
+    (void)copy->initWithActions(elements);
+    releaseAll(elements);
 }
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f)); }
@@ -103,9 +136,7 @@ CCActionInterval* CCActionInterval::reverse() {
 }
 
 CCObject* CCActionInterval::copyWithZone(CCZone* zone) {
-    CCActionInterval* copy = copyInto(zone, [] { return new CCActionInterval(); });
-    CCZone base(copy);
-    CCFiniteTimeAction::copyWithZone(&base);
+    CCActionInterval* copy = copyAs<CCFiniteTimeAction>(this, zone, [] { return new CCActionInterval(); });
     (void)copy->initWithDuration(m_fDuration);
     return copy;
 }
@@ -121,10 +152,7 @@ void CCDelayTime::update(float) {}
 CCActionInterval* CCDelayTime::reverse() { return CCDelayTime::create(m_fDuration); }
 
 CCObject* CCDelayTime::copyWithZone(CCZone* zone) {
-    CCDelayTime* copy = copyInto(zone, [] { return new CCDelayTime(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
-    return copy;
+    return copyAs<CCActionInterval>(this, zone, [] { return new CCDelayTime(); });
 }
 
 // --- CCSequence -------------------------------------------------------------------------------------------
@@ -143,27 +171,14 @@ CCSequence* CCSequence::create(CCArray* actions) {
 }
 
 CCSequence* CCSequence::createWithTwoActions(CCFiniteTimeAction* one, CCFiniteTimeAction* two) {
-    if (!one || !two) {
-        CCLogError("CCSequence", "createWithTwoActions: action %s is null", one ? "two" : "one");
-        return nullptr;
-    }
+    if (!bothGiven("CCSequence", one, two)) return nullptr;
     return finishCreate(new CCSequence(), [&](CCSequence* a) { return a->initWithActions({one, two}); });
 }
 
 CCSequence::~CCSequence() { releaseAll(m_actions); }
 
 bool CCSequence::initWithActions(const std::vector<CCFiniteTimeAction*>& actions) {
-    if (actions.empty()) {
-        CCLogError("CCSequence", "a sequence needs at least one action");
-        return false;
-    }
-    if (std::find(actions.begin(), actions.end(), nullptr) != actions.end()) {
-        CCLogError("CCSequence", "a sequence of %zu actions holds a null one", actions.size());
-        return false;
-    }
-    for (CCFiniteTimeAction* a : actions) a->retain();
-    releaseAll(m_actions);
-    m_actions = actions;
+    if (!holdElements(m_actions, actions, "CCSequence", "sequence")) return false;
 
     float total = 0;
     for (CCFiniteTimeAction* a : m_actions) total += a->getDuration();
@@ -178,9 +193,7 @@ bool CCSequence::initWithActions(const std::vector<CCFiniteTimeAction*>& actions
     return initWithDuration(total);
 }
 
-CCFiniteTimeAction* CCSequence::getActionAt(unsigned int index) const {
-    return index < m_actions.size() ? m_actions[index] : nullptr;
-}
+CCFiniteTimeAction* CCSequence::getActionAt(unsigned int index) const { return elementAt(m_actions, index); }
 
 void CCSequence::startWithTarget(CCNode* target) {
     CCActionInterval::startWithTarget(target);
@@ -242,21 +255,13 @@ void CCSequence::update(float time) {
 
 CCActionInterval* CCSequence::reverse() {
     std::vector<CCFiniteTimeAction*> reversed;
-    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it) {
-        CCFiniteTimeAction* r = (*it)->reverse();
-        if (!r) return nullptr;
-        reversed.push_back(r);
-    }
+    if (!reverseEach(m_actions.rbegin(), m_actions.rend(), &reversed)) return nullptr;
     return finishCreate(new CCSequence(), [&](CCSequence* a) { return a->initWithActions(reversed); });
 }
 
 CCObject* CCSequence::copyWithZone(CCZone* zone) {
-    CCSequence* copy = copyInto(zone, [] { return new CCSequence(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
-    std::vector<CCFiniteTimeAction*> elements = copyAll(m_actions);
-    (void)copy->initWithActions(elements);
-    releaseAll(elements);
+    CCSequence* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCSequence(); });
+    initWithCopies(copy, m_actions);
     return copy;
 }
 
@@ -276,36 +281,21 @@ CCSpawn* CCSpawn::create(CCArray* actions) {
 }
 
 CCSpawn* CCSpawn::createWithTwoActions(CCFiniteTimeAction* one, CCFiniteTimeAction* two) {
-    if (!one || !two) {
-        CCLogError("CCSpawn", "createWithTwoActions: action %s is null", one ? "two" : "one");
-        return nullptr;
-    }
+    if (!bothGiven("CCSpawn", one, two)) return nullptr;
     return finishCreate(new CCSpawn(), [&](CCSpawn* a) { return a->initWithActions({one, two}); });
 }
 
 CCSpawn::~CCSpawn() { releaseAll(m_actions); }
 
 bool CCSpawn::initWithActions(const std::vector<CCFiniteTimeAction*>& actions) {
-    if (actions.empty()) {
-        CCLogError("CCSpawn", "a spawn needs at least one action");
-        return false;
-    }
-    if (std::find(actions.begin(), actions.end(), nullptr) != actions.end()) {
-        CCLogError("CCSpawn", "a spawn of %zu actions holds a null one", actions.size());
-        return false;
-    }
-    for (CCFiniteTimeAction* a : actions) a->retain();
-    releaseAll(m_actions);
-    m_actions = actions;
+    if (!holdElements(m_actions, actions, "CCSpawn", "spawn")) return false;
     m_finished.assign(m_actions.size(), false);
     float longest = 0;
     for (CCFiniteTimeAction* a : m_actions) longest = std::max(longest, a->getDuration());
     return initWithDuration(longest);
 }
 
-CCFiniteTimeAction* CCSpawn::getActionAt(unsigned int index) const {
-    return index < m_actions.size() ? m_actions[index] : nullptr;
-}
+CCFiniteTimeAction* CCSpawn::getActionAt(unsigned int index) const { return elementAt(m_actions, index); }
 
 void CCSpawn::startWithTarget(CCNode* target) {
     CCActionInterval::startWithTarget(target);
@@ -339,21 +329,13 @@ void CCSpawn::update(float time) {
 
 CCActionInterval* CCSpawn::reverse() {
     std::vector<CCFiniteTimeAction*> reversed;
-    for (CCFiniteTimeAction* a : m_actions) {
-        CCFiniteTimeAction* r = a->reverse();
-        if (!r) return nullptr;
-        reversed.push_back(r);
-    }
+    if (!reverseEach(m_actions.begin(), m_actions.end(), &reversed)) return nullptr;
     return finishCreate(new CCSpawn(), [&](CCSpawn* a) { return a->initWithActions(reversed); });
 }
 
 CCObject* CCSpawn::copyWithZone(CCZone* zone) {
-    CCSpawn* copy = copyInto(zone, [] { return new CCSpawn(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
-    std::vector<CCFiniteTimeAction*> elements = copyAll(m_actions);
-    (void)copy->initWithActions(elements);
-    releaseAll(elements);
+    CCSpawn* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCSpawn(); });
+    initWithCopies(copy, m_actions);
     return copy;
 }
 
@@ -370,9 +352,7 @@ bool CCRepeat::initWithAction(CCFiniteTimeAction* action, unsigned int times) {
         CCLogError("CCRepeat", "null action to repeat %u times", times);
         return false;
     }
-    action->retain();
-    CC_SAFE_RELEASE(m_pInnerAction);
-    m_pInnerAction = action;
+    retainInto(m_pInnerAction, action);
     m_uTimes = times;
     return initWithDuration(action->getDuration() * static_cast<float>(times));
 }
@@ -410,12 +390,8 @@ CCActionInterval* CCRepeat::reverse() {
 }
 
 CCObject* CCRepeat::copyWithZone(CCZone* zone) {
-    CCRepeat* copy = copyInto(zone, [] { return new CCRepeat(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
-    auto* inner = static_cast<CCFiniteTimeAction*>(m_pInnerAction->copy());
-    (void)copy->initWithAction(inner, m_uTimes);
-    inner->release();
+    CCRepeat* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCRepeat(); });
+    (void)copy->initWithAction(copyOf(m_pInnerAction), m_uTimes);
     return copy;
 }
 
@@ -432,9 +408,7 @@ bool CCRepeatForever::initWithAction(CCActionInterval* action) {
         CCLogError("CCRepeatForever", "null action to repeat");
         return false;
     }
-    action->retain();
-    CC_SAFE_RELEASE(m_pInnerAction);
-    m_pInnerAction = action;
+    retainInto(m_pInnerAction, action);
     return initWithDuration(0);
 }
 
@@ -467,12 +441,8 @@ CCActionInterval* CCRepeatForever::reverse() {
 }
 
 CCObject* CCRepeatForever::copyWithZone(CCZone* zone) {
-    CCRepeatForever* copy = copyInto(zone, [] { return new CCRepeatForever(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
-    auto* inner = static_cast<CCActionInterval*>(m_pInnerAction->copy());
-    (void)copy->initWithAction(inner);
-    inner->release();
+    CCRepeatForever* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCRepeatForever(); });
+    (void)copy->initWithAction(copyOf(m_pInnerAction));
     return copy;
 }
 
@@ -499,9 +469,7 @@ void CCMoveBy::update(float time) {
 CCActionInterval* CCMoveBy::reverse() { return CCMoveBy::create(m_fDuration, -m_positionDelta); }
 
 CCObject* CCMoveBy::copyWithZone(CCZone* zone) {
-    CCMoveBy* copy = copyInto(zone, [] { return new CCMoveBy(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
+    CCMoveBy* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCMoveBy(); });
     (void)copy->initWithDuration(m_fDuration, m_positionDelta);
     return copy;
 }
@@ -523,9 +491,7 @@ void CCMoveTo::startWithTarget(CCNode* target) {
 CCActionInterval* CCMoveTo::reverse() { return CCActionInterval::reverse(); }
 
 CCObject* CCMoveTo::copyWithZone(CCZone* zone) {
-    CCMoveTo* copy = copyInto(zone, [] { return new CCMoveTo(); });
-    CCZone base(copy);
-    CCMoveBy::copyWithZone(&base);
+    CCMoveTo* copy = copyAs<CCMoveBy>(this, zone, [] { return new CCMoveTo(); });
     (void)copy->initWithDuration(m_fDuration, m_endPosition);
     return copy;
 }
@@ -570,9 +536,7 @@ void CCRotateTo::update(float time) {
 }
 
 CCObject* CCRotateTo::copyWithZone(CCZone* zone) {
-    CCRotateTo* copy = copyInto(zone, [] { return new CCRotateTo(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
+    CCRotateTo* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCRotateTo(); });
     (void)copy->initWithDuration(m_fDuration, m_fDstAngleX, m_fDstAngleY);
     return copy;
 }
@@ -606,9 +570,7 @@ void CCRotateBy::update(float time) {
 CCActionInterval* CCRotateBy::reverse() { return CCRotateBy::create(m_fDuration, -m_fAngleX, -m_fAngleY); }
 
 CCObject* CCRotateBy::copyWithZone(CCZone* zone) {
-    CCRotateBy* copy = copyInto(zone, [] { return new CCRotateBy(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
+    CCRotateBy* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCRotateBy(); });
     (void)copy->initWithDuration(m_fDuration, m_fAngleX, m_fAngleY);
     return copy;
 }
@@ -643,9 +605,7 @@ void CCScaleTo::update(float time) {
 }
 
 CCObject* CCScaleTo::copyWithZone(CCZone* zone) {
-    CCScaleTo* copy = copyInto(zone, [] { return new CCScaleTo(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
+    CCScaleTo* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCScaleTo(); });
     (void)copy->initWithDuration(m_fDuration, m_fEndScaleX, m_fEndScaleY);
     return copy;
 }
@@ -672,10 +632,7 @@ CCActionInterval* CCScaleBy::reverse() {
 }
 
 CCObject* CCScaleBy::copyWithZone(CCZone* zone) {
-    CCScaleBy* copy = copyInto(zone, [] { return new CCScaleBy(); });
-    CCZone base(copy);
-    CCScaleTo::copyWithZone(&base);
-    return copy;
+    return copyAs<CCScaleTo>(this, zone, [] { return new CCScaleBy(); });
 }
 
 // --- fades ------------------------------------------------------------------------------------------------
@@ -696,10 +653,7 @@ void CCFadeIn::update(float time) {
 CCActionInterval* CCFadeIn::reverse() { return CCFadeOut::create(m_fDuration); }
 
 CCObject* CCFadeIn::copyWithZone(CCZone* zone) {
-    CCFadeIn* copy = copyInto(zone, [] { return new CCFadeIn(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
-    return copy;
+    return copyAs<CCActionInterval>(this, zone, [] { return new CCFadeIn(); });
 }
 
 CCFadeOut* CCFadeOut::create(float duration) {
@@ -718,10 +672,7 @@ void CCFadeOut::update(float time) {
 CCActionInterval* CCFadeOut::reverse() { return CCFadeIn::create(m_fDuration); }
 
 CCObject* CCFadeOut::copyWithZone(CCZone* zone) {
-    CCFadeOut* copy = copyInto(zone, [] { return new CCFadeOut(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
-    return copy;
+    return copyAs<CCActionInterval>(this, zone, [] { return new CCFadeOut(); });
 }
 
 CCFadeTo* CCFadeTo::create(float duration, uint8_t opacity) {
@@ -745,9 +696,7 @@ void CCFadeTo::update(float time) {
 }
 
 CCObject* CCFadeTo::copyWithZone(CCZone* zone) {
-    CCFadeTo* copy = copyInto(zone, [] { return new CCFadeTo(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
+    CCFadeTo* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCFadeTo(); });
     (void)copy->initWithDuration(m_fDuration, m_toOpacity);
     return copy;
 }
@@ -779,9 +728,7 @@ void CCTintTo::update(float time) {
 }
 
 CCObject* CCTintTo::copyWithZone(CCZone* zone) {
-    CCTintTo* copy = copyInto(zone, [] { return new CCTintTo(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
+    CCTintTo* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCTintTo(); });
     (void)copy->initWithDuration(m_fDuration, m_to.r, m_to.g, m_to.b);
     return copy;
 }
@@ -821,9 +768,7 @@ CCActionInterval* CCTintBy::reverse() {
 }
 
 CCObject* CCTintBy::copyWithZone(CCZone* zone) {
-    CCTintBy* copy = copyInto(zone, [] { return new CCTintBy(); });
-    CCZone base(copy);
-    CCActionInterval::copyWithZone(&base);
+    CCTintBy* copy = copyAs<CCActionInterval>(this, zone, [] { return new CCTintBy(); });
     (void)copy->initWithDuration(m_fDuration, m_deltaR, m_deltaG, m_deltaB);
     return copy;
 }

@@ -20,10 +20,11 @@ GLint stencilBits() {
     return bits;
 }
 
-// Gives every node of the subtree that draws textures the alpha-test program; remembers the old one.
+// Gives every node of the subtree that draws textures the alpha-test program; holds on to the old one,
+// which the swap would otherwise let go before it is put back.
 // Nodes drawing plain colour (no texture to test) keep theirs and mark the stencil wherever they draw.
 void setAlphaTestProgram(CCNode* node, CCGLProgram* program, CCGLProgram* colourOnly,
-                         std::vector<std::pair<CCNode*, CCGLProgram*>>& saved) {
+                         std::vector<std::pair<CCNode*, CCRefPtr<CCGLProgram>>>& saved) {
     if (!node) return;
     CCGLProgram* old = node->getShaderProgram();
     if (old && old != colourOnly) {
@@ -169,7 +170,7 @@ void CCClippingNode::visit() {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
     glStencilOp(m_bInverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
-    std::vector<std::pair<CCNode*, CCGLProgram*>> savedPrograms;
+    std::vector<std::pair<CCNode*, CCRefPtr<CCGLProgram>>> savedPrograms;
     if (m_fAlphaThreshold < 1) {
         CCShaderCache* cache = CCShaderCache::sharedShaderCache();
         CCGLProgram* alphaTest = cache->programForKey(kCCShader_PositionTextureColorAlphaTest);

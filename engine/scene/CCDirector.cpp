@@ -311,28 +311,28 @@ void CCDirector::touchesBegan(int id, float x, float y) {
     m_pTouchDispatcher->touchBegan(touch);
 }
 
-void CCDirector::touchesMoved(int id, float x, float y) {
+CCRefPtr<CCTouch> CCDirector::moveTouch(int id, float x, float y) {
     CCRefPtr<CCTouch> touch(findTouch(id));
-    if (!touch) return;
+    if (!touch) return touch;
     CCPoint p = toPoints(x, y);
     touch->setTouchInfo(id, p.x, p.y);
-    m_pTouchDispatcher->touchMoved(touch);
+    return touch;
+}
+
+void CCDirector::touchesMoved(int id, float x, float y) {
+    if (CCRefPtr<CCTouch> touch = moveTouch(id, x, y)) m_pTouchDispatcher->touchMoved(touch);
 }
 
 void CCDirector::touchesEnded(int id, float x, float y) {
-    CCRefPtr<CCTouch> touch(findTouch(id));
+    CCRefPtr<CCTouch> touch = moveTouch(id, x, y);
     if (!touch) return;
-    CCPoint p = toPoints(x, y);
-    touch->setTouchInfo(id, p.x, p.y);
     forgetTouch(id);
     m_pTouchDispatcher->touchEnded(touch);
 }
 
 void CCDirector::touchesCancelled(int id, float x, float y) {
-    CCRefPtr<CCTouch> touch(findTouch(id));
+    CCRefPtr<CCTouch> touch = moveTouch(id, x, y);
     if (!touch) return;
-    CCPoint p = toPoints(x, y);
-    touch->setTouchInfo(id, p.x, p.y);
     forgetTouch(id);
     m_pTouchDispatcher->touchCancelled(touch);
 }

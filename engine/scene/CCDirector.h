@@ -122,6 +122,8 @@ private:
     void tearDownScenes();
     CCPoint toPoints(float x, float y) const;
     CCTouch* findTouch(int id);
+    // The touch with this id, moved to (x, y) in points and held for the caller; null when it is not down.
+    CCRefPtr<CCTouch> moveTouch(int id, float x, float y);
     void forgetTouch(int id);
 
     CCScheduler* m_pScheduler = nullptr;

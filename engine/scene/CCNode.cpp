@@ -3,6 +3,7 @@
 #include "CCAction.h"
 #include "CCActionManager.h"
 #include "CCDirector.h"
+#include "CCGLProgram.h"
 #include "CCLog.h"
 #include "CCMatrixStack.h"
 #include "CCScheduler.h"
@@ -40,6 +41,7 @@ CCNode::~CCNode() {
         m_pChildren->release();
     }
     CC_SAFE_RELEASE(m_pUserObject);
+    CC_SAFE_RELEASE(m_pShaderProgram);
     CC_SAFE_RELEASE(m_pActionManager);
     CC_SAFE_RELEASE(m_pScheduler);
 }
@@ -268,13 +270,18 @@ void CCNode::setScale(float scale) {
     markTransformDirty();
 }
 
-float CCNode::getScale() const {
-    if (m_fScaleX != m_fScaleY) {
-        CCLogError("CCNode", "getScale: node %u has scale x %g and y %g; returning x", m_uID,
-                   static_cast<double>(m_fScaleX), static_cast<double>(m_fScaleY));
+namespace {
+// The one value a getter of an x/y pair reports: x, with a log when y differs from it.
+float pairAsOne(const char* getter, const char* what, unsigned int node, float x, float y) {
+    if (x != y) {
+        CCLogError("CCNode", "%s: node %u has %s x %g and y %g; returning x", getter, node, what,
+                   static_cast<double>(x), static_cast<double>(y));
     }
-    return m_fScaleX;
+    return x;
 }
+}  // namespace
+
+float CCNode::getScale() const { return pairAsOne("getScale", "scale", m_uID, m_fScaleX, m_fScaleY); }
 
 void CCNode::setScaleX(float scaleX) {
     m_fScaleX = scaleX;
@@ -292,11 +299,7 @@ void CCNode::setRotation(float rotation) {
 }
 
 float CCNode::getRotation() const {
-    if (m_fRotationX != m_fRotationY) {
-        CCLogError("CCNode", "getRotation: node %u has rotation x %g and y %g; returning x", m_uID,
-                   static_cast<double>(m_fRotationX), static_cast<double>(m_fRotationY));
-    }
-    return m_fRotationX;
+    return pairAsOne("getRotation", "rotation", m_uID, m_fRotationX, m_fRotationY);
 }
 
 void CCNode::setRotationX(float rotationX) {
@@ -480,6 +483,8 @@ void CCNode::transform() {
 }
 
 void CCNode::setShaderProgram(CCGLProgram* program) {
+    CC_SAFE_RETAIN(program);
+    CC_SAFE_RELEASE(m_pShaderProgram);
     m_pShaderProgram = program;
 }
 

@@ -136,8 +136,8 @@ public:
     virtual void draw();
     // Multiplies the current model-view matrix by this node's transform.
     virtual void transform();
-    // The program the node draws with; null until a drawing class sets one. Not retained: programs belong
-    // to the program cache, which keeps them for as long as the GL context lives.
+    // The program the node draws with; null until a drawing class sets one. Retained while the node holds
+    // it, so a program whose other owners (the program cache, a caller's own build) let go stays valid.
     virtual CCGLProgram* getShaderProgram() { return m_pShaderProgram; }
     virtual void setShaderProgram(CCGLProgram* program);
 
@@ -205,9 +205,9 @@ protected:
     bool m_bReorderChildDirty = false;
     CCObject* m_pUserObject = nullptr;
     void* m_pUserData = nullptr;
-    CCGLProgram* m_pShaderProgram = nullptr;
-    CCScheduler* m_pScheduler = nullptr;        // retained
-    CCActionManager* m_pActionManager = nullptr; // retained
+    CCGLProgram* m_pShaderProgram = nullptr;      // retained
+    CCScheduler* m_pScheduler = nullptr;          // retained
+    CCActionManager* m_pActionManager = nullptr;  // retained
     bool m_bRunning = false;
     bool m_bExiting = false;  // set by the parent around onExit: a removal from there must not exit it again
     bool m_bVisible = true;

@@ -84,6 +84,14 @@ struct CCScheduler::Impl {
         retireIfEmpty(rec);
     }
 
+    // Drops every timer and the update callback of a record, which then retires.
+    void clearRecord(Record* rec) {
+        for (auto& t : rec->timers) t->removed = true;
+        rec->hasUpdate = false;
+        orderDirty = true;
+        retireIfEmpty(rec);
+    }
+
     // Marks a record with nothing left; it is erased by the next purge.
     void retireIfEmpty(Record* rec) {
         if (rec->dead || rec->hasUpdate || rec->hasLiveTimer()) return;
@@ -274,10 +282,7 @@ bool CCScheduler::isScheduled(SEL_SCHEDULE selector, CCObject* target) const {
 void CCScheduler::unscheduleAllForTarget(CCObject* target) {
     Record* rec = m_impl->find(target);
     if (!rec) return;
-    for (auto& t : rec->timers) t->removed = true;
-    rec->hasUpdate = false;
-    m_impl->orderDirty = true;
-    m_impl->retireIfEmpty(rec);
+    m_impl->clearRecord(rec);
     m_impl->finishOperation();
 }
 
@@ -287,12 +292,7 @@ void CCScheduler::unscheduleAll() {
     for (auto& rec : m_impl->records) {
         if (!rec->dead) live.push_back(rec.get());
     }
-    for (Record* rec : live) {
-        for (auto& t : rec->timers) t->removed = true;
-        rec->hasUpdate = false;
-        m_impl->orderDirty = true;
-        m_impl->retireIfEmpty(rec);
-    }
+    for (Record* rec : live) m_impl->clearRecord(rec);
     m_impl->finishOperation();
 }
 

@@ -91,6 +91,13 @@ std::vector<CCGLInputEvent> CCSDLWindowContext::pollEvents() {
     SDL_GL_GetDrawableSize(m_window, &dw, &dh);
     float sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.f;
     float sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.f;
+    auto pushTouch = [&](CCGLInputEvent::Kind kind, int x, int y) {
+        CCGLInputEvent ev;
+        ev.kind = kind;
+        ev.x = static_cast<float>(x) * sx;
+        ev.y = static_cast<float>(y) * sy;
+        out.push_back(ev);
+    };
     while (SDL_PollEvent(&e)) {
         CCGLInputEvent ev;
         switch (e.type) {
@@ -107,25 +114,16 @@ std::vector<CCGLInputEvent> CCSDLWindowContext::pollEvents() {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 m_mouseDown = true;
-                ev.kind = CCGLInputEvent::Kind::TouchBegan;
-                ev.x = static_cast<float>(e.button.x) * sx;
-                ev.y = static_cast<float>(e.button.y) * sy;
-                out.push_back(ev);
+                pushTouch(CCGLInputEvent::Kind::TouchBegan, e.button.x, e.button.y);
                 break;
             case SDL_MOUSEMOTION:
                 if (!m_mouseDown) break;
-                ev.kind = CCGLInputEvent::Kind::TouchMoved;
-                ev.x = static_cast<float>(e.motion.x) * sx;
-                ev.y = static_cast<float>(e.motion.y) * sy;
-                out.push_back(ev);
+                pushTouch(CCGLInputEvent::Kind::TouchMoved, e.motion.x, e.motion.y);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT || !m_mouseDown) break;
                 m_mouseDown = false;
-                ev.kind = CCGLInputEvent::Kind::TouchEnded;
-                ev.x = static_cast<float>(e.button.x) * sx;
-                ev.y = static_cast<float>(e.button.y) * sy;
-                out.push_back(ev);
+                pushTouch(CCGLInputEvent::Kind::TouchEnded, e.button.x, e.button.y);
                 break;
             default: break;
         }

@@ -25,20 +25,6 @@ struct CCTouchDispatcher::Handler {
     }
 };
 
-namespace {
-// A handler may release its last reference (remove itself, leave the scene) inside its own callback.
-class KeepAlive {
-public:
-    explicit KeepAlive(CCObject* o) : m_o(o) { CC_SAFE_RETAIN(m_o); }
-    ~KeepAlive() { CC_SAFE_RELEASE(m_o); }
-    KeepAlive(const KeepAlive&) = delete;
-    KeepAlive& operator=(const KeepAlive&) = delete;
-
-private:
-    CCObject* m_o;
-};
-}  // namespace
-
 CCTouchDispatcher::~CCTouchDispatcher() {
     for (const HandlerPtr& h : m_handlers) detach(*h);
 }
@@ -127,12 +113,14 @@ int CCTouchDispatcher::getPriority(const CCTouchDelegate* delegate) const {
 
 void CCTouchDispatcher::touchBegan(CCTouch* touch) {
     if (!touch || !m_bDispatchEvents) return;
-    KeepAlive keepTouch(touch);
+    // The touch and each handler's object are held across a callback: a handler may release its last
+    // reference (remove itself, leave the scene) inside its own callback.
+    CCRefPtr<CCTouch> keepTouch(touch);
     // Handlers registered, removed or re-prioritised by a callback must not disturb this walk.
     const std::vector<HandlerPtr> snapshot = m_handlers;
     for (const HandlerPtr& h : snapshot) {
         if (h->removed) continue;
-        KeepAlive keep(h->object);
+        CCRefPtr<CCObject> keep(h->object);
         bool claimed = h->delegate->ccTouchBegan(touch, nullptr);
         if (!claimed) continue;
         if (!h->removed && !h->claims(touch)) h->claimed.emplace_back(touch);
@@ -142,11 +130,11 @@ void CCTouchDispatcher::touchBegan(CCTouch* touch) {
 
 void CCTouchDispatcher::deliverToClaimers(CCTouch* touch, Phase phase) {
     if (!touch) return;
-    KeepAlive keepTouch(touch);
+    CCRefPtr<CCTouch> keepTouch(touch);
     const std::vector<HandlerPtr> snapshot = m_handlers;
     for (const HandlerPtr& h : snapshot) {
         if (h->removed || !h->claims(touch)) continue;
-        KeepAlive keep(h->object);
+        CCRefPtr<CCObject> keep(h->object);
         switch (phase) {
             case Phase::Moved:
                 h->delegate->ccTouchMoved(touch, nullptr);
@@ -177,7 +165,7 @@ void CCTouchDispatcher::cancelAllTouches() {
         claimed.swap(h->claimed);
         for (const CCRefPtr<CCTouch>& t : claimed) {
             if (h->removed) break;
-            KeepAlive keep(h->object);
+            CCRefPtr<CCObject> keep(h->object);
             h->delegate->ccTouchCancelled(t, nullptr);
         }
     }

@@ -1,6 +1,8 @@
 #include "CCNode.h"
 
 #include "CCActionInterval.h"
+#include "CCAutoreleasePool.h"
+#include "CCGLProgram.h"
 #include "CCMatrixStack.h"
 #include "CCScheduler.h"
 #include "CCTouch.h"
@@ -304,6 +306,25 @@ TEST_F(NodeTest, DifferingXAndYScalesAreReportedWhenOneScaleIsAskedFor) {
 }
 
 // --- drawing order ------------------------------------------------------------------------------------
+
+TEST_F(NodeTest, ANodeHoldsItsShaderProgramUntilItIsReplacedOrTheNodeGoes) {
+    CCRefPtr<CCGLProgram> first = CCRefPtr<CCGLProgram>::adopt(new CCGLProgram());
+    CCRefPtr<CCGLProgram> second = CCRefPtr<CCGLProgram>::adopt(new CCGLProgram());
+    {
+        CCRefPtr<CCNode> node = CCNode::create();
+        node->setShaderProgram(first);
+        EXPECT_EQ(first->retainCount(), 2u);
+        node->setShaderProgram(first);
+        EXPECT_EQ(first->retainCount(), 2u) << "setting the same program again keeps one reference";
+
+        node->setShaderProgram(second);
+        EXPECT_EQ(node->getShaderProgram(), second.get());
+        EXPECT_EQ(first->retainCount(), 1u) << "the replaced program is let go";
+        EXPECT_EQ(second->retainCount(), 2u);
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+    EXPECT_EQ(second->retainCount(), 1u) << "a destroyed node lets its program go";
+}
 
 class DrawProbe : public CCNode {
 public:

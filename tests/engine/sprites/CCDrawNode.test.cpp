@@ -1,5 +1,7 @@
 #include "CCDrawNode.h"
 
+#include "CCAutoreleasePool.h"
+#include "CCGLProgram.h"
 #include "GLTestSupport.h"
 
 namespace {
@@ -44,6 +46,38 @@ TEST_F(DrawNodeTest, dots_and_segments_cover_their_radius_and_clear_removes_ever
     EXPECT_EQ(n->triangleCount(), 0u);
     gl.drawNode(n);
     EXPECT_EQ(gl.pixelAt(50, 50), ccc4(0, 0, 0, 255));
+}
+
+// Paints every fragment green, whatever colour the vertices carry.
+const char* kGreenVert = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+uniform mat4 CC_MVPMatrix;
+varying vec4 v_color;
+void main() { gl_Position = CC_MVPMatrix * a_position; v_color = a_color; }
+)";
+const char* kGreenFrag = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, v_color.a); }
+)";
+
+TEST_F(DrawNodeTest, a_program_whose_only_other_owner_lets_go_still_draws_while_the_node_holds_it) {
+    CCRefPtr<CCDrawNode> n = CCDrawNode::create();
+    const CCPoint square[] = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+    n->drawPolygon(square, 4, ccc4f(1, 0, 0, 1), 0, ccc4f(0, 0, 0, 0));
+
+    CCGLProgram* green = CCGLProgram::createWithSources(kGreenVert, kGreenFrag);
+    ASSERT_NE(green, nullptr);
+    n->setShaderProgram(green);
+    // The autorelease pool was the program's only other owner.
+    CCPoolManager::sharedPoolManager()->pop();
+
+    ASSERT_EQ(n->getShaderProgram(), green);
+    EXPECT_EQ(green->retainCount(), 1u) << "the node's own reference keeps the program alive";
+    EXPECT_TRUE(green->isLinked());
+    gl.drawNode(n);
+    EXPECT_EQ(gl.pixelAt(150, 150), ccc4(0, 255, 0, 255));
 }
 
 }  // namespace
