@@ -3,6 +3,10 @@
 #include "CCLog.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 
 std::unique_ptr<CCGLContext> CCGLContext::createWindowed(const std::string& title, int width, int height) {
     return CCSDLWindowContext::create(title, width, height);
@@ -39,12 +43,25 @@ std::unique_ptr<CCSDLWindowContext> CCSDLWindowContext::create(const std::string
     return ctx;
 }
 
+namespace {
+// SDL unloads the GL driver when its window goes; keeping the driver mapped for the life of the process
+// makes a re-created window cheap and lets leak reports name the driver's own allocations.
+int pinDriverObject(struct dl_phdr_info* info, size_t, void*) {
+    const char* path = info->dlpi_name;
+    if (path && *path && (std::strstr(path, "/dri/") || std::strstr(path, "libEGL_mesa") || std::strstr(path, "libgallium"))) {
+        dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+    return 0;
+}
+}  // namespace
+
 bool CCSDLWindowContext::createGL() {
     m_gl = SDL_GL_CreateContext(m_window);
     if (!m_gl) {
         CCLogError("sdl", "no GLES2 context: %s", SDL_GetError());
         return false;
     }
+    dl_iterate_phdr(&pinDriverObject, nullptr);
     SDL_GL_MakeCurrent(m_window, m_gl);
     SDL_GL_SetSwapInterval(0);  // the runner paces frames itself
     int w = 0, h = 0;
