@@ -180,26 +180,29 @@ void Blowfish::BF_De(Word* left, Word* right) const {
     *right = l;
 }
 
-void Blowfish::Encrypt(void* buffer, std::size_t size) const {
+namespace {
+
+// Runs the block function over each 8-byte block in place: two little-endian words, left then right.
+template <class BlockFunction>
+void eachBlock(void* buffer, std::size_t size, BlockFunction cipher) {
     if (size % 8 != 0) return;
     auto* p = static_cast<unsigned char*>(buffer);
     for (std::size_t i = 0; i < size; i += 8) {
-        Word l = loadLE(p + i), r = loadLE(p + i + 4);
-        BF_En(&l, &r);
+        Blowfish::Word l = loadLE(p + i), r = loadLE(p + i + 4);
+        cipher(&l, &r);
         storeLE(p + i, l);
         storeLE(p + i + 4, r);
     }
 }
 
+}  // namespace
+
+void Blowfish::Encrypt(void* buffer, std::size_t size) const {
+    eachBlock(buffer, size, [this](Word* l, Word* r) { BF_En(l, r); });
+}
+
 void Blowfish::Decrypt(void* buffer, std::size_t size) const {
-    if (size % 8 != 0) return;
-    auto* p = static_cast<unsigned char*>(buffer);
-    for (std::size_t i = 0; i < size; i += 8) {
-        Word l = loadLE(p + i), r = loadLE(p + i + 4);
-        BF_De(&l, &r);
-        storeLE(p + i, l);
-        storeLE(p + i + 4, r);
-    }
+    eachBlock(buffer, size, [this](Word* l, Word* r) { BF_De(l, r); });
 }
 
 bool Blowfish::encipher(std::string& buffer, const std::string& key) {

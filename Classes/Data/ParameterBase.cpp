@@ -139,45 +139,28 @@ bool boolArrayFromJson(void* m, const picojson::value& j, ParameterFactory) {
 }
 
 void stringArraySerialize(const void* m, ByteStream& s) { SOutil::serialize2SsStringArray(s, as<ArrayRef>(m).get()); }
-bool stringArrayDeserialize(void* m, ByteStream& s) {
-    CCArray* a = SOutil::deserialize4SsStringArray(s);
-    if (!s.ok()) return false;
-    as<ArrayRef>(m) = a;
-    return true;
-}
+bool stringArrayDeserialize(void* m, ByteStream& s) { return lvparam::detail::keepRead(m, s, SOutil::deserialize4SsStringArray(s)); }
 
 // Arrays of numbers and bools have no form of their own in the format; they are written like a string
 // array with each element in its scalar form: null flag, int32 count, the values.
 template <class Box, class V>
 void valueArraySerialize(const void* m, ByteStream& s) {
-    CCArray* array = as<ArrayRef>(m).get();
-    SOutil::serialize2SsTemple<bool>(s, array == nullptr);
-    if (!array) return;
-    SOutil::serialize2SsTemple<int>(s, static_cast<int>(array->count()));
-    for (CCObject* o : *array) {
+    SOutil::detail::writeContainer(s, as<ArrayRef>(m).get(), [&s](CCObject* o) {
         auto* box = dynamic_cast<Box*>(o);
         SOutil::serialize2SsTemple<V>(s, box ? box->getValue() : V{});
-    }
+    });
 }
 
 template <class Box, class V>
 bool valueArrayDeserialize(void* m, ByteStream& s) {
-    bool isNull = true;
-    if (!SOutil::deserialize4SsTemple<bool>(s, &isNull)) return false;
-    if (isNull) {
-        as<ArrayRef>(m).reset();
-        return true;
-    }
-    int count = 0;
-    if (!SOutil::detail::readCount(s, &count, std::is_same_v<V, bool> ? 1 : 4, "value array")) return false;
-    CCArray* array = CCArray::createWithCapacity(static_cast<unsigned int>(count));
-    for (int i = 0; i < count; ++i) {
+    CCArray* array = SOutil::detail::readContainer<CCArray>(s, std::is_same_v<V, bool> ? 1 : 4, "value array",
+                                                            [&s](CCArray* values, int, int) {
         V v{};
         if (!SOutil::deserialize4SsTemple<V>(s, &v)) return false;
-        array->addObject(Box::create(v));
-    }
-    as<ArrayRef>(m) = array;
-    return true;
+        values->addObject(Box::create(v));
+        return true;
+    });
+    return lvparam::detail::keepRead(m, s, array);
 }
 
 void intArrayDump(const void* m, const char* name, std::string& out) {

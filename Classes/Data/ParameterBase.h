@@ -138,68 +138,125 @@ ParameterBase* rowFromJson(const picojson::value& json, ParameterFactory factory
 void dumpUnsupported(const char* name, std::string& out);
 void dumpRow(const ParameterBase* row, const char* name, std::string& out);
 
-struct Int {
-    using Storage = int;
-    using Param = int;
-    static constexpr int code = 1;
+namespace detail {
+
+// What the declaring macros need of a kind: how it is held, how the accessors pass it, its type code.
+template <class S, class P, int Code>
+struct KindBase {
+    using Storage = S;
+    using Param = P;
+    static constexpr int code = Code;
+};
+
+template <int Code>
+using ValueArrayKind = KindBase<CCRefPtr<CCArray>, CCArray*, Code>;
+
+// Stores a container that a stream reader gave; the reader's null means failure unless the stream is
+// still good (then the container was written as null).
+template <class C>
+bool keepRead(void* member, ByteStream& stream, C* container) {
+    if (!stream.ok()) return false;
+    *static_cast<CCRefPtr<C>*>(member) = container;
+    return true;
+}
+
+template <class T>
+ParameterBase* createRow() {
+    return T::create();
+}
+
+// The JSON form and stream form of the two containers of rows.
+struct DictOfRows {
+    using Container = CCDictionary;
+    using Json = picojson::object;
+    static Container* make(const Json&) { return CCDictionary::create(); }
+    static const picojson::value& value(const Json::value_type& entry) { return entry.second; }
+    static void add(Container* rows, const Json::value_type& entry, ParameterBase* row) {
+        rows->setObject(row, entry.first);
+    }
+    template <class T>
+    static void write(ByteStream& stream, Container* rows) { SOutil::serialize2SsDictionary<T>(stream, rows); }
+    template <class T>
+    static Container* read(ByteStream& stream) { return SOutil::deserialize4SsDictionary<T>(stream); }
+};
+
+struct ArrayOfRows {
+    using Container = CCArray;
+    using Json = picojson::array;
+    static Container* make(const Json& json) {
+        return CCArray::createWithCapacity(static_cast<unsigned int>(json.size()));
+    }
+    static const picojson::value& value(const picojson::value& element) { return element; }
+    static void add(Container* rows, const picojson::value&, ParameterBase* row) { rows->addObject(row); }
+    template <class T>
+    static void write(ByteStream& stream, Container* rows) { SOutil::serialize2SsArray<T>(stream, rows); }
+    template <class T>
+    static Container* read(ByteStream& stream) { return SOutil::deserialize4SsArray<T>(stream); }
+};
+
+template <class T, class Shape, int Code>
+struct RowsKind : KindBase<CCRefPtr<typename Shape::Container>, typename Shape::Container*, Code> {
+    using Storage = CCRefPtr<typename Shape::Container>;
+    // Every element must be an object that makes a row, or the field is left as it was.
+    static bool fromJson(void* member, const picojson::value& json, ParameterFactory factory) {
+        if (!json.is<typename Shape::Json>()) return false;
+        const auto& elements = json.get<typename Shape::Json>();
+        for (const auto& element : elements)
+            if (!Shape::value(element).template is<picojson::object>()) return false;
+        typename Shape::Container* rows = Shape::make(elements);
+        for (const auto& element : elements) {
+            T* row = dynamic_cast<T*>(rowFromJson(Shape::value(element), factory));
+            if (!row) return false;
+            Shape::add(rows, element, row);
+        }
+        *static_cast<Storage*>(member) = rows;
+        return true;
+    }
+    static void serialize(const void* member, ByteStream& stream) {
+        Shape::template write<T>(stream, static_cast<const Storage*>(member)->get());
+    }
+    static bool deserialize(void* member, ByteStream& stream) {
+        return keepRead(member, stream, Shape::template read<T>(stream));
+    }
+    static void dumpContainer(const void*, const char* name, std::string& out) { dumpUnsupported(name, out); }
+    static constexpr FieldOps ops{&fromJson, &serialize, &deserialize, &dumpContainer};
+};
+
+}  // namespace detail
+
+struct Int : detail::KindBase<int, int, 1> {
     static const FieldOps ops;
 };
-struct String {
-    using Storage = std::string;
-    using Param = std::string;
-    static constexpr int code = 2;
+struct String : detail::KindBase<std::string, std::string, 2> {
     static const FieldOps ops;
 };
-struct Float {
-    using Storage = float;
-    using Param = float;
-    static constexpr int code = 3;
+struct Float : detail::KindBase<float, float, 3> {
     static const FieldOps ops;
 };
-struct Double {
-    using Storage = double;
-    using Param = double;
-    static constexpr int code = 4;
+struct Double : detail::KindBase<double, double, 4> {
     static const FieldOps ops;
 };
-struct Bool {
-    using Storage = bool;
-    using Param = bool;
-    static constexpr int code = 5;
+struct Bool : detail::KindBase<bool, bool, 5> {
     static const FieldOps ops;
 };
 // Arrays of CCString, CCInteger, CCFloat (each number truncated toward zero to a whole number, as the
 // master data has always been read) and CCBool.
-struct StringArray {
-    using Storage = CCRefPtr<CCArray>;
-    using Param = CCArray*;
-    static constexpr int code = 6;
+struct StringArray : detail::ValueArrayKind<6> {
     static const FieldOps ops;
 };
-struct IntArray {
-    using Storage = CCRefPtr<CCArray>;
-    using Param = CCArray*;
-    static constexpr int code = 7;
+struct IntArray : detail::ValueArrayKind<7> {
     static const FieldOps ops;
 };
-struct FloatArray {
-    using Storage = CCRefPtr<CCArray>;
-    using Param = CCArray*;
-    static constexpr int code = 8;
+struct FloatArray : detail::ValueArrayKind<8> {
     static const FieldOps ops;
 };
-struct BoolArray {
-    using Storage = CCRefPtr<CCArray>;
-    using Param = CCArray*;
-    static constexpr int code = 9;
+struct BoolArray : detail::ValueArrayKind<9> {
     static const FieldOps ops;
 };
 
 template <class T>
-struct Row {
+struct Row : detail::KindBase<CCRefPtr<T>, T*, 10> {
     using Storage = CCRefPtr<T>;
-    using Param = T*;
-    static constexpr int code = 10;
     static bool fromJson(void* member, const picojson::value& json, ParameterFactory factory) {
         ParameterBase* row = rowFromJson(json, factory);
         T* typed = dynamic_cast<T*>(row);
@@ -234,70 +291,12 @@ struct Row {
     static constexpr FieldOps ops{&fromJson, &serialize, &deserialize, &dump};
 };
 
+// Rows keyed by the object's member names, in the object's (sorted) key order.
 template <class T>
-struct RowDict {
-    using Storage = CCRefPtr<CCDictionary>;
-    using Param = CCDictionary*;
-    static constexpr int code = 11;
-    // Members in the object's (sorted) key order, each a row stored under its member name.
-    static bool fromJson(void* member, const picojson::value& json, ParameterFactory factory) {
-        if (!json.is<picojson::object>()) return false;
-        const auto& object = json.get<picojson::object>();
-        for (const auto& entryOfObject : object)
-            if (!entryOfObject.second.template is<picojson::object>()) return false;
-        CCDictionary* dictionary = CCDictionary::create();
-        for (const auto& entryOfObject : object) {
-            T* row = dynamic_cast<T*>(rowFromJson(entryOfObject.second, factory));
-            if (!row) return false;
-            dictionary->setObject(row, entryOfObject.first);
-        }
-        *static_cast<Storage*>(member) = dictionary;
-        return true;
-    }
-    static void serialize(const void* member, ByteStream& stream) {
-        SOutil::serialize2SsDictionary<T>(stream, static_cast<const Storage*>(member)->get());
-    }
-    static bool deserialize(void* member, ByteStream& stream) {
-        CCDictionary* d = SOutil::deserialize4SsDictionary<T>(stream);
-        if (!stream.ok()) return false;
-        *static_cast<Storage*>(member) = d;
-        return true;
-    }
-    static void dumpContainer(const void*, const char* name, std::string& out) { dumpUnsupported(name, out); }
-    static constexpr FieldOps ops{&fromJson, &serialize, &deserialize, &dumpContainer};
-};
+struct RowDict : detail::RowsKind<T, detail::DictOfRows, 11> {};
 
 template <class T>
-struct RowArray {
-    using Storage = CCRefPtr<CCArray>;
-    using Param = CCArray*;
-    static constexpr int code = 12;
-    static bool fromJson(void* member, const picojson::value& json, ParameterFactory factory) {
-        if (!json.is<picojson::array>()) return false;
-        const auto& elements = json.get<picojson::array>();
-        for (const auto& value : elements)
-            if (!value.is<picojson::object>()) return false;
-        CCArray* array = CCArray::createWithCapacity(static_cast<unsigned int>(elements.size()));
-        for (const auto& value : elements) {
-            T* row = dynamic_cast<T*>(rowFromJson(value, factory));
-            if (!row) return false;
-            array->addObject(row);
-        }
-        *static_cast<Storage*>(member) = array;
-        return true;
-    }
-    static void serialize(const void* member, ByteStream& stream) {
-        SOutil::serialize2SsArray<T>(stream, static_cast<const Storage*>(member)->get());
-    }
-    static bool deserialize(void* member, ByteStream& stream) {
-        CCArray* a = SOutil::deserialize4SsArray<T>(stream);
-        if (!stream.ok()) return false;
-        *static_cast<Storage*>(member) = a;
-        return true;
-    }
-    static void dumpContainer(const void*, const char* name, std::string& out) { dumpUnsupported(name, out); }
-    static constexpr FieldOps ops{&fromJson, &serialize, &deserialize, &dumpContainer};
-};
+struct RowArray : detail::RowsKind<T, detail::ArrayOfRows, 12> {};
 
 template <class K>
 struct KindInfo {
@@ -306,17 +305,17 @@ struct KindInfo {
 };
 template <class T>
 struct KindInfo<Row<T>> {
-    static ParameterFactory factory() { return [] { return static_cast<ParameterBase*>(T::create()); }; }
+    static ParameterFactory factory() { return &detail::createRow<T>; }
     static const char* keyItemName() { return T::kKeyItemName; }
 };
 template <class T>
 struct KindInfo<RowDict<T>> {
-    static ParameterFactory factory() { return [] { return static_cast<ParameterBase*>(T::create()); }; }
+    static ParameterFactory factory() { return &detail::createRow<T>; }
     static const char* keyItemName() { return T::kKeyItemName ? T::kKeyItemName : "NULL"; }
 };
 template <class T>
 struct KindInfo<RowArray<T>> {
-    static ParameterFactory factory() { return [] { return static_cast<ParameterBase*>(T::create()); }; }
+    static ParameterFactory factory() { return &detail::createRow<T>; }
     static const char* keyItemName() { return "NULL"; }
 };
 

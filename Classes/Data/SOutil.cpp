@@ -108,61 +108,32 @@ bool deserialize4SsString(ByteStream& stream, std::string* value) {
 }
 
 void serialize2SsStringArray(ByteStream& stream, CCArray* array) {
-    serialize2SsTemple<bool>(stream, array == nullptr);
-    if (!array) return;
-    serialize2SsTemple<int>(stream, static_cast<int>(array->count()));
-    for (CCObject* o : *array) {
+    detail::writeContainer(stream, array, [&](CCObject* o) {
         auto* s = dynamic_cast<CCString*>(o);
         if (!s) CCLogError(kTag, "string array element %u is not a string; written empty", array->indexOfObject(o));
         serialize2SsString(stream, s ? s->getString() : std::string());
-    }
+    });
 }
 
 CCArray* deserialize4SsStringArray(ByteStream& stream) {
-    bool present = false;
-    if (!detail::readPresent(stream, &present) || !present) return nullptr;
-    int count = 0;
-    if (!detail::readCount(stream, &count, 4, "string array")) return nullptr;
-    CCArray* array = CCArray::create();
     std::string s;
-    for (int i = 0; i < count; ++i) {
-        if (!deserialize4SsString(stream, &s)) return nullptr;
+    return detail::readContainer<CCArray>(stream, 4, "string array", [&](CCArray* array, int, int) {
+        if (!deserialize4SsString(stream, &s)) return false;
         array->addObject(CCString::create(s));
-    }
-    return array;
+        return true;
+    });
 }
 
 void serialize2SsIntegerDictionary(ByteStream& stream, CCDictionary* dictionary) {
-    serialize2SsTemple<bool>(stream, dictionary == nullptr);
-    if (!dictionary) return;
-    serialize2SsTemple<int>(stream, static_cast<int>(dictionary->count()));
-    std::string scratch;
-    for (const CCDictElement& e : *dictionary) {
-        serialize2SsString(stream, detail::keyOf(dictionary, e, scratch));
-        auto* n = dynamic_cast<CCInteger*>(e.getObject());
-        if (!n) CCLogError(kTag, "integer dictionary value under '%s' is not an integer; written as null",
-                           detail::keyOf(dictionary, e, scratch));
-        serialize2SsTemple<bool>(stream, n == nullptr);
-        if (n) serialize2SsTemple<int>(stream, n->getValue());
-    }
+    detail::writeDictionary<CCInteger>(stream, dictionary, "integer dictionary", "an integer",
+                                       [&stream](CCInteger* n) { serialize2SsTemple<int>(stream, n->getValue()); });
 }
 
 CCDictionary* deserialize4SsIntegerDictionary(ByteStream& stream) {
-    bool present = false;
-    if (!detail::readPresent(stream, &present) || !present) return nullptr;
-    int count = 0;
-    if (!detail::readCount(stream, &count, 5, "integer dictionary")) return nullptr;
-    CCDictionary* dictionary = CCDictionary::create();
-    std::string key;
-    for (int i = 0; i < count; ++i) {
-        bool hasValue = false;
-        if (!deserialize4SsString(stream, &key) || !detail::readPresent(stream, &hasValue)) return nullptr;
-        if (!hasValue) continue;
+    return detail::readDictionary(stream, "integer dictionary", [&stream](const std::string&, int, int) -> CCObject* {
         int v = 0;
-        if (!deserialize4SsTemple<int>(stream, &v)) return nullptr;
-        dictionary->setObject(CCInteger::create(v), key);
-    }
-    return dictionary;
+        return deserialize4SsTemple<int>(stream, &v) ? CCInteger::create(v) : nullptr;
+    });
 }
 
 // --- whole-file form ---------------------------------------------------------------------------------
@@ -356,85 +327,89 @@ bool deserializeString(std::FILE* file, std::string* value, CryptTypes type) {
     return true;
 }
 
-bool serializeStringArray(std::FILE* file, CCArray* array) {
-    constexpr CryptTypes c = CryptTypes::Enciphered;
-    if (!serializeTemple<bool>(file, array == nullptr, c)) return false;
-    if (!array) return true;
-    if (!serializeTemple<unsigned int>(file, array->count(), c)) return false;
-    for (CCObject* o : *array) {
-        auto* s = dynamic_cast<CCString*>(o);
-        if (!serializeString(file, s ? s->getString() : std::string(), c)) return false;
-    }
+// Containers of the FILE form: an enciphered null flag and unsigned count, then the elements.
+namespace {
+
+constexpr CryptTypes kContainerCrypt = CryptTypes::Enciphered;
+
+template <class Container, class Write>
+bool writeFileContainer(std::FILE* file, const Container* container, Write write) {
+    if (!serializeTemple<bool>(file, container == nullptr, kContainerCrypt)) return false;
+    if (!container) return true;
+    if (!serializeTemple<unsigned int>(file, container->count(), kContainerCrypt)) return false;
+    for (const auto& element : *container)
+        if (!write(element)) return false;
     return true;
+}
+
+// minBytes: the least an element takes in the file, so a count the file cannot hold is refused before
+// anything is made for it. read(container) adds one element; false when it cannot be read.
+template <class Container, class Read>
+Container* readFileContainer(std::FILE* file, bool* ok, unsigned long minBytes, const char* what, Read read) {
+    if (ok) *ok = false;
+    bool isNull = true;
+    unsigned int count = 0;
+    if (!deserializeTemple<bool>(file, &isNull, kContainerCrypt)) return nullptr;
+    if (isNull) {
+        if (ok) *ok = true;
+        return nullptr;
+    }
+    if (!deserializeTemple<unsigned int>(file, &count, kContainerCrypt) ||
+        count > static_cast<unsigned long>(bytesLeft(file)) / minBytes) {
+        CCLogError(kTag, "FILE form: %s count %u does not fit the file", what, count);
+        return nullptr;
+    }
+    Container* container = Container::create();
+    for (unsigned int i = 0; i < count; ++i)
+        if (!read(container)) return nullptr;
+    if (ok) *ok = true;
+    return container;
+}
+
+}  // namespace
+
+bool serializeStringArray(std::FILE* file, CCArray* array) {
+    return writeFileContainer(file, array, [file](CCObject* o) {
+        auto* s = dynamic_cast<CCString*>(o);
+        return serializeString(file, s ? s->getString() : std::string(), kContainerCrypt);
+    });
 }
 
 CCArray* deserializeStringArray(std::FILE* file, bool* ok) {
-    constexpr CryptTypes c = CryptTypes::Enciphered;
-    if (ok) *ok = false;
-    bool isNull = true;
-    unsigned int count = 0;
-    if (!deserializeTemple<bool>(file, &isNull, c)) return nullptr;
-    if (isNull) {
-        if (ok) *ok = true;
-        return nullptr;
-    }
-    // Each string takes at least its 4-byte length.
-    if (!deserializeTemple<unsigned int>(file, &count, c) || count > static_cast<unsigned long>(bytesLeft(file)) / 4) {
-        CCLogError(kTag, "FILE form: string array count %u does not fit the file", count);
-        return nullptr;
-    }
-    CCArray* array = CCArray::create();
     std::string s;
-    for (unsigned int i = 0; i < count; ++i) {
-        if (!deserializeString(file, &s, c)) return nullptr;
+    // Each string takes at least its 4-byte length.
+    return readFileContainer<CCArray>(file, ok, 4, "string array", [&](CCArray* array) {
+        if (!deserializeString(file, &s, kContainerCrypt)) return false;
         array->addObject(CCString::create(s));
-    }
-    if (ok) *ok = true;
-    return array;
+        return true;
+    });
 }
 
 bool serializeIntegerDictionary(std::FILE* file, CCDictionary* dictionary) {
-    constexpr CryptTypes c = CryptTypes::Enciphered;
-    if (!serializeTemple<bool>(file, dictionary == nullptr, c)) return false;
-    if (!dictionary) return true;
-    if (!serializeTemple<unsigned int>(file, dictionary->count(), c)) return false;
     std::string scratch;
-    for (const CCDictElement& e : *dictionary) {
+    return writeFileContainer(file, dictionary, [&](const CCDictElement& e) {
         auto* n = dynamic_cast<CCInteger*>(e.getObject());
-        if (!serializeString(file, detail::keyOf(dictionary, e, scratch), c) || !serializeTemple<bool>(file, n == nullptr, c))
+        if (!serializeString(file, detail::keyOf(dictionary, e, scratch), kContainerCrypt) ||
+            !serializeTemple<bool>(file, n == nullptr, kContainerCrypt))
             return false;
-        if (n && !serializeTemple<int>(file, n->getValue(), c)) return false;
-    }
-    return true;
+        return !n || serializeTemple<int>(file, n->getValue(), kContainerCrypt);
+    });
 }
 
 CCDictionary* deserializeIntegerDictionary(std::FILE* file, bool* ok) {
-    constexpr CryptTypes c = CryptTypes::Enciphered;
-    if (ok) *ok = false;
-    bool isNull = true;
-    unsigned int count = 0;
-    if (!deserializeTemple<bool>(file, &isNull, c)) return nullptr;
-    if (isNull) {
-        if (ok) *ok = true;
-        return nullptr;
-    }
-    // Each entry takes at least a 4-byte key length and an 8-byte flag block.
-    if (!deserializeTemple<unsigned int>(file, &count, c) || count > static_cast<unsigned long>(bytesLeft(file)) / 12) {
-        CCLogError(kTag, "FILE form: integer dictionary count %u does not fit the file", count);
-        return nullptr;
-    }
-    CCDictionary* dictionary = CCDictionary::create();
     std::string key;
-    for (unsigned int i = 0; i < count; ++i) {
+    // Each entry takes at least a 4-byte key length and an 8-byte flag block.
+    return readFileContainer<CCDictionary>(file, ok, 12, "integer dictionary", [&](CCDictionary* dictionary) {
         bool valueIsNull = true;
-        if (!deserializeString(file, &key, c) || !deserializeTemple<bool>(file, &valueIsNull, c)) return nullptr;
-        if (valueIsNull) continue;
+        if (!deserializeString(file, &key, kContainerCrypt) ||
+            !deserializeTemple<bool>(file, &valueIsNull, kContainerCrypt))
+            return false;
+        if (valueIsNull) return true;
         int v = 0;
-        if (!deserializeTemple<int>(file, &v, c)) return nullptr;
+        if (!deserializeTemple<int>(file, &v, kContainerCrypt)) return false;
         dictionary->setObject(CCInteger::create(v), key);
-    }
-    if (ok) *ok = true;
-    return dictionary;
+        return true;
+    });
 }
 
 }  // namespace SOutil

@@ -105,6 +105,81 @@ void serialize2SsString(ByteStream& stream, const std::string& value);
 // Clears the target first.
 bool deserialize4SsString(ByteStream& stream, std::string* value);
 
+namespace detail {
+
+// Container shapes shared by every reader and writer of the stream form.
+
+// The null flag, the int32 count, then write(element) for each element (a CCObject* of an array, a
+// CCDictElement of a dictionary).
+template <class Container, class Write>
+void writeContainer(ByteStream& stream, const Container* container, Write write) {
+    serialize2SsTemple<bool>(stream, container == nullptr);
+    if (!container) return;
+    serialize2SsTemple<int>(stream, static_cast<int>(container->count()));
+    for (const auto& element : *container) write(element);
+}
+
+// The null flag, a count the bytes left could hold at minBytes per element, then read(container, i,
+// count) for each element, which adds it and returns false when it cannot be read.
+template <class Container, class Read>
+Container* readContainer(ByteStream& stream, std::size_t minBytes, const char* what, Read read) {
+    bool present = false;
+    if (!readPresent(stream, &present) || !present) return nullptr;
+    int count = 0;
+    if (!readCount(stream, &count, minBytes, what)) return nullptr;
+    Container* container = Container::create();
+    for (int i = 0; i < count; ++i)
+        if (!read(container, i, count)) return nullptr;
+    return container;
+}
+
+// Each entry: the key as a string, a null flag for the value, then write(value) when the value is a V.
+// A value of another type goes as null (what/expected name the container and V in the log).
+template <class V, class Write>
+void writeDictionary(ByteStream& stream, CCDictionary* dictionary, const char* what, const char* expected,
+                     Write write) {
+    std::string scratch;
+    writeContainer(stream, dictionary, [&](const CCDictElement& e) {
+        serialize2SsString(stream, keyOf(dictionary, e, scratch));
+        V* value = dynamic_cast<V*>(e.getObject());
+        if (!value)
+            CCLogError("SOutil", "%s value under '%s' is not %s; written as null", what,
+                       keyOf(dictionary, e, scratch), expected);
+        serialize2SsTemple<bool>(stream, value == nullptr);
+        if (value) write(value);
+    });
+}
+
+// The reverse: read(key, i, count) gives the value, or null when it cannot be read. Entries written
+// with a null value are skipped.
+template <class Read>
+CCDictionary* readDictionary(ByteStream& stream, const char* what, Read read) {
+    std::string key;
+    // An entry takes at least its 4-byte key length and its value flag.
+    return readContainer<CCDictionary>(stream, 5, what, [&](CCDictionary* dictionary, int i, int count) {
+        bool hasValue = false;
+        if (!deserialize4SsString(stream, &key) || !readPresent(stream, &hasValue)) return false;
+        if (!hasValue) return true;  // never written: the engine's dictionaries hold no null values
+        CCObject* value = read(key, i, count);
+        if (!value) return false;
+        dictionary->setObject(value, key);
+        return true;
+    });
+}
+
+// Makes a T and reads it from the stream; null (stream failed) when either fails.
+template <class T>
+T* readNewRecord(ByteStream& stream) {
+    T* record = T::create();
+    if (!record) {
+        stream.fail();
+        return nullptr;
+    }
+    return readRecord(record, stream) ? record : nullptr;
+}
+
+}  // namespace detail
+
 // --- stream form: containers -------------------------------------------------------------------------
 
 // Elements must be CCString.
@@ -131,69 +206,39 @@ void serialize2SsArray(ByteStream& stream, CCArray* array) {
             }
         }
     }
-    serialize2SsTemple<bool>(stream, array == nullptr);
-    if (!array) return;
-    serialize2SsTemple<int>(stream, static_cast<int>(array->count()));
-    for (CCObject* o : *array) static_cast<T*>(o)->serialize(stream);
+    detail::writeContainer(stream, array, [&stream](CCObject* o) { static_cast<T*>(o)->serialize(stream); });
 }
 
 template <class T>
 CCArray* deserialize4SsArray(ByteStream& stream) {
-    bool present = false;
-    if (!detail::readPresent(stream, &present) || !present) return nullptr;
-    int count = 0;
-    if (!detail::readCount(stream, &count, detail::kMinRecordBytes, "record array")) return nullptr;
-    CCArray* array = CCArray::create();
-    for (int i = 0; i < count; ++i) {
-        T* record = T::create();
-        if (!record || !detail::readRecord(record, stream)) {
-            if (!record) stream.fail();
+    return detail::readContainer<CCArray>(stream, detail::kMinRecordBytes, "record array",
+                                          [&stream](CCArray* array, int i, int count) {
+        T* record = detail::readNewRecord<T>(stream);
+        if (!record) {
             CCLogError("SOutil", "record array: element %d of %d could not be read", i, count);
-            return nullptr;
+            return false;
         }
         array->addObject(record);
-    }
-    return array;
+        return true;
+    });
 }
 
 template <class T>
 void serialize2SsDictionary(ByteStream& stream, CCDictionary* dictionary) {
-    serialize2SsTemple<bool>(stream, dictionary == nullptr);
-    if (!dictionary) return;
-    serialize2SsTemple<int>(stream, static_cast<int>(dictionary->count()));
-    std::string scratch;
-    for (const CCDictElement& e : *dictionary) {
-        serialize2SsString(stream, detail::keyOf(dictionary, e, scratch));
-        T* record = dynamic_cast<T*>(e.getObject());
-        if (!record) CCLogError("SOutil", "dictionary value under '%s' is not the record type; written as null",
-                                detail::keyOf(dictionary, e, scratch));
-        serialize2SsTemple<bool>(stream, record == nullptr);
-        if (record) record->serialize(stream);
-    }
+    detail::writeDictionary<T>(stream, dictionary, "dictionary", "the record type",
+                               [&stream](T* record) { record->serialize(stream); });
 }
 
 template <class T>
 CCDictionary* deserialize4SsDictionary(ByteStream& stream) {
-    bool present = false;
-    if (!detail::readPresent(stream, &present) || !present) return nullptr;
-    int count = 0;
-    if (!detail::readCount(stream, &count, 5, "record dictionary")) return nullptr;
-    CCDictionary* dictionary = CCDictionary::create();
-    std::string key;
-    for (int i = 0; i < count; ++i) {
-        bool hasValue = false;
-        if (!deserialize4SsString(stream, &key) || !detail::readPresent(stream, &hasValue)) return nullptr;
-        if (!hasValue) continue;  // never written: the engine's dictionaries hold no null values
-        T* record = T::create();
-        if (!record || !detail::readRecord(record, stream)) {
-            if (!record) stream.fail();
+    return detail::readDictionary(stream, "record dictionary",
+                                  [&stream](const std::string& key, int i, int count) -> CCObject* {
+        T* record = detail::readNewRecord<T>(stream);
+        if (!record)
             CCLogError("SOutil", "record dictionary: value of '%s' (entry %d of %d) could not be read",
                        key.c_str(), i, count);
-            return nullptr;
-        }
-        dictionary->setObject(record, key);
-    }
-    return dictionary;
+        return record;
+    });
 }
 
 // Debug walk: calls dump() of every element of an array or value of a dictionary.
