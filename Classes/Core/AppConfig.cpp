@@ -24,6 +24,18 @@ std::string lower(std::string s) {
     return s;
 }
 
+// The trimmed text read whole by a strtol-style parser; nothing when it is empty, has anything left
+// over, or is out of range.
+template <class T, class Parse>
+std::optional<T> parseWhole(const std::string& value, Parse parse) {
+    const std::string t = trim(value);
+    char* end = nullptr;
+    errno = 0;
+    const T n = parse(t.c_str(), &end);
+    if (t.empty() || *end != '\0' || errno == ERANGE) return std::nullopt;
+    return n;
+}
+
 }  // namespace
 
 AppConfig& AppConfig::shared() {
@@ -112,29 +124,23 @@ std::string AppConfig::getString(const std::string& key, const std::string& fall
 long long AppConfig::getInt(const std::string& key, long long fallback) const {
     auto v = find(key);
     if (!v) return fallback;
-    std::string t = trim(*v);
-    char* end = nullptr;
-    errno = 0;
-    long long n = std::strtoll(t.c_str(), &end, 10);
-    if (t.empty() || *end != '\0' || errno == ERANGE) {
+    auto n = parseWhole<long long>(*v, [](const char* text, char** end) { return std::strtoll(text, end, 10); });
+    if (!n) {
         CCLogError(kTag, "setting '%s': '%s' is not an integer; using %lld", key.c_str(), v->c_str(), fallback);
         return fallback;
     }
-    return n;
+    return *n;
 }
 
 double AppConfig::getDouble(const std::string& key, double fallback) const {
     auto v = find(key);
     if (!v) return fallback;
-    std::string t = trim(*v);
-    char* end = nullptr;
-    errno = 0;
-    double d = std::strtod(t.c_str(), &end);
-    if (t.empty() || *end != '\0' || errno == ERANGE) {
+    auto d = parseWhole<double>(*v, [](const char* text, char** end) { return std::strtod(text, end); });
+    if (!d) {
         CCLogError(kTag, "setting '%s': '%s' is not a number; using %g", key.c_str(), v->c_str(), fallback);
         return fallback;
     }
-    return d;
+    return *d;
 }
 
 bool AppConfig::getBool(const std::string& key, bool fallback) const {

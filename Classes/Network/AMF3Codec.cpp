@@ -131,6 +131,19 @@ bool enter(_context& ctx, std::size_t start) {
     return true;
 }
 
+// Name/value pairs up to the empty name, each handed to keep(value, name); false when one cannot be read.
+template <class Keep>
+bool read_named_members(_context& ctx, Keep keep) {
+    for (;;) {
+        std::string name;
+        if (!read_string(ctx, name)) return false;
+        if (name.empty()) return true;
+        amf_object_handle value = read_elem(ctx);
+        if (value.isnull()) return false;
+        keep(std::move(value), name);
+    }
+}
+
 amf_object_handle read_array(_context& ctx, std::size_t start) {
     uint32_t header = 0;
     if (!read_int(ctx, header)) return {};
@@ -145,15 +158,11 @@ amf_object_handle read_array(_context& ctx, std::size_t start) {
     amf_object_handle node = amf_object::Alloc();
     node->type = DataType::Array;
     const std::size_t slot = add_ref_tab(ctx, node, true);
-    for (;;) {
-        std::string key;
-        if (!read_string(ctx, key)) return {};
-        if (key.empty()) break;
-        amf_object_handle value = read_elem(ctx);
-        if (value.isnull()) return {};
+    const bool named_ok = read_named_members(ctx, [&node](amf_object_handle value, std::string& key) {
         value->name = std::move(key);
         node->children.push_back(std::move(value));
-    }
+    });
+    if (!named_ok) return {};
     node->children.reserve(node->children.size() + dense);
     for (std::size_t i = 0; i < dense; ++i) {
         amf_object_handle value = read_elem(ctx);
@@ -222,16 +231,7 @@ amf_object_handle read_obj(_context& ctx, std::size_t start) {
         if (value.isnull()) return {};
         keep(std::move(value), member);
     }
-    if (dynamic) {
-        for (;;) {
-            std::string member;
-            if (!read_string(ctx, member)) return {};
-            if (member.empty()) break;
-            amf_object_handle value = read_elem(ctx);
-            if (value.isnull()) return {};
-            keep(std::move(value), member);
-        }
-    }
+    if (dynamic && !read_named_members(ctx, keep)) return {};
     ctx.object_open[slot] = false;
     --ctx.depth;
     return node;

@@ -52,21 +52,15 @@ public:
         case DataType::Integer: out += std::to_string(node->int_value); break;
         case DataType::Double: number(node->number_value); break;
         case DataType::String: string(node->string_value); break;
-        case DataType::Date:
-            out += "{\"$date\":";
-            number(node->number_value);
-            out += '}';
-            break;
+        case DataType::Date: tagged("$date", [&] { number(node->number_value); }); break;
         case DataType::XmlDocument:
-        case DataType::Xml:
-            out += "{\"$xml\":";
-            string(node->string_value);
-            out += '}';
-            break;
+        case DataType::Xml: tagged("$xml", [&] { string(node->string_value); }); break;
         case DataType::ByteArray:
-            out += "{\"$bytes\":\"";
-            base64(node->bytes);
-            out += "\"}";
+            tagged("$bytes", [&] {
+                out += '"';
+                base64(node->bytes);
+                out += '"';
+            });
             break;
         case DataType::Array: array(*node); break;
         case DataType::Object: object(*node); break;
@@ -116,17 +110,30 @@ public:
             const uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
             for (int s = 18; s >= 0; s -= 6) out += alphabet[(v >> s) & 63];
         }
-        if (i + 1 == bytes.size()) {
-            const uint32_t v = bytes[i] << 16;
-            out += alphabet[(v >> 18) & 63];
-            out += alphabet[(v >> 12) & 63];
-            out += "==";
-        } else if (i + 2 == bytes.size()) {
-            const uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8);
-            out += alphabet[(v >> 18) & 63];
-            out += alphabet[(v >> 12) & 63];
-            out += alphabet[(v >> 6) & 63];
-            out += '=';
+        // One or two bytes left: one character more than bytes, then '=' up to four.
+        const std::size_t rest = bytes.size() - i;
+        if (rest == 0) return;
+        const uint32_t v = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
+        for (std::size_t k = 0; k <= rest; ++k) out += alphabet[(v >> (18 - 6 * k)) & 63];
+        out.append(3 - rest, '=');
+    }
+
+    // {"key":...} with the value written by body.
+    template <class Body>
+    void tagged(const char* key, Body body) {
+        out += "{\"";
+        out += key;
+        out += "\":";
+        body();
+        out += '}';
+    }
+
+    // Each item by write, comma-separated.
+    template <class Items, class Write>
+    void list(const Items& items, Write write) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i) out += ',';
+            write(items[i]);
         }
     }
 
@@ -236,19 +243,15 @@ int main(int argc, char** argv) {
                 return 1;
             }
             json.out += "{\"version\":" + std::to_string(packet.version) + ",\"headers\":[";
-            for (std::size_t i = 0; i < packet.headers.size(); ++i) {
-                const auto& h = packet.headers[i];
-                if (i) json.out += ',';
+            json.list(packet.headers, [&json](const auto& h) {
                 json.out += "{\"name\":";
                 json.string(h.name);
                 json.out += h.mustUnderstand ? ",\"mustUnderstand\":true,\"value\":" : ",\"mustUnderstand\":false,\"value\":";
                 json.value(h.value.get());
                 json.out += '}';
-            }
+            });
             json.out += "],\"messages\":[";
-            for (std::size_t i = 0; i < packet.messages.size(); ++i) {
-                const auto& m = packet.messages[i];
-                if (i) json.out += ',';
+            json.list(packet.messages, [&json](const auto& m) {
                 json.out += "{\"target\":";
                 json.string(m.target);
                 json.out += ",\"response\":";
@@ -256,7 +259,7 @@ int main(int argc, char** argv) {
                 json.out += ",\"body\":";
                 json.value(m.body.get());
                 json.out += '}';
-            }
+            });
             json.out += "]}";
         }
     } catch (const OutputTooLarge&) {

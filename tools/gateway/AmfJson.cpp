@@ -53,11 +53,7 @@ public:
     bool parse_array_start() { return container(AMF3::DataType::Array); }
     template <typename Iter>
     bool parse_array_item(picojson::input<Iter>& in, std::size_t) {
-        AMF3::amf_object_handle child;
-        AmfParseContext inner(&child, m_depth);
-        if (!picojson::_parse(inner, in)) return false;
-        (*m_out)->add_child(child);
-        return true;
+        return parse_child(in, nullptr);
     }
     bool parse_array_stop(std::size_t) {
         ++m_depth;
@@ -66,12 +62,7 @@ public:
     bool parse_object_start() { return container(AMF3::DataType::Object); }
     template <typename Iter>
     bool parse_object_item(picojson::input<Iter>& in, const std::string& key) {
-        AMF3::amf_object_handle child;
-        AmfParseContext inner(&child, m_depth);
-        if (!picojson::_parse(inner, in)) return false;
-        child->name = key;
-        (*m_out)->add_child(child);
-        return true;
+        return parse_child(in, &key);
     }
     bool parse_object_stop() {
         ++m_depth;
@@ -79,6 +70,17 @@ public:
     }
 
 private:
+    // One element (key null) or member of the container being built.
+    template <typename Iter>
+    bool parse_child(picojson::input<Iter>& in, const std::string* key) {
+        AMF3::amf_object_handle child;
+        AmfParseContext inner(&child, m_depth);
+        if (!picojson::_parse(inner, in)) return false;
+        if (key) child->name = *key;
+        (*m_out)->add_child(child);
+        return true;
+    }
+
     bool make(AMF3::DataType type) {
         *m_out = AMF3::amf_object::Alloc();
         (*m_out)->type = type;

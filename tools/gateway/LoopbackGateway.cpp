@@ -78,6 +78,11 @@ void sendBytes(httplib::Response& res, int status, const std::vector<uint8_t>& b
     res.set_content(std::string(bytes.begin(), bytes.end()), "application/x-amf");
 }
 
+void sendText(httplib::Response& res, int status, const std::string& text) {
+    res.status = status;
+    res.set_content(text, "text/plain");
+}
+
 }  // namespace
 
 LoopbackGateway::LoopbackGateway() { start(false, {}); }
@@ -106,9 +111,7 @@ void LoopbackGateway::start(bool tls, const TlsFiles& files) {
         if (state->takeFault(kRoutingTarget, fault)) {
             if (fault.kind == GatewayFault::Delay) state->sleepFor(fault.delay);
             if (fault.kind == GatewayFault::Http500) {
-                res.status = 500;
-                res.set_content("routing fault", "text/plain");
-                return;
+                return sendText(res, 500, "routing fault");
             }
         }
         std::string text;
@@ -117,9 +120,7 @@ void LoopbackGateway::start(bool tls, const TlsFiles& files) {
             text = state->routingText;
         }
         if (text.empty()) {
-            res.status = 404;
-            res.set_content("no routing text", "text/plain");
-            return;
+            return sendText(res, 404, "no routing text");
         }
         res.set_content(text, "text/plain");
     });
@@ -129,9 +130,7 @@ void LoopbackGateway::start(bool tls, const TlsFiles& files) {
         AmfPacket request;
         if (!request.decode(call.body.data(), call.body.size()) || request.messages.size() != 1) {
             state->record(call);
-            res.status = 400;
-            res.set_content("not a remoting request: " + request.error(), "text/plain");
-            return;
+            return sendText(res, 400, "not a remoting request: " + request.error());
         }
         call.version = request.version;
         call.target = request.messages[0].target;
@@ -155,16 +154,12 @@ void LoopbackGateway::start(bool tls, const TlsFiles& files) {
                 handler = it != state->handlers.end() ? it->second : state->fallback;
             }
             if (!handler) {
-                res.status = 404;
-                res.set_content("no reply for " + call.target, "text/plain");
-                return;
+                return sendText(res, 404, "no reply for " + call.target);
             }
             value = handler(call);
         }
         if (value.isnull()) {
-            res.status = 500;
-            res.set_content("the handler gave no reply", "text/plain");
-            return;
+            return sendText(res, 500, "the handler gave no reply");
         }
         std::vector<uint8_t> bytes = replyPacket(call, value, 0);
         if (!faulty) return sendBytes(res, 200, bytes);
