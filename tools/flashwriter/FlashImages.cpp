@@ -1,0 +1,110 @@
+#include "FlashImages.h"
+
+#include <png.h>
+#include <webp/encode.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace flashwriter {
+
+namespace {
+
+void checkSize(int width, int height, const std::vector<Pixel>& pixels) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw std::runtime_error("flashwriter: picture size does not match its pixels");
+}
+
+void appendPng(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    out->append(reinterpret_cast<const char*>(data), length);
+}
+
+}  // namespace
+
+std::string encodePng(int width, int height, const std::vector<Pixel>& pixels) {
+    checkSize(width, height, pixels);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("flashwriter: libpng could not start");
+    }
+    std::string out;
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("flashwriter: libpng failed");
+    }
+    png_set_write_fn(png, &out, appendPng, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    for (int y = 0; y < height; ++y)
+        rows[static_cast<std::size_t>(y)] =
+            reinterpret_cast<png_bytep>(const_cast<Pixel*>(pixels.data() + static_cast<std::size_t>(y) * width));
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+std::string encodeWebp(int width, int height, const std::vector<Pixel>& pixels) {
+    checkSize(width, height, pixels);
+    uint8_t* output = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(reinterpret_cast<const uint8_t*>(pixels.data()), width, height,
+                                                    width * 4, &output);
+    if (size == 0) throw std::runtime_error("flashwriter: libwebp failed");
+    std::string out(reinterpret_cast<const char*>(output), size);
+    WebPFree(output);
+    return out;
+}
+
+std::string solidPng(int width, int height, Pixel colour) {
+    return encodePng(width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height, colour));
+}
+
+std::string solidWebp(int width, int height, Pixel colour) {
+    return encodeWebp(width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height, colour));
+}
+
+std::string sheetPlist(const std::string& textureFile, int textureWidth, int textureHeight,
+                       const std::vector<SheetFrame>& frames) {
+    auto escape = [](const std::string& s) {
+        std::string o;
+        for (char c : s) {
+            if (c == '&') o += "&amp;";
+            else if (c == '<') o += "&lt;";
+            else if (c == '>') o += "&gt;";
+            else o += c;
+        }
+        return o;
+    };
+    char buf[256];
+    std::string x =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+    for (const SheetFrame& f : frames) {
+        const int sw = f.sourceWidth ? f.sourceWidth : f.width;
+        const int sh = f.sourceHeight ? f.sourceHeight : f.height;
+        x += "<key>" + escape(f.name) + "</key>\n<dict>\n";
+        std::snprintf(buf, sizeof buf, "<key>frame</key>\n<string>{{%d,%d},{%d,%d}}</string>\n", f.x, f.y, f.width,
+                      f.height);
+        x += buf;
+        std::snprintf(buf, sizeof buf, "<key>offset</key>\n<string>{%g,%g}</string>\n", f.offsetX, f.offsetY);
+        x += buf;
+        x += std::string("<key>rotated</key>\n") + (f.rotated ? "<true/>\n" : "<false/>\n");
+        std::snprintf(buf, sizeof buf, "<key>sourceColorRect</key>\n<string>{{%d,%d},{%d,%d}}</string>\n",
+                      (sw - f.width) / 2, (sh - f.height) / 2, f.width, f.height);
+        x += buf;
+        std::snprintf(buf, sizeof buf, "<key>sourceSize</key>\n<string>{%d,%d}</string>\n</dict>\n", sw, sh);
+        x += buf;
+    }
+    x += "</dict>\n<key>metadata</key>\n<dict>\n<key>format</key>\n<integer>2</integer>\n";
+    std::snprintf(buf, sizeof buf, "<key>size</key>\n<string>{%d,%d}</string>\n", textureWidth, textureHeight);
+    x += buf;
+    x += "<key>textureFileName</key>\n<string>" + escape(textureFile) + "</string>\n</dict>\n</dict>\n</plist>\n";
+    return x;
+}
+
+}  // namespace flashwriter
