@@ -195,9 +195,13 @@ bool CCGLProgram::storeUniform(GLint location, UniformKind kind, int components,
         it->second.count == count && it->second.bytes.size() == size &&
         std::memcmp(it->second.bytes.data(), data, size) == 0)
         return false;
-    UniformValue v{kind, components, count, {}};
+    // Reuse the slot's buffer: the matrix uniform changes on nearly every draw, and a steady frame should
+    // not allocate for it.
+    UniformValue& v = m_uniforms[location];
+    v.kind = kind;
+    v.components = components;
+    v.count = count;
     v.bytes.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
-    m_uniforms[location] = std::move(v);
     return true;
 }
 
