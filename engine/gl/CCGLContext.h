@@ -17,10 +17,12 @@
 
 // Input a window delivers, in frame pixels with y downward as the window gives them.
 struct CCGLInputEvent {
-    enum class Kind { TouchBegan, TouchMoved, TouchEnded, BackKey, Quit };
+    // Text, Backspace and Return are typing, meant for the focused edit box.
+    enum class Kind { TouchBegan, TouchMoved, TouchEnded, BackKey, Text, Backspace, Return, Quit };
     Kind kind = Kind::Quit;
     int id = 0;
     float x = 0, y = 0;
+    std::string text;  // UTF-8, for Text
 };
 
 class CCGLContext {

@@ -39,6 +39,8 @@ std::unique_ptr<CCSDLWindowContext> CCSDLWindowContext::create(const std::string
         return nullptr;
     }
     if (!ctx->createGL()) return nullptr;
+    // Typed characters arrive as text events for the focused edit box.
+    SDL_StartTextInput();
     ctx->becameCurrent();
     return ctx;
 }
@@ -126,7 +128,18 @@ std::vector<CCGLInputEvent> CCSDLWindowContext::pollEvents() {
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) {
                     ev.kind = CCGLInputEvent::Kind::BackKey;
                     out.push_back(ev);
+                } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                    ev.kind = CCGLInputEvent::Kind::Backspace;
+                    out.push_back(ev);
+                } else if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat) {
+                    ev.kind = CCGLInputEvent::Kind::Return;
+                    out.push_back(ev);
                 }
+                break;
+            case SDL_TEXTINPUT:
+                ev.kind = CCGLInputEvent::Kind::Text;
+                ev.text = e.text.text;
+                out.push_back(ev);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;

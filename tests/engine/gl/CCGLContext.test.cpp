@@ -3,6 +3,8 @@
 #include "GLTestSupport.h"
 #include "TestSupport.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 namespace {
@@ -63,6 +65,30 @@ TEST(GLContext, a_window_context_draws_and_reads_back_like_the_headless_one) {
     EXPECT_TRUE(ctx->pollEvents().empty());
     ASSERT_TRUE(ctx->loseAndRecreate());
     EXPECT_EQ(CCGLContext::current(), ctx.get());
+}
+
+TEST(GLContext, a_window_turns_typing_into_text_backspace_and_return_events) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto ctx = CCGLContext::createWindowed("test", 32, 32);
+    ASSERT_NE(ctx, nullptr) << "SDL could not open a GLES2 window";
+    ctx->pollEvents();
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "貓又");
+    SDL_PushEvent(&text);
+    for (SDL_Keycode key : {SDLK_BACKSPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_a}) {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = key;
+        SDL_PushEvent(&down);
+    }
+    auto events = ctx->pollEvents();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, CCGLInputEvent::Kind::Text);
+    EXPECT_EQ(events[0].text, "貓又");
+    EXPECT_EQ(events[1].kind, CCGLInputEvent::Kind::Backspace);
+    EXPECT_EQ(events[2].kind, CCGLInputEvent::Kind::Return);
+    EXPECT_EQ(events[3].kind, CCGLInputEvent::Kind::BackKey);
 }
 
 TEST(GLContext, an_undrawable_frame_size_makes_no_context) {
