@@ -4,8 +4,9 @@
 //
 // Replies of these calls carry passwords and sessions; nothing here logs a reply or an argument list.
 
-#include "AmfLoader.h"
+#include <cstdio>
 
+#include "AmfLoader.h"
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "CCLog.h"
@@ -17,8 +18,6 @@
 #include "ServerObject.h"
 #include "TallowinInfo.h"
 #include "UserInfo.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -47,14 +46,17 @@ AMF3::amf_object_handle member(const AMF3::amf_object_handle& value, const char*
 std::string textOf(const AMF3::amf_object_handle& node) {
     if (node.isnull()) return {};
     switch (node->type) {
-        case AMF3::DataType::String: return node->string_value;
-        case AMF3::DataType::Integer: return std::to_string(node->int_value);
+        case AMF3::DataType::String:
+            return node->string_value;
+        case AMF3::DataType::Integer:
+            return std::to_string(node->int_value);
         case AMF3::DataType::Double: {
             char buffer[64];
             std::snprintf(buffer, sizeof buffer, "%.17g", node->number_value);
             return buffer;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -65,7 +67,8 @@ double doubleOf(const AMF3::amf_object_handle& node) {
 
 // Runs each setter whose key the value carries; a missing key leaves the field as it is.
 template <class Object>
-void readInt(const AMF3::amf_object_handle& value, const char* key, Object* object, void (Object::*set)(int)) {
+void readInt(const AMF3::amf_object_handle& value, const char* key, Object* object,
+             void (Object::*set)(int)) {
     AMF3::amf_object_handle node = member(value, key);
     if (!node.isnull()) (object->*set)(AmfLoader::intValueOf(node));
 }
@@ -79,12 +82,12 @@ void readText(const AMF3::amf_object_handle& value, const char* key, Object* obj
 
 }  // namespace
 
-// --- system ----------------------------------------------------------------------------------------------------
+// --- system ------------------------------------------------------------------------------------------------
 
 void AmfLoader::requestServerStatus(CCObject* target, SEL_CallFuncO callback, const std::string& playerId) {
     std::vector<argument> arguments{text(playerId), text(appVersionText())};
-    startRequest("SystemService.getServerStatus", arguments, &AmfLoader::endRequestServerStatus, target, callback,
-                 false, false, kRequestCountKeyGeneral);
+    startRequest("SystemService.getServerStatus", arguments, &AmfLoader::endRequestServerStatus, target,
+                 callback, false, false, kRequestCountKeyGeneral);
 }
 
 void AmfLoader::endRequestServerStatus(AmfRequest* request) {
@@ -102,14 +105,14 @@ void AmfLoader::endRequestServerStatus(AmfRequest* request) {
     request->callBack(result);
 }
 
-// --- registration and login -----------------------------------------------------------------------------------------
+// --- registration and login --------------------------------------------------------------------------------
 
 void AmfLoader::requestLogin(CCObject* target, SEL_CallFuncO callback, const std::string& name, int os,
                              const std::string& model) {
     std::vector<argument> arguments{text(name), text(appVersionText()), text(std::to_string(os)), text(model),
                                     text(CTwTool::Instance()->GetTallowinId())};
-    startRequest("AccountService.createNewPlayerID", arguments, &AmfLoader::endRequestLogin, target, callback, false,
-                 true, kRequestCountKeyGeneral);
+    startRequest("AccountService.createNewPlayerID", arguments, &AmfLoader::endRequestLogin, target, callback,
+                 false, true, kRequestCountKeyGeneral);
 }
 
 void AmfLoader::endRequestLogin(AmfRequest* request) {
@@ -126,12 +129,12 @@ void AmfLoader::endRequestLogin(AmfRequest* request) {
     request->callBack(result);
 }
 
-void AmfLoader::requestExistingUserLogin(CCObject* target, SEL_CallFuncO callback, const std::string& playerId,
-                                         const std::string& password) {
+void AmfLoader::requestExistingUserLogin(CCObject* target, SEL_CallFuncO callback,
+                                         const std::string& playerId, const std::string& password) {
     std::vector<argument> arguments;
     createUserLoginParameter(arguments, playerId, password);
-    startRequest("AccountService.existingUserLogin", arguments, &AmfLoader::endRequestExistingUserLogin, target,
-                 callback, false, false, kRequestCountKeyGeneral);
+    startRequest("AccountService.existingUserLogin", arguments, &AmfLoader::endRequestExistingUserLogin,
+                 target, callback, false, false, kRequestCountKeyGeneral);
 }
 
 void AmfLoader::endRequestExistingUserLogin(AmfRequest* request) {
@@ -154,14 +157,15 @@ void AmfLoader::endRequestExistingUserLogin(AmfRequest* request) {
     request->callBack(result);
 }
 
-// --- account transfer --------------------------------------------------------------------------------------------------
+// --- account transfer --------------------------------------------------------------------------------------
 
-void AmfLoader::requestTransitionAccount(CCObject* target, SEL_CallFuncO callback, const std::string& accountId,
-                                         const std::string& transferPassword, int flag) {
+void AmfLoader::requestTransitionAccount(CCObject* target, SEL_CallFuncO callback,
+                                         const std::string& accountId, const std::string& transferPassword,
+                                         int flag) {
     std::vector<argument> arguments{text(accountId), text(transferPassword), text(appVersionText()),
                                     text(std::to_string(flag))};
-    startRequest("AccountService.transitionAccount", arguments, &AmfLoader::endRequestTransitionAccount, target,
-                 callback, false, true, kRequestCountKeyGeneral);
+    startRequest("AccountService.transitionAccount", arguments, &AmfLoader::endRequestTransitionAccount,
+                 target, callback, false, true, kRequestCountKeyGeneral);
 }
 
 void AmfLoader::endRequestTransitionAccount(AmfRequest* request) {
@@ -184,8 +188,9 @@ void AmfLoader::endRequestTransitionAccount(AmfRequest* request) {
 void AmfLoader::requestCreateTransitionPassword(CCObject* target, SEL_CallFuncO callback) {
     std::vector<argument> arguments;
     setCommonArgument(arguments, kRequestCountKeyGeneral);
-    startRequest("AccountService.createTransitionPassword", arguments, &AmfLoader::endRequestCreateTransitionPassword,
-                 target, callback, false, true, kRequestCountKeyGeneral);
+    startRequest("AccountService.createTransitionPassword", arguments,
+                 &AmfLoader::endRequestCreateTransitionPassword, target, callback, false, true,
+                 kRequestCountKeyGeneral);
 }
 
 void AmfLoader::endRequestCreateTransitionPassword(AmfRequest* request) {
@@ -206,8 +211,9 @@ void AmfLoader::endRequestCreateTransitionPassword(AmfRequest* request) {
 void AmfLoader::requestRemoveTransitionPassword(CCObject* target, SEL_CallFuncO callback) {
     std::vector<argument> arguments;
     setCommonArgument(arguments, kRequestCountKeyGeneral);
-    startRequest("AccountService.removeTransitionPassword", arguments, &AmfLoader::endRequestRemoveTransitionPassword,
-                 target, callback, false, true, kRequestCountKeyGeneral);
+    startRequest("AccountService.removeTransitionPassword", arguments,
+                 &AmfLoader::endRequestRemoveTransitionPassword, target, callback, false, true,
+                 kRequestCountKeyGeneral);
 }
 
 void AmfLoader::endRequestRemoveTransitionPassword(AmfRequest* request) {
@@ -217,21 +223,25 @@ void AmfLoader::endRequestRemoveTransitionPassword(AmfRequest* request) {
 void AmfLoader::requestResetRecoveryFlag(CCObject* target, SEL_CallFuncO callback) {
     std::vector<argument> arguments;
     setCommonArgument(arguments, kRequestCountKeyGeneral);
-    startRequest("AccountService.resetRecoveryFlag", arguments, &AmfLoader::endRequestResetRecoveryFlag, target,
-                 callback, false, true, kRequestCountKeyGeneral);
+    startRequest("AccountService.resetRecoveryFlag", arguments, &AmfLoader::endRequestResetRecoveryFlag,
+                 target, callback, false, true, kRequestCountKeyGeneral);
 }
 
-void AmfLoader::endRequestResetRecoveryFlag(AmfRequest* request) { endUpdateRequest(request, kRequestCountKeyGeneral); }
+void AmfLoader::endRequestResetRecoveryFlag(AmfRequest* request) {
+    endUpdateRequest(request, kRequestCountKeyGeneral);
+}
 
 void AmfLoader::requestChangeUserName(CCObject* target, SEL_CallFuncO callback, const std::string& name) {
     std::vector<argument> arguments;
     setCommonArgument(arguments, kRequestCountKeyGeneral);
     arguments.push_back(text(name));
-    startRequest("AccountService.changeUserName", arguments, &AmfLoader::endRequestChangeUserName, target, callback,
-                 false, true, kRequestCountKeyGeneral);
+    startRequest("AccountService.changeUserName", arguments, &AmfLoader::endRequestChangeUserName, target,
+                 callback, false, true, kRequestCountKeyGeneral);
 }
 
-void AmfLoader::endRequestChangeUserName(AmfRequest* request) { endUpdateRequest(request, kRequestCountKeyGeneral); }
+void AmfLoader::endRequestChangeUserName(AmfRequest* request) {
+    endUpdateRequest(request, kRequestCountKeyGeneral);
+}
 
 bool AmfLoader::requestRegistRemoteID(const std::string& pushId) {
     std::vector<argument> arguments;
@@ -245,13 +255,14 @@ bool AmfLoader::requestRegistRemoteID(const std::string& pushId) {
     return transport->send("AccountService.setRemotePushId", arguments, false).isnull();
 }
 
-// --- invitation and gift codes --------------------------------------------------------------------------------------------
+// --- invitation and gift codes -----------------------------------------------------------------------------
 
 void AmfLoader::checkProcInvitationCode(CCObject* target, SEL_CallFuncO callback, bool busy) {
     std::vector<argument> arguments;
     setCommonArgument(arguments, kRequestCountKeyGeneral);
-    startRequest("SerialcodeService.checkProcInvitationCode", arguments, &AmfLoader::endCheckProcInvitationCode, target,
-                 callback, false, busy, kRequestCountKeyGeneral);
+    startRequest("SerialcodeService.checkProcInvitationCode", arguments,
+                 &AmfLoader::endCheckProcInvitationCode, target, callback, false, busy,
+                 kRequestCountKeyGeneral);
 }
 
 void AmfLoader::endCheckProcInvitationCode(AmfRequest* request) {
@@ -278,31 +289,34 @@ void AmfLoader::procInvitationCode(CCObject* target, SEL_CallFuncO callback, con
     std::vector<argument> arguments;
     setCommonArgument(arguments, kRequestCountKeyGeneral);
     arguments.push_back(text(code));
-    startRequest("SerialcodeService.procInvitationCode", arguments, &AmfLoader::endProcInvitationCode, target, callback,
-                 false, true, kRequestCountKeyGeneral);
+    startRequest("SerialcodeService.procInvitationCode", arguments, &AmfLoader::endProcInvitationCode, target,
+                 callback, false, true, kRequestCountKeyGeneral);
 }
 
-void AmfLoader::endProcInvitationCode(AmfRequest* request) { endUpdateRequest(request, kRequestCountKeyGeneral); }
+void AmfLoader::endProcInvitationCode(AmfRequest* request) {
+    endUpdateRequest(request, kRequestCountKeyGeneral);
+}
 
-void AmfLoader::procSerialCode(CCObject* target, SEL_CallFuncO callback, const std::string&, const std::string& code) {
+void AmfLoader::procSerialCode(CCObject* target, SEL_CallFuncO callback, const std::string&,
+                               const std::string& code) {
     std::vector<argument> arguments;
     setCommonArgument(arguments, kRequestCountKeyGeneral);
     // The server takes one fixed campaign number here, whatever campaign the screen names.
     arguments.push_back(text("41"));
     arguments.push_back(text(code));
-    startRequest("SerialcodeService.procSerialCode", arguments, &AmfLoader::endProcSerialCode, target, callback, false,
-                 true, kRequestCountKeyGeneral);
+    startRequest("SerialcodeService.procSerialCode", arguments, &AmfLoader::endProcSerialCode, target,
+                 callback, false, true, kRequestCountKeyGeneral);
 }
 
 void AmfLoader::endProcSerialCode(AmfRequest* request) { endUpdateRequest(request, kRequestCountKeyGeneral); }
 
-// --- the publisher platform --------------------------------------------------------------------------------------------------
+// --- the publisher platform --------------------------------------------------------------------------------
 
 void AmfLoader::requestTallowinLogin(CCObject* target, SEL_CallFuncO callback, const std::string& first,
                                      const std::string& memberId) {
     std::vector<argument> arguments{text(first), text(memberId)};
-    startRequest("QorService.checkTallowinId", arguments, &AmfLoader::endRequestTallowinLogin, target, callback, false,
-                 true, kRequestCountKeyGeneral);
+    startRequest("QorService.checkTallowinId", arguments, &AmfLoader::endRequestTallowinLogin, target,
+                 callback, false, true, kRequestCountKeyGeneral);
 }
 
 TallowinInfo* AmfLoader::parseTallowinReply(AmfRequest* request) {
@@ -328,7 +342,9 @@ TallowinInfo* AmfLoader::parseTallowinReply(AmfRequest* request) {
     return result;
 }
 
-void AmfLoader::endRequestTallowinLogin(AmfRequest* request) { request->callBack(parseTallowinReply(request)); }
+void AmfLoader::endRequestTallowinLogin(AmfRequest* request) {
+    request->callBack(parseTallowinReply(request));
+}
 
 void AmfLoader::parseQorShopConversation(const AMF3::amf_object_handle& element) {
     AMF3::amf_object_handle id = member(element, "id");
@@ -339,8 +355,8 @@ void AmfLoader::parseQorShopConversation(const AMF3::amf_object_handle& element)
 
 void AmfLoader::requestGetTallowin(CCObject* target, SEL_CallFuncO callback, const std::string& playerId) {
     std::vector<argument> arguments{text(playerId)};
-    startRequest("QorService.GetTallowin", arguments, &AmfLoader::endRequestGetTallowin, target, callback, false, true,
-                 kRequestCountKeyGeneral);
+    startRequest("QorService.GetTallowin", arguments, &AmfLoader::endRequestGetTallowin, target, callback,
+                 false, true, kRequestCountKeyGeneral);
 }
 
 void AmfLoader::endRequestGetTallowin(AmfRequest* request) {
@@ -353,17 +369,19 @@ void AmfLoader::requestTutorialStep(const char* method, SEL_AmfProcResponse end,
                                     SEL_CallFuncO callback, int step) {
     TallowinInfo* info = GameManager::sharedGameManager()->getTallowinInfo();
     if (!info) return;
-    std::vector<argument> arguments{text(info->getPlayerId()), text(info->getTallowinId()), text(std::to_string(step))};
+    std::vector<argument> arguments{text(info->getPlayerId()), text(info->getTallowinId()),
+                                    text(std::to_string(step))};
     startRequest(method, arguments, end, target, callback, false, true, kRequestCountKeyGeneral);
 }
 
 void AmfLoader::requestUpdateTutorial(CCObject* target, SEL_CallFuncO callback, int step) {
-    requestTutorialStep("QorService.UpdateTutorial", &AmfLoader::endRequestUpdateTutorial, target, callback, step);
+    requestTutorialStep("QorService.UpdateTutorial", &AmfLoader::endRequestUpdateTutorial, target, callback,
+                        step);
 }
 
 void AmfLoader::requestUpdateExtraTutorial(CCObject* target, SEL_CallFuncO callback, int step) {
-    requestTutorialStep("QorService.UpdateExtraTutorial", &AmfLoader::endRequestUpdateExtraTutorial, target, callback,
-                        step);
+    requestTutorialStep("QorService.UpdateExtraTutorial", &AmfLoader::endRequestUpdateExtraTutorial, target,
+                        callback, step);
 }
 
 // The server only records the step; nobody waits for its answer.
@@ -372,8 +390,8 @@ void AmfLoader::endRequestUpdateExtraTutorial(AmfRequest*) {}
 
 void AmfLoader::requestGetQorMessageData(CCObject* target, SEL_CallFuncO callback, int number) {
     std::vector<argument> arguments{text(std::to_string(number))};
-    startRequest("QorMessageService.getMessageDatas", arguments, &AmfLoader::endRequestGetQorMessageData, target,
-                 callback, false, true, kRequestCountKeyGeneral);
+    startRequest("QorMessageService.getMessageDatas", arguments, &AmfLoader::endRequestGetQorMessageData,
+                 target, callback, false, true, kRequestCountKeyGeneral);
 }
 
 QorMessageInfo* AmfLoader::parseQorMessageInfo(const AMF3::amf_object_handle& element) {

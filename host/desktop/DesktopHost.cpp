@@ -113,7 +113,11 @@ DesktopHost::DesktopHost() {
 
     // Publisher account.
     add("CallTallowinLogin", sig({kS, kS}, "V").c_str(), [this](const JniArguments& args) {
-        CCLog("desktop host: CallTallowinLogin(%s): signing in as %s", describe(args).c_str(), kMemberId);
+        // The second string is the app's secret on the platform: its length is enough to see it arrived.
+        const std::string app = args.size() > 0 ? std::get<std::string>(args[0]) : std::string();
+        const std::size_t secret = args.size() > 1 ? std::get<std::string>(args[1]).size() : 0;
+        CCLog("desktop host: CallTallowinLogin(app \"%s\", a secret of %zu characters): signing in as %s",
+              app.c_str(), secret, kMemberId);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_loginPending = true;
         return JniValue{};
@@ -128,8 +132,25 @@ DesktopHost::DesktopHost() {
     // Push registration and local notifications.
     addConstant("hasRegistrationId", "()Z", false, false);
     addConstant("getRegistrationId", text.c_str(), std::string(), false);
-    addConstant("showMessage", sig({kS, kS, "I", "I", "I"}, "V").c_str(), {}, true);
-    addConstant("cancelMessage", "(I)V", {}, false);
+    // A device keeps scheduled notifications until they fire or are cancelled; the desktop never fires
+    // them, so they stay pending until cancelled.
+    add("showMessage", sig({kS, kS, "I", "I", "I"}, "V").c_str(), [this](const JniArguments& args) {
+        CCLog("desktop host: showMessage(%s)", describe(args).c_str());
+        ScheduledNotification n;
+        n.title = std::get<std::string>(args.at(0));
+        n.message = std::get<std::string>(args.at(1));
+        n.id = std::get<int>(args.at(2));
+        n.seconds = std::get<int>(args.at(3));
+        n.tag = std::get<int>(args.at(4));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_notifications[n.id] = n;
+        return JniValue{};
+    });
+    add("cancelMessage", "(I)V", [this](const JniArguments& args) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_notifications.erase(std::get<int>(args.at(0)));
+        return JniValue{};
+    });
 
     // Purchases: never ready, nothing pending.
     addConstant("progressDialogShow", "()V", {}, false);
@@ -211,4 +232,11 @@ void DesktopHost::pump() {
     }
     JniString id{kMemberId};
     Java_tw_com_vellumrook_lumenvale_Lanthorn_CallTallowinLoginBack(nullptr, nullptr, &id);
+}
+
+std::vector<DesktopHost::ScheduledNotification> DesktopHost::pendingNotifications() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<ScheduledNotification> out;
+    for (const auto& [id, n] : m_notifications) out.push_back(n);
+    return out;
 }

@@ -2,11 +2,12 @@
 // The host activity's static methods as a desktop offers them, registered with the host bridge.
 //
 // The voice channels play for real (DesktopVoiceChannels). There is no publisher account, purchase, push
-// service, mail or sharing here: those
-// methods answer as a device where the service is idle or unavailable would, and the ones the player
-// triggers (mail, sharing, pages, notifications, purchases) are logged with their arguments. A publisher
-// login succeeds at once with a fixed desktop member id, delivered through the library's login callback
-// on the next pump(), as a device delivers it later from the host's own thread.
+// service, mail or sharing here: those methods answer as a device where the service is idle or
+// unavailable would, and the ones the player triggers (mail, sharing, pages, notifications, purchases)
+// are logged with their arguments. Scheduled local notifications are kept until cancelled (they never
+// fire here; pendingNotifications lists them). A publisher login succeeds at once with a fixed desktop
+// member id, delivered through the library's login callback on the next pump(), as a device delivers it
+// later from the host's own thread.
 
 #include "JniHelper.h"
 
@@ -33,12 +34,24 @@ public:
     // the main thread.
     void pump();
 
+    // A local notification the library scheduled and has not cancelled.
+    struct ScheduledNotification {
+        int id = 0;
+        std::string title;
+        std::string message;
+        int seconds = 0;
+        int tag = 0;
+    };
+    // In id order.
+    std::vector<ScheduledNotification> pendingNotifications() const;
+
 private:
     void add(const char* method, const char* signature, JniStaticMethod implementation);
     // Answers a constant; `logged` methods also write their call to the log.
     void addConstant(const char* method, const char* signature, JniValue answer, bool logged);
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
+    std::map<int, ScheduledNotification> m_notifications;
     std::vector<std::pair<std::string, std::string>> m_registered;  // (method, signature)
     bool m_loginPending = false;
     bool m_loggedIn = false;

@@ -164,56 +164,45 @@ bool DesktopRunner::playEvent(const RunnerEvent& event) {
     return false;
 }
 
-int DesktopRunner::run() {
-    std::vector<RunnerEvent> events;
-    if (!m_options.eventsFile.empty()) {
-        std::string error;
-        auto loaded = EventScript::load(m_options.eventsFile, &error);
-        if (!loaded) {
-            CCLogError("DesktopRunner", "%s", error.c_str());
-            return kRunnerUsageError;
-        }
-        events = std::move(*loaded);
-    }
-    loadLibrary();
-    int width = kHeadlessWidth, height = kHeadlessHeight;
+bool DesktopRunner::createContext() {
+    if (m_context) return true;
     if (m_options.headless) {
+        int width = kHeadlessWidth, height = kHeadlessHeight;
         if (m_options.frameWidth > 0) width = m_options.frameWidth, height = m_options.frameHeight;
         m_context = CCGLContext::createHeadless(width, height);
-        if (!m_context) {
-            CCLogError("DesktopRunner", "no headless GL context (%d x %d) could be made", width, height);
-            return 1;
-        }
+        if (!m_context) CCLogError("DesktopRunner", "no headless GL context (%d x %d) could be made", width, height);
     } else {
         int w = m_options.frameWidth > 0 ? m_options.frameWidth : kWindowWidth;
         int h = m_options.frameWidth > 0 ? m_options.frameHeight : kWindowHeight;
         m_context = CCGLContext::createWindowed("lumenvale", w, h);
-        if (!m_context) {
-            CCLogError("DesktopRunner", "no window could be opened; without a display run with --headless");
-            return 1;
-        }
-        CCSize size = m_context->getFrameSize();
-        width = static_cast<int>(size.width);
-        height = static_cast<int>(size.height);
+        if (!m_context) CCLogError("DesktopRunner", "no window could be opened; without a display run with --headless");
     }
-    if (!surfaceCreated(width, height)) {
-        destroy();
-        return 1;
-    }
+    return m_context != nullptr;
+}
 
+bool DesktopRunner::start() {
+    loadLibrary();
+    if (!createContext()) return false;
+    CCSize size = m_context->getFrameSize();
+    return surfaceCreated(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+int DesktopRunner::play(const std::vector<RunnerEvent>& events, std::optional<unsigned int> frames) {
     StopSignals signals;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto next = last;
     int status = 0;
-    m_quitRequested = false;
     std::size_t nextEvent = 0;
-    for (unsigned int done = 0;; ++done) {
-        // The events of frame `done` happen now, after that many frames were drawn.
-        for (; nextEvent < events.size() && events[nextEvent].frame <= done && !m_quitRequested; ++nextEvent)
+    m_quitRequested = false;
+    // Events of frames already drawn in an earlier part of the run are past.
+    while (nextEvent < events.size() && events[nextEvent].frame < m_framesDone) ++nextEvent;
+    for (;; ++m_framesDone) {
+        // The events of frame N happen now, after N frames were drawn.
+        for (; nextEvent < events.size() && events[nextEvent].frame <= m_framesDone && !m_quitRequested; ++nextEvent)
             if (!playEvent(events[nextEvent])) status = 1;
         if (m_quitRequested || g_stopRequested || CCDirector::sharedDirector()->isEnded()) break;
-        if (m_options.frames && done >= *m_options.frames) break;
+        if (frames && m_framesDone >= *frames) break;
         if (m_context) {
             bool quit = false;
             for (const auto& e : m_context->pollEvents()) {
@@ -221,7 +210,10 @@ int DesktopRunner::run() {
                 else if (e.kind == CCGLInputEvent::Kind::BackKey) backKey();
                 else touch(e.kind, e.id, e.x, e.y);
             }
-            if (quit) break;
+            if (quit) {
+                m_quitRequested = true;
+                break;
+            }
         }
         auto now = Clock::now();
         frame(std::chrono::duration<float>(now - last).count());
@@ -235,6 +227,25 @@ int DesktopRunner::run() {
         if (next < now) next = now;
         std::this_thread::sleep_until(next);
     }
+    return status;
+}
+
+int DesktopRunner::run() {
+    std::vector<RunnerEvent> events;
+    if (!m_options.eventsFile.empty()) {
+        std::string error;
+        auto loaded = EventScript::load(m_options.eventsFile, &error);
+        if (!loaded) {
+            CCLogError("DesktopRunner", "%s", error.c_str());
+            return kRunnerUsageError;
+        }
+        events = std::move(*loaded);
+    }
+    if (!start()) {
+        destroy();
+        return 1;
+    }
+    int status = play(events, m_options.frames);
     if (!m_options.screenshot.empty() && !writeScreenshot(m_options.screenshot)) status = 1;
     destroy();
     return status;

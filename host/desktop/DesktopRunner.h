@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CCApplication;
 class DesktopHost;
@@ -58,11 +60,28 @@ public:
     bool playEvent(const RunnerEvent& event);
     bool quitRequested() const { return m_quitRequested; }
 
-    // The whole run as main() does it; returns the process exit status: 0, 1 when the run failed or an
-    // event of the script could not be done, kRunnerUsageError when the event script cannot be read.
+    // The GL context of the options (headless or a window); false (logged) when none can be made. The
+    // library's surface entry is not called.
+    bool createContext();
+    // The start of a run: loadLibrary, the context, and the first surface (which launches the
+    // application). False when any of it fails.
+    bool start();
+    // The frame loop with an event script: runs frames at the director's animation interval, playing each
+    // event once the frames drawn so far reach its frame number, until a quit (scripted or the window's),
+    // Ctrl-C, the director's end, or `frames` frames drawn in all. Frames count across calls, so a run
+    // may be played in parts. 0, or 1 when an event could not be done.
+    int play(const std::vector<RunnerEvent>& events, std::optional<unsigned int> frames);
+    unsigned int framesDone() const { return m_framesDone; }
+
+    // The whole run as main() does it: the event script of the options, start, play, the screenshot of
+    // the options, destroy. The process exit status: 0; 1 when the run failed or an event could not be
+    // done; kRunnerUsageError when the event script cannot be read.
     int run();
 
     CCApplication* application() const { return m_application.get(); }
+    // While the library is loaded; null before loadLibrary and after destroy.
+    DesktopHost* host() const { return m_host.get(); }
+    CCGLContext* context() const { return m_context.get(); }
 
 private:
     RunnerOptions m_options;
@@ -72,4 +91,5 @@ private:
     std::unique_ptr<CCApplication> m_application;
     bool m_launched = false;
     bool m_quitRequested = false;
+    unsigned int m_framesDone = 0;
 };

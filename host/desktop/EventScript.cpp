@@ -9,14 +9,14 @@
 
 namespace {
 
-struct Spec {
+struct Syntax {
     const char* name;
     RunnerEvent::Kind kind;
     int numbers;      // coordinates that follow
     bool restOfLine;  // takes the rest of the line as its text
 };
 
-const Spec kSpecs[] = {
+const Syntax kSyntax[] = {
     {"background", RunnerEvent::Kind::Background, 0, false},
     {"foreground", RunnerEvent::Kind::Foreground, 0, false},
     {"touch", RunnerEvent::Kind::Touch, 2, false},
@@ -53,13 +53,14 @@ std::string trimmed(const std::string& s) {
 }  // namespace
 
 std::optional<std::vector<RunnerEvent>> EventScript::parse(const std::string& text, const std::string& origin,
-                                                          std::string* error) {
+                                                           std::string* error) {
     std::vector<RunnerEvent> events;
     std::istringstream lines(text);
     std::string raw;
     int number = 0;
     auto fail = [&](const std::string& why) {
-        if (error) *error = origin + " line " + std::to_string(number) + ": " + why + " in \"" + trimmed(raw) + "\"";
+        if (error)
+            *error = origin + " line " + std::to_string(number) + ": " + why + " in \"" + trimmed(raw) + "\"";
         return std::nullopt;
     };
     while (std::getline(lines, raw)) {
@@ -73,26 +74,29 @@ std::optional<std::vector<RunnerEvent>> EventScript::parse(const std::string& te
         event.line = number;
         if (!wholeNumber(frameWord, &event.frame)) return fail("'" + frameWord + "' is not a frame number");
         if (name.empty()) return fail("an event is missing after the frame number");
-        const Spec* spec = nullptr;
-        for (const Spec& s : kSpecs)
-            if (name == s.name) spec = &s;
-        if (!spec)
-            return fail("unknown event '" + name +
-                        "' (background, foreground, touch, drag, back, context-lost, text, screenshot, quit)");
-        event.kind = spec->kind;
-        if (spec->restOfLine) {
+        const Syntax* syntax = nullptr;
+        for (const Syntax& s : kSyntax)
+            if (name == s.name) syntax = &s;
+        if (!syntax)
+            return fail(
+                "unknown event '" + name +
+                "' (background, foreground, touch, drag, back, context-lost, text, screenshot, quit)");
+        event.kind = syntax->kind;
+        if (syntax->restOfLine) {
             std::string rest;
             std::getline(words, rest);
             // One separating blank goes; the text keeps any further ones.
             if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
-            if (rest.empty()) return fail("'" + name + "' needs " + (spec->kind == RunnerEvent::Kind::Text ? "a text" : "a file name"));
+            if (rest.empty())
+                return fail("'" + name + "' needs " +
+                            (syntax->kind == RunnerEvent::Kind::Text ? "a text" : "a file name"));
             event.text = rest;
         } else {
             float* slots[] = {&event.x1, &event.y1, &event.x2, &event.y2};
-            for (int i = 0; i < spec->numbers; ++i) {
+            for (int i = 0; i < syntax->numbers; ++i) {
                 std::string word;
                 if (!(words >> word))
-                    return fail("'" + name + "' needs " + std::to_string(spec->numbers) + " coordinates");
+                    return fail("'" + name + "' needs " + std::to_string(syntax->numbers) + " coordinates");
                 if (!coordinate(word, slots[i])) return fail("'" + word + "' is not a coordinate");
             }
             std::string extra;

@@ -2,14 +2,14 @@
 // library's settings, hands the library its surface and runs the library's own start-up, lifecycle and
 // exit.
 
-#include "AppConfig.h"
-#include "AppDelegate.h"
-#include "desktop/DesktopRunner.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "AppConfig.h"
+#include "AppDelegate.h"
+#include "desktop/DesktopRunner.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     const std::string program = argc > 0 && argv[0] ? argv[0] : "lumenvale";
     RunnerArguments parsed = parseRunnerArguments(argc, argv);
     if (!parsed.options) {
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), runnerUsage(program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
+                     runnerUsage(program).c_str());
         return kRunnerUsageError;
     }
     if (parsed.options->help) {

@@ -1,0 +1,21 @@
+#include "CardBattle.h"
+
+#include "CCDirector.h"
+#include "CCScene.h"
+
+CardBattle* CardBattle::create() {
+    auto* battle = new CardBattle();
+    if (battle->init()) {
+        battle->autorelease();
+        return battle;
+    }
+    battle->release();
+    return nullptr;
+}
+
+CardBattle* CardBattle::getRunningBattle() {
+    CCScene* running = CCDirector::sharedDirector()->getRunningScene();
+    return running ? dynamic_cast<CardBattle*>(running->getChildByTag(kTag)) : nullptr;
+}
+
+void CardBattle::pauseTrigger() { m_pauseMenuOpen = true; }

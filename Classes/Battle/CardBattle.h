@@ -1,0 +1,27 @@
+#pragma once
+// The card battle layer. So far only what the application's lifecycle needs of it: it is found as the
+// running scene's child with tag 9999, and coming back to the foreground opens its pause menu. The battle
+// itself comes with the battle's own code.
+
+#include "CCLayer.h"
+
+class CardBattle : public CCLayer {
+public:
+    static constexpr int kTag = 9999;
+
+    static CardBattle* create();
+
+    // The running scene's child with tag 9999 when it is a battle, else null.
+    static CardBattle* getRunningBattle();
+
+    // Opens the battle's pause menu. Until the battle exists the menu is only marked open.
+    virtual void pauseTrigger();
+    bool isPauseMenuOpen() const { return m_pauseMenuOpen; }
+
+protected:
+    CardBattle() = default;
+    ~CardBattle() override = default;
+
+private:
+    bool m_pauseMenuOpen = false;
+};

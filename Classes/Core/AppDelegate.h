@@ -1,0 +1,48 @@
+#pragma once
+// The application object: it receives the engine's lifecycle callbacks and the host's renderer hook. It
+// sets up the screen and the frame rate, starts the title scene, schedules the reminders shown while the
+// game is in the background, resumes the game when it comes back, and releases the static resources on
+// exit. It holds no state of its own.
+
+#include "CCApplication.h"
+
+class LocalNotificationDataArray;
+
+class AppDelegate : public CCApplication {
+public:
+    // The screen the game is laid out for; the view letter-boxes it into any frame.
+    static constexpr float kDesignWidth = 640;
+    static constexpr float kDesignHeight = 1096;
+    static constexpr double kAnimationInterval = 1.0 / 30;
+    // The title every reminder is shown under.
+    static constexpr const char* kNotificationTitle = "妖怪Lumvarra！";
+    static constexpr const char* kStaminaMessage = "貓又: 主人,體力全都恢復囉~";
+    static constexpr const char* kMaterialMessage = "妖貓: 主人,已經不能收集更多素材了喵~";
+    // Reminders are scheduled only from this tutorial step on and with the push setting at this value.
+    static constexpr int kNotificationTutorialStep = 16;
+    static constexpr int kPushNotificationsOn = 2;
+    // Posted after the game came back to the foreground.
+    static constexpr const char* kEnterForegroundNotification = "APP_ENTER_FOREGROUND";
+
+    AppDelegate() = default;
+    // Ends the audio engine, releases the Flash runtime's static programs and disposes of the billing
+    // bridge.
+    ~AppDelegate() override;
+
+    // The view at 640 × 1096 show-all, content scale 1, 30 frames per second, the random generator seeded
+    // from the clock, pending reminders cancelled, the title scene running. False when the title scene
+    // cannot be made.
+    bool applicationDidFinishLaunching() override;
+    // Stops the frame loop, pauses music and voices, stops effects, and schedules the reminders.
+    void applicationDidEnterBackground() override;
+    // Restarts the frame loop and the sound, posts "APP_ENTER_FOREGROUND", opens a running battle's pause
+    // menu, has the push id polled again and cancels the reminders.
+    void applicationWillEnterForeground() override;
+    // Rebuilds the Flash and font programs after the host re-created the GL context.
+    void applicationDidRecreateGLContext() override;
+
+    // The reminders the background would schedule now, in the order they are shown (their ids are their
+    // places from 1): none without settings, below tutorial step 16 or with the push setting not 2;
+    // stamina full (not during a battle), materials full, and the running errands of types 1 to 3.
+    static LocalNotificationDataArray* collectLocalNotifications();
+};

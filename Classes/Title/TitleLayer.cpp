@@ -1,0 +1,7 @@
+#include "TitleLayer.h"
+
+bool TitleLayer::init(TitleScene* scene) {
+    if (!CCLayer::init()) return false;
+    m_titleScene = scene;
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The title scene: the first scene the application runs and the one every return to the title leads
+// to. It holds one start-up layer at a time (a title layer, tag 0) and swaps it as the player moves
+// along the start-up road.
+//
+// So far only the first layer, TopLayer, exists; the other layer types create no layer yet.
+
+#include "CCLayer.h"
+
+class CCScene;
+class TitleLayer;
+
+class TitleScene : public CCLayer {
+public:
+    // The value selects the layer loadTitleLayer creates.
+    enum TitleLayerTypes : int {
+        kTitleLayerTop = 1,
+        kTitleLayerInput = 2,
+        kTitleLayerDownloadResources = 3,
+        kTitleLayerDownloadVoices = 4,
+        kTitleLayerAppStart = 5,
+        kTitleLayerFinalConfirmation = 6,
+        kTitleLayerInputPlayerName = 7,
+        kTitleLayerInputInvitationCode = 8,
+    };
+    static constexpr int kTitleLayerTag = 0;
+
+    // A new engine scene holding a new title scene; null when either cannot be made.
+    static CCScene* scene();
+    static TitleScene* create();
+    // The first layer is the one the hub names (GameManager::getPrevTitleLayer), the top layer for 0.
+    bool init() override;
+
+    // Each entry shows the layer of the current type.
+    void onEnter() override;
+
+    // Records the type, removes the title layer at tag 0 and adds the new one there (z 0). A type with no
+    // layer leaves tag 0 empty.
+    void loadTitleLayer(int type);
+    int getTitleLayerType() const { return m_titleLayerType; }
+    TitleLayer* getTitleLayer();
+
+protected:
+    TitleScene() = default;
+    ~TitleScene() override = default;
+
+private:
+    int m_titleLayerType = kTitleLayerTop;
+};

@@ -1,0 +1,319 @@
+// The application's start-up and lifecycle as the desktop runner drives them: the runner loads the
+// library, hands it a headless surface and plays event scripts; the desktop host keeps the reminders the
+// game schedules, and music, effects and voices play on SDL's dummy driver.
+
+#include "AppDelegate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CCAudioEngine.h"
+#include "CCAutoreleasePool.h"
+#include "CCDirector.h"
+#include "CCEGLView.h"
+#include "CCFileUtils.h"
+#include "CCFlashPlayer.h"
+#include "CCGLProgram.h"
+#include "CCNotificationCenter.h"
+#include "CCScene.h"
+#include "CCUserDefault.h"
+#include "CTwTool.h"
+#include "CardBattle.h"
+#include "ConfigInfos.h"
+#include "GameManager.h"
+#include "JniHelper.h"
+#include "NewInformation.h"
+#include "PlayerInfo.h"
+#include "SettingData.h"
+#include "SoundManager.h"
+#include "TestSupport.h"
+#include "TitleScene.h"
+#include "TopLayer.h"
+#include "UserInfo.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopRunner.h"
+
+namespace {
+
+constexpr double kNow = 1700000000;  // the server clock during these tests
+double frozenWallClock() { return 5000.0; }
+
+// The home screen's counters with a fixed time until the material store is full.
+class FixedNews : public NewInformation {
+public:
+    static FixedNews* make(int seconds) {
+        auto* news = new FixedNews();
+        news->m_seconds = seconds;
+        news->autorelease();
+        return news;
+    }
+    int getMaxMaterialTime() const override { return m_seconds; }
+
+private:
+    int m_seconds = 0;
+};
+
+std::string wav(double seconds) {
+    const uint32_t rate = 22050;
+    const uint32_t samples = static_cast<uint32_t>(seconds * rate);
+    std::string data;
+    for (uint32_t i = 0; i < samples; ++i) {
+        const auto s = static_cast<int16_t>(2000 * std::sin(i * 0.05));
+        data.push_back(static_cast<char>(s & 0xFF));
+        data.push_back(static_cast<char>((s >> 8) & 0xFF));
+    }
+    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+           u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) +
+           data;
+}
+
+// Silent MPEG-1 layer III frames, for music (decoded by the file name's kind).
+std::string mp3(double seconds) {
+    std::string frame(417, '\0');
+    frame[0] = '\xFF', frame[1] = '\xFB', frame[2] = '\x90', frame[3] = '\x64';
+    std::string out;
+    for (int i = 0; i < static_cast<int>(seconds * 44100 / 1152) + 1; ++i) out += frame;
+    return out;
+}
+
+struct NotificationProbe : CCObject {
+    std::vector<std::string> heard;
+    std::function<void()> onForeground;
+    void enter(CCObject*) { heard.push_back("APP_ENTER_FOREGROUND"); }
+    void come(CCObject*) {
+        heard.push_back("event_come_to_foreground");
+        if (onForeground) onForeground();
+    }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        GameManager::setWallClock(&frozenWallClock);
+        options.headless = true;
+        options.dataDir = data.str();
+        options.assetsDir = assets.str();
+    }
+    void TearDown() override {
+        if (runner) runner->destroy();
+        runner.reset();
+        SoundManager::purge();
+        CTwTool::purge();
+        GameManager::purge();
+        GameManager::setWallClock(nullptr);
+        CCAudioEngine::end();
+        CCDirector::purgeDirector();
+        CCNotificationCenter::purgeNotificationCenter();
+        CCUserDefault::purgeSharedUserDefault();
+        CCFileUtils::purgeFileUtils();
+        JniHelper::unregisterAllStaticMethods();
+        CCPoolManager::sharedPoolManager()->finalize();
+    }
+    // Loads the library (so settings land in the test's folder), lets the test prepare the hub, then
+    // launches on the first surface.
+    void launch(const std::function<void()>& prepare = {}) {
+        runner = std::make_unique<DesktopRunner>(options, [] { return std::make_unique<AppDelegate>(); });
+        runner->loadLibrary();
+        CCUserDefault::sharedUserDefault()->reload();
+        if (prepare) prepare();
+        ASSERT_TRUE(runner->start());
+    }
+    // Plays a script (its frames counted from the start of the run) up to its last line.
+    int play(const std::string& script) {
+        std::string error;
+        auto events = EventScript::parse(script, "lifecycle.events", &error);
+        EXPECT_TRUE(events) << error;
+        return events ? runner->play(*events, runner->framesDone() + 60) : -1;
+    }
+    // The hub as a player past the tutorial with reminders on: stamina full in 350 s (10 of 12 points,
+    // the next in 100 s, then 250 s per point) and the material store full in `materialSeconds`.
+    void preparePlayer(int tutorialStep, int pushSetting, int materialSeconds) {
+        GameManager* hub = GameManager::sharedGameManager();
+        hub->setCurrentTime(kNow);
+        SettingData* settings = SettingData::create();
+        settings->setTutorialStep(tutorialStep);
+        settings->setPushNotification(pushSetting);
+        hub->setSettingData(settings);
+        std::string json = R"({"mst_config":{"HEAL_STAMINA_INTERVAL":{"config_key":"HEAL_STAMINA_INTERVAL",)"
+                           R"("int_value":250,"string_value":""}}})";
+        while (json.size() % 8 == 0) json += ' ';
+        hub->setConfigs(ConfigInfos::deserialize(data.write("mst_config.json", json)));
+        UserInfo* account = UserInfo::create();
+        PlayerInfo* player = PlayerInfo::create();
+        player->setStamina(10);
+        player->setMaxStamina(12);
+        player->setNextHealSecond(100);
+        player->setTime(kNow);
+        account->setPlayerInfo(player);
+        hub->setUserInfo(account);
+        hub->setMyNewInformation(FixedNews::make(materialSeconds));
+    }
+    std::vector<DesktopHost::ScheduledNotification> pending() const {
+        return runner->host()->pendingNotifications();
+    }
+    void addBattle() {
+        CCDirector::sharedDirector()->getRunningScene()->addChild(CardBattle::create(), 0, CardBattle::kTag);
+    }
+
+    lvtest::TempDir data, assets;
+    RunnerOptions options;
+    std::unique_ptr<DesktopRunner> runner;
+};
+
+TEST_F(Lifecycle, theLaunchLaysOutTheDesignScreenAtThirtyFramesCancelsOldRemindersAndShowsTheTitle) {
+    options.frameWidth = 720;
+    options.frameHeight = 1096;
+    launch([] {
+        // Reminders left over from the last run.
+        for (int id : {2, 6, 7})
+            JniHelper::callStaticVoidMethod(JniHelper::kHostClassName, "showMessage",
+                                            "(Ljava/lang/String;Ljava/lang/String;III)V", "t", "old", id, 60,
+                                            1);
+    });
+    CCDirector* director = CCDirector::sharedDirector();
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    EXPECT_EQ(view, director->getOpenGLView());
+    EXPECT_EQ(CCSize(640, 1096), view->getDesignResolutionSize());
+    // Show-all: the design area keeps its shape, centred with bars at the sides of the wider frame.
+    EXPECT_EQ(CCRect(40, 0, 640, 1096), view->getViewPortRect());
+    EXPECT_EQ(1.0f, director->getContentScaleFactor());
+    EXPECT_DOUBLE_EQ(1.0 / 30, director->getAnimationInterval());
+    auto left = pending();
+    ASSERT_EQ(1u, left.size()) << "ids 1 to 6 are the game's and are cancelled";
+    EXPECT_EQ(7, left[0].id);
+
+    EXPECT_EQ(0, play("1 quit\n"));
+    CCScene* running = director->getRunningScene();
+    ASSERT_NE(nullptr, running);
+    ASSERT_EQ(1u, running->getChildrenCount());
+    auto* title = dynamic_cast<TitleScene*>(running->getChildren()->objectAtIndex(0));
+    ASSERT_NE(nullptr, title);
+    EXPECT_NE(nullptr, dynamic_cast<TopLayer*>(title->getTitleLayer()));
+}
+
+TEST_F(Lifecycle, goingToTheBackgroundSchedulesTheRemindersThePlayerIsOwedWithIdsFromOne) {
+    struct Case {
+        const char* name;
+        int tutorialStep, pushSetting, materialSeconds;
+        bool battle;
+        bool noSettings;
+        // (tag, seconds) in id order
+        std::vector<std::pair<int, int>> expected;
+    } cases[] = {
+        {"stamina and materials, the sooner first", 16, 2, 200, false, false, {{2, 200}, {1, 350}}},
+        {"materials after stamina", 20, 2, 900, false, false, {{1, 350}, {2, 900}}},
+        {"no stamina reminder during a battle", 16, 2, 200, true, false, {{2, 200}}},
+        {"material store already full", 16, 2, 0, false, false, {{1, 350}}},
+        {"tutorial not finished", 15, 2, 200, false, false, {}},
+        {"push notifications not on", 16, 1, 200, false, false, {}},
+        {"no settings", 16, 2, 200, false, true, {}},
+    };
+    launch();
+    EXPECT_EQ(0, play("1 quit\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        preparePlayer(c.tutorialStep, c.pushSetting, c.materialSeconds);
+        if (c.noSettings) GameManager::sharedGameManager()->setSettingData(nullptr);
+        if (c.battle) addBattle();
+        const unsigned int at = runner->framesDone();
+        EXPECT_EQ(0, play(std::to_string(at) + " background\n" + std::to_string(at + 1) + " quit\n"));
+        auto shown = pending();
+        ASSERT_EQ(c.expected.size(), shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(static_cast<int>(i) + 1, shown[i].id);
+            EXPECT_EQ(c.expected[i].first, shown[i].tag);
+            EXPECT_EQ(c.expected[i].second, shown[i].seconds);
+            EXPECT_EQ("妖怪Lumvarra！", shown[i].title);
+            EXPECT_EQ(c.expected[i].first == 1 ? "貓又: 主人,體力全都恢復囉~"
+                                               : "妖貓: 主人,已經不能收集更多素材了喵~",
+                      shown[i].message);
+        }
+        EXPECT_EQ(0, play(std::to_string(at + 1) + " foreground\n" + std::to_string(at + 2) + " quit\n"));
+        EXPECT_TRUE(pending().empty()) << "coming back cancels them";
+        if (c.battle)
+            CCDirector::sharedDirector()->getRunningScene()->removeChildByTag(CardBattle::kTag, true);
+    }
+}
+
+TEST_F(Lifecycle, theBackgroundStopsFramesAndSoundAndTheForegroundBringsThemBackPausingARunningBattle) {
+    assets.write("bgm/bgm_04.mp3", mp3(10));
+    assets.write("se/se_07.mp3", wav(10));
+    assets.write("voice/100_001.mp3", wav(10));
+    launch();
+    EXPECT_EQ(0, play("1 quit\n"));
+    NotificationProbe probe;
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(
+        &probe, callfuncO_selector(NotificationProbe::enter), "APP_ENTER_FOREGROUND");
+    SoundManager* sound = SoundManager::GetInstance();
+    sound->PlayBGM(4, true);
+    const int effect = sound->PlaySE(7, true);
+    ASSERT_EQ(0, sound->PlayVoice("100", 1, nullptr, nullptr, true));
+    ASSERT_TRUE(sound->IsPlayBGM());
+    addBattle();
+    GameManager::sharedGameManager()->setPushIdStatus(1);
+
+    EXPECT_EQ(0, play("1 background\n4 quit\n"));
+    CCAudioEngine* audio = CCAudioEngine::sharedEngine();
+    EXPECT_FALSE(CCDirector::sharedDirector()->isAnimating());
+    EXPECT_EQ(CCAudioState::Paused, audio->getBackgroundMusicState());
+    EXPECT_EQ(CCAudioState::Stopped, audio->getEffectState(effect));
+    EXPECT_FALSE(sound->IsVoicePlaying(0));
+    EXPECT_TRUE(probe.heard.empty());
+    EXPECT_FALSE(CardBattle::getRunningBattle()->isPauseMenuOpen());
+
+    EXPECT_EQ(0, play("4 foreground\n5 quit\n"));
+    EXPECT_TRUE(CCDirector::sharedDirector()->isAnimating());
+    EXPECT_EQ(CCAudioState::Playing, audio->getBackgroundMusicState());
+    EXPECT_TRUE(sound->IsVoicePlaying(0));
+    EXPECT_EQ((std::vector<std::string>{"APP_ENTER_FOREGROUND"}), probe.heard);
+    EXPECT_TRUE(CardBattle::getRunningBattle()->isPauseMenuOpen()) << "the battle comes back paused";
+    EXPECT_EQ(0, GameManager::sharedGameManager()->getPushIdStatus()) << "the push id is polled again";
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(&probe, "APP_ENTER_FOREGROUND");
+}
+
+TEST_F(Lifecycle, aLostContextRebuildsTheFlashProgramsBeforeTheForegroundEventIsPosted) {
+    launch();
+    EXPECT_EQ(0, play("1 quit\n"));
+    CCGLProgram* gray = CCFlashPlayer::getShaderProgram(CCFlashPlayer::kShaderGray);
+    ASSERT_NE(nullptr, gray);
+    const GLuint before = gray->getProgram();
+    NotificationProbe probe;
+    std::optional<bool> usableWhenPosted;
+    probe.onForeground = [&] {
+        usableWhenPosted = gray->isLinked() && glIsProgram(gray->getProgram()) == GL_TRUE;
+    };
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(
+        &probe, callfuncO_selector(NotificationProbe::come), "event_come_to_foreground");
+    EXPECT_EQ(0, play("2 context-lost\n3 quit\n"));
+    EXPECT_EQ((std::vector<std::string>{"event_come_to_foreground"}), probe.heard);
+    ASSERT_TRUE(usableWhenPosted.has_value());
+    EXPECT_TRUE(*usableWhenPosted) << "atlases rebuilding on the event find working programs";
+    EXPECT_EQ(gray, CCFlashPlayer::getShaderProgram(CCFlashPlayer::kShaderGray)) << "rebuilt in place";
+    EXPECT_NE(0u, before);
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(&probe, "event_come_to_foreground");
+}
+
+TEST_F(Lifecycle, theExitEndsTheAudioAndReleasesTheFlashPrograms) {
+    launch();
+    EXPECT_EQ(0, play("1 quit\n"));
+    ASSERT_NE(nullptr, CCFlashPlayer::getShaderProgram(CCFlashPlayer::kShaderMult));
+    SoundManager::GetInstance();  // applies the music volume of the settings (0.4)
+    ASSERT_FLOAT_EQ(0.4f, CCAudioEngine::sharedEngine()->getBackgroundMusicVolume());
+    runner->destroy();
+    // With no context left nothing can build programs again, so a released slot stays empty.
+    EXPECT_EQ(nullptr, CCFlashPlayer::getShaderProgram(CCFlashPlayer::kShaderMult));
+    EXPECT_FLOAT_EQ(1.0f, CCAudioEngine::sharedEngine()->getBackgroundMusicVolume())
+        << "a fresh audio engine";
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The built runner running the library's real start-up, as scripts/run starts it, with event scripts
+// and settings files.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "CCImage.h"
+#include "TestSupport.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+std::string runnerPath() {
+    const char* bin = std::getenv("LV_BINARY_DIR");
+    return std::string(bin ? bin : ".") + "/host/lumenvale";
+}
+
+class LumenvaleStartup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(runnerPath()))
+            << runnerPath() << " is not built (build the lumenvale target before this test)";
+    }
+    // Runs headless in the test's folders; `environment` is prefixed to the command ("NAME=value ...").
+    Outcome run(const std::string& arguments, const std::string& environment = "") {
+        Outcome out;
+        const std::string command = "env SDL_AUDIODRIVER=dummy " + environment + " '" + runnerPath() +
+                                    "' --headless --data '" + data.str() + "' --assets '" + assets.str() +
+                                    "' " + arguments + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return out;
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.output.append(buffer, n);
+        const int status = pclose(pipe);
+        out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return out;
+    }
+    std::string script(const std::string& text) {
+        return "--events '" + data.write("run.events", text) + "'";
+    }
+
+    lvtest::TempDir data, assets;
+};
+
+TEST_F(LumenvaleStartup, aScriptedRunThroughBackgroundForegroundAndAContextLossShowsTheTitleAndExitsCleanly) {
+    const std::string shot = data.str() + "/title.png";
+    Outcome r =
+        run(script("2 background\n4 foreground\n6 context-lost\n8 screenshot " + shot + "\n10 quit\n"));
+    EXPECT_EQ(0, r.status) << r.output;
+    CCRefPtr<CCImage> image = CCImage::create();
+    ASSERT_TRUE(image->initWithImageFile(shot)) << r.output;
+    EXPECT_EQ(640, image->getWidth());
+    EXPECT_EQ(1096, image->getHeight());
+}
+
+TEST_F(LumenvaleStartup, aBadScriptLineOrAnUnreadableSettingsFileIsAUsageErrorThatSaysWhere) {
+    Outcome bad = run(script("1 background\n2 jump\n"));
+    EXPECT_EQ(2, bad.status) << bad.output;
+    EXPECT_NE(std::string::npos, bad.output.find("run.events line 2: unknown event 'jump'")) << bad.output;
+
+    Outcome missing = run("--frames 2 --settings '" + data.str() + "/none.conf'");
+    EXPECT_EQ(2, missing.status) << missing.output;
+    EXPECT_NE(std::string::npos, missing.output.find("none.conf")) << missing.output;
+}
+
+TEST_F(LumenvaleStartup, theStartUpTakesItsSettingsFromTheSettingsFileAndTheEnvironment) {
+    // A touch on the title screen shows the publisher's login with the two credential settings (the host
+    // logs the secret's length only). No game server is set, so the login's server call fails at once
+    // (retry wait of 10 ms) and is dropped.
+    assets.write("settings.conf",
+                 "# the packaged settings\ntallowin.app_id = from-file\nserver.retry_wait_ms = 10\n");
+    Outcome r = run(script("1 touch 320 548\n20 quit\n"), "LV_TALLOWIN_APP_SECRET=from-env");
+    EXPECT_EQ(0, r.status) << r.output;
+    EXPECT_NE(std::string::npos,
+              r.output.find("CallTallowinLogin(app \"from-file\", a secret of 8 characters)"))
+        << r.output;
+
+    Outcome other = run("--settings '" +
+                            data.write("other.conf", "tallowin.app_id = other\nserver.retry_wait_ms = 10\n") +
+                            "' " + script("1 touch 320 548\n3 quit\n"),
+                        "LV_TALLOWIN_APP_SECRET=s");
+    EXPECT_EQ(0, other.status) << other.output;
+    EXPECT_NE(std::string::npos,
+              other.output.find("CallTallowinLogin(app \"other\", a secret of 1 characters)"))
+        << other.output;
+}
+
+}  // namespace
