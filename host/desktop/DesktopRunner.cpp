@@ -101,6 +101,17 @@ void DesktopRunner::touch(CCGLInputEvent::Kind kind, int id, float x, float y) {
 
 void DesktopRunner::backKey() { CCDirector::sharedDirector()->handleKeyBackClicked(); }
 
+void DesktopRunner::type(const CCGLInputEvent& event) {
+    CCEditBox* box = CCEditBox::getFocusedEditBox();
+    if (!box) return;
+    switch (event.kind) {
+        case CCGLInputEvent::Kind::Text: box->insertText(event.text); break;
+        case CCGLInputEvent::Kind::Backspace: box->deleteBackward(); break;
+        case CCGLInputEvent::Kind::Return: box->pressReturn(); break;
+        default: break;
+    }
+}
+
 void DesktopRunner::frame(float dt) {
     if (m_host) m_host->pump();
     CCDirector::sharedDirector()->mainLoop(dt);
@@ -206,9 +217,14 @@ int DesktopRunner::play(const std::vector<RunnerEvent>& events, std::optional<un
         if (m_context) {
             bool quit = false;
             for (const auto& e : m_context->pollEvents()) {
-                if (e.kind == CCGLInputEvent::Kind::Quit) quit = true;
-                else if (e.kind == CCGLInputEvent::Kind::BackKey) backKey();
-                else touch(e.kind, e.id, e.x, e.y);
+                switch (e.kind) {
+                    case CCGLInputEvent::Kind::Quit: quit = true; break;
+                    case CCGLInputEvent::Kind::BackKey: backKey(); break;
+                    case CCGLInputEvent::Kind::Text:
+                    case CCGLInputEvent::Kind::Backspace:
+                    case CCGLInputEvent::Kind::Return: type(e); break;
+                    default: touch(e.kind, e.id, e.x, e.y); break;
+                }
             }
             if (quit) {
                 m_quitRequested = true;

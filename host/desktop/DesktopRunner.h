@@ -45,6 +45,9 @@ public:
     // Input, in frame pixels with the origin at the top left.
     void touch(CCGLInputEvent::Kind kind, int id, float x, float y);
     void backKey();
+    // Typing from the window (text, backspace, return) goes to the focused edit box; without one a person
+    // is just pressing keys, so it is dropped.
+    void type(const CCGLInputEvent& event);
     // One frame of dt seconds: the host's pending callbacks, then the director's frame.
     void frame(float dt);
     // The application is destroyed and the engine torn down; idempotent.

@@ -187,6 +187,33 @@ TEST_F(RunnerEvents, typedTextGoesIntoTheFocusedEditBoxAndWithoutOneTheEventFail
     EXPECT_STREQ("妖怪 abc", box->getText());
 }
 
+TEST_F(RunnerEvents, windowTypingEditsTheFocusedEditBoxAndIsDroppedWithoutOne) {
+    const std::string png = assets.write("box.png", [] {
+        auto bytes = lvtest::makeSolidPNG(4, 4, ccc4(255, 255, 255, 255));
+        return std::string(bytes.begin(), bytes.end());
+    }());
+    runner->play({}, 1u);
+    CCEditBox* box = CCEditBox::create(CCSize(300, 60), CCScale9Sprite::create(png.c_str()));
+    ASSERT_NE(nullptr, box);
+    CCDirector::sharedDirector()->getRunningScene()->addChild(box);
+    auto key = [](CCGLInputEvent::Kind kind, const std::string& text = {}) {
+        CCGLInputEvent e;
+        e.kind = kind;
+        e.text = text;
+        return e;
+    };
+    runner->type(key(CCGLInputEvent::Kind::Text, "x"));  // no focus yet
+    EXPECT_STREQ("", box->getText());
+    box->beginEditing();
+    runner->type(key(CCGLInputEvent::Kind::Text, "貓又a"));
+    runner->type(key(CCGLInputEvent::Kind::Backspace));
+    EXPECT_STREQ("貓又", box->getText());
+    runner->type(key(CCGLInputEvent::Kind::Return));
+    EXPECT_EQ(nullptr, CCEditBox::getFocusedEditBox()) << "return ends the editing";
+    runner->type(key(CCGLInputEvent::Kind::Text, "more"));
+    EXPECT_STREQ("貓又", box->getText());
+}
+
 TEST_F(RunnerEvents, aScreenshotEventWritesWhatTheFrameShowsAndOneThatCannotBeWrittenFailsTheRun) {
     const std::string shot = data.str() + "/shot.png";
     EXPECT_EQ(0, play("1 screenshot " + shot + "\n2 quit\n"));
