@@ -27,6 +27,9 @@ struct EaseCase {
     double progress;
 };
 
+// Cases print by name rather than as bytes in test listings.
+inline void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
+
 class EaseCurves : public EaseTest, public ::testing::WithParamInterface<EaseCase> {};
 
 // The inner action moves 1000 points, so the node's x is the eased progress times 1000.

@@ -59,6 +59,9 @@ struct StateCase {
     CCPoint positionAfter;
 };
 
+// Cases print by name rather than as bytes in test listings.
+inline void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+
 class InstantStates : public InstantTest, public ::testing::WithParamInterface<StateCase> {};
 
 TEST_P(InstantStates, actsAtItsFirstStepAndIsDoneThen) {

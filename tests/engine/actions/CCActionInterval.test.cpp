@@ -99,6 +99,9 @@ struct EndStateCase {
     Look end;
 };
 
+// Cases print by name rather than as bytes in test listings.
+inline void PrintTo(const EndStateCase& c, std::ostream* os) { *os << c.name; }
+
 class IntervalEndStates : public IntervalTest, public ::testing::WithParamInterface<EndStateCase> {};
 
 void expectLook(const Look& want, CCNodeRGBA* n, const char* name, const char* when) {
@@ -351,6 +354,9 @@ struct CopyCase {
     // The inner actions whose state must be the original's own.
     std::function<std::vector<CCAction*>(CCAction*)> inner;
 };
+
+// Cases print by name rather than as bytes in test listings.
+inline void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 
 class CompositeCopies : public IntervalTest, public ::testing::WithParamInterface<CopyCase> {};
 

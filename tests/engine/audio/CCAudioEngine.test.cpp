@@ -3,52 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <functional>
 #include <limits>
 #include <thread>
 
+#include "AudioTestSupport.h"
 #include "CCAudioMixer.h"
 #include "TestSupport.h"
 
 namespace {
 
-// A mono 16-bit PCM WAV file of a quiet tone.
-std::string wav(double seconds) {
-    const uint32_t rate = 22050;
-    const uint32_t samples = static_cast<uint32_t>(seconds * rate);
-    std::string data;
-    for (uint32_t i = 0; i < samples; ++i) {
-        const auto s = static_cast<int16_t>(2000 * std::sin(i * 0.05));
-        data.push_back(static_cast<char>(s & 0xFF));
-        data.push_back(static_cast<char>((s >> 8) & 0xFF));
-    }
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-           u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) +
-           data;
-}
-
-// Waits for a sound to finish on its own; the dummy driver plays in real time.
-bool eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 300; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
-}
-
 class AudioEngine : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Without an explicit driver SDL tries the sound card.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        shortSound = dir.write("se/short.wav", wav(0.15));
-        longSound = dir.write("bgm/long.wav", wav(6));
-        otherLong = dir.write("se/other.wav", wav(6));
+        lvtest::useDummyAudioDriver();
+        shortSound = dir.write("se/short.wav", lvtest::toneWav(0.15));
+        longSound = dir.write("bgm/long.wav", lvtest::toneWav(6));
+        otherLong = dir.write("se/other.wav", lvtest::toneWav(6));
         engine = CCAudioEngine::sharedEngine();
         ASSERT_TRUE(CCAudioMixer::isOpen());
     }
@@ -82,7 +52,7 @@ TEST_F(AudioEngine, musicGoesThroughPlayPauseResumeAndStop) {
 TEST_F(AudioEngine, musicPlayedOnceEndsByItselfWhileLoopedMusicGoesOn) {
     engine->playBackgroundMusic(shortSound.c_str(), false);
     EXPECT_TRUE(engine->isBackgroundMusicPlaying());
-    EXPECT_TRUE(eventually([&] { return engine->getBackgroundMusicState() == CCAudioState::Stopped; }));
+    EXPECT_TRUE(lvtest::eventually([&] { return engine->getBackgroundMusicState() == CCAudioState::Stopped; }));
 
     engine->playBackgroundMusic(shortSound.c_str(), true);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -125,7 +95,7 @@ TEST_F(AudioEngine, aShortEffectEndsByItselfAndAnIdIsNeverTakenOverByALaterSound
     const unsigned shortId = engine->playEffect(shortSound.c_str());
     ASSERT_NE(0u, shortId);
     EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(shortId));
-    EXPECT_TRUE(eventually([&] { return engine->getEffectState(shortId) == CCAudioState::Stopped; }));
+    EXPECT_TRUE(lvtest::eventually([&] { return engine->getEffectState(shortId) == CCAudioState::Stopped; }));
     // The next sound probably gets the same channel; the old id must not start answering for it.
     const unsigned next = engine->playEffect(otherLong.c_str());
     EXPECT_EQ(CCAudioState::Playing, engine->getEffectState(next));

@@ -205,6 +205,8 @@ struct DurationCase {
     int framesOfTenthSecond;
 };
 
+inline void PrintTo(const DurationCase& c, std::ostream* os) { *os << c.duration << " s"; }
+
 class TransitionDurationTest : public TransitionTest, public ::testing::WithParamInterface<DurationCase> {};
 
 TEST_P(TransitionDurationTest, TheNewSceneIsToldItsEnterTransitionFinishedWhenTheDurationHasPassed) {
@@ -329,6 +331,9 @@ struct FrameSkipCase {
     float frameTime;
     std::vector<float> expectedSteps;
 };
+
+// Cases print by name rather than as bytes in test listings.
+inline void PrintTo(const FrameSkipCase& c, std::ostream* os) { *os << c.name; }
 
 class FrameSkipTest : public DirectorTest, public ::testing::WithParamInterface<FrameSkipCase> {};
 

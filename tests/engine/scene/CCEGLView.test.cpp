@@ -23,6 +23,9 @@ struct ShowAllCase {
     CCRect viewport;  // frame pixels, origin bottom left
 };
 
+// Cases print by name rather than as bytes in test listings.
+inline void PrintTo(const ShowAllCase& c, std::ostream* os) { *os << c.name; }
+
 class ShowAllTest : public DirectorTest, public ::testing::WithParamInterface<ShowAllCase> {
 protected:
     CCEGLView* view() { return director()->getOpenGLView(); }

@@ -216,6 +216,9 @@ std::vector<TransformCase> transformCases() {
     };
 }
 
+// Cases print by name rather than as bytes in test listings.
+inline void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
+
 class NodeTransformTest : public DirectorTest, public ::testing::WithParamInterface<TransformCase> {};
 
 TEST_P(NodeTransformTest, LocalPointsMapToWorldAndBack) {

@@ -107,6 +107,9 @@ struct TimerCase {
     bool scheduledAfterwards;
 };
 
+// Cases print by name rather than as bytes in test listings.
+inline void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
+
 class SchedulerTimerTable : public SchedulerTest, public ::testing::WithParamInterface<TimerCase> {};
 
 TEST_P(SchedulerTimerTable, callsTheSelectorOnTheFramesItIsDueWithTheTimeSinceItsLastCall) {
