@@ -1,8 +1,8 @@
 #pragma once
-// The batching overrides shared by the Flash container nodes (movie clip, scene layer, player): they
-// hold no quad of their own, but their transform and visibility changes must mark the sprites below
-// them dirty, and their children must be handed to the batch node. Base is the engine node class the
-// container derives from.
+// The batching overrides shared by every Flash node (sprite, movie clip, scene layer, player): their
+// transform and visibility changes must mark the sprites below them dirty, and their children must be
+// handed to the batch node. Containers hold no quad of their own; the sprite adds its quad by
+// overriding updateTransform and setBatchNode. Base is the engine node class the node derives from.
 
 #include "CCFlashBatchInfo.h"
 #include "CCFlashBatchNode.h"
@@ -13,55 +13,26 @@ template <class Base>
 class CCFlashBatchContainer : public Base, public CCFlashBatchInfo {
 public:
     using CCNode::setPosition;
-    void setPosition(const CCPoint& position) override {
-        Base::setPosition(position);
-        markDirtyAfterChange();
+// Every transform and visibility setter runs the engine's own and then marks the batch dirty.
+#define LV_FLASH_MARKING_SETTER(setter, Arg) \
+    void setter(Arg value) override {        \
+        Base::setter(value);                 \
+        markDirtyAfterChange();              \
     }
-    void setRotation(float rotation) override {
-        Base::setRotation(rotation);
-        markDirtyAfterChange();
-    }
-    void setRotationX(float rotation) override {
-        Base::setRotationX(rotation);
-        markDirtyAfterChange();
-    }
-    void setRotationY(float rotation) override {
-        Base::setRotationY(rotation);
-        markDirtyAfterChange();
-    }
-    void setSkewX(float skew) override {
-        Base::setSkewX(skew);
-        markDirtyAfterChange();
-    }
-    void setSkewY(float skew) override {
-        Base::setSkewY(skew);
-        markDirtyAfterChange();
-    }
-    void setScaleX(float scale) override {
-        Base::setScaleX(scale);
-        markDirtyAfterChange();
-    }
-    void setScaleY(float scale) override {
-        Base::setScaleY(scale);
-        markDirtyAfterChange();
-    }
-    void setScale(float scale) override {
-        Base::setScale(scale);
-        markDirtyAfterChange();
-    }
-    void setVertexZ(float z) override {
-        Base::setVertexZ(z);
-        markDirtyAfterChange();
-    }
-    void setAnchorPoint(const CCPoint& anchor) override {
-        Base::setAnchorPoint(anchor);
-        markDirtyAfterChange();
-    }
+    LV_FLASH_MARKING_SETTER(setPosition, const CCPoint&)
+    LV_FLASH_MARKING_SETTER(setRotation, float)
+    LV_FLASH_MARKING_SETTER(setRotationX, float)
+    LV_FLASH_MARKING_SETTER(setRotationY, float)
+    LV_FLASH_MARKING_SETTER(setSkewX, float)
+    LV_FLASH_MARKING_SETTER(setSkewY, float)
+    LV_FLASH_MARKING_SETTER(setScaleX, float)
+    LV_FLASH_MARKING_SETTER(setScaleY, float)
+    LV_FLASH_MARKING_SETTER(setScale, float)
+    LV_FLASH_MARKING_SETTER(setVertexZ, float)
+    LV_FLASH_MARKING_SETTER(setAnchorPoint, const CCPoint&)
+    LV_FLASH_MARKING_SETTER(setVisible, bool)
+#undef LV_FLASH_MARKING_SETTER
     void ignoreAnchorPointForPosition(bool ignore) override { Base::ignoreAnchorPointForPosition(ignore); }
-    void setVisible(bool visible) override {
-        Base::setVisible(visible);
-        markDirtyAfterChange();
-    }
 
     void addChild(CCNode* child) override {
         addChild(child, child ? child->getZOrder() : 0, child ? child->getTag() : -1);
@@ -125,7 +96,7 @@ public:
         this->m_bReorderChildDirty = true;
         raiseReorderUpTo(this);
     }
-    // Unlike a sprite, a container marks every batch participant among its children (not only sprites).
+    // Every batch participant among the children is marked (not only sprites).
     void setDirtyRecursively(bool dirty) override { markSubtreeDirty(this, dirty); }
 
 protected:

@@ -53,6 +53,50 @@ uint64_t nodesOf(const CCFlashLayerRecord& layer) {
     return 0;
 }
 
+CCPoint readPoint(CCFlashByteReader& r, const char* what) {
+    CCPoint p;
+    p.x = r.readFloat(what);
+    p.y = r.readFloat(what);
+    return p;
+}
+
+ccColor4F readColor(CCFlashByteReader& r, const char* what) {
+    ccColor4F c;
+    c.r = r.readFloat(what);
+    c.g = r.readFloat(what);
+    c.b = r.readFloat(what);
+    c.a = r.readFloat(what);
+    return c;
+}
+
+// A name the walk cannot go on without; one longer than the names the game keeps throws.
+std::string readName(CCFlashByteReader& r, const char* what) {
+    const std::size_t start = r.position();
+    std::size_t stored = 0;
+    std::string name = r.readString(what, &stored);
+    if (stored > CCFlashFile::kMaxNameBytes)
+        throw CCFlashByteReader::Error(CCFlashByteReader::describe(
+            what, start, format("%zu bytes, more than %zu", stored, CCFlashFile::kMaxNameBytes)));
+    return name;
+}
+
+// The keys of a track that can tween: the timing word (frames and ease), the tween flag, the value, the
+// loop flag.
+template <class T, class ReadValue>
+void readEasedKeys(CCFlashByteReader& r, int32_t count, const char* what, std::vector<CCFlashKey<T>>& keys,
+                   ReadValue readValue) {
+    for (int32_t i = 0; i < count; ++i) {
+        CCFlashKey<T> k;
+        const uint32_t word = r.readU32(what);
+        k.frames = word & 0xffffffu;
+        k.ease = static_cast<int8_t>(static_cast<uint8_t>(word >> 24));
+        k.tween = r.readU8(what) != 0;
+        k.value = readValue(r, what);
+        k.loop = r.readU8(what) != 0;
+        keys.push_back(k);
+    }
+}
+
 }  // namespace
 
 std::string CCFlashLayerKindName(int32_t kind) {
@@ -133,11 +177,7 @@ void CCFlashFileParser::readSheet(CCFlashByteReader& r) {
         r.skip(imageLength, "embedded sheet image");
     } else if (m_file.m_storage == CCFlashFile::Storage::NamedSheet) {
         const std::size_t start = r.position();
-        std::size_t stored = 0;
-        m_file.m_sheetName = r.readString("sheet name", &stored);
-        if (stored > CCFlashFile::kMaxNameBytes)
-            throw Error(CCFlashByteReader::describe("sheet name", start,
-                                                    format("%zu bytes, more than %zu", stored, CCFlashFile::kMaxNameBytes)));
+        m_file.m_sheetName = readName(r, "sheet name");
         if (m_file.m_sheetName.empty()) throw Error(CCFlashByteReader::describe("sheet name", start, "empty"));
     }
 }
@@ -152,8 +192,7 @@ std::shared_ptr<CCFlashImageDef> CCFlashFileParser::readImage(CCFlashByteReader&
     if (stored > CCFlashFile::kMaxNameBytes)
         throw LayerError{format("image name at 0x%x is %zu bytes, more than %zu", image->offset, stored,
                                 CCFlashFile::kMaxNameBytes)};
-    image->anchor.x = r.readFloat("image anchor");
-    image->anchor.y = r.readFloat("image anchor");
+    image->anchor = readPoint(r, "image anchor");
     image->flags = r.readU32("image flags");
     image->flipX = (image->flags & 1u) != 0;
     image->flipY = (image->flags & 2u) != 0;
@@ -267,53 +306,20 @@ void CCFlashFileParser::readTracks(CCFlashByteReader& r, CCFlashKeyTracks& track
     for (int i = 0; i < 6; ++i) total += static_cast<uint64_t>(counts[i]) * sizes[i];
     r.requireRecords(total, 1, "key records");
 
-    auto timing = [](auto& key, uint32_t word) {
-        key.frames = word & 0xffffffu;
-        key.ease = static_cast<int8_t>(static_cast<uint8_t>(word >> 24));
-    };
-    auto readColor = [&r](const char* what) {
-        ccColor4F c;
-        c.r = r.readFloat(what);
-        c.g = r.readFloat(what);
-        c.b = r.readFloat(what);
-        c.a = r.readFloat(what);
-        return c;
-    };
-    for (int32_t i = 0; i < counts[0]; ++i) {
-        CCFlashKey<CCPoint> k;
-        timing(k, r.readU32("position key"));
-        k.tween = r.readU8("position key") != 0;
-        k.value.x = r.readFloat("position key");
-        k.value.y = r.readFloat("position key");
-        k.loop = r.readU8("position key") != 0;
-        tracks.position.push_back(k);
-    }
-    for (int32_t i = 0; i < counts[1]; ++i) {
-        CCFlashKey<float> k;
-        timing(k, r.readU32("rotation key"));
-        k.tween = r.readU8("rotation key") != 0;
-        k.value = r.readFloat("rotation key");
-        k.loop = r.readU8("rotation key") != 0;
-        tracks.rotation.push_back(k);
-    }
-    for (int32_t i = 0; i < counts[2]; ++i) {
-        CCFlashKey<CCFlashScaleValue> k;
-        timing(k, r.readU32("scale key"));
-        k.tween = r.readU8("scale key") != 0;
-        k.value.x = r.readFloat("scale key");
-        k.value.y = r.readFloat("scale key");
-        k.loop = r.readU8("scale key") != 0;
-        tracks.scale.push_back(k);
-    }
-    for (int32_t i = 0; i < counts[3]; ++i) {
-        CCFlashKey<CCFlashColorValue> k;
-        timing(k, r.readU32("colour key"));
-        k.tween = r.readU8("colour key") != 0;
-        k.value.color = readColor("colour key");
-        k.value.offset = readColor("colour key");
-        k.loop = r.readU8("colour key") != 0;
-        tracks.color.push_back(k);
-    }
+    readEasedKeys(r, counts[0], "position key", tracks.position, readPoint);
+    readEasedKeys(r, counts[1], "rotation key", tracks.rotation, [](CCFlashByteReader& in, const char* what) {
+        return in.readFloat(what);
+    });
+    readEasedKeys(r, counts[2], "scale key", tracks.scale, [](CCFlashByteReader& in, const char* what) {
+        const CCPoint p = readPoint(in, what);
+        return CCFlashScaleValue{p.x, p.y};
+    });
+    readEasedKeys(r, counts[3], "colour key", tracks.color, [](CCFlashByteReader& in, const char* what) {
+        CCFlashColorValue v;
+        v.color = readColor(in, what);
+        v.offset = readColor(in, what);
+        return v;
+    });
     for (int32_t i = 0; i < counts[4]; ++i) {
         CCFlashKey<bool> k;
         k.frames = r.readU32("visibility key");
@@ -372,15 +378,6 @@ CCFlashLayerRecord CCFlashFileParser::readLayer(CCFlashByteReader& r, Place plac
         refusal.empty())
         refusal = format("%s layers cannot be children of a definition", CCFlashLayerKindName(layer.kind).c_str());
 
-    auto readColor = [&r](const char* what) {
-        ccColor4F c;
-        c.r = r.readFloat(what);
-        c.g = r.readFloat(what);
-        c.b = r.readFloat(what);
-        c.a = r.readFloat(what);
-        return c;
-    };
-
     switch (static_cast<CCFlashLayerKind>(layer.kind)) {
         case CCFlashLayerKind::Event: {
             const uint32_t count = r.readU32("event count");
@@ -397,13 +394,12 @@ CCFlashLayerRecord CCFlashFileParser::readLayer(CCFlashByteReader& r, Place plac
         case CCFlashLayerKind::Graphic: {
             r.requireRecords(1, kGraphicFixed, "graphic layer");
             layer.targetOffset = r.readU32("graphic layer");
-            layer.position.x = r.readFloat("graphic layer");
-            layer.position.y = r.readFloat("graphic layer");
+            layer.position = readPoint(r, "graphic layer");
             layer.scaleX = r.readFloat("graphic layer");
             layer.scaleY = r.readFloat("graphic layer");
             layer.rotation = r.readFloat("graphic layer");
-            layer.color = readColor("graphic layer");
-            layer.offsetColor = readColor("graphic layer");
+            layer.color = readColor(r, "graphic layer");
+            layer.offsetColor = readColor(r, "graphic layer");
             readTracks(r, layer.tracks, &refusal);
             break;
         }
@@ -413,15 +409,13 @@ CCFlashLayerRecord CCFlashFileParser::readLayer(CCFlashByteReader& r, Place plac
             const char* what = clip ? "clip layer" : "button layer";
             r.requireRecords(1, clip ? kClipFixed : kButtonFixed, what);
             layer.targetOffset = r.readU32(what);
-            layer.anchor.x = r.readFloat(what);
-            layer.anchor.y = r.readFloat(what);
-            layer.position.x = r.readFloat(what);
-            layer.position.y = r.readFloat(what);
+            layer.anchor = readPoint(r, what);
+            layer.position = readPoint(r, what);
             layer.scaleX = r.readFloat(what);
             layer.scaleY = r.readFloat(what);
             layer.rotation = r.readFloat(what);
-            layer.color = readColor(what);
-            layer.offsetColor = readColor(what);
+            layer.color = readColor(r, what);
+            layer.offsetColor = readColor(r, what);
             if (clip) {
                 layer.blendMode = r.readI32(what);
                 if ((layer.blendMode < 0 || layer.blendMode > kMaxBlendMode) && refusal.empty())
@@ -461,12 +455,7 @@ void CCFlashFileParser::readScenes() {
     r.requireRecords(static_cast<uint64_t>(count), 10, "scene entries");
     for (int32_t s = 0; s < count; ++s) {
         CCFlashSceneRecord scene;
-        const std::size_t nameAt = r.position();
-        std::size_t stored = 0;
-        scene.name = r.readString("scene name", &stored);
-        if (stored > CCFlashFile::kMaxNameBytes)
-            throw Error(CCFlashByteReader::describe("scene name", nameAt,
-                                                    format("%zu bytes, more than %zu", stored, CCFlashFile::kMaxNameBytes)));
+        scene.name = readName(r, "scene name");
         scene.length = r.readI32("scene length");
         scene.bodyOffset = static_cast<uint32_t>(r.position());
         scene.layerCount = r.readI32("layer count");

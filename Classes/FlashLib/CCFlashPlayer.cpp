@@ -245,6 +245,21 @@ private:
         m_player.m_settings.push_back({node, s});
     }
 
+    // The anchor of a record stored in points from the node's left and top edges, as the engine's
+    // normalised anchor from the bottom left.
+    static CCPoint anchorFromTop(const CCPoint& points, const CCSize& size) {
+        return CCPoint(size.width != 0 ? points.x / size.width : 0, size.height != 0 ? 1 - points.y / size.height : 0);
+    }
+
+    // The record's placement; the file stores the rotation with the opposite sign.
+    static void place(CCNode* node, const CCPoint& anchor, const CCFlashLayerRecord& layer) {
+        node->setAnchorPoint(anchor);
+        node->setPosition(layer.position);
+        node->setScaleX(layer.scaleX);
+        node->setScaleY(layer.scaleY);
+        node->setRotation(-layer.rotation);
+    }
+
     void runTracks(CCNode* node, const CCFlashKeyTracks& tracks) {
         CCAction* action = CCFlashTrackBuilder::build(node, tracks, m_length);
         if (!action) return;
@@ -260,11 +275,7 @@ private:
             sprite->setShaderProgram(m_player.m_shaderProgram);
         sprite->setFlipX(layer.image->flipX);
         sprite->setFlipY(layer.image->flipY);
-        sprite->setAnchorPoint(layer.image->anchor);
-        sprite->setPosition(layer.position);
-        sprite->setScaleX(layer.scaleX);
-        sprite->setScaleY(layer.scaleY);
-        sprite->setRotation(-layer.rotation);
+        place(sprite, layer.image->anchor, layer);
         sprite->setSelfColor(layer.color);
         sprite->setSelfOffsetColor(layer.offsetColor);
         record(sprite, 2, true, layer.image.get());
@@ -292,15 +303,9 @@ private:
             m_player.applyBlend(node, record.name.c_str());
         }
         if (m_player.m_shaderProgram) clip->setShaderProgram(m_player.m_shaderProgram);
-        const CCSize size = clip->getContentSize();
-        if (normalized) clip->setAnchorPoint(CCPoint(layer.anchor.x, 1 - layer.anchor.y));
-        else
-            clip->setAnchorPoint(CCPoint(size.width != 0 ? layer.anchor.x / size.width : 0,
-                                         size.height != 0 ? 1 - layer.anchor.y / size.height : 0));
-        clip->setPosition(layer.position);
-        clip->setScaleX(layer.scaleX);
-        clip->setScaleY(layer.scaleY);
-        clip->setRotation(-layer.rotation);
+        place(clip,
+              normalized ? CCPoint(layer.anchor.x, 1 - layer.anchor.y) : anchorFromTop(layer.anchor, clip->getContentSize()),
+              layer);
         clip->setSelfColor(layer.color);
         clip->setSelfOffsetColor(layer.offsetColor);
         if (layer.blendMode >= 1 && layer.blendMode <= 5) {
@@ -325,12 +330,7 @@ private:
         item->setUnselectedCallback(&m_player, menu_selector(CCFlashPlayer::onButtonUnselected));
         if (m_player.m_shaderProgram) item->setShaderProgram(m_player.m_shaderProgram);
         const CCSize size = item->getContentSize();
-        item->setAnchorPoint(CCPoint(size.width != 0 ? layer.anchor.x / size.width : 0,
-                                     size.height != 0 ? 1 - layer.anchor.y / size.height : 0));
-        item->setPosition(layer.position);
-        item->setScaleX(layer.scaleX);
-        item->setScaleY(layer.scaleY);
-        item->setRotation(-layer.rotation);
+        place(item, anchorFromTop(layer.anchor, size), layer);
         // Clip pictures hang from the button's top edge.
         for (int i = 0; i < 3; ++i) {
             auto* clip = dynamic_cast<CCMovieClip*>(pictures[i]);

@@ -7,16 +7,15 @@
 #include "CCFlashColor.h"
 #include "CCFlashPlayer.h"
 #include "CCFlashTextureAtlas.h"
-#include "CCFlashVisit.h"
 #include "CCGLProgram.h"
 #include "CCGLStateCache.h"
 #include "CCLog.h"
 #include "CCSpriteFrame.h"
 #include "CCSpriteFrameCache.h"
+#include "CCSpriteQuad.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -267,53 +266,26 @@ void CCFlashSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSiz
     setVertexRect(rect);
     setTextureCoords(rect);
 
-    CCPoint relative = m_obUnflippedOffsetPositionFromCenter;
-    if (m_bFlipX) relative.x = -relative.x;
-    if (m_bFlipY) relative.y = -relative.y;
-    m_obOffsetPosition = relative + CCPoint((untrimmedSize.width - rect.size.width) / 2,
-                                            (untrimmedSize.height - rect.size.height) / 2);
+    m_obOffsetPosition =
+        ccSpriteQuadOffset(m_obUnflippedOffsetPositionFromCenter, m_bFlipX, m_bFlipY, rect.size, untrimmedSize);
     if (m_pobBatchNode) setDirty(true);
     else setQuadPositionsInNodeSpace();
     m_clipRect = CCRect(0, 0, m_obContentSize.width, m_obContentSize.height);
 }
 
-void CCFlashSprite::setQuadPositionsInNodeSpace() {
-    const float x1 = m_obOffsetPosition.x, y1 = m_obOffsetPosition.y;
-    const float x2 = x1 + m_obRect.size.width, y2 = y1 + m_obRect.size.height;
-    m_sQuad.bl.vertices = {x1, y1, 0};
-    m_sQuad.br.vertices = {x2, y1, 0};
-    m_sQuad.tl.vertices = {x1, y2, 0};
-    m_sQuad.tr.vertices = {x2, y2, 0};
-}
+void CCFlashSprite::setQuadPositionsInNodeSpace() { ccSetQuadVertices(m_sQuad, m_obOffsetPosition, m_obRect.size); }
 
 void CCFlashSprite::setTextureCoords(const CCRect& rectInPoints) {
     const float scale = CCDirector::sharedDirector()->getContentScaleFactor();
-    const CCRect rect(rectInPoints.origin.x * scale, rectInPoints.origin.y * scale, rectInPoints.size.width * scale,
-                      rectInPoints.size.height * scale);
     CCTexture2D* texture = m_pobBatchNode && m_pobTextureAtlas ? m_pobTextureAtlas->getTexture() : m_pobTexture;
     if (!texture) return;
     const float w = static_cast<float>(texture->getPixelsWide());
     const float h = static_cast<float>(texture->getPixelsHigh());
     if (w <= 0 || h <= 0) return;
-    if (m_bRectRotated) {
-        float left = rect.origin.x / w, right = (rect.origin.x + rect.size.height) / w;
-        float top = rect.origin.y / h, bottom = (rect.origin.y + rect.size.width) / h;
-        if (m_bFlipX) std::swap(top, bottom);
-        if (m_bFlipY) std::swap(left, right);
-        m_sQuad.bl.texCoords = {left, top};
-        m_sQuad.br.texCoords = {left, bottom};
-        m_sQuad.tl.texCoords = {right, top};
-        m_sQuad.tr.texCoords = {right, bottom};
-    } else {
-        float left = rect.origin.x / w, right = (rect.origin.x + rect.size.width) / w;
-        float top = rect.origin.y / h, bottom = (rect.origin.y + rect.size.height) / h;
-        if (m_bFlipX) std::swap(left, right);
-        if (m_bFlipY) std::swap(top, bottom);
-        m_sQuad.bl.texCoords = {left, bottom};
-        m_sQuad.br.texCoords = {right, bottom};
-        m_sQuad.tl.texCoords = {left, top};
-        m_sQuad.tr.texCoords = {right, top};
-    }
+    ccSetQuadTexCoords(m_sQuad,
+                       CCRect(rectInPoints.origin.x * scale, rectInPoints.origin.y * scale,
+                              rectInPoints.size.width * scale, rectInPoints.size.height * scale),
+                       w, h, m_bRectRotated, m_bFlipX, m_bFlipY);
 }
 
 void CCFlashSprite::setDisplayFrame(CCSpriteFrame* frame) {
@@ -431,105 +403,6 @@ void CCFlashSprite::draw() {
     CCGLStateCache::enableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
 }
 
-void CCFlashSprite::visit() { ccFlashVisit(this, m_pChildren); }
-
-// --- node overrides: the engine's work, then the batch's dirty marking ------------------------------------------------
-
-void CCFlashSprite::setPosition(const CCPoint& position) {
-    CCNode::setPosition(position);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::setRotation(float rotation) {
-    CCNode::setRotation(rotation);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::setRotationX(float rotation) {
-    CCNode::setRotationX(rotation);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::setRotationY(float rotation) {
-    CCNode::setRotationY(rotation);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::setSkewX(float skew) {
-    CCNode::setSkewX(skew);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::setSkewY(float skew) {
-    CCNode::setSkewY(skew);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::setScaleX(float scale) {
-    CCNode::setScaleX(scale);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::setScaleY(float scale) {
-    CCNode::setScaleY(scale);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::setScale(float scale) {
-    CCNode::setScale(scale);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::setVertexZ(float z) {
-    CCNode::setVertexZ(z);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::setAnchorPoint(const CCPoint& anchor) {
-    CCNode::setAnchorPoint(anchor);
-    markDirtyAfterChange();
-}
-void CCFlashSprite::ignoreAnchorPointForPosition(bool ignore) { CCNode::ignoreAnchorPointForPosition(ignore); }
-void CCFlashSprite::setVisible(bool visible) {
-    CCNode::setVisible(visible);
-    markDirtyAfterChange();
-}
-
-void CCFlashSprite::addChild(CCNode* child) { addChild(child, child ? child->getZOrder() : 0, child ? child->getTag() : -1); }
-void CCFlashSprite::addChild(CCNode* child, int zOrder) { addChild(child, zOrder, child ? child->getTag() : -1); }
-void CCFlashSprite::addChild(CCNode* child, int zOrder, int tag) {
-    CCNode::addChild(child, zOrder, tag);
-    if (!child || child->getParent() != this) return;
-    m_bHasChildren = true;
-    if (m_pobBatchNode) {
-        if (CCFlashBatchInfo* info = CCFlashBatchInfo::of(child)) m_pobBatchNode->appendChild(info);
-        if (!m_bReorderChildDirty) setReorderChildDirtyRecursively();
-    }
-}
-
-void CCFlashSprite::removeChild(CCNode* child, bool cleanup) {
-    if (m_pobBatchNode && child && child->getParent() == this)
-        if (CCFlashBatchInfo* info = CCFlashBatchInfo::of(child)) m_pobBatchNode->removeSpriteFromAtlas(info);
-    CCNode::removeChild(child, cleanup);
-    m_bHasChildren = getChildrenCount() > 0;
-}
-
-void CCFlashSprite::removeAllChildrenWithCleanup(bool cleanup) {
-    if (m_pobBatchNode && m_pChildren)
-        for (CCObject* o : *m_pChildren)
-            if (CCFlashBatchInfo* info = CCFlashBatchInfo::of(static_cast<CCNode*>(o)))
-                m_pobBatchNode->removeSpriteFromAtlas(info);
-    CCNode::removeAllChildrenWithCleanup(cleanup);
-    m_bHasChildren = false;
-}
-
-void CCFlashSprite::reorderChild(CCNode* child, int zOrder) {
-    if (!child || child->getZOrder() == zOrder) return;
-    if (m_pobBatchNode && !m_bReorderChildDirty) {
-        setReorderChildDirtyRecursively();
-        m_pobBatchNode->reorderBatch(true);
-    }
-    CCNode::reorderChild(child, zOrder);
-}
-
-void CCFlashSprite::sortAllChildren() {
-    if (!m_bReorderChildDirty) return;
-    CCNode::sortAllChildren();
-    if (m_pobBatchNode && m_pChildren)
-        for (CCObject* o : *m_pChildren)
-            if (CCFlashBatchInfo* info = CCFlashBatchInfo::of(static_cast<CCNode*>(o))) info->sortAllChildren();
-}
-
 // --- batching ---------------------------------------------------------------------------------------------------------------
 
 void CCFlashSprite::updateTransform() {
@@ -562,14 +435,6 @@ void CCFlashSprite::setBatchNode(CCFlashBatchNode* batchNode) {
     attachToBatch(batchNode);
     if (!batchNode) setQuadPositionsInNodeSpace();
 }
-
-void CCFlashSprite::setReorderChildDirtyRecursively() {
-    if (m_bReorderChildDirty) return;
-    m_bReorderChildDirty = true;
-    raiseReorderUpTo(this);
-}
-
-void CCFlashSprite::setDirtyRecursively(bool dirty) { markSubtreeDirty(this, dirty); }
 
 // --- copies -----------------------------------------------------------------------------------------------------------------
 

@@ -10,16 +10,15 @@
 //
 // The texture is retained by the sprite.
 
-#include "CCFlashBatchInfo.h"
+#include "CCFlashBatchContainer.h"
 #include "CCFlashVertex.h"
-#include "CCNode.h"
 #include "CCProtocols.h"
 #include "CCRGBAOffsetProtocol.h"
 
 class CCSpriteFrame;
 class CCTexture2D;
 
-class CCFlashSprite : public CCNode, public CCTextureProtocol, public CCRGBAOffsetProtocol, public CCFlashBatchInfo {
+class CCFlashSprite : public CCFlashBatchContainer<CCNode>, public CCTextureProtocol, public CCRGBAOffsetProtocol {
 public:
     // No texture and a zero rectangle.
     static CCFlashSprite* create();
@@ -107,37 +106,12 @@ public:
     virtual void setDrawable(bool drawable);
     virtual bool getDrawable() const { return m_bDrawable; }
 
-    // --- engine node ---------------------------------------------------------------------------------------------
-    using CCNode::setPosition;
-    void setPosition(const CCPoint& position) override;
-    void setRotation(float rotation) override;
-    void setRotationX(float rotation) override;
-    void setRotationY(float rotation) override;
-    void setSkewX(float skew) override;
-    void setSkewY(float skew) override;
-    void setScaleX(float scale) override;
-    void setScaleY(float scale) override;
-    void setScale(float scale) override;
-    void setVertexZ(float z) override;
-    void setAnchorPoint(const CCPoint& anchor) override;
-    void ignoreAnchorPointForPosition(bool ignore) override;
-    void setVisible(bool visible) override;
-    void addChild(CCNode* child) override;
-    void addChild(CCNode* child, int zOrder) override;
-    void addChild(CCNode* child, int zOrder, int tag) override;
-    using CCNode::removeChild;
-    void removeChild(CCNode* child, bool cleanup) override;
-    void removeAllChildrenWithCleanup(bool cleanup) override;
-    void reorderChild(CCNode* child, int zOrder) override;
-    void sortAllChildren() override;
+    // --- engine node: the transform, visibility and child overrides come from CCFlashBatchContainer -----------
     void draw() override;
-    void visit() override;
 
     // --- batching --------------------------------------------------------------------------------------------------
     void updateTransform() override;
     void setBatchNode(CCFlashBatchNode* batchNode) override;
-    void setReorderChildDirtyRecursively() override;
-    void setDirtyRecursively(bool dirty) override;
 
     // A self-drawing sprite with the same picture, colours of every layer, blend function, flips, clip and
     // content size (not the node's position, scale, rotation, tag or children).

@@ -65,10 +65,7 @@ void CCMenuItemFlashSprite::setSelectedImage(CCNode* image) { replaceImage(m_pSe
 void CCMenuItemFlashSprite::setDisabledImage(CCNode* image) { replaceImage(m_pDisabledImage, image, kDisableTag); }
 
 void CCMenuItemFlashSprite::updateImagesVisibility() {
-    const bool showDisabled = !m_bEnabled && m_pDisabledImage;
-    if (m_pNormalImage) m_pNormalImage->setVisible(!showDisabled);
-    if (m_pSelectedImage) m_pSelectedImage->setVisible(false);
-    if (m_pDisabledImage) m_pDisabledImage->setVisible(showDisabled);
+    showRestingImage(m_bEnabled, m_pNormalImage, m_pSelectedImage, m_pDisabledImage);
 }
 
 void CCMenuItemFlashSprite::setSelectedCallback(CCObject* target, SEL_MenuHandler selector) {
@@ -84,14 +81,7 @@ void CCMenuItemFlashSprite::setUnselectedCallback(CCObject* target, SEL_MenuHand
 void CCMenuItemFlashSprite::selected() {
     CCMenuItem::selected();
     if (m_pSelectedTarget && m_pfnSelected) (m_pSelectedTarget->*m_pfnSelected)(this);
-    if (!m_pNormalImage) return;
-    if (m_pDisabledImage) m_pDisabledImage->setVisible(false);
-    if (m_pSelectedImage) {
-        m_pNormalImage->setVisible(false);
-        m_pSelectedImage->setVisible(true);
-    } else {
-        m_pNormalImage->setVisible(true);
-    }
+    showPressedImage(m_pNormalImage, m_pSelectedImage, m_pDisabledImage);
 }
 
 void CCMenuItemFlashSprite::unselected() {

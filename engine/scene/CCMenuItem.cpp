@@ -43,6 +43,20 @@ void CCMenuItem::unselected() { m_bSelected = false; }
 
 void CCMenuItem::setEnabled(bool enabled) { m_bEnabled = enabled; }
 
+void CCMenuItem::showPressedImage(CCNode* normal, CCNode* selected, CCNode* disabled) {
+    if (!normal) return;
+    if (disabled) disabled->setVisible(false);
+    normal->setVisible(!selected);
+    if (selected) selected->setVisible(true);
+}
+
+void CCMenuItem::showRestingImage(bool enabled, CCNode* normal, CCNode* selected, CCNode* disabled) {
+    const bool showDisabled = !enabled && disabled;
+    if (normal) normal->setVisible(!showDisabled);
+    if (selected) selected->setVisible(false);
+    if (disabled) disabled->setVisible(showDisabled);
+}
+
 void CCMenuItem::setTarget(CCObject* target, SEL_MenuHandler selector) {
     m_pListener = target;
     m_pfnSelector = selector;
@@ -113,14 +127,7 @@ void CCMenuItemSprite::setDisabledImage(CCNode* image) {
 
 void CCMenuItemSprite::selected() {
     CCMenuItem::selected();
-    if (!m_pNormalImage) return;
-    if (m_pDisabledImage) m_pDisabledImage->setVisible(false);
-    if (m_pSelectedImage) {
-        m_pNormalImage->setVisible(false);
-        m_pSelectedImage->setVisible(true);
-    } else {
-        m_pNormalImage->setVisible(true);
-    }
+    showPressedImage(m_pNormalImage, m_pSelectedImage, m_pDisabledImage);
 }
 
 void CCMenuItemSprite::unselected() {
@@ -138,10 +145,7 @@ void CCMenuItemSprite::setEnabled(bool enabled) {
 }
 
 void CCMenuItemSprite::updateImagesVisibility() {
-    const bool showDisabled = !m_bEnabled && m_pDisabledImage;
-    if (m_pNormalImage) m_pNormalImage->setVisible(!showDisabled);
-    if (m_pSelectedImage) m_pSelectedImage->setVisible(false);
-    if (m_pDisabledImage) m_pDisabledImage->setVisible(showDisabled);
+    showRestingImage(m_bEnabled, m_pNormalImage, m_pSelectedImage, m_pDisabledImage);
 }
 
 void CCMenuItemSprite::setColor(const ccColor3B& color) {

@@ -29,6 +29,12 @@ public:
 protected:
     CCMenuItem();
 
+    // For items shown by a normal, selected and disabled picture (any may be null).
+    // Pressed: the selected picture when there is one, else the normal one.
+    static void showPressedImage(CCNode* normal, CCNode* selected, CCNode* disabled);
+    // At rest: the disabled picture when disabled and there is one, else the normal one.
+    static void showRestingImage(bool enabled, CCNode* normal, CCNode* selected, CCNode* disabled);
+
     CCObject* m_pListener = nullptr;
     SEL_MenuHandler m_pfnSelector = nullptr;
     bool m_bSelected = false;

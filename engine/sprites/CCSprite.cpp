@@ -8,11 +8,11 @@
 #include "CCShaderCache.h"
 #include "CCSpriteFrame.h"
 #include "CCSpriteFrameCache.h"
+#include "CCSpriteQuad.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 
 #include <cstddef>
-#include <utility>
 
 #define LV_SPRITE_CREATE(call)      \
     auto* s = new CCSprite();       \
@@ -136,17 +136,9 @@ void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& un
     setContentSize(untrimmedSize);
     m_obRect = rect;
     setTextureCoords(rect);
-    CCPoint relative = m_obUnflippedOffsetPositionFromCenter;
-    if (m_bFlipX) relative.x = -relative.x;
-    if (m_bFlipY) relative.y = -relative.y;
-    m_obOffsetPosition.x = relative.x + (untrimmedSize.width - rect.size.width) / 2;
-    m_obOffsetPosition.y = relative.y + (untrimmedSize.height - rect.size.height) / 2;
-    float x1 = m_obOffsetPosition.x, y1 = m_obOffsetPosition.y;
-    float x2 = x1 + rect.size.width, y2 = y1 + rect.size.height;
-    m_sQuad.bl.vertices = {x1, y1, 0};
-    m_sQuad.br.vertices = {x2, y1, 0};
-    m_sQuad.tl.vertices = {x1, y2, 0};
-    m_sQuad.tr.vertices = {x2, y2, 0};
+    m_obOffsetPosition =
+        ccSpriteQuadOffset(m_obUnflippedOffsetPositionFromCenter, m_bFlipX, m_bFlipY, rect.size, untrimmedSize);
+    ccSetQuadVertices(m_sQuad, m_obOffsetPosition, rect.size);
 }
 
 void CCSprite::setTextureCoords(const CCRect& r) {
@@ -155,33 +147,9 @@ void CCSprite::setTextureCoords(const CCRect& r) {
     const CCSize& cs = m_pobTexture->getContentSize();
     float sx = cs.width > 0 ? m_pobTexture->getPixelsWide() / cs.width : 1.f;
     float sy = cs.height > 0 ? m_pobTexture->getPixelsHigh() / cs.height : 1.f;
-    float W = static_cast<float>(m_pobTexture->getPixelsWide());
-    float H = static_cast<float>(m_pobTexture->getPixelsHigh());
-    float x = r.origin.x * sx, y = r.origin.y * sy, w = r.size.width * sx, h = r.size.height * sy;
-    float left, right, top, bottom;
-    if (m_bRectRotated) {
-        left = x / W;
-        right = (x + h) / W;
-        top = y / H;
-        bottom = (y + w) / H;
-        if (m_bFlipX) std::swap(top, bottom);
-        if (m_bFlipY) std::swap(left, right);
-        m_sQuad.bl.texCoords = {left, top};
-        m_sQuad.br.texCoords = {left, bottom};
-        m_sQuad.tl.texCoords = {right, top};
-        m_sQuad.tr.texCoords = {right, bottom};
-    } else {
-        left = x / W;
-        right = (x + w) / W;
-        top = y / H;
-        bottom = (y + h) / H;
-        if (m_bFlipX) std::swap(left, right);
-        if (m_bFlipY) std::swap(top, bottom);
-        m_sQuad.bl.texCoords = {left, bottom};
-        m_sQuad.br.texCoords = {right, bottom};
-        m_sQuad.tl.texCoords = {left, top};
-        m_sQuad.tr.texCoords = {right, top};
-    }
+    ccSetQuadTexCoords(m_sQuad, CCRect(r.origin.x * sx, r.origin.y * sy, r.size.width * sx, r.size.height * sy),
+                       static_cast<float>(m_pobTexture->getPixelsWide()),
+                       static_cast<float>(m_pobTexture->getPixelsHigh()), m_bRectRotated, m_bFlipX, m_bFlipY);
 }
 
 void CCSprite::setDisplayFrame(CCSpriteFrame* frame) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace flashtest;
@@ -58,6 +59,14 @@ protected:
         return w;
     }
     ImageId picture(FlashFileWriter& w) { return w.addImage({.name = "pic", .data = solidPng(4, 4, {255, 255, 255, 255})}); }
+    // A file whose one scene of ten frames holds the layers, loaded and showing that scene; null when it
+    // does not load.
+    CCFlashPlayer* showLayers(const char* name, FlashFileWriter& w, std::vector<Layer> layers) {
+        w.addScene("s", 10).layers = std::move(layers);
+        CCFlashPlayer* player = load(name, w);
+        if (player) player->setSceneForIndex(0);
+        return player;
+    }
 };
 
 // --- loading and scenes ---------------------------------------------------------------------------------------------
@@ -138,14 +147,10 @@ TEST_F(FlashPlayerTest, objectIndicesFollowTheLayerOrderWithButtonsIncluded) {
 TEST_F(FlashPlayerTest, aMaskGroupClipsTheNextLayersAndEntersTheRootAfterTheLast) {
     FlashFileWriter w;
     ImageId img = picture(w);
-    Scene& s = w.addScene("s", 10);
-    s.layers.push_back(Layer::graphic("A", img).masking(2));
-    s.layers.push_back(Layer::graphic("B", img));
-    s.layers.push_back(Layer::graphic("C", img));
-    s.layers.push_back(Layer::graphic("D", img));
-    CCFlashPlayer* player = load("mask", w);
+    CCFlashPlayer* player = showLayers("mask", w,
+                                       {Layer::graphic("A", img).masking(2), Layer::graphic("B", img),
+                                        Layer::graphic("C", img), Layer::graphic("D", img)});
     ASSERT_TRUE(player);
-    player->setSceneForIndex(0);
     CCNode* root = player->getRootNode();
     ASSERT_EQ(root->getChildrenCount(), 2u);
     auto* clip = dynamic_cast<CCClippingNode*>(root->getChildren()->objectAtIndex(0));
@@ -162,12 +167,9 @@ TEST_F(FlashPlayerTest, aMaskGroupClipsTheNextLayersAndEntersTheRootAfterTheLast
 TEST_F(FlashPlayerTest, aMaskGroupCountingMoreLayersThanTheSceneHoldsStillEntersTheRoot) {
     FlashFileWriter w;
     ImageId img = picture(w);
-    Scene& s = w.addScene("s", 10);
-    s.layers.push_back(Layer::graphic("A", img).masking(5));
-    s.layers.push_back(Layer::graphic("B", img));
-    CCFlashPlayer* player = load("overflow", w);
+    CCFlashPlayer* player =
+        showLayers("overflow", w, {Layer::graphic("A", img).masking(5), Layer::graphic("B", img)});
     ASSERT_TRUE(player);
-    player->setSceneForIndex(0);
     CCNode* root = player->getRootNode();
     ASSERT_EQ(root->getChildrenCount(), 1u);
     auto* clip = dynamic_cast<CCClippingNode*>(root->getChildren()->objectAtIndex(0));
@@ -178,14 +180,10 @@ TEST_F(FlashPlayerTest, aMaskGroupCountingMoreLayersThanTheSceneHoldsStillEnters
 TEST_F(FlashPlayerTest, clipMaskLayersGatherIntoOneSceneWideStencil) {
     FlashFileWriter w;
     ImageId img = picture(w);
-    Scene& s = w.addScene("s", 10);
-    s.layers.push_back(Layer::graphic("shown", img));
-    s.layers.push_back(Layer::graphic("クリップマスク1", img));
-    s.layers.push_back(Layer::graphic("クリップマスク2", img));
-    s.layers.push_back(Layer::graphic("クリップマスク3", img));
-    CCFlashPlayer* player = load("clipmask", w);
+    CCFlashPlayer* player = showLayers("clipmask", w,
+                                       {Layer::graphic("shown", img), Layer::graphic("クリップマスク1", img),
+                                        Layer::graphic("クリップマスク2", img), Layer::graphic("クリップマスク3", img)});
     ASSERT_TRUE(player);
-    player->setSceneForIndex(0);
     auto* clip = dynamic_cast<CCClippingNode*>(player->getRootNode());
     ASSERT_TRUE(clip);
     EXPECT_TRUE(player->getSceneFlags() & CCFlashPlayer::kFlagClipMask);
@@ -463,12 +461,9 @@ TEST_F(FlashPlayerTest, aFullyCachedPlayerStartsEverySceneWithoutItsFile) {
 TEST_F(FlashPlayerTest, blendTagsAreLookedForInTableOrderNotNameOrder) {
     FlashFileWriter w;
     ImageId img = picture(w);
-    Scene& s = w.addScene("s", 10);
-    s.layers.push_back(Layer::graphic("glow(乗算)(加算)", img));
-    s.layers.push_back(Layer::graphic("plain", img));
-    s.layers.push_back(Layer::graphic("x(スクリーン)", img));
-    CCFlashPlayer* player = load("tags", w);
-    player->setSceneForIndex(0);
+    CCFlashPlayer* player = showLayers("tags", w,
+                                       {Layer::graphic("glow(乗算)(加算)", img), Layer::graphic("plain", img),
+                                        Layer::graphic("x(スクリーン)", img)});
     auto blendOf = [player](unsigned int i) { return static_cast<CCFlashSprite*>(player->getObjectFromIndex(i))->getBlendFunc(); };
     EXPECT_EQ(blendOf(0), (ccBlendFunc{GL_SRC_ALPHA, GL_ONE}));
     EXPECT_EQ(blendOf(1), (ccBlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA}));

@@ -69,6 +69,17 @@ public:
         }
     }
 
+    // The keys of a track that can tween: the timing word, the tween flag, the value, the loop flag.
+    template <class Key, class WriteValue>
+    void easedKeys(const std::vector<Key>& keys, WriteValue writeValue) {
+        for (const Key& k : keys) {
+            out.u32(timing(k.frames, k.ease));
+            out.u8(k.tween ? 1 : 0);
+            writeValue(k);
+            out.u8(k.loop ? 1 : 0);
+        }
+    }
+
     void tracks(const Tracks& t) {
         out.i32(static_cast<int32_t>(t.position.size()));
         out.i32(static_cast<int32_t>(t.rotation.size()));
@@ -76,33 +87,19 @@ public:
         out.i32(static_cast<int32_t>(t.color.size()));
         out.i32(static_cast<int32_t>(t.visibility.size()));
         out.i32(static_cast<int32_t>(t.image.size()));
-        for (const auto& k : t.position) {
-            out.u32(timing(k.frames, k.ease));
-            out.u8(k.tween ? 1 : 0);
+        easedKeys(t.position, [this](const PositionKey& k) {
             out.f32(k.x);
             out.f32(k.y);
-            out.u8(k.loop ? 1 : 0);
-        }
-        for (const auto& k : t.rotation) {
-            out.u32(timing(k.frames, k.ease));
-            out.u8(k.tween ? 1 : 0);
-            out.f32(k.angle);
-            out.u8(k.loop ? 1 : 0);
-        }
-        for (const auto& k : t.scale) {
-            out.u32(timing(k.frames, k.ease));
-            out.u8(k.tween ? 1 : 0);
+        });
+        easedKeys(t.rotation, [this](const RotationKey& k) { out.f32(k.angle); });
+        easedKeys(t.scale, [this](const ScaleKey& k) {
             out.f32(k.x);
             out.f32(k.y);
-            out.u8(k.loop ? 1 : 0);
-        }
-        for (const auto& k : t.color) {
-            out.u32(timing(k.frames, k.ease));
-            out.u8(k.tween ? 1 : 0);
+        });
+        easedKeys(t.color, [this](const ColorKey& k) {
             out.rgba(k.color);
             out.rgba(k.offset);
-            out.u8(k.loop ? 1 : 0);
-        }
+        });
         for (const auto& k : t.visibility) {
             out.u32(k.frames);
             out.u8(k.visible ? 1 : 0);
@@ -132,20 +129,13 @@ public:
                 }
                 return;
             case 2:
-                out.u32(targetOf(l));
-                out.f32(l.x);
-                out.f32(l.y);
-                out.f32(l.scaleX);
-                out.f32(l.scaleY);
-                out.f32(l.rotation);
-                out.rgba(l.color);
-                out.rgba(l.offset);
-                break;
             case 3:
             case 4:
                 out.u32(targetOf(l));
-                out.f32(l.anchorX);
-                out.f32(l.anchorY);
+                if (l.kind != 2) {  // clips and buttons carry their anchor; pictures take the image's
+                    out.f32(l.anchorX);
+                    out.f32(l.anchorY);
+                }
                 out.f32(l.x);
                 out.f32(l.y);
                 out.f32(l.scaleX);
@@ -167,43 +157,37 @@ public:
     }
 };
 
+Layer namedLayer(std::string name, int32_t kind) {
+    Layer l;
+    l.name = std::move(name);
+    l.kind = kind;
+    return l;
+}
+
 }  // namespace
 
 Layer Layer::graphic(std::string name, ImageId image) {
-    Layer l;
-    l.name = std::move(name);
-    l.kind = 2;
+    Layer l = namedLayer(std::move(name), 2);
     l.image = image;
     return l;
 }
 
 Layer Layer::movieClip(std::string name, ClipId clip) {
-    Layer l;
-    l.name = std::move(name);
-    l.kind = 3;
+    Layer l = namedLayer(std::move(name), 3);
     l.clip = clip;
     return l;
 }
 
 Layer Layer::buttonLayer(std::string name, ButtonId button) {
-    Layer l;
-    l.name = std::move(name);
-    l.kind = 4;
+    Layer l = namedLayer(std::move(name), 4);
     l.button = button;
     return l;
 }
 
-Layer Layer::empty(std::string name) {
-    Layer l;
-    l.name = std::move(name);
-    l.kind = -1;
-    return l;
-}
+Layer Layer::empty(std::string name) { return namedLayer(std::move(name), -1); }
 
 Layer Layer::event(std::string name, std::vector<Event> events, bool loop) {
-    Layer l;
-    l.name = std::move(name);
-    l.kind = 6;
+    Layer l = namedLayer(std::move(name), 6);
     l.events = std::move(events);
     l.eventLoop = loop;
     return l;
