@@ -142,7 +142,8 @@ void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& un
 }
 
 void CCSprite::setTextureCoords(const CCRect& r) {
-    if (!m_pobTexture) return;
+    // An empty texture has no coordinates to map into.
+    if (!m_pobTexture || m_pobTexture->getPixelsWide() == 0 || m_pobTexture->getPixelsHigh() == 0) return;
     // Points to pixels of this texture.
     const CCSize& cs = m_pobTexture->getContentSize();
     float sx = cs.width > 0 ? m_pobTexture->getPixelsWide() / cs.width : 1.f;
