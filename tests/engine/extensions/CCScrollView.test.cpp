@@ -11,6 +11,7 @@
 #include "CCLayer.h"
 #include "CCScene.h"
 #include "CCTouch.h"
+#include "ControlFixture.h"
 
 namespace {
 
@@ -43,25 +44,8 @@ struct RecordingDelegate : CCScrollViewDelegate {
     CCPoint endedAt{-999, -999};
 };
 
-// A layer that claims every touch, to see whether the scroll view let a touch through.
-struct Claimer : CCLayer {
-    static Claimer* make(int priority) {
-        auto* c = new Claimer();
-        (void)c->init();
-        c->setTouchPriority(priority);
-        c->setTouchEnabled(true);
-        c->autorelease();
-        return c;
-    }
-    bool ccTouchBegan(CCTouch*, CCEvent*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
+using controltest::Claimer;
 
-// A fresh director running one scene on a 640 × 1096 frame; a vertical list view of 300 × 200 at
-// (100, 300) over a container 300 × 1000, shown at its top (offset y = -800).
 class ScrollView : public ::testing::Test {
 protected:
     void SetUp() override {
