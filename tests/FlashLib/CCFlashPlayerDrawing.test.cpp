@@ -154,6 +154,8 @@ const NumberCase kNumberCases[] = {
     {"right alignment offsets by the unused places", 123, 0, 5, 2, false, {3, 2, 1, kHidden, kHidden, kHidden}, -60},
 };
 
+inline void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
 class NumberDisplay : public PlayerDrawing, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(NumberDisplay, putsDigitsIntoTheirPlaces) {

@@ -59,6 +59,8 @@ const ColourCase kColourCases[] = {
      {63, 63, 63}, 63},
 };
 
+inline void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
 class SpriteColours : public FlashSpriteTest, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(SpriteColours, reachTheVerticesAsTheLayersMultiply) {
@@ -242,6 +244,8 @@ ccColor4B overBlack(ccColor4F src) {
     const float keep = 1 - std::clamp(src.a, 0.f, 1.f);
     return ccc4(byte(src.r), byte(src.g), byte(src.b), byte(src.a + keep));
 }
+
+inline void PrintTo(const ShaderCase& c, std::ostream* os) { *os << "shader kind " << static_cast<int>(c.kind); }
 
 class SpritePrograms : public FlashSpriteTest, public ::testing::WithParamInterface<ShaderCase> {};
 
