@@ -194,24 +194,15 @@ void AmfLoader::createUserLoginParameter(std::vector<argument>& arguments, const
                                          const std::string& password) {
     std::lock_guard<std::recursive_mutex> lock(sessionMutex());
     GameManager* gm = GameManager::sharedGameManager();
-    argument a;
-    a.setArg(playerId);
-    arguments.push_back(a);
-    a.setArg(password);
-    arguments.push_back(a);
-    a.setArg(std::to_string(gm->getAppVersion()));
-    arguments.push_back(a);
+    arguments.push_back(text(playerId));
+    arguments.push_back(text(password));
+    arguments.push_back(text(std::to_string(gm->getAppVersion())));
     if (gm->getPushIdStatus() != 1) return;
-    a.setArg(std::to_string(gm->getOs()));
-    arguments.push_back(a);
+    arguments.push_back(text(std::to_string(gm->getOs())));
     SettingData* settings = gm->getSettingData();
-    a.setArg(settings && settings->getPushNotification() == 2 ? "1" : "0");
-    arguments.push_back(a);
+    arguments.push_back(text(settings && settings->getPushNotification() == 2 ? "1" : "0"));
     const std::string pushId = gm->getPushId();
-    if (!pushId.empty()) {
-        a.setArg(pushId);
-        arguments.push_back(a);
-    }
+    if (!pushId.empty()) arguments.push_back(text(pushId));
 }
 
 std::string AmfLoader::requestSession(const std::string& playerId, const std::string& password) {

@@ -1,7 +1,8 @@
 #pragma once
-// The server client every screen talks through. Each remote call is a request function, which builds
-// the argument list and calls startRequest, and an end handler, which parses the reply on the main
-// thread and calls the caller back with a reply object (NULL when no reply came).
+// The server client every screen talks through. Each remote call is a request function, which sends a
+// RemoteCall descriptor with the call's own arguments, and an end handler, which binds the reply to a
+// reply object through readReply on the main thread and calls the caller back with it (NULL when no
+// reply came).
 //
 // startRequest queues an AmfRequest and runs the transport on a detached worker thread. The worker
 // sends; a send that gets no reply is retried once after the retry wait; a reply with status 30003
@@ -207,6 +208,51 @@ protected:
 
 private:
     static std::shared_ptr<AmfClient> client();
+
+    // A remote call as data: the method, the end handler its reply goes to, whether the five common
+    // arguments (with counter `countKey`) lead the call's own, and whether it shows the busy indicator.
+    struct RemoteCall {
+        const char* method;
+        SEL_AmfProcResponse end;
+        bool commonArguments = false;
+        bool busy = false;
+        int countKey = kRequestCountKeyGeneral;
+        bool resourceServer = false;
+    };
+    // Queues `call` with its leading arguments and then `own`.
+    void send(const RemoteCall& call, CCObject* target, SEL_CallFuncO callback, const std::vector<argument>& own = {});
+
+    // The reply binding shared by the end handlers: NULL when no reply came; otherwise a fresh Result
+    // with the envelope read (counting `key` up, by default the request's own counter) and its value
+    // handed to read(result, value).
+    template <class Result, class Read>
+    Result* readReply(AmfRequest* request, int key, Read read);
+    template <class Result, class Read>
+    Result* readReply(AmfRequest* request, Read read) {
+        return readReply<Result>(request, request->getRequestCountKey(), read);
+    }
+
+    // Readers of a reply's value. A member the reply sends as null counts as absent; texts may come as
+    // numbers from some server versions and read as their text.
+    static argument text(const std::string& value);
+    static bool present(const AMF3::amf_object_handle& node);
+    static AMF3::amf_object_handle member(const AMF3::amf_object_handle& value, const char* name);
+    static std::string textOf(const AMF3::amf_object_handle& node);
+    static double doubleOf(const AMF3::amf_object_handle& node);
+    // Run the setter when the value carries the key; a missing key leaves the field as it is.
+    template <class Object>
+    static void readInt(const AMF3::amf_object_handle& value, const char* key, Object* object,
+                        void (Object::*set)(int)) {
+        AMF3::amf_object_handle node = member(value, key);
+        if (!node.isnull()) (object->*set)(intValueOf(node));
+    }
+    template <class Object>
+    static void readText(const AMF3::amf_object_handle& value, const char* key, Object* object,
+                         void (Object::*set)(const std::string&)) {
+        AMF3::amf_object_handle node = member(value, key);
+        if (!node.isnull()) (object->*set)(textOf(node));
+    }
+
     TallowinInfo* parseTallowinReply(AmfRequest* request);
     void requestTutorialStep(const char* method, SEL_AmfProcResponse end, CCObject* target, SEL_CallFuncO callback,
                              int step);
@@ -219,3 +265,13 @@ private:
     static AmfLoader* _amfLoader;
     static std::shared_ptr<AmfClient> _amfClient;
 };
+
+template <class Result, class Read>
+Result* AmfLoader::readReply(AmfRequest* request, int key, Read read) {
+    AMF3::amf_object_handle reply = request->getResponse();
+    if (reply.isnull()) return nullptr;
+    Result* result = Result::create();
+    parseResponse(reply, result, key, true);
+    read(result, result->getValue());
+    return result;
+}

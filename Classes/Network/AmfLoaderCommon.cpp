@@ -45,13 +45,50 @@ const RestorableCounter kRestorableCounters[] = {
     {AmfLoader::kRequestCountKeyExchange, "exchange", &UserSequence::setExchange},
 };
 
-argument stringArgument(const std::string& text) {
+}  // namespace
+
+argument AmfLoader::text(const std::string& value) {
     argument a;
-    a.setArg(text);
+    a.setArg(value);
     return a;
 }
 
-}  // namespace
+bool AmfLoader::present(const AMF3::amf_object_handle& node) {
+    return !node.isnull() && node->type != AMF3::DataType::Null && node->type != AMF3::DataType::Undefined;
+}
+
+AMF3::amf_object_handle AmfLoader::member(const AMF3::amf_object_handle& value, const char* name) {
+    if (!present(value)) return {};
+    AMF3::amf_object_handle node = AmfClient::FindNamedAmfObj(value, name);
+    return present(node) ? node : AMF3::amf_object_handle();
+}
+
+std::string AmfLoader::textOf(const AMF3::amf_object_handle& node) {
+    if (node.isnull()) return {};
+    switch (node->type) {
+    case AMF3::DataType::String: return node->string_value;
+    case AMF3::DataType::Integer: return std::to_string(node->int_value);
+    case AMF3::DataType::Double: {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.17g", node->number_value);
+        return buffer;
+    }
+    default: return {};
+    }
+}
+
+double AmfLoader::doubleOf(const AMF3::amf_object_handle& node) {
+    if (node.isnull()) return 0;
+    return node->type == AMF3::DataType::Double ? node->number_value : intValueOf(node);
+}
+
+void AmfLoader::send(const RemoteCall& call, CCObject* target, SEL_CallFuncO callback,
+                     const std::vector<argument>& own) {
+    std::vector<argument> arguments;
+    if (call.commonArguments) setCommonArgument(arguments, call.countKey);
+    arguments.insert(arguments.end(), own.begin(), own.end());
+    startRequest(call.method, arguments, call.end, target, callback, call.resourceServer, call.busy, call.countKey);
+}
 
 int AmfLoader::intValueOf(const AMF3::amf_object_handle& value) {
     if (value.isnull()) return 0;
@@ -78,13 +115,13 @@ void AmfLoader::setCommonArgument(std::vector<argument>& arguments, int key) {
         }
     }
     GameManager* gm = GameManager::sharedGameManager();
-    argument first = stringArgument(playerId);
+    argument first = text(playerId);
     first.common = true;
     arguments.push_back(first);
-    arguments.push_back(stringArgument(session));
-    arguments.push_back(stringArgument(std::to_string(gm->getAppVersion())));
-    arguments.push_back(stringArgument(std::to_string(gm->getResVersion())));
-    arguments.push_back(stringArgument(std::to_string(getSeqCount(key))));
+    arguments.push_back(text(session));
+    arguments.push_back(text(std::to_string(gm->getAppVersion())));
+    arguments.push_back(text(std::to_string(gm->getResVersion())));
+    arguments.push_back(text(std::to_string(getSeqCount(key))));
 }
 
 std::string AmfLoader::getSeqCountKey(int key) {
@@ -129,65 +166,48 @@ void AmfLoader::parseResponse(const AMF3::amf_object_handle& reply, ServerObject
     if (!value.isnull()) result->setValue(value);
     AMF3::amf_object_handle time = AmfClient::FindNamedAmfObj(reply, "time");
     if (!time.isnull()) {
-        const double t = time->type == AMF3::DataType::Double ? time->number_value : intValueOf(time);
+        const double t = doubleOf(time);
         result->setTime(t);
         GameManager::sharedGameManager()->setCurrentTime(t);
     }
 }
 
 void AmfLoader::endUpdateRequest(AmfRequest* request, int key) {
-    AMF3::amf_object_handle reply = request->getResponse();
-    if (reply.isnull()) {
-        request->callBack(nullptr);
-        return;
-    }
-    ServerObject* result = ServerObject::create();
-    parseResponse(reply, result, key, true);
-    request->callBack(result);
+    request->callBack(readReply<ServerObject>(request, key, [](ServerObject*, const AMF3::amf_object_handle&) {}));
 }
 
 void AmfLoader::requestGetNextSequnece(CCObject* target, SEL_CallFuncO callback) {
-    std::vector<argument> arguments;
-    setCommonArgument(arguments, kRequestCountKeyGeneral);
-    startRequest("PlayerService.getNextSequnece", arguments, &AmfLoader::endRequestGetNextSequnece, target, callback,
-                 false, false, kRequestCountKeyGeneral);
+    send({.method = "PlayerService.getNextSequnece", .end = &AmfLoader::endRequestGetNextSequnece, .commonArguments = true},
+         target, callback);
 }
 
 void AmfLoader::endRequestGetNextSequnece(AmfRequest* request) {
-    AMF3::amf_object_handle reply = request->getResponse();
-    if (reply.isnull()) {
-        request->callBack(nullptr);
-        return;
-    }
-    UserSequence* sequence = UserSequence::create();
-    parseResponse(reply, sequence, kRequestCountKeyGeneral, true);
-    AMF3::amf_object_handle value = sequence->getValue();
-    if (!value.isnull()) {
+    request->callBack(readReply<UserSequence>(request, [](UserSequence* sequence, const AMF3::amf_object_handle& value) {
+        if (value.isnull()) return;
         for (const RestorableCounter& c : kRestorableCounters) {
-            AMF3::amf_object_handle member = AmfClient::FindNamedAmfObj(value, c.replyKey);
-            if (member.isnull()) continue;
-            const int n = intValueOf(member);
+            AMF3::amf_object_handle node = AmfClient::FindNamedAmfObj(value, c.replyKey);
+            if (node.isnull()) continue;
+            const int n = intValueOf(node);
             (sequence->*c.set)(n);
             saveSeqCount(c.key, n);
         }
         AMF3::amf_object_handle collaboration = AmfClient::FindNamedAmfObj(value, "collaborationGacha");
         if (!collaboration.isnull()) {
             CCDictionary* counters = CCDictionary::create();
-            for (const AMF3::amf_object_handle& member : collaboration->children) {
-                if (member.isnull()) continue;
+            for (const AMF3::amf_object_handle& counter : collaboration->children) {
+                if (counter.isnull()) continue;
                 char* end = nullptr;
-                const long id = std::strtol(member->name.c_str(), &end, 10);
+                const long id = std::strtol(counter->name.c_str(), &end, 10);
                 // The key is 100 + the gacha id; a name that is no small id has no counter.
-                if (member->name.empty() || *end != '\0' || id < 0 || id > kMaxCollaborationGachaId) {
-                    CCLogError(kTag, "collaborationGacha member '%s' is not a gacha id", member->name.c_str());
+                if (counter->name.empty() || *end != '\0' || id < 0 || id > kMaxCollaborationGachaId) {
+                    CCLogError(kTag, "collaborationGacha member '%s' is not a gacha id", counter->name.c_str());
                     continue;
                 }
-                const int n = intValueOf(member);
+                const int n = intValueOf(counter);
                 saveSeqCount(kRequestCountKeyCollaborationGachaBase + static_cast<int>(id), n);
-                counters->setObject(CCInteger::create(n), member->name);
+                counters->setObject(CCInteger::create(n), counter->name);
             }
             sequence->setcollaborationGacha(counters);
         }
-    }
-    request->callBack(sequence);
+    }));
 }

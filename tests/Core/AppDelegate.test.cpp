@@ -6,14 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "AudioTestSupport.h"
 #include "CCAudioEngine.h"
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
@@ -60,31 +58,6 @@ private:
     int m_seconds = 0;
 };
 
-std::string wav(double seconds) {
-    const uint32_t rate = 22050;
-    const uint32_t samples = static_cast<uint32_t>(seconds * rate);
-    std::string data;
-    for (uint32_t i = 0; i < samples; ++i) {
-        const auto s = static_cast<int16_t>(2000 * std::sin(i * 0.05));
-        data.push_back(static_cast<char>(s & 0xFF));
-        data.push_back(static_cast<char>((s >> 8) & 0xFF));
-    }
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-           u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) +
-           data;
-}
-
-// Silent MPEG-1 layer III frames, for music (decoded by the file name's kind).
-std::string mp3(double seconds) {
-    std::string frame(417, '\0');
-    frame[0] = '\xFF', frame[1] = '\xFB', frame[2] = '\x90', frame[3] = '\x64';
-    std::string out;
-    for (int i = 0; i < static_cast<int>(seconds * 44100 / 1152) + 1; ++i) out += frame;
-    return out;
-}
-
 struct NotificationProbe : CCObject {
     std::vector<std::string> heard;
     std::function<void()> onForeground;
@@ -98,7 +71,7 @@ struct NotificationProbe : CCObject {
 class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        lvtest::useDummyAudioDriver();
         GameManager::setWallClock(&frozenWallClock);
         options.headless = true;
         options.dataDir = data.str();
@@ -246,9 +219,9 @@ TEST_F(Lifecycle, goingToTheBackgroundSchedulesTheRemindersThePlayerIsOwedWithId
 }
 
 TEST_F(Lifecycle, theBackgroundStopsFramesAndSoundAndTheForegroundBringsThemBackPausingARunningBattle) {
-    assets.write("bgm/bgm_04.mp3", mp3(10));
-    assets.write("se/se_07.mp3", wav(10));
-    assets.write("voice/100_001.mp3", wav(10));
+    assets.write("bgm/bgm_04.mp3", lvtest::silentMp3(10));
+    assets.write("se/se_07.mp3", lvtest::toneWav(10));
+    assets.write("voice/100_001.mp3", lvtest::toneWav(10));
     launch();
     EXPECT_EQ(0, play("1 quit\n"));
     NotificationProbe probe;

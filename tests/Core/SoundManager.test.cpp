@@ -7,11 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <thread>
 
+#include "AudioTestSupport.h"
 #include "CCAudioEngine.h"
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
@@ -28,38 +26,6 @@
 namespace {
 
 constexpr const char* kHost = JniHelper::kHostClassName;
-
-// A mono 16-bit PCM WAV file of a quiet tone. The mixer knows a sound by its content, so the game's
-// ".mp3" names can hold it.
-std::string wav(double seconds) {
-    const uint32_t rate = 22050;
-    const uint32_t samples = static_cast<uint32_t>(seconds * rate);
-    std::string data;
-    for (uint32_t i = 0; i < samples; ++i) {
-        const auto s = static_cast<int16_t>(2000 * std::sin(i * 0.05));
-        data.push_back(static_cast<char>(s & 0xFF));
-        data.push_back(static_cast<char>((s >> 8) & 0xFF));
-    }
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-           u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) +
-           data;
-}
-
-// Silent MPEG-1 layer III frames (128 kbit/s, 44.1 kHz, 417 bytes each, 1152 samples): music is
-// decoded by its file name's kind, so the ".mp3" music needs real MP3 frames.
-std::string mp3(double seconds) {
-    const int frames = static_cast<int>(seconds * 44100 / 1152) + 1;
-    std::string frame(417, '\0');
-    frame[0] = '\xFF';
-    frame[1] = '\xFB';
-    frame[2] = '\x90';
-    frame[3] = '\x64';
-    std::string out;
-    for (int i = 0; i < frames; ++i) out += frame;
-    return out;
-}
 
 // Counts its callbacks and says when it is destroyed.
 class Listener : public CCObject {
@@ -78,7 +44,7 @@ private:
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        lvtest::useDummyAudioDriver();
         CCFileUtils::sharedFileUtils()->setWritablePath(data.str());
         CCFileUtils::sharedFileUtils()->setResourceRoot(assets.str());
         CCUserDefault::sharedUserDefault()->reload();
@@ -99,7 +65,8 @@ protected:
     void frame() { CCDirector::sharedDirector()->mainLoop(1.0f / 30); }
     // The full path of a packaged sound file, written now (music as MP3, other sounds as WAV).
     std::string packaged(const std::string& name, double seconds = 5) {
-        return assets.write(name, name.rfind("bgm/", 0) == 0 ? mp3(seconds) : wav(seconds));
+        return assets.write(name,
+                            name.rfind("bgm/", 0) == 0 ? lvtest::silentMp3(seconds) : lvtest::toneWav(seconds));
     }
 
     lvtest::TempDir data, assets;

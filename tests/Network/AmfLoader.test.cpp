@@ -4,6 +4,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "CCUserDefault.h"
+#include "CallbackRecorder.h"
 #include "GameManager.h"
 #include "LoopbackGateway.h"
 #include "recording/RecordingHost.h"
@@ -24,28 +25,21 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The caller's side of a request: remembers every callback with the frame and thread it came on.
-class Receiver : public CCObject {
-public:
-    struct Reply {
-        bool present;
-        int status;
-        std::string message;
-        unsigned frame;
-        std::thread::id thread;
-    };
-    static Receiver* create() {
-        auto* r = new Receiver();
-        r->autorelease();
-        return r;
-    }
-    void onReply(CCObject* reply) {
+// What a reply looked like when it reached the callback, with the frame and thread it came on.
+struct Reply {
+    bool present;
+    int status;
+    std::string message;
+    unsigned frame;
+    std::thread::id thread;
+
+    static Reply of(CCObject* reply) {
         auto* o = dynamic_cast<ServerObject*>(reply);
-        replies.push_back({o != nullptr, o ? o->getStatus() : 0, o ? o->getRawMessage() : "", CCDirector::sharedDirector()->getTotalFrames(),
-                           std::this_thread::get_id()});
+        return {o != nullptr, o ? o->getStatus() : 0, o ? o->getRawMessage() : "",
+                CCDirector::sharedDirector()->getTotalFrames(), std::this_thread::get_id()};
     }
-    std::vector<Reply> replies;
 };
+using Receiver = lvtest::CallbackRecorder<Reply>;
 
 class AmfLoaderTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "AppConfig.h"
 #include "CCDictionary.h"
 #include "CTwTool.h"
+#include "CallbackRecorder.h"
 #include "GameManager.h"
 #include "InvitationInformation.h"
 #include "JniHelper.h"
@@ -31,24 +32,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class Receiver : public CCObject {
-public:
-    static Receiver* create() {
-        auto* r = new Receiver();
-        r->autorelease();
-        return r;
-    }
-    void onReply(CCObject* result) {
-        ++calls;
-        reply = result;
-    }
-    template <class T>
-    T* as() const {
-        return dynamic_cast<T*>(reply.get());
-    }
-    int calls = 0;
-    CCRefPtr<CCObject> reply;
-};
+using Receiver = lvtest::CallbackRecorder<>;
 
 std::vector<std::string> texts(const GatewayCall& call) {
     std::vector<std::string> out;

@@ -4,6 +4,7 @@
 #include "CCDictionary.h"
 #include "CCUserDefault.h"
 #include "CCValue.h"
+#include "CallbackRecorder.h"
 #include "GameManager.h"
 #include "LoopbackGateway.h"
 #include "ServerApiEnvironment.h"
@@ -21,20 +22,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class Receiver : public CCObject {
-public:
-    static Receiver* create() {
-        auto* r = new Receiver();
-        r->autorelease();
-        return r;
-    }
-    void onReply(CCObject* reply) {
-        called = true;
-        sequence = dynamic_cast<UserSequence*>(reply);
-    }
-    bool called = false;
-    CCRefPtr<UserSequence> sequence;
-};
+using Receiver = lvtest::CallbackRecorder<>;
 
 class CommonArgumentsTest : public ::testing::Test {
 protected:
@@ -118,9 +106,9 @@ TEST_F(CommonArgumentsTest, theHandBackRestoresEveryCounterTheReplyNames) {
     AmfLoader::saveSeqCount(AmfLoader::kRequestCountKeyTutorialGacha, 55);
     CCRefPtr<Receiver> receiver = Receiver::create();
     env.loader()->requestGetNextSequnece(receiver.get(), callfuncO_selector(Receiver::onReply));
-    ASSERT_TRUE(env.framesUntil([&] { return receiver->called; }));
-    ASSERT_TRUE(receiver->sequence);
-    UserSequence* s = receiver->sequence.get();
+    ASSERT_TRUE(env.framesUntil([&] { return receiver->calls > 0; }));
+    ASSERT_TRUE(receiver->as<UserSequence>());
+    UserSequence* s = receiver->as<UserSequence>();
     EXPECT_EQ(7, s->getquest());
     EXPECT_EQ(15, s->getgemGacha0()) << "given as text";
     EXPECT_EQ(20, s->getExchange());

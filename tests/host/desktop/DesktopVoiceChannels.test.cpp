@@ -2,13 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <functional>
-#include <thread>
-
+#include "AudioTestSupport.h"
 #include "CCAudioEngine.h"
 #include "CCAudioMixer.h"
 #include "JniHelper.h"
@@ -17,31 +11,6 @@
 namespace {
 
 constexpr const char* kHost = JniHelper::kHostClassName;
-
-// A mono 16-bit PCM WAV file of a quiet tone.
-std::string wav(double seconds) {
-    const uint32_t rate = 22050;
-    const uint32_t samples = static_cast<uint32_t>(seconds * rate);
-    std::string data;
-    for (uint32_t i = 0; i < samples; ++i) {
-        const auto s = static_cast<int16_t>(2000 * std::sin(i * 0.05));
-        data.push_back(static_cast<char>(s & 0xFF));
-        data.push_back(static_cast<char>((s >> 8) & 0xFF));
-    }
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-           u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) +
-           data;
-}
-
-bool eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 300; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
-}
 
 // The calls exactly as the library makes them, with the host's signatures.
 bool playing(int channel) {
@@ -60,14 +29,14 @@ float volume(int channel) {
 
 // Without an explicit driver SDL tries the sound card; this must happen before the channels open the mixer.
 struct DummyAudioDriver {
-    DummyAudioDriver() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    DummyAudioDriver() { lvtest::useDummyAudioDriver(); }
 };
 
 class VoiceChannels : public ::testing::Test {
 protected:
     void SetUp() override {
-        voice = dir.write("voice/100_001.wav", wav(6));
-        shortVoice = dir.write("voice/100_002.wav", wav(0.15));
+        voice = dir.write("voice/100_001.wav", lvtest::toneWav(6));
+        shortVoice = dir.write("voice/100_002.wav", lvtest::toneWav(0.15));
         ASSERT_TRUE(CCAudioMixer::isOpen());
     }
     void TearDown() override { CCAudioEngine::end(); }
@@ -104,7 +73,7 @@ TEST_F(VoiceChannels, aVoicePlayedOnceEndsByItselfWhileALoopedOneGoesOn) {
     play(shortVoice, false, 0);
     play(shortVoice, true, 2);
     EXPECT_TRUE(playing(0));
-    EXPECT_TRUE(eventually([] { return !playing(0); }));
+    EXPECT_TRUE(lvtest::eventually([] { return !playing(0); }));
     EXPECT_TRUE(playing(2));
 }
 

@@ -1,39 +1,18 @@
 // The built runner, run as a separate process the way scripts/run starts it.
 
+#include "RunnerTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-std::string runnerPath() {
-    const char* bin = std::getenv("LV_BINARY_DIR");
-    return std::string(bin ? bin : ".") + "/host/lumenvale";
-}
-
-Outcome runRunner(const std::string& arguments) {
-    Outcome out;
-    std::string command = "'" + runnerPath() + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.output.append(buffer, n);
-    int status = pclose(pipe);
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
+using lvtest::runnerPath;
+using lvtest::runRunner;
+using Outcome = lvtest::RunnerOutcome;
 
 class LumenvaleTest : public ::testing::Test {
 protected:

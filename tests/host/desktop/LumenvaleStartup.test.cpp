@@ -2,27 +2,18 @@
 // and settings files.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "CCImage.h"
+#include "RunnerTestSupport.h"
 #include "TestSupport.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-std::string runnerPath() {
-    const char* bin = std::getenv("LV_BINARY_DIR");
-    return std::string(bin ? bin : ".") + "/host/lumenvale";
-}
+using lvtest::runnerPath;
+using Outcome = lvtest::RunnerOutcome;
 
 class LumenvaleStartup : public ::testing::Test {
 protected:
@@ -32,18 +23,8 @@ protected:
     }
     // Runs headless in the test's folders; `environment` is prefixed to the command ("NAME=value ...").
     Outcome run(const std::string& arguments, const std::string& environment = "") {
-        Outcome out;
-        const std::string command = "env SDL_AUDIODRIVER=dummy " + environment + " '" + runnerPath() +
-                                    "' --headless --data '" + data.str() + "' --assets '" + assets.str() +
-                                    "' " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return out;
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.output.append(buffer, n);
-        const int status = pclose(pipe);
-        out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return out;
+        return lvtest::runRunner("--headless --data '" + data.str() + "' --assets '" + assets.str() + "' " + arguments,
+                                 "SDL_AUDIODRIVER=dummy " + environment);
     }
     std::string script(const std::string& text) {
         return "--events '" + data.write("run.events", text) + "'";

@@ -24,6 +24,7 @@
 #include "CCTouchDispatcher.h"
 #include "GLTestSupport.h"
 #include "JniHelper.h"
+#include "RunnerTestSupport.h"
 #include "TestSupport.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/DesktopRunner.h"
@@ -42,14 +43,7 @@ class JournalApplication : public CCApplication {
 public:
     bool applicationDidFinishLaunching() override {
         g_journal.push_back("launch");
-        CCDirector* director = CCDirector::sharedDirector();
-        CCEGLView* view = CCEGLView::sharedOpenGLView();
-        view->setDesignResolutionSize(640, 1096, kResolutionShowAll);
-        director->setOpenGLView(view);
-        director->setAnimationInterval(1.0 / 120);
-        CCScene* scene = CCScene::create();
-        scene->addChild(CCLayerColor::create(ccc4(255, 0, 0, 255), 640, 1096));
-        director->runWithScene(scene);
+        lvtest::showDesignScreenFilledWith(ccc4(255, 0, 0, 255));
         return true;
     }
     void applicationDidEnterBackground() override {

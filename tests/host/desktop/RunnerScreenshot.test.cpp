@@ -1,11 +1,8 @@
 // The runner's headless frame and its screenshot, with a small application that draws something known.
 
 #include "CCApplication.h"
-#include "CCDirector.h"
-#include "CCEGLView.h"
 #include "CCImage.h"
-#include "CCLayerColor.h"
-#include "CCScene.h"
+#include "RunnerTestSupport.h"
 #include "TestSupport.h"
 #include "desktop/DesktopRunner.h"
 
@@ -20,14 +17,7 @@ namespace {
 class RedApplication : public CCApplication {
 public:
     bool applicationDidFinishLaunching() override {
-        CCDirector* director = CCDirector::sharedDirector();
-        CCEGLView* view = CCEGLView::sharedOpenGLView();
-        view->setDesignResolutionSize(640, 1096, kResolutionShowAll);
-        director->setOpenGLView(view);
-        director->setAnimationInterval(1.0 / 120);
-        CCScene* scene = CCScene::create();
-        scene->addChild(CCLayerColor::create(ccc4(255, 0, 0, 128), 640, 1096));
-        director->runWithScene(scene);
+        lvtest::showDesignScreenFilledWith(ccc4(255, 0, 0, 128));
         return true;
     }
     void applicationDidEnterBackground() override {}
