@@ -272,8 +272,11 @@ int SoundManager::PlayVoice(const std::string& youkaiId, int number, CCObject* t
                             bool loop) {
     const float volume = loadVoiceVolume();
     if (volume == 0) return -1;
+    // A channel whose voice has ended but whose callback the next frame still owes counts as busy:
+    // taking it would drop that callback, and whoever waits for it would wait for ever.
     int channel = 0;
-    while (channel < kVoiceChannelCount && AppPlatform::isSoundPlaying(channel)) ++channel;
+    while (channel < kVoiceChannelCount && (AppPlatform::isSoundPlaying(channel) || m_voices[channel].pending))
+        ++channel;
     if (channel == kVoiceChannelCount) return -1;
     AppPlatform::setSoundVolume(channel, volume);
     AppPlatform::playSound(channel, voiceFileName(youkaiId, number), loop);

@@ -114,7 +114,8 @@ public:
     // --- voices ("voice/<id>_%03d.mp3") on the host channels 0..2
     // ----------------------------------------------- The channel that plays it (the first one not playing),
     // or -1 when the voice volume is 0 or all three play. The callback (may be null) is called on target when
-    // the voice has ended.
+    // the voice has ended. A channel that still owes the callback of its ended voice is not taken before
+    // the next frame has called it.
     int PlayVoice(const std::string& youkaiId, int number, CCObject* target, SEL_CallFunc callback,
                   bool loop);
     // The same for a youkai's voice set: the youkai master row's voice_id (several youkai share one).

@@ -25,8 +25,10 @@
 #include "CTwTool.h"
 #include "CardBattle.h"
 #include "ConfigInfos.h"
+#include "ErrandDataArray.h"
 #include "GameManager.h"
 #include "JniHelper.h"
+#include "LocalNotificationData.h"
 #include "NewInformation.h"
 #include "PlayerInfo.h"
 #include "SettingData.h"
@@ -56,6 +58,32 @@ public:
 
 private:
     int m_seconds = 0;
+};
+
+// The errand slots with a fixed reminder for some errand types: (type, seconds until the run ends).
+class FixedErrands : public ErrandDataArray {
+public:
+    static FixedErrands* make(std::vector<std::pair<int, int>> runs) {
+        auto* errands = new FixedErrands();
+        errands->m_runs = std::move(runs);
+        errands->autorelease();
+        return errands;
+    }
+    LocalNotificationData* getLocalNotificationData(ErrandTypes type) const override {
+        for (const auto& [kind, seconds] : m_runs) {
+            if (kind != static_cast<int>(type)) continue;
+            LocalNotificationData* data = LocalNotificationData::create();
+            data->setTag(static_cast<LocalNotificationData::LocalNotificationTags>(kind + 3));
+            data->setRestSecond(seconds);
+            data->setMessage(errandMessage(kind + 3));
+            return data;
+        }
+        return nullptr;
+    }
+    static std::string errandMessage(int tag) { return "errand " + std::to_string(tag) + " is back"; }
+
+private:
+    std::vector<std::pair<int, int>> m_runs;
 };
 
 struct NotificationProbe : CCObject {
@@ -182,6 +210,8 @@ TEST_F(Lifecycle, goingToTheBackgroundSchedulesTheRemindersThePlayerIsOwedWithId
         bool noSettings;
         // (tag, seconds) in id order
         std::vector<std::pair<int, int>> expected;
+        // (errand type, seconds) of the running errands; none when empty
+        std::vector<std::pair<int, int>> errands = {};
     } cases[] = {
         {"stamina and materials, the sooner first", 16, 2, 200, false, false, {{2, 200}, {1, 350}}},
         {"materials after stamina", 20, 2, 900, false, false, {{1, 350}, {2, 900}}},
@@ -190,6 +220,11 @@ TEST_F(Lifecycle, goingToTheBackgroundSchedulesTheRemindersThePlayerIsOwedWithId
         {"tutorial not finished", 15, 2, 200, false, false, {}},
         {"push notifications not on", 16, 1, 200, false, false, {}},
         {"no settings", 16, 2, 200, false, true, {}},
+        {"errand reminders join the others, the sooner first",
+         16, 2, 200, false, false, {{4, 60}, {2, 200}, {1, 350}, {6, 7200}}, {{3, 7200}, {1, 60}}},
+        {"errand reminders stay during a battle",
+         16, 2, 0, true, false, {{5, 90}}, {{2, 90}}},
+        {"no errand reminder below the tutorial's end", 15, 2, 0, false, false, {}, {{1, 60}}},
     };
     launch();
     EXPECT_EQ(0, play("1 quit\n"));
@@ -198,6 +233,8 @@ TEST_F(Lifecycle, goingToTheBackgroundSchedulesTheRemindersThePlayerIsOwedWithId
         preparePlayer(c.tutorialStep, c.pushSetting, c.materialSeconds);
         if (c.noSettings) GameManager::sharedGameManager()->setSettingData(nullptr);
         if (c.battle) addBattle();
+        GameManager::sharedGameManager()->setMyErrandData(c.errands.empty() ? nullptr
+                                                                            : FixedErrands::make(c.errands));
         const unsigned int at = runner->framesDone();
         EXPECT_EQ(0, play(std::to_string(at) + " background\n" + std::to_string(at + 1) + " quit\n"));
         auto shown = pending();
@@ -207,8 +244,10 @@ TEST_F(Lifecycle, goingToTheBackgroundSchedulesTheRemindersThePlayerIsOwedWithId
             EXPECT_EQ(c.expected[i].first, shown[i].tag);
             EXPECT_EQ(c.expected[i].second, shown[i].seconds);
             EXPECT_EQ("妖怪Lumvarra！", shown[i].title);
-            EXPECT_EQ(c.expected[i].first == 1 ? "貓又: 主人,體力全都恢復囉~"
-                                               : "妖貓: 主人,已經不能收集更多素材了喵~",
+            const int tag = c.expected[i].first;
+            EXPECT_EQ(tag == 1   ? std::string("貓又: 主人,體力全都恢復囉~")
+                      : tag == 2 ? std::string("妖貓: 主人,已經不能收集更多素材了喵~")
+                                 : FixedErrands::errandMessage(tag),
                       shown[i].message);
         }
         EXPECT_EQ(0, play(std::to_string(at + 1) + " foreground\n" + std::to_string(at + 2) + " quit\n"));

@@ -328,6 +328,28 @@ TEST_F(VoiceTest, aCallbackTargetLetGoEarlyIsKeptUntilItsCallbackOrTheVoiceStops
     frame();  // nothing left to call
 }
 
+TEST_F(VoiceTest, aVoiceStartedBeforeTheFrameThatOwesAnEndedVoicesCallbackLeavesThatChannelAndCallback) {
+    auto* first = new Listener();
+    auto* second = new Listener();
+    ASSERT_EQ(0, sound()->PlayVoice("100", 1, first, callfunc_selector(Listener::voiceEnded), false));
+    playing[0] = true;
+    frame();
+    playing[0] = false;  // ended; its callback is due in the next frame
+    EXPECT_EQ(1, sound()->PlayVoice("101", 1, second, callfunc_selector(Listener::voiceEnded), false))
+        << "the channel that still owes a callback is passed over";
+    playing[1] = true;
+    frame();
+    EXPECT_EQ(1, first->calls) << "the ended voice's callback is not lost";
+    EXPECT_EQ(0, second->calls);
+    EXPECT_EQ(0, sound()->PlayVoice("102", 1, nullptr, nullptr, false)) << "once called, the channel is free";
+    playing[1] = false;
+    frame();
+    EXPECT_EQ(1, first->calls);
+    EXPECT_EQ(1, second->calls);
+    first->release();
+    second->release();
+}
+
 TEST_F(VoiceTest, theChannelOperationsReachTheirHostChannelAndOthersAreIgnored) {
     struct Case {
         const char* method;
