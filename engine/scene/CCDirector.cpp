@@ -201,8 +201,8 @@ void CCDirector::mainLoop(float dt) {
         return;
     }
     if (!m_bAnimating) return;
-    if (dt < 0) {
-        CCLogError("CCDirector", "mainLoop: negative frame time %g treated as 0", static_cast<double>(dt));
+    if (!std::isfinite(dt) || dt < 0) {
+        CCLogError("CCDirector", "mainLoop: frame time %g treated as 0", static_cast<double>(dt));
         dt = 0;
     }
     // Keep the services alive through the frame even if a callback purges the director.

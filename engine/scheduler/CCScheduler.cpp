@@ -5,6 +5,7 @@
 #include "CCUpdatable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -190,6 +191,15 @@ CCScheduler::~CCScheduler() {
     m_impl->byTarget.clear();
     m_impl->updateOrder.clear();
     m_impl->releasePending();
+}
+
+void CCScheduler::setTimeScale(float scale) {
+    if (!std::isfinite(scale) || scale < 0) {
+        CCLogError("CCScheduler", "setTimeScale: scale %g refused; keeping %g", static_cast<double>(scale),
+                   static_cast<double>(m_fTimeScale));
+        return;
+    }
+    m_fTimeScale = scale;
 }
 
 void CCScheduler::update(float dt) {

@@ -22,7 +22,8 @@ public:
     CCScheduler();
 
     float getTimeScale() const { return m_fTimeScale; }
-    void setTimeScale(float scale) { m_fTimeScale = scale; }
+    // A negative, infinite or non-number scale would break time; it is refused with a log and the old one kept.
+    void setTimeScale(float scale);
 
     // Runs every callback due in this frame. dt is wall time; callbacks see dt × time scale.
     void update(float dt);

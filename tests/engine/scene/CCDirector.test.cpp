@@ -7,10 +7,13 @@
 #include "CCTransitionFade.h"
 #include "CCTransitionScene.h"
 #include "SceneFixture.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -123,6 +126,29 @@ TEST_F(SceneChangeTest, EveryFrameCountsAndDrainsTheAutoreleasePool) {
     EXPECT_EQ(orphan->retainCount(), 1u);
     orphan->release();
     EXPECT_EQ(director()->getTotalFrames(), 2u);
+}
+
+TEST_F(SceneChangeTest, AFrameTimeThatIsNegativeInfiniteOrNotANumberCountsAsNoTime) {
+    ProbeScene* a = scene("a");
+    director()->runWithScene(a);
+    step(1);
+    a->runAction(CCMoveBy::create(1.0f, CCPoint(30, 0)));
+    step(1);  // the action's first step only starts its clock
+    const float bad[] = {-1.0f, std::nanf(""), std::numeric_limits<float>::infinity()};
+    for (bool inBattle : {false, true}) {
+        director()->setInBattle(inBattle);
+        for (float dt : bad) {
+            lvtest::LogCapture capture;
+            const unsigned int before = director()->getTotalFrames();
+            director()->mainLoop(dt);
+            EXPECT_EQ(director()->getTotalFrames(), before + 1) << dt << " in battle " << inBattle;
+            EXPECT_FLOAT_EQ(a->getPositionX(), 0) << dt << " in battle " << inBattle;
+            EXPECT_TRUE(capture.contains("mainLoop")) << dt << " in battle " << inBattle;
+        }
+    }
+    director()->setInBattle(false);
+    step(1);
+    EXPECT_NEAR(a->getPositionX(), 30 * kFrame, 1e-4) << "good frames after bad ones keep time as usual";
 }
 
 TEST_F(SceneChangeTest, AStoppedDirectorRunsNoFramesAndAPausedOneDrawsWithoutTime) {

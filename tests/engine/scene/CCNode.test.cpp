@@ -6,6 +6,7 @@
 #include "CCMatrixStack.h"
 #include "CCScheduler.h"
 #include "CCTouch.h"
+#include "CCValue.h"
 #include "SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -327,6 +328,31 @@ TEST_F(NodeTest, ANodeHoldsItsShaderProgramUntilItIsReplacedOrTheNodeGoes) {
         CCPoolManager::sharedPoolManager()->pop();
     }
     EXPECT_EQ(second->retainCount(), 1u) << "a destroyed node lets its program go";
+}
+
+TEST_F(NodeTest, ANodeHoldsItsUserObjectUntilItIsReplacedOrTheNodeGoes) {
+    CCRefPtr<CCString> first = CCRefPtr<CCString>::adopt(new CCString("first"));
+    CCRefPtr<CCString> second = CCRefPtr<CCString>::adopt(new CCString("second"));
+    {
+        CCRefPtr<CCNode> node = CCNode::create();
+        node->setUserObject(first);
+        EXPECT_EQ(node->getUserObject(), first.get());
+        EXPECT_EQ(first->retainCount(), 2u);
+        node->setUserObject(first);
+        EXPECT_EQ(first->retainCount(), 2u) << "setting the same object again keeps one reference";
+
+        node->setUserObject(second);
+        EXPECT_EQ(node->getUserObject(), second.get());
+        EXPECT_EQ(first->retainCount(), 1u) << "the replaced object is let go";
+        EXPECT_EQ(second->retainCount(), 2u);
+
+        node->setUserObject(nullptr);
+        EXPECT_EQ(node->getUserObject(), nullptr);
+        EXPECT_EQ(second->retainCount(), 1u) << "clearing the slot lets the object go";
+        node->setUserObject(second);
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+    EXPECT_EQ(second->retainCount(), 1u) << "a destroyed node lets its user object go";
 }
 
 class DrawProbe : public CCNode {

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -334,6 +336,26 @@ TEST_F(SchedulerTest, timeScaleMultipliesTheTimeOfCallbacksAndActionsAlike) {
             EXPECT_FLOAT_EQ(1.0f, c.dt);
         }
     }
+}
+
+TEST_F(SchedulerTest, aTimeScaleThatWouldBreakTimeIsRefusedWithALogAndTheOldOneKept) {
+    auto ticker = make<Ticker>(&journal, "t");
+    scheduler->scheduleUpdateForTarget(ticker, 0, false);
+    scheduler->setTimeScale(2.0f);
+    const float refused[] = {-1.0f, std::nanf(""), std::numeric_limits<float>::infinity()};
+    for (float scale : refused) {
+        lvtest::LogCapture log;
+        scheduler->setTimeScale(scale);
+        EXPECT_FLOAT_EQ(2.0f, scheduler->getTimeScale()) << scale;
+        EXPECT_TRUE(log.contains("setTimeScale")) << scale;
+    }
+    frames(1, 0.25f);
+    ASSERT_EQ(1u, journal.calls.size());
+    EXPECT_FLOAT_EQ(0.5f, journal.calls[0].dt);
+    scheduler->setTimeScale(0.0f);
+    frames(1, 0.25f);
+    ASSERT_EQ(2u, journal.calls.size());
+    EXPECT_FLOAT_EQ(0.0f, journal.calls[1].dt) << "a scale of 0 freezes time and is allowed";
 }
 
 TEST_F(SchedulerTest, pausingANodeFreezesBothItsCallbacksAndItsActions) {
