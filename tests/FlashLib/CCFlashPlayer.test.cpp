@@ -315,7 +315,10 @@ TEST_F(FlashPlayerTest, attackFramesComeFromTheShownSceneOrFromTheFile) {
     Scene& a = w.addScene("a", 10);
     a.layers.push_back(Layer::graphic("g", img));
     Scene& b = w.addScene("b", 60);
-    b.layers.push_back(Layer::empty("before"));
+    // The empty layer carries key tracks of its own, so a walk that did not step over them would
+    // read the following layers from the wrong place.
+    b.layers.push_back(Layer::empty("before").withTracks(
+        Tracks{.position = {{.frames = 3, .tween = true, .x = 2, .y = 2}}, .visibility = {{.frames = 4, .visible = true}}}));
     b.layers.push_back(Layer::graphic("g", img).withTracks(Tracks{.position = {{.frames = 5, .tween = true, .x = 1, .y = 1}}}));
     b.layers.push_back(Layer::event("(atk_point)", {{12, 99}, {30, 0}, {48, 0}}));
     w.addScene("empty", 5);

@@ -5,6 +5,7 @@
 #include "CCGLStateCache.h"
 #include "CCTexture2D.h"
 #include "CCMovieClip.h"
+#include "CCNotificationCenter.h"
 #include "CCNode.h"
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
@@ -258,6 +259,26 @@ TEST_P(SpritePrograms, drawAKnownTexelAsTheirFormulaSays) {
     ASSERT_EQ(sprite->getShaderProgram(), CCFlashPlayer::getShaderProgram(c.kind));
     const ccColor4F texel{102 / 255.f, 153 / 255.f, 51 / 255.f, 1};
     EXPECT_TRUE(near(drawAndRead(100, 100), overBlack(reference(c.kind, texel, {1, 1, 1, 1}, c.offset))));
+}
+
+TEST_P(SpritePrograms, areRebuiltInPlaceAfterALostContextAndDrawAsBefore) {
+    const ShaderCase& c = GetParam();
+    CCFlashSprite* sprite = spriteOf({102, 153, 51, 255}, 100, 100);
+    ASSERT_TRUE(sprite);
+    sprite->setSelfOffsetColor(c.offset);
+    CCFlashPlayer::setShaderProgramRecursive(sprite, c.kind);
+    CCGLProgram* program = CCFlashPlayer::getShaderProgram(c.kind);
+    const ccColor4B before = drawAndRead(100, 100);
+    const GLuint nameBefore = program->getProgram();
+
+    ASSERT_TRUE(gl.loseContext());
+    CCFlashPlayerShaderReload();
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("event_come_to_foreground");
+    // Nodes keep the object they were given; the reload must have refilled that very object.
+    EXPECT_EQ(CCFlashPlayer::getShaderProgram(c.kind), program);
+    EXPECT_EQ(sprite->getShaderProgram(), program);
+    EXPECT_TRUE(glIsProgram(program->getProgram())) << "old name " << nameBefore << ", now " << program->getProgram();
+    EXPECT_TRUE(near(drawAndRead(100, 100), before));
 }
 
 INSTANTIATE_TEST_SUITE_P(FlashSprite, SpritePrograms,

@@ -180,6 +180,19 @@ TEST_F(FlashView, aBadFileGivesOneLineAndStatusOne) {
     }
 }
 
+TEST_F(FlashView, aPictureThatCannotBeWrittenGivesStatusOneAndNoSuccess) {
+    const std::string file = writeBox("box.bin");
+    // A full device takes the bytes into the stream's buffer and refuses them when it is flushed; a
+    // folder cannot be opened at all.
+    for (const std::string& target : {std::string("/dev/full"), dir.str()}) {
+        SCOPED_TRACE(target);
+        const Outcome r = run(file + " --out " + target);
+        EXPECT_EQ(r.status, 1) << r.err;
+        ASSERT_EQ(r.errLines().size(), 1u) << r.err;
+        EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(FlashView, badArgumentsGiveStatusTwo) {
     const std::string file = writeBox("box.bin");
     for (const std::string& args : {std::string(""), file + " --bogus", file + " --size 10", file + " --scene x --info",

@@ -185,7 +185,12 @@ int drawFrame(const Options& o, const CCFlashFile& file) {
         std::fprintf(stderr, "flashview: cannot write %s\n", o.out.c_str());
         return 1;
     }
+    // The last bytes may only be refused when the stream is flushed.
     out.close();
+    if (!out) {
+        std::fprintf(stderr, "flashview: cannot write %s\n", o.out.c_str());
+        return 1;
+    }
     CCDirector::purgeDirector();
     CCPoolManager::sharedPoolManager()->finalize();
     return 0;
