@@ -50,6 +50,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return kRunnerUsageError;
     }
+    // The file keys have no defaults: without them no enciphered file could be read, so the start-up
+    // stops here rather than failing later on the first table.
+    for (const char* key : {AppConfig::kDataKey, AppConfig::kBattleKey}) {
+        if (!AppConfig::shared().require(key)) {
+            std::fprintf(stderr, "%s: the setting '%s' is missing: add '%s = ...' to the settings file or set %s\n",
+                         program.c_str(), key, key, AppConfig::environmentName(key).c_str());
+            return kRunnerUsageError;
+        }
+    }
     DesktopRunner runner(*parsed.options, [] { return std::make_unique<AppDelegate>(); });
     return runner.run();
 }

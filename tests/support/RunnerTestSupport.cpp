@@ -30,8 +30,10 @@ std::string runnerPath() {
 
 RunnerOutcome runRunner(const std::string& arguments, const std::string& environment) {
     RunnerOutcome out;
-    const std::string command = (environment.empty() ? "" : "env " + environment + " ") + "'" + runnerPath() +
-                                "' " + arguments + " 2>&1";
+    // The runner refuses to start without its file keys; runs get test keys unless the environment
+    // given sets its own (a later assignment wins; an empty value counts as missing).
+    const std::string command = "env LV_DATA_KEY=testdata LV_BATTLE_KEY=testbttl " + environment + " '" +
+                                runnerPath() + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
     char buffer[4096];

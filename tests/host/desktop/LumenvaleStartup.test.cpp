@@ -76,4 +76,23 @@ TEST_F(LumenvaleStartup, theStartUpTakesItsSettingsFromTheSettingsFileAndTheEnvi
         << other.output;
 }
 
+TEST_F(LumenvaleStartup, aMissingFileKeyStopsTheStartUpAndSaysWhereToSetIt) {
+    struct Case {
+        const char* environment;
+        const char* named;
+        const char* variable;
+    } cases[] = {
+        {"LV_DATA_KEY=", "'data_key' is missing", "LV_DATA_KEY"},
+        {"LV_BATTLE_KEY=", "'battle_key' is missing", "LV_BATTLE_KEY"},
+    };
+    for (const auto& c : cases) {
+        Outcome r = run("--frames 2", c.environment);
+        EXPECT_EQ(2, r.status) << c.environment << "\n" << r.output;
+        EXPECT_NE(std::string::npos, r.output.find(c.named)) << r.output;
+        EXPECT_NE(std::string::npos, r.output.find(c.variable)) << r.output;
+    }
+    Outcome withKeys = run("--frames 2");
+    EXPECT_EQ(0, withKeys.status) << withKeys.output;
+}
+
 }  // namespace
