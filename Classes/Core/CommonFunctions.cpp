@@ -1,5 +1,6 @@
 #include "CommonFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +29,12 @@ std::tm convertEpochToTm(long seconds, bool serverZone) {
 }
 
 std::tm convertEpochToTm(double seconds, bool serverZone) {
+    // Times come from the server; a value that is not a number or lies outside years 1..9999 must not
+    // reach the integer conversion, whose result would be undefined.
+    constexpr double kFirst = -62135596800.0;  // 0001-01-01 00:00:00 UTC
+    constexpr double kLast = 253402300799.0;   // 9999-12-31 23:59:59 UTC
+    if (!std::isfinite(seconds)) seconds = 0;
+    seconds = std::clamp(seconds, kFirst, kLast);
     return convertEpochToTm(static_cast<long>(seconds), serverZone);
 }
 

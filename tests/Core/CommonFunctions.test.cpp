@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -35,6 +37,23 @@ TEST(CommonFunctions, serverZoneCalendarTimeIsUtcPlusEightWhateverTheDeviceZone)
     EXPECT_EQ(local.tm_hour, 19);
     if (oldTz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
     tzset();
+}
+
+TEST(CommonFunctions, aServerTimeThatIsNotANumberOrOutOfRangeGivesAValidCalendarTime) {
+    struct Case {
+        double epoch;
+        int year;
+    } cases[] = {
+        {std::nan(""), 1970},
+        {std::numeric_limits<double>::infinity(), 1970},
+        {1e300, 10000},    // the last second of 9999, seen in UTC+8
+        {-1e300, 1},
+    };
+    for (const auto& c : cases) {
+        std::tm t = convertEpochToTm(c.epoch, true);
+        EXPECT_EQ(c.year, t.tm_year + 1900) << c.epoch;
+        EXPECT_GE(t.tm_mday, 1) << c.epoch;
+    }
 }
 
 TEST(CommonFunctions, durationStringsGoFromMinutesToHoursToDays) {
