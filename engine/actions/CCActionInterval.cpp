@@ -40,34 +40,10 @@ void releaseAll(const std::vector<CCFiniteTimeAction*>& actions) {
     for (CCFiniteTimeAction* a : actions) a->release();
 }
 
-// Sequences and spawns keep their elements the same way; `who` and `noun` name the kind in the logs.
-
 bool bothGiven(const char* who, CCFiniteTimeAction* one, CCFiniteTimeAction* two) {
     if (one && two) return true;
     CCLogError(who, "createWithTwoActions: action %s is null", one ? "two" : "one");
     return false;
-}
-
-// Retains the new elements into held and releases the old ones; false (held untouched) for an empty list
-// or one with a null element.
-bool holdElements(std::vector<CCFiniteTimeAction*>& held, const std::vector<CCFiniteTimeAction*>& actions,
-                  const char* who, const char* noun) {
-    if (actions.empty()) {
-        CCLogError(who, "a %s needs at least one action", noun);
-        return false;
-    }
-    if (std::find(actions.begin(), actions.end(), nullptr) != actions.end()) {
-        CCLogError(who, "a %s of %zu actions holds a null one", noun, actions.size());
-        return false;
-    }
-    for (CCFiniteTimeAction* a : actions) a->retain();
-    releaseAll(held);
-    held = actions;
-    return true;
-}
-
-CCFiniteTimeAction* elementAt(const std::vector<CCFiniteTimeAction*>& actions, unsigned int index) {
-    return index < actions.size() ? actions[index] : nullptr;
 }
 
 // The reverses of [first, last) in that order (autoreleased); false as soon as one has none.
@@ -155,6 +131,29 @@ CCObject* CCDelayTime::copyWithZone(CCZone* zone) {
     return copyAs<CCActionInterval>(this, zone, [] { return new CCDelayTime(); });
 }
 
+// --- CCActionList -----------------------------------------------------------------------------------------
+
+CCActionList::~CCActionList() { releaseAll(m_actions); }
+
+CCFiniteTimeAction* CCActionList::getActionAt(unsigned int index) const {
+    return index < m_actions.size() ? m_actions[index] : nullptr;
+}
+
+bool CCActionList::holdActions(const std::vector<CCFiniteTimeAction*>& actions, const char* who, const char* noun) {
+    if (actions.empty()) {
+        CCLogError(who, "a %s needs at least one action", noun);
+        return false;
+    }
+    if (std::find(actions.begin(), actions.end(), nullptr) != actions.end()) {
+        CCLogError(who, "a %s of %zu actions holds a null one", noun, actions.size());
+        return false;
+    }
+    for (CCFiniteTimeAction* a : actions) a->retain();
+    releaseAll(m_actions);
+    m_actions = actions;
+    return true;
+}
+
 // --- CCSequence -------------------------------------------------------------------------------------------
 
 CCSequence* CCSequence::create(CCFiniteTimeAction* action1, ...) {
@@ -175,10 +174,8 @@ CCSequence* CCSequence::createWithTwoActions(CCFiniteTimeAction* one, CCFiniteTi
     return finishCreate(new CCSequence(), [&](CCSequence* a) { return a->initWithActions({one, two}); });
 }
 
-CCSequence::~CCSequence() { releaseAll(m_actions); }
-
 bool CCSequence::initWithActions(const std::vector<CCFiniteTimeAction*>& actions) {
-    if (!holdElements(m_actions, actions, "CCSequence", "sequence")) return false;
+    if (!holdActions(actions, "CCSequence", "sequence")) return false;
 
     float total = 0;
     for (CCFiniteTimeAction* a : m_actions) total += a->getDuration();
@@ -192,8 +189,6 @@ bool CCSequence::initWithActions(const std::vector<CCFiniteTimeAction*>& actions
     if (total > 0) m_ends.back() = 1.0f;
     return initWithDuration(total);
 }
-
-CCFiniteTimeAction* CCSequence::getActionAt(unsigned int index) const { return elementAt(m_actions, index); }
 
 void CCSequence::startWithTarget(CCNode* target) {
     CCActionInterval::startWithTarget(target);
@@ -285,17 +280,13 @@ CCSpawn* CCSpawn::createWithTwoActions(CCFiniteTimeAction* one, CCFiniteTimeActi
     return finishCreate(new CCSpawn(), [&](CCSpawn* a) { return a->initWithActions({one, two}); });
 }
 
-CCSpawn::~CCSpawn() { releaseAll(m_actions); }
-
 bool CCSpawn::initWithActions(const std::vector<CCFiniteTimeAction*>& actions) {
-    if (!holdElements(m_actions, actions, "CCSpawn", "spawn")) return false;
+    if (!holdActions(actions, "CCSpawn", "spawn")) return false;
     m_finished.assign(m_actions.size(), false);
     float longest = 0;
     for (CCFiniteTimeAction* a : m_actions) longest = std::max(longest, a->getDuration());
     return initWithDuration(longest);
 }
-
-CCFiniteTimeAction* CCSpawn::getActionAt(unsigned int index) const { return elementAt(m_actions, index); }
 
 void CCSpawn::startWithTarget(CCNode* target) {
     CCActionInterval::startWithTarget(target);

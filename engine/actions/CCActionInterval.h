@@ -48,20 +48,34 @@ protected:
     CCDelayTime() = default;
 };
 
+// The elements of a composite action (sequence, spawn), retained while it holds them.
+class CCActionList : public CCActionInterval {
+public:
+    unsigned int getActionCount() const { return static_cast<unsigned int>(m_actions.size()); }
+    // Null when the index is outside the list.
+    CCFiniteTimeAction* getActionAt(unsigned int index) const;
+
+protected:
+    CCActionList() = default;
+    ~CCActionList() override;
+    // Takes the elements (none may be null, at least one); false (logged as a `noun`) otherwise, and
+    // the old elements are kept.
+    bool holdActions(const std::vector<CCFiniteTimeAction*>& actions, const char* who, const char* noun);
+
+    std::vector<CCFiniteTimeAction*> m_actions;  // retained
+};
+
 // Runs its elements one after the other. Each element owns the share of the progress that its duration
 // has in the sum; when the progress passes the end of an element, that element gets update(1) and stop,
 // and the next one starts. An element of no duration (an instant, a repeat-for-ever) runs exactly once,
 // when the progress reaches it.
-class CCSequence : public CCActionInterval {
+class CCSequence : public CCActionList {
 public:
     // From a null-terminated list of actions; null (with a log) when the list is empty.
     static CCSequence* create(CCFiniteTimeAction* action1, ...);
     static CCSequence* create(CCArray* actions);
     static CCSequence* createWithTwoActions(CCFiniteTimeAction* one, CCFiniteTimeAction* two);
     [[nodiscard]] bool initWithActions(const std::vector<CCFiniteTimeAction*>& actions);
-
-    unsigned int getActionCount() const { return static_cast<unsigned int>(m_actions.size()); }
-    CCFiniteTimeAction* getActionAt(unsigned int index) const;
 
     void startWithTarget(CCNode* target) override;
     void stop() override;
@@ -72,9 +86,7 @@ public:
 
 protected:
     CCSequence() = default;
-    ~CCSequence() override;
 
-    std::vector<CCFiniteTimeAction*> m_actions;  // retained
     std::vector<float> m_ends;                   // where each element ends, as a share of the whole
     int m_current = -1;                          // the element started last, -1 before the first
     bool m_currentFinished = false;              // that element already got update(1) and stop
@@ -82,15 +94,12 @@ protected:
 
 // Runs its elements together; the sequence lasts as long as the longest, and shorter ones finish early
 // and hold.
-class CCSpawn : public CCActionInterval {
+class CCSpawn : public CCActionList {
 public:
     static CCSpawn* create(CCFiniteTimeAction* action1, ...);
     static CCSpawn* create(CCArray* actions);
     static CCSpawn* createWithTwoActions(CCFiniteTimeAction* one, CCFiniteTimeAction* two);
     [[nodiscard]] bool initWithActions(const std::vector<CCFiniteTimeAction*>& actions);
-
-    unsigned int getActionCount() const { return static_cast<unsigned int>(m_actions.size()); }
-    CCFiniteTimeAction* getActionAt(unsigned int index) const;
 
     void startWithTarget(CCNode* target) override;
     void stop() override;
@@ -100,9 +109,7 @@ public:
 
 protected:
     CCSpawn() = default;
-    ~CCSpawn() override;
 
-    std::vector<CCFiniteTimeAction*> m_actions;  // retained
     std::vector<bool> m_finished;
 };
 
