@@ -1,4 +1,5 @@
 #include "GameManager.h"
+#include "MasterTableIncludes.h"
 
 #include "AppConfig.h"
 #include "Blowfish.h"
@@ -114,17 +115,13 @@ std::unique_ptr<picojson::value> GameManager::readJsonFile(const std::string& pa
 
 GameManager::~GameManager() = default;
 
-ConfigInfos* GameManager::getConfigs() const {
-    return dynamic_cast<ConfigInfos*>(getMasterTable(MasterFileTypes::Config));
-}
-
-void GameManager::setConfigs(ConfigInfos* configs) { setMasterTable(MasterFileTypes::Config, configs); }
-
-PlayerExpInfos* GameManager::getPlayerExps() const {
-    return dynamic_cast<PlayerExpInfos*>(getMasterTable(MasterFileTypes::Experience));
-}
-
-void GameManager::setPlayerExps(PlayerExpInfos* table) { setMasterTable(MasterFileTypes::Experience, table); }
+#define LV_MASTER_TABLE_ACCESSORS(type, Class, Name)                                                  \
+    Class* GameManager::get##Name() const {                                                              \
+        return dynamic_cast<Class*>(getMasterTable(MasterFileTypes::type));                              \
+    }                                                                                                    \
+    void GameManager::set##Name(Class* table) { setMasterTable(MasterFileTypes::type, table); }
+LV_MASTER_TABLES(LV_MASTER_TABLE_ACCESSORS)
+#undef LV_MASTER_TABLE_ACCESSORS
 
 ParameterBase* GameManager::getMasterTable(MasterFileTypes type) const {
     const int i = static_cast<int>(type);

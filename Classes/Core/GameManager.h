@@ -18,7 +18,6 @@
 #include "CCObject.h"
 #include "CCUpdatable.h"
 #include "CampaignInfo.h"
-#include "ConfigInfos.h"
 #include "ErrandDataArray.h"
 #include "FriendInfo.h"
 #include "Information2Top.h"
@@ -26,6 +25,7 @@
 #include "InvitationInformation.h"
 #include "LoginBonus.h"
 #include "MasterDataRegistry.h"
+#include "MasterTableList.h"
 #include "MyBondDictionary.h"
 #include "MyCharacterDictionary.h"
 #include "MyItemArray.h"
@@ -35,7 +35,6 @@
 #include "MyRecipeLogs.h"
 #include "NewInformation.h"
 #include "ObjectData.h"
-#include "PlayerExpInfos.h"
 #include "QuestDataArray.h"
 #include "ScenarioData.h"
 #include "SettingData.h"
@@ -51,6 +50,10 @@
 #include <vector>
 
 #include <picojson.h>
+
+#define LV_MASTER_TABLE_FORWARD(type, Class, Name) class Class;
+LV_MASTER_TABLES(LV_MASTER_TABLE_FORWARD)
+#undef LV_MASTER_TABLE_FORWARD
 
 // Records the hub holds (accessor suffix, class); each retained.
 #define LV_GAME_MANAGER_RECORDS(X)                  \
@@ -169,10 +172,6 @@ public:
     virtual SettingData* getSettingData() const { return m_settingData; }
     virtual void setSettingData(SettingData* v) { m_settingData = v; }
 
-    // The configuration table (master table 5); retained.
-    virtual ConfigInfos* getConfigs() const;
-    virtual void setConfigs(ConfigInfos* configs);
-
     // A parsed master JSON file, owned by the caller. A value stored for the path with setJson is handed
     // over (and forgotten); otherwise the file is read through the engine's file utilities, deciphered
     // with the data key when its size is a multiple of 8 (else taken as plain text), stripped of trailing
@@ -254,9 +253,13 @@ public:
     // The table in a slot (null while none is loaded) and the hand-over of a table to a slot.
     virtual ParameterBase* getMasterTable(MasterFileTypes type) const;
     virtual void setMasterTable(MasterFileTypes type, ParameterBase* table);
-    // Typed views of the slots whose classes exist (each class adds its pair here).
-    virtual PlayerExpInfos* getPlayerExps() const;
-    virtual void setPlayerExps(PlayerExpInfos* table);
+    // Typed views of the slots, one pair per line of MasterTableList.h (getConfigs, setConfigs, ...):
+    // null while the slot holds no table; the setter retains the new table and releases the old.
+#define LV_MASTER_TABLE_ACCESSORS(type, Class, Name) \
+    virtual Class* get##Name() const;                \
+    virtual void set##Name(Class* table);
+    LV_MASTER_TABLES(LV_MASTER_TABLE_ACCESSORS)
+#undef LV_MASTER_TABLE_ACCESSORS
 
     // "json/" + name + ".enc".
     static std::string getMasterJsonFilePath(MasterFileTypes type);

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "CCLog.h"
-#include "ConfigInfos.h"
-#include "PlayerExpInfos.h"
+#include "MasterTableIncludes.h"
+#include "MasterTableList.h"
 
 namespace {
 
@@ -72,8 +72,9 @@ constexpr MasterFile kMasterFiles[kMasterFileTypeCount] = {
 }  // namespace
 
 void MasterDataRegistry::registerBuiltInTables() {
-    add<ConfigInfos>(MasterFileTypes::Config);
-    add<PlayerExpInfos>(MasterFileTypes::Experience);
+#define LV_REGISTER_MASTER_TABLE(type, Class, Name) add<Class>(MasterFileTypes::type);
+    LV_MASTER_TABLES(LV_REGISTER_MASTER_TABLE)
+#undef LV_REGISTER_MASTER_TABLE
 }
 
 MasterDataRegistry::MasterDataRegistry() { registerBuiltInTables(); }
