@@ -23,6 +23,15 @@ CCNode* nodeOf(CCFlashBatchInfo* p) { return dynamic_cast<CCNode*>(p); }
 
 CCArray* childrenOf(CCNode* node) { return node ? node->getChildren() : nullptr; }
 
+// Clears the batch back-pointers of every node below node that points into batch. The walk goes through
+// nodes that take no part in batching too, so nothing keeps a pointer into a batch node that is gone.
+void detachTree(CCNode* node, CCFlashBatchNode* batch) {
+    if (CCFlashBatchInfo* info = CCFlashBatchInfo::of(node); info && info->getBatchNode() == batch)
+        info->setBatchNode(nullptr);
+    if (CCArray* children = childrenOf(node))
+        for (CCObject* o : *children) detachTree(static_cast<CCNode*>(o), batch);
+}
+
 }  // namespace
 
 CCFlashBatchNode* CCFlashBatchNode::create(const char* file, unsigned int capacity) {
@@ -73,8 +82,17 @@ bool CCFlashBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capaci
 }
 
 CCFlashBatchNode::~CCFlashBatchNode() {
+    // A player kept alive elsewhere outlives this node: it and its sprites must stop writing into the
+    // atlas and handing children to a batch that is gone.
+    detachChildren();
     for (CCFlashSprite* s : m_descendants) s->release();
     CC_SAFE_RELEASE(m_pobTextureAtlas);
+}
+
+void CCFlashBatchNode::detachChildren() {
+    for (CCFlashSprite* s : m_descendants) s->setBatchNode(nullptr);
+    if (m_pChildren)
+        for (CCObject* o : *m_pChildren) detachTree(static_cast<CCNode*>(o), this);
 }
 
 CCTexture2D* CCFlashBatchNode::getTexture() { return m_pobTextureAtlas ? m_pobTextureAtlas->getTexture() : nullptr; }
@@ -120,7 +138,7 @@ void CCFlashBatchNode::removeChildAtIndex(unsigned int index, bool cleanup) {
 }
 
 void CCFlashBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
-    for (CCFlashSprite* s : m_descendants) s->setBatchNode(nullptr);
+    detachChildren();
     CCNode::removeAllChildrenWithCleanup(cleanup);
     for (CCFlashSprite* s : m_descendants) s->release();
     m_descendants.clear();
@@ -148,7 +166,13 @@ void CCFlashBatchNode::sortAllChildren() {
 // --- the atlas --------------------------------------------------------------------------------------------------------
 
 void CCFlashBatchNode::increaseAtlasCapacity() {
-    const unsigned int capacity = (m_pobTextureAtlas->getCapacity() + 1) * 4 / 3;
+    const unsigned int current = m_pobTextureAtlas->getCapacity();
+    if (current >= CCFlashTextureAtlas::kMaxQuads) {
+        CCLogError(kTag, "the atlas is at its limit of %u quads and cannot grow", current);
+        return;
+    }
+    // The last step is cut to the limit, so the batch can use every quad the indices reach.
+    const unsigned int capacity = std::min((current + 1) * 4 / 3, CCFlashTextureAtlas::kMaxQuads);
     if (!m_pobTextureAtlas->resizeCapacity(capacity))
         CCLogError(kTag, "the atlas could not grow to %u quads", capacity);
 }
@@ -171,6 +195,8 @@ void CCFlashBatchNode::appendChild(CCFlashBatchInfo* participant) {
             sprite->setAtlasIndex(static_cast<int>(index));
             m_pobTextureAtlas->insertQuad(&sprite->getQuad(), index);
         } else {
+            // It holds no quad, so it takes no index when the batch is sorted.
+            sprite->setAtlasIndex(-1);
             CCLogError(kTag, "sprite %u left out of the batch: the atlas is full", sprite->m_uID);
         }
     }
@@ -234,6 +260,8 @@ void CCFlashBatchNode::swap(int oldIndex, int newIndex) {
 
 void CCFlashBatchNode::takeIndex(CCFlashSprite* sprite, int* currentIndex) {
     const int old = sprite->getAtlasIndex();
+    // A sprite left out of the atlas has no quad to move; giving it an index would share another's.
+    if (old < 0) return;
     sprite->setAtlasIndex(*currentIndex);
     if (old != *currentIndex) swap(old, *currentIndex);
     ++*currentIndex;

@@ -72,6 +72,8 @@ protected:
 
 private:
     void takeIndex(CCFlashSprite* sprite, int* currentIndex);
+    // Clears the back-pointers into this node of every descendant and of every node below the children.
+    void detachChildren();
     bool ensureRoomForOneMore();
 
     CCFlashTextureAtlas* m_pobTextureAtlas = nullptr;  // retained

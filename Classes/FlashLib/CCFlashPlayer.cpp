@@ -141,9 +141,14 @@ public:
         a->autorelease();
         return a;
     }
+    // The event timer that holds this call; set once the timer is built.
+    void bindTimer(CCAction* timer) { m_timer = timer; }
     void update(float) override {
         if (!m_player) return;
         if (m_kind >= 0) {
+            // A timer the player no longer runs (its scene was taken down or replaced, maybe by an
+            // earlier event of the same frame) fires nothing.
+            if (m_player->m_events[m_kind].timer.get() != m_timer) return;
             m_player->onEvent(m_kind, m_value);
         } else if (m_target && m_selector) {
             CCRefPtr<CCObject> keep(m_target);
@@ -155,6 +160,7 @@ public:
         copy->m_player = m_player;
         copy->m_kind = m_kind;
         copy->m_value = m_value;
+        copy->m_timer = m_timer;
         copy->m_target = m_target;
         copy->m_selector = m_selector;
         copy->m_ownsTarget = m_ownsTarget;
@@ -171,6 +177,7 @@ private:
     CCFlashPlayer* m_player = nullptr;
     int m_kind = -1;
     uint32_t m_value = 0;
+    CCAction* m_timer = nullptr;  // compared only, never used: the timer holds this call
     CCObject* m_target = nullptr;
     SEL_CallFuncN m_selector = nullptr;
     bool m_ownsTarget = false;
@@ -223,9 +230,7 @@ private:
         return CCFlashSprite::create(image.name.c_str());
     }
 
-    void record(CCNode* node, int kind, bool colours, const CCFlashImageDef* image) {
-        CCFrameSetting* s = CCFrameSetting::create();
-        s->kind = kind;
+    static void capturePlacement(CCFrameSetting* s, CCNode* node) {
         s->contentSize = node->getContentSize();
         s->anchorPoint = node->getAnchorPoint();
         s->position = node->getPosition();
@@ -233,6 +238,22 @@ private:
         s->scaleY = node->getScaleY();
         s->rotation = node->getRotation();
         s->visible = node->isVisible();
+    }
+
+    // A button re-anchors its pictures at their corner, moves clip pictures and hides the pictures not of
+    // its state: their start state is the one they have once the button holds them.
+    void recaptureButtonPicture(CCNode* picture) {
+        for (auto it = m_player.m_settings.rbegin(); it != m_player.m_settings.rend(); ++it)
+            if (it->node.get() == picture) {
+                capturePlacement(it->setting, picture);
+                return;
+            }
+    }
+
+    void record(CCNode* node, int kind, bool colours, const CCFlashImageDef* image) {
+        CCFrameSetting* s = CCFrameSetting::create();
+        s->kind = kind;
+        capturePlacement(s, node);
         if (colours)
             if (auto* c = dynamic_cast<CCRGBAOffsetProtocol*>(node)) {
                 s->color = c->getSelfColor();
@@ -338,6 +359,8 @@ private:
             const float down = m_player.m_normalizedAnchors ? 0 : clip->getContentSize().height;
             clip->setPosition(clip->getPosition() + CCPoint(0, size.height - down));
         }
+        for (CCNode* picture : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
+            if (picture) recaptureButtonPicture(picture);
         record(item, 4, false, nullptr);
         runTracks(item, layer.tracks);
         return item;
@@ -426,7 +449,13 @@ bool CCFlashPlayer::initWithPath(const char* file, const std::string& name) {
 }
 
 void CCFlashPlayer::enterSkillTimingUse() {
-    if (!g_skillPlayer && !g_creatingSkillPlayer) {
+    if (g_creatingSkillPlayer) {
+        // The timing animation's own flash events: counted apart from the players that need it, or its
+        // own use would keep it alive after the last of them.
+        m_ownSkillUse = true;
+        return;
+    }
+    if (!g_skillPlayer) {
         if (g_skillUses != 0) CCLogInvariant(__FILE__, "init", 489, "the shared skill timing animation is missing");
         // A name with a folder looks for the timing animation in that folder.
         std::string timing = "skill_flash_timing";
@@ -451,6 +480,10 @@ void CCFlashPlayer::enterSkillTimingUse() {
 void CCFlashPlayer::leaveSkillTimingUse() {
     if (!m_hasFlashEvents) return;
     m_hasFlashEvents = false;
+    if (m_ownSkillUse) {
+        m_ownSkillUse = false;
+        return;
+    }
     if (g_skillUses > 0) --g_skillUses;
     if (g_skillUses == 0 && g_skillPlayer) {
         CCFlashPlayer* shared = g_skillPlayer;
@@ -707,22 +740,29 @@ CCAction* CCFlashPlayer::makeEventTimer(int kind, int length) {
     const EventTrack& track = m_events[kind];
     if (track.events.empty()) return nullptr;
     CCArray* steps = CCArray::create();
+    std::vector<CCFlashPlayerCall*> calls;
     uint32_t previous = 0;
     for (const CCFlashEvent& e : track.events) {
         // Frames are ascending in a good file; one that goes back fires at once.
         const uint32_t wait = e.frame > previous ? e.frame - previous : 0;
         steps->addObject(CCDelayTime::create(wait * CCFlashTrackBuilder::kFrameSeconds));
-        steps->addObject(CCFlashPlayerCall::createEvent(this, kind, e.value));
+        calls.push_back(CCFlashPlayerCall::createEvent(this, kind, e.value));
+        steps->addObject(calls.back());
         previous = std::max(previous, e.frame);
     }
     const long long tail = static_cast<long long>(length) - previous;
+    CCAction* timer = nullptr;
     if (track.loop && length > 0) {
         steps->addObject(CCDelayTime::create(tail > 0 ? tail * CCFlashTrackBuilder::kFrameSeconds : 0));
-        return CCRepeatForever::create(CCSequence::create(steps));
+        timer = CCRepeatForever::create(CCSequence::create(steps));
+    } else {
+        if (track.loop)
+            CCLogError(kTag, "animation '%s': a looping event layer in a scene of length %d plays once", m_name.c_str(),
+                       length);
+        timer = CCSequence::create(steps);
     }
-    if (track.loop)
-        CCLogError(kTag, "animation '%s': a looping event layer in a scene of length %d plays once", m_name.c_str(), length);
-    return CCSequence::create(steps);
+    for (CCFlashPlayerCall* call : calls) call->bindTimer(timer);
+    return timer;
 }
 
 void CCFlashPlayer::armEventTimer(int kind, int length) {
@@ -839,6 +879,10 @@ void CCFlashPlayer::rewindAnimation() {
                 sprite->setFlipY(f->flipY);
             }
     }
+    // A button shows the picture of its state (pressed, disabled), which may not be the one of its start.
+    for (SettingEntry& s : m_settings)
+        if (s.setting->kind == 4)
+            if (auto* item = dynamic_cast<CCMenuItemFlashSprite*>(s.node.get())) item->updateImagesVisibility();
     for (TrackEntry& t : m_tracks) {
         if (t.action->retainCount() > 1) t.node->stopAction(t.action);
         t.node->runAction(t.action);
@@ -1289,21 +1333,30 @@ float CCFlashPlayer::UpdateNumber2(unsigned long long value, int from, int to, i
 
 float CCFlashPlayer::updateNumber(const char* format, bool doubled, unsigned long long value, int from, int to,
                                   int align, bool separators, const ccColor4F& color) {
-    const int step = from < to ? 1 : -1;
-    const int count = std::abs(to - from) + 1;
-    CCNode* first = from >= 0 ? getObjectFromIndex(static_cast<unsigned int>(from)) : nullptr;
-    CCNode* second = from + step >= 0 ? getObjectFromIndex(static_cast<unsigned int>(from + step)) : nullptr;
+    // In 64 bits: any two int places give a count and place numbers that do not overflow.
+    const int64_t step = from < to ? 1 : -1;
+    const int64_t count = std::abs(static_cast<int64_t>(to) - from) + 1;
+    auto place = [this, from, step](int64_t j) -> CCNode* {
+        const int64_t index = from + j * step;
+        return index >= 0 && index < getObjectCount() ? getObjectFromIndex(static_cast<unsigned int>(index)) : nullptr;
+    };
+    CCNode* first = place(0);
+    CCNode* second = place(1);
     const float spacing = first && second ? std::fabs(first->getPositionX() - second->getPositionX()) : 0.f;
     char digits[32];
     const int length = std::snprintf(digits, sizeof digits, "%llu", value);
     float units = static_cast<float>(count);
-    if (align == 1) units = count - length * 0.5f;
+    if (align == 1) units = static_cast<float>(count) - length * 0.5f;
     else if (align == 2) units = static_cast<float>(count - length);
 
-    int j = 0;
-    for (; j < count; ++j) {
-        const int index = from + j * step;
-        auto* sprite = index >= 0 ? dynamic_cast<CCFlashSprite*>(getObjectFromIndex(static_cast<unsigned int>(index))) : nullptr;
+    // Only places inside the object list can be symbols; the walk skips the rest of a range that may
+    // span every int.
+    const int64_t objects = getObjectCount();
+    const int64_t jBegin = std::max<int64_t>(0, step > 0 ? -static_cast<int64_t>(from) : from - (objects - 1));
+    const int64_t jEnd = std::min(count, step > 0 ? objects - from : static_cast<int64_t>(from) + 1);
+    int64_t j = jBegin;
+    for (; j < jEnd; ++j) {
+        auto* sprite = dynamic_cast<CCFlashSprite*>(place(j));
         if (!sprite) continue;  // not a digit place: no digit is used
         sprite->setDrawable(true);
         sprite->setProgrammableColor(color);
@@ -1323,10 +1376,7 @@ float CCFlashPlayer::updateNumber(const char* format, bool doubled, unsigned lon
             break;
         }
     }
-    for (; j < count; ++j) {
-        const int index = from + j * step;
-        auto* sprite = index >= 0 ? dynamic_cast<CCFlashSprite*>(getObjectFromIndex(static_cast<unsigned int>(index))) : nullptr;
-        if (sprite) sprite->setDrawable(false);
-    }
+    for (; j < jEnd; ++j)
+        if (auto* sprite = dynamic_cast<CCFlashSprite*>(place(j))) sprite->setDrawable(false);
     return -(spacing * units);
 }

@@ -271,6 +271,9 @@ private:
     std::vector<int> m_atkFrames;
     EventTrack m_events[kEventKinds];
     bool m_hasFlashEvents = false;
+    // This is the shared skill timing player and its own flash events are its use: not one of the uses
+    // that keep it alive.
+    bool m_ownSkillUse = false;
 
     // --- pictures ---
     std::map<std::string, std::string> m_substitutions;

@@ -207,12 +207,10 @@ void CCFlashTextureAtlas::fillWithEmptyQuadsFromIndex(unsigned int index, unsign
 
 bool CCFlashTextureAtlas::resizeCapacity(unsigned int capacity) {
     if (capacity == m_capacity) return true;
+    // A refused resize keeps every quad where it is: the batch's sprites hold indices into them.
     if (capacity > kMaxQuads) {
-        CCLogError(kTag, "capacity %u is above the 16-bit index limit of %u quads", capacity, kMaxQuads);
-        m_quads.clear();
-        m_indices.clear();
-        m_dirty.clear();
-        m_totalQuads = m_capacity = 0;
+        CCLogError(kTag, "capacity %u is above the 16-bit index limit of %u quads; the atlas keeps its %u", capacity,
+                   kMaxQuads, m_capacity);
         return false;
     }
     try {
@@ -220,11 +218,11 @@ bool CCFlashTextureAtlas::resizeCapacity(unsigned int capacity) {
         m_indices.resize(static_cast<std::size_t>(capacity) * 6, 0);
         m_dirty.resize(capacity, 0);
     } catch (const std::bad_alloc&) {
-        CCLogError(kTag, "no memory for %u quads", capacity);
-        m_quads.clear();
-        m_indices.clear();
-        m_dirty.clear();
-        m_totalQuads = m_capacity = 0;
+        CCLogError(kTag, "no memory for %u quads; the atlas keeps its %u", capacity, m_capacity);
+        // Going back to the old size frees nothing it held and cannot throw.
+        m_quads.resize(m_capacity);
+        m_indices.resize(static_cast<std::size_t>(m_capacity) * 6);
+        m_dirty.resize(m_capacity);
         return false;
     }
     m_capacity = capacity;

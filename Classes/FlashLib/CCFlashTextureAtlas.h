@@ -49,7 +49,7 @@ public:
     void moveQuadsFromIndex(unsigned int oldIndex, unsigned int amount, unsigned int newIndex);
     void moveQuadsFromIndex(unsigned int index, unsigned int newIndex);
     void fillWithEmptyQuadsFromIndex(unsigned int index, unsigned int amount);
-    // False (logged, the atlas then empty) above 16384 quads or when memory runs out.
+    // False (logged) above 16384 quads or when memory runs out; the atlas then keeps its quads and capacity.
     bool resizeCapacity(unsigned int capacity);
 
     void drawQuads() { drawNumberOfQuads(m_totalQuads, 0); }

@@ -65,7 +65,8 @@ void CCMenuItemFlashSprite::setSelectedImage(CCNode* image) { replaceImage(m_pSe
 void CCMenuItemFlashSprite::setDisabledImage(CCNode* image) { replaceImage(m_pDisabledImage, image, kDisableTag); }
 
 void CCMenuItemFlashSprite::updateImagesVisibility() {
-    showRestingImage(m_bEnabled, m_pNormalImage, m_pSelectedImage, m_pDisabledImage);
+    if (m_bSelected && m_bEnabled) showPressedImage(m_pNormalImage, m_pSelectedImage, m_pDisabledImage);
+    else showRestingImage(m_bEnabled, m_pNormalImage, m_pSelectedImage, m_pDisabledImage);
 }
 
 void CCMenuItemFlashSprite::setSelectedCallback(CCObject* target, SEL_MenuHandler selector) {

@@ -38,6 +38,7 @@ public:
     virtual void setNormalImage(CCNode* image);
     virtual void setSelectedImage(CCNode* image);
     virtual void setDisabledImage(CCNode* image);
+    // Shows only the picture of the item's state: pressed, disabled or normal.
     virtual void updateImagesVisibility();
 
     void setSelectedCallback(CCObject* target, SEL_MenuHandler selector);

@@ -7,9 +7,13 @@ bool CCAction::isDone() { return true; }
 void CCAction::startWithTarget(CCNode* target) {
     m_pOriginalTarget = target;
     m_pTarget = target;
+    ++m_uRun;
 }
 
-void CCAction::stop() { m_pTarget = nullptr; }
+void CCAction::stop() {
+    m_pTarget = nullptr;
+    ++m_uRun;
+}
 
 void CCAction::step(float) {}
 

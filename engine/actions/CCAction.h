@@ -79,6 +79,10 @@ protected:
     CCNode* m_pOriginalTarget = nullptr;
     CCNode* m_pTarget = nullptr;
     int m_nTag = kCCActionTagInvalid;
+    // Counts starts and stops. A composite that drives elements (which may run callbacks) compares it
+    // before and after: a change means a callback stopped or restarted it, or the action around it, and
+    // the run it was in is over.
+    unsigned int m_uRun = 0;
 };
 
 // An action with a duration.

@@ -214,38 +214,45 @@ void CCSequence::update(float time) {
     }
 
     if (found > m_current) {
-        // Everything passed over is finished in order, so an instant in between still runs once.
+        // Everything passed over is finished in order, so an instant in between still runs once, unless
+        // an element before it stopped or restarted the sequence.
         for (int i = std::max(m_current, 0); i < found; ++i) {
-            CCFiniteTimeAction* a = m_actions[static_cast<size_t>(i)];
-            if (i != m_current) a->startWithTarget(m_pTarget);
-            if (i != m_current || !m_currentFinished) {
-                a->update(1.0f);
-                a->stop();
-            }
+            if (i != m_current) startElement(i);
+            if (!m_currentFinished && !finishCurrent()) return;
         }
-        m_current = found;
-        m_currentFinished = false;
-        m_actions[static_cast<size_t>(found)]->startWithTarget(m_pTarget);
+        startElement(found);
     } else if (found < m_current) {
         // Progress went back (only a caller driving update by hand does that): restart the element it
         // went back into.
         if (!m_currentFinished) m_actions[static_cast<size_t>(m_current)]->stop();
-        m_current = found;
-        m_currentFinished = false;
-        m_actions[static_cast<size_t>(found)]->startWithTarget(m_pTarget);
+        startElement(found);
     }
     if (m_currentFinished) return;
 
-    CCFiniteTimeAction* a = m_actions[static_cast<size_t>(found)];
     const float begin = found == 0 ? 0.0f : m_ends[static_cast<size_t>(found - 1)];
     const float width = m_ends[static_cast<size_t>(found)] - begin;
     if (width <= 0) {
-        a->update(1.0f);
-        a->stop();
-        m_currentFinished = true;
+        finishCurrent();
         return;
     }
-    a->update(std::clamp((time - begin) / width, 0.0f, 1.0f));
+    m_actions[static_cast<size_t>(found)]->update(std::clamp((time - begin) / width, 0.0f, 1.0f));
+}
+
+void CCSequence::startElement(int index) {
+    m_current = index;
+    m_currentFinished = false;
+    m_actions[static_cast<size_t>(index)]->startWithTarget(m_pTarget);
+}
+
+bool CCSequence::finishCurrent() {
+    const unsigned int run = m_uRun;
+    CCFiniteTimeAction* a = m_actions[static_cast<size_t>(m_current)];
+    a->update(1.0f);
+    // Stopping the sequence stopped the element too; a restart started it again.
+    if (m_uRun != run) return false;
+    a->stop();
+    m_currentFinished = true;
+    return true;
 }
 
 CCActionInterval* CCSequence::reverse() {
@@ -303,17 +310,17 @@ void CCSpawn::stop() {
 }
 
 void CCSpawn::update(float time) {
+    const unsigned int run = m_uRun;
     for (size_t i = 0; i < m_actions.size(); ++i) {
         if (m_finished[i]) continue;
         CCFiniteTimeAction* a = m_actions[i];
         const float d = a->getDuration();
         const float local = (d > kZeroDuration && m_fDuration > 0) ? time * m_fDuration / d : 1.0f;
+        a->update(std::min(local, 1.0f));
+        if (m_uRun != run) return;  // a callback inside stopped or restarted the spawn
         if (local >= 1.0f) {
-            a->update(1.0f);
             a->stop();
             m_finished[i] = true;
-        } else {
-            a->update(local);
         }
     }
 }
@@ -366,8 +373,10 @@ void CCRepeat::update(float time) {
     const double runs = static_cast<double>(time) * m_uTimes;
     const unsigned int completed =
         time >= 1.0f ? m_uTimes : std::min(m_uTimes, static_cast<unsigned int>(std::floor(runs)));
+    const unsigned int run = m_uRun;
     while (m_uTotal < completed) {
         m_pInnerAction->update(1.0f);
+        if (m_uRun != run) return;  // a callback inside stopped or restarted the repeat
         m_pInnerAction->stop();
         ++m_uTotal;
         if (m_uTotal < m_uTimes) m_pInnerAction->startWithTarget(m_pTarget);
@@ -414,7 +423,10 @@ void CCRepeatForever::stop() {
 }
 
 void CCRepeatForever::step(float dt) {
+    const unsigned int run = m_uRun;
     m_pInnerAction->step(dt);
+    // Stopped or restarted from a callback inside: there is no run to carry on.
+    if (m_uRun != run) return;
     if (m_pInnerAction->isDone()) {
         const float over = m_pInnerAction->getElapsed() - m_pInnerAction->getDuration();
         m_pInnerAction->startWithTarget(m_pTarget);

@@ -68,7 +68,8 @@ protected:
 // Runs its elements one after the other. Each element owns the share of the progress that its duration
 // has in the sum; when the progress passes the end of an element, that element gets update(1) and stop,
 // and the next one starts. An element of no duration (an instant, a repeat-for-ever) runs exactly once,
-// when the progress reaches it.
+// when the progress reaches it. When an element stops or restarts the sequence (or the action around
+// it), the elements after it are not run in that step.
 class CCSequence : public CCActionList {
 public:
     // From a null-terminated list of actions; null (with a log) when the list is empty.
@@ -86,6 +87,9 @@ public:
 
 protected:
     CCSequence() = default;
+    void startElement(int index);
+    // update(1) and stop of the current element; false when that ended the sequence's run.
+    bool finishCurrent();
 
     std::vector<float> m_ends;                   // where each element ends, as a share of the whole
     int m_current = -1;                          // the element started last, -1 before the first

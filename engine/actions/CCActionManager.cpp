@@ -16,7 +16,8 @@ struct Entry {
     std::vector<CCAction*> actions;
     bool paused = false;
     // While this entry's actions are stepped: the index of the action being stepped, and whether it was
-    // removed during its own step (then the entry's reference to it is kept until the step returns).
+    // removed during its own step (then it is stopped at once, so that what it still holds does not run,
+    // and the entry's reference to it is kept until the step returns).
     long index = 0;
     CCAction* current = nullptr;
     bool currentRemoved = false;
@@ -44,12 +45,9 @@ struct CCActionManager::Impl {
         CCAction* action = e->actions[i];
         e->actions.erase(e->actions.begin() + static_cast<long>(i));
         if (e == stepping && static_cast<long>(i) <= e->index) --e->index;
-        if (action == e->current && !e->currentRemoved) {
-            e->currentRemoved = true;  // stopped and released by update once its step returns
-        } else {
-            action->stop();
-            releaseLater.push_back(action);
-        }
+        action->stop();
+        if (action == e->current && !e->currentRemoved) e->currentRemoved = true;  // released once its step returns
+        else releaseLater.push_back(action);
         retireIfEmpty(e);
     }
 
@@ -206,7 +204,6 @@ void CCActionManager::update(float dt) {
             e->currentRemoved = false;
             action->step(dt);
             if (e->currentRemoved) {
-                action->stop();
                 m_impl->releaseLater.push_back(action);
             } else if (action->isDone()) {
                 e->current = nullptr;

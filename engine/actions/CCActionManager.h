@@ -3,7 +3,8 @@
 // the scheduler's time scale. Targets are retained while they have actions and actions while they run.
 //
 // An action removed or finished is stopped and released. One removed during its own step (a callback
-// inside it stops the node's actions) is kept alive until that step returns and is stopped then.
+// inside it stops the node's actions) is stopped at once, so nothing after that callback runs, and is
+// kept alive until that step returns; added again from there, it simply runs on from its start.
 // Actions added during a frame get their first step in the same frame.
 
 #include "CCObject.h"

@@ -1,5 +1,7 @@
 #include "CCFlashBatchNode.h"
 
+#include "CCArray.h"
+#include "CCFlashBatchInfo.h"
 #include "CCFlashLayer.h"
 #include "CCFlashSprite.h"
 #include "CCFlashTextureAtlas.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace flashtest;
@@ -154,6 +157,93 @@ TEST_F(BatchNodeTest, removingASpriteFromTheMiddleShiftsTheLaterOnesDown) {
     for (std::size_t i = 0; i < d.size(); ++i) EXPECT_EQ(d[i]->getAtlasIndex(), static_cast<int>(i));
     EXPECT_EQ(d[1], sprites[2]);
     EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 3u);
+}
+
+TEST_F(BatchNodeTest, theAtlasGrowsToItsIndexLimitAndASpritePastItIsLeftOutWithoutAnIndex) {
+    const std::string path = writeFile("one.png", solid(8, 8, {255, 255, 255, 255}));
+    CCFlashPlayer* player = emptyPlayer(*this, [this](const std::string& r, const std::string& b) { return writeFile(r, b); });
+    ASSERT_TRUE(player && player->getRootNode());
+    CCTexture2D* texture = CCFlashSprite::create(path.c_str())->getTexture();
+    CCFlashBatchNode* batch = CCFlashBatchNode::createWithTexture(texture, 0);
+    scene->addChild(batch);
+    batch->addChild(player);
+    constexpr unsigned int kLimit = CCFlashTextureAtlas::kMaxQuads;
+    std::vector<CCFlashSprite*> sprites;
+    for (unsigned int i = 0; i < kLimit; ++i) {
+        sprites.push_back(CCFlashSprite::create(texture));
+        sprites.back()->setPosition(ccp(-50, -50));
+        player->getRootNode()->addChild(sprites.back());
+    }
+    CCFlashTextureAtlas* atlas = batch->getTextureAtlas();
+    EXPECT_EQ(atlas->getCapacity(), kLimit);
+    EXPECT_EQ(atlas->getTotalQuads(), kLimit);
+
+    // Drawn first by its z order, the refused sprite would be the first to take an index if it could.
+    lvtest::LogCapture log;
+    CCFlashSprite* refused = CCFlashSprite::create(texture);
+    player->getRootNode()->addChild(refused, -1);
+    EXPECT_TRUE(log.contains("at its limit of 16384 quads"));
+    EXPECT_EQ(refused->getAtlasIndex(), -1);
+    EXPECT_EQ(atlas->getCapacity(), kLimit);
+    EXPECT_EQ(atlas->getTotalQuads(), kLimit);
+
+    sprites.back()->setPosition(ccp(300, 300));
+    gl.drawNode(scene);
+    EXPECT_EQ(refused->getAtlasIndex(), -1);
+    const auto& d = batch->getDescendants();
+    ASSERT_EQ(d.size(), kLimit);
+    int misplaced = 0;
+    for (std::size_t i = 0; i < d.size(); ++i)
+        if (d[i] != sprites[i] || d[i]->getAtlasIndex() != static_cast<int>(i)) ++misplaced;
+    EXPECT_EQ(misplaced, 0);
+    // The last quad, whose vertices take the highest 16-bit indices, is drawn.
+    EXPECT_TRUE(near(gl.pixelAt(300, 300), ccc4(255, 255, 255, 255)));
+    EXPECT_EQ(gl.pixelAt(200, 200), ccc4(0, 0, 0, 255));
+}
+
+// Every node of the subtree that takes part in batching, players and sprites alike.
+void collectParticipants(CCNode* node, std::vector<CCFlashBatchInfo*>* out) {
+    if (CCFlashBatchInfo* info = CCFlashBatchInfo::of(node)) out->push_back(info);
+    if (CCArray* children = node->getChildren())
+        for (CCObject* o : *children) collectParticipants(static_cast<CCNode*>(o), out);
+}
+
+TEST_F(BatchNodeTest, aPlayerThatOutlivesItsBatchNodeIsDetachedAndDrawsItselfAgain) {
+    FlashFileWriter w;
+    ImageId white = w.addImage({.name = "white", .data = solidPng(10, 10, {255, 255, 255, 255})});
+    ClipId clip = w.addClip({Layer::graphic("inner", white)});
+    w.addScene("one", 10).layers = {Layer::graphic("a", white).at(100, 100), Layer::movieClip("c", clip).at(200, 100)};
+    w.addScene("two", 10).layers.push_back(Layer::graphic("b", white).at(300, 100));
+    writeAnimation("outlive", w);
+    CCRefPtr<CCFlashPlayer> player(CCFlashPlayer::create("outlive"));
+    ASSERT_TRUE(player);
+    player->setSceneForIndex(0);
+    auto* sprite = dynamic_cast<CCFlashSprite*>(player->getObjectFromIndex(0));
+    ASSERT_TRUE(sprite);
+    std::vector<CCFlashBatchInfo*> participants;
+    collectParticipants(player, &participants);
+    {
+        CCFlashBatchNode* batch = CCFlashBatchNode::createWithTexture(sprite->getTexture(), 0);
+        ASSERT_TRUE(batch);
+        batch->addChild(player);
+        ASSERT_EQ(batch->getDescendants().size(), 2u);
+        for (CCFlashBatchInfo* p : participants) ASSERT_EQ(p->getBatchNode(), batch);
+    }
+    CCPoolManager::sharedPoolManager()->finalize();  // the batch node goes; the player is held here
+
+    EXPECT_EQ(player->getParent(), nullptr);
+    for (CCFlashBatchInfo* p : participants) {
+        EXPECT_EQ(p->getBatchNode(), nullptr);
+        EXPECT_EQ(p->getTextureAtlas(), nullptr);
+        EXPECT_EQ(p->getAtlasIndex(), -1);
+    }
+    // A colour change and a scene change once wrote into the freed atlas and released the sprites again.
+    player->setColor({0, 1, 0, 1});
+    scene->addChild(player);
+    EXPECT_TRUE(near(drawAndRead(100, 100), ccc4(0, 255, 0, 255)));
+    player->setSceneForIndex(1);
+    EXPECT_TRUE(near(drawAndRead(300, 100), ccc4(255, 255, 255, 255)));
+    EXPECT_EQ(gl.pixelAt(100, 100), ccc4(0, 0, 0, 255));
 }
 
 TEST_F(BatchNodeTest, onlyAnimationPlayersAreAcceptedAsChildren) {

@@ -37,7 +37,13 @@ public:
         quakeFrom = node;
         quakes.push_back(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data)));
     }
-    void onSound(CCNode*, void* data) { sounds.push_back(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data))); }
+    void onSound(CCNode*, void* data) {
+        sounds.push_back(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data)));
+        if (CCFlashPlayer* player = switchAtSound) {
+            switchAtSound = nullptr;
+            player->setSceneForIndex(1);
+        }
+    }
     void onPush(CCObject* sender) { events.push_back("push:" + std::to_string(reinterpret_cast<uintptr_t>(sender) != 0)); }
     void onSelected(CCObject*) { events.push_back("selected"); }
     void onUnselected(CCObject*) { events.push_back("unselected"); }
@@ -46,6 +52,8 @@ public:
     std::vector<uint32_t> quakes, sounds;
     std::vector<std::string> events;
     CCNode* quakeFrom = nullptr;
+    // The next sound switches this player to its scene 1.
+    CCFlashPlayer* switchAtSound = nullptr;
 };
 
 class FlashPlayerTest : public FlashGLTest {
@@ -290,6 +298,47 @@ TEST_F(FlashPlayerTest, loopingQuakeEventsRepeatWithTheSceneLength) {
     }
     EXPECT_EQ(screen->quakeFrom, player);
     EXPECT_EQ(screen->sounds, std::vector<uint32_t>{3});
+}
+
+TEST_F(FlashPlayerTest, eventsOfASceneTakenDownByAnEarlierEventOfTheSameFrameDoNotFire) {
+    FlashFileWriter w;
+    w.addScene("first", 30).layers.push_back(Layer::event("(sound)", {{5, 1}, {5, 2}, {5, 3}, {8, 4}}));
+    w.addScene("second", 30).layers.push_back(Layer::event("(sound)", {{0, 7}, {3, 8}}));
+    CCFlashPlayer* player = load("switching", w);
+    ASSERT_TRUE(player);
+    Recorder* screen = Recorder::create();
+    scene->addChild(screen);
+    player->setSoundCallback(screen, callfuncND_selector(Recorder::onSound));
+    player->setSceneForIndex(0);
+    screen->switchAtSound = player;
+    step(7);
+    // The first sound started the second scene: the first scene's other sounds are gone, and the second
+    // scene's own timeline starts from its beginning.
+    EXPECT_EQ(player->getCurrentSceneIndex(), 1);
+    EXPECT_EQ(screen->sounds, (std::vector<uint32_t>{1, 7}));
+    step(10);
+    EXPECT_EQ(screen->sounds, (std::vector<uint32_t>{1, 7, 8}));
+}
+
+TEST_F(FlashPlayerTest, aSharedTimingAnimationWithFlashEventsOfItsOwnIsDroppedWithItsLastUser) {
+    FlashFileWriter timing;
+    timing.addScene("cut", 20).layers.push_back(Layer::event("(flash)", {{2, 1}}));
+    writeAnimation("skill_flash_timing", timing);
+    FlashFileWriter w;
+    w.addScene("attack", 30).layers.push_back(Layer::event("(flash)", {{3, 1}}));
+    writeAnimation("attack", w);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CCRefPtr<CCFlashPlayer> first(CCFlashPlayer::create("attack")), second(CCFlashPlayer::create("attack"));
+        ASSERT_TRUE(first && second);
+        CCFlashPlayer* shared = CCFlashPlayer::sharedSkillTimingPlayer();
+        ASSERT_TRUE(shared);
+        CCPoolManager::sharedPoolManager()->finalize();
+        first = nullptr;
+        EXPECT_EQ(CCFlashPlayer::sharedSkillTimingPlayer(), shared);
+        second = nullptr;
+        EXPECT_EQ(CCFlashPlayer::sharedSkillTimingPlayer(), nullptr);
+    }
 }
 
 TEST_F(FlashPlayerTest, aSceneStartedOffTheStageFiresNoEventsButItsEndStillComes) {

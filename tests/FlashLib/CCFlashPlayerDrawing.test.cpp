@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,17 @@ class PlayerDrawing : public FlashGLTest {
 protected:
     static ImageId solidImage(FlashFileWriter& w, const std::string& name, Pixel p, int size = 20) {
         return w.addImage({.name = name, .data = solidPng(size, size, p)});
+    }
+    // A scene with a 40 × 40 button centred at (200, 200): green normal, grey disabled, blue pressed.
+    static FlashFileWriter buttonAnimation() {
+        FlashFileWriter w;
+        ImageId normal = solidImage(w, "normal", {0, 255, 0, 255}, 40);
+        ImageId disabled = solidImage(w, "disabled", {128, 128, 128, 255}, 40);
+        ImageId pressed = solidImage(w, "pressed", {0, 0, 255, 255}, 40);
+        // Child 0 normal, 1 disabled, 2 selected.
+        ButtonId button = w.addButton({Layer::graphic("", normal), Layer::graphic("", disabled), Layer::graphic("", pressed)});
+        w.addScene("s", 10).layers.push_back(Layer::buttonLayer("ok", button).at(200, 200).anchored(20, 20));
+        return w;
     }
     // Touches arrive in frame pixels with y downward; the frame is the design size here.
     static void touch(bool down, float x, float y) {
@@ -71,14 +83,7 @@ TEST_F(PlayerDrawing, aMaskGroupShowsItsLayersOnlyInsideTheStencil) {
 }
 
 TEST_F(PlayerDrawing, aButtonShowsItsNormalPressedAndDisabledPicturesAndReportsTouches) {
-    FlashFileWriter w;
-    ImageId normal = solidImage(w, "normal", {0, 255, 0, 255}, 40);
-    ImageId disabled = solidImage(w, "disabled", {128, 128, 128, 255}, 40);
-    ImageId pressed = solidImage(w, "pressed", {0, 0, 255, 255}, 40);
-    // Child 0 normal, 1 disabled, 2 selected.
-    ButtonId button = w.addButton({Layer::graphic("", normal), Layer::graphic("", disabled), Layer::graphic("", pressed)});
-    w.addScene("s", 10).layers.push_back(Layer::buttonLayer("ok", button).at(200, 200).anchored(20, 20));
-    CCFlashPlayer* player = load("button", w);
+    CCFlashPlayer* player = load("button", buttonAnimation());
     ASSERT_TRUE(player);
     Buttons* screen = Buttons::create();
     scene->addChild(screen);
@@ -111,6 +116,37 @@ TEST_F(PlayerDrawing, aButtonShowsItsNormalPressedAndDisabledPicturesAndReportsT
     touch(true, 205, 195);
     touch(false, 205, 195);
     EXPECT_TRUE(screen->calls.empty());
+}
+
+TEST_F(PlayerDrawing, aRewoundOrCachedButtonShowsOnlyThePictureOfItsState) {
+    FlashFileWriter w = buttonAnimation();
+    w.addScene("other", 10).layers.push_back(Layer::empty("nothing"));
+    CCFlashPlayer* player = load("cachedbutton", w);
+    ASSERT_TRUE(player);
+    player->cacheScene(0);
+    auto* item = dynamic_cast<CCMenuItemFlashSprite*>(player->getObjectFromIndex(0));
+    ASSERT_TRUE(item && item->getNormalImage() && item->getSelectedImage() && item->getDisabledImage());
+    auto shown = [item] {
+        return std::vector<bool>{item->getNormalImage()->isVisible(), item->getSelectedImage()->isVisible(),
+                                 item->getDisabledImage()->isVisible()};
+    };
+    const std::vector<bool> onlyNormal{true, false, false};
+
+    player->rewindAnimation();
+    EXPECT_EQ(shown(), onlyNormal);
+    EXPECT_TRUE(near(drawAndRead(200, 200), ccc4(0, 255, 0, 255)));
+
+    // A cached start rewinds too.
+    player->setSceneForIndex(1);
+    player->setSceneForIndex(0);
+    ASSERT_EQ(player->getObjectFromIndex(0), item);
+    EXPECT_EQ(shown(), onlyNormal);
+    EXPECT_TRUE(near(drawAndRead(200, 200), ccc4(0, 255, 0, 255)));
+
+    item->setEnabled(false);
+    player->rewindAnimation();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(near(drawAndRead(200, 200), ccc4(128, 128, 128, 255)));
 }
 
 // --- number display ------------------------------------------------------------------------------------------------------
@@ -152,6 +188,12 @@ const NumberCase kNumberCases[] = {
     {"a walk from 5 to 0 puts the ones digit at 5", 987, 5, 0, 0, false, {kHidden, kHidden, kHidden, 9, 8, 7}, -120},
     {"centred alignment offsets by the unused half", 123, 0, 5, 1, false, {3, 2, 1, kHidden, kHidden, kHidden}, -90},
     {"right alignment offsets by the unused places", 123, 0, 5, 2, false, {3, 2, 1, kHidden, kHidden, kHidden}, -60},
+    // Ranges as wide as an int: the places that exist still get their digits.
+    {"a range up to the largest int", 987, 0, INT_MAX, 0, false, {7, 8, 9, kHidden, kHidden, kHidden},
+     -20 * 2147483648.0f},
+    {"a range from the smallest int", 987, INT_MIN, 5, 0, false, {7, 8, 9, kHidden, kHidden, kHidden}, 0},
+    {"a walk down from the largest int to the smallest", 987, INT_MAX, INT_MIN, 0, false,
+     {kHidden, kHidden, kHidden, 9, 8, 7}, 0},
 };
 
 inline void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }

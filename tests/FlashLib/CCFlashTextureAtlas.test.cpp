@@ -111,19 +111,26 @@ TEST_F(TextureAtlasTest, refusedIndicesAreLoggedWithTheirValues) {
     EXPECT_TRUE(log.contains("draw of 5 quads from 0 outside the 2 in use"));
 }
 
-TEST_F(TextureAtlasTest, resizingBelowTheTotalCutsItAndTheIndexLimitIsEnforced) {
+TEST_F(TextureAtlasTest, resizingBelowTheTotalCutsItAndGrowthPastTheIndexLimitIsRefusedKeepingTheQuads) {
     CCFlashTextureAtlas* atlas = atlasWith({0, 1, 2, 3});
     EXPECT_TRUE(atlas->resizeCapacity(2));
     EXPECT_EQ(atlas->getCapacity(), 2u);
     EXPECT_EQ(tags(atlas), (std::vector<float>{0, 1}));
     EXPECT_TRUE(atlas->resizeCapacity(CCFlashTextureAtlas::kMaxQuads));
+    auto last = tagged(7);
+    atlas->updateQuad(&last, CCFlashTextureAtlas::kMaxQuads - 1);
     lvtest::LogCapture log;
     EXPECT_FALSE(atlas->resizeCapacity(CCFlashTextureAtlas::kMaxQuads + 1));
-    EXPECT_TRUE(log.contains("16-bit index limit of 16384 quads"));
-    EXPECT_EQ(atlas->getCapacity(), 0u);
+    EXPECT_TRUE(log.contains("16-bit index limit of 16384 quads; the atlas keeps its 16384"));
+    EXPECT_EQ(atlas->getCapacity(), CCFlashTextureAtlas::kMaxQuads);
+    EXPECT_EQ(atlas->getTotalQuads(), CCFlashTextureAtlas::kMaxQuads);
+    const std::vector<float> kept = tags(atlas);
+    EXPECT_EQ(kept[0], 0);
+    EXPECT_EQ(kept[1], 1);
+    EXPECT_EQ(kept.back(), 7);
     CCTexture2D* texture = atlas->getTexture();
     EXPECT_EQ(CCFlashTextureAtlas::createWithTexture(texture, 20000), nullptr);
-    EXPECT_EQ(atlas->description(), "<CCFlashTextureAtlas | totalQuads = 0>");
+    EXPECT_EQ(atlas->description(), "<CCFlashTextureAtlas | totalQuads = 16384>");
 }
 
 TEST_F(TextureAtlasTest, aPartialDrawKeepsTheOtherChangedQuadsMarked) {

@@ -121,13 +121,84 @@ TEST_F(ManagerTest, anActionThatStopsAllActionsOfItsNodeDuringItsOwnStepIsNotUse
     manager->update(0);
     manager->update(0.5f);
     EXPECT_EQ(1, sequenceDeaths);
-    // The sequence was stopped only once its step returned, so it finished the frame on its node: a
-    // quarter of the move.
-    EXPECT_FLOAT_EQ(2.5f, mortal->getPositionX());
+    // The sequence was stopped the moment it was removed: the move after the call never started.
+    EXPECT_FLOAT_EQ(0.0f, mortal->getPositionX());
     EXPECT_EQ(0u, manager->numberOfRunningActionsInTarget(mortal));
     EXPECT_EQ(0.0f, mortal->getRotationX());  // the spin behind it was removed before its step
     mortal = nullptr;
     EXPECT_EQ(1, nodeDeaths);
+}
+
+// A step that passes over several instants runs them in order; one that stops its composite (or the
+// action around it) is the last of them that runs.
+TEST_F(ManagerTest, anInstantThatStopsItsCompositeEndsTheStepThere) {
+    struct Case {
+        const char* name;
+        std::function<CCAction*(CCFiniteTimeAction* count, CCFiniteTimeAction* stop, CCFiniteTimeAction* count2)> make;
+        int counted;  // calls of count and count2 after the first long step
+    };
+    const std::vector<Case> cases{
+        {"sequence",
+         [](CCFiniteTimeAction* c, CCFiniteTimeAction* s, CCFiniteTimeAction* c2) {
+             return CCSequence::create(CCDelayTime::create(0.5f), c, s, c2, CCMoveBy::create(0.5f, ccp(10, 0)),
+                                       nullptr);
+         },
+         1},
+        {"sequence inside a repeat for ever",
+         [](CCFiniteTimeAction* c, CCFiniteTimeAction* s, CCFiniteTimeAction* c2) {
+             return CCRepeatForever::create(
+                 CCSequence::create(CCDelayTime::create(0.5f), c, s, c2, CCMoveBy::create(0.01f, ccp(10, 0)), nullptr));
+         },
+         1},
+        {"repeat", [](CCFiniteTimeAction* c, CCFiniteTimeAction* s, CCFiniteTimeAction*) {
+             return CCRepeat::create(CCSequence::create(c, s, nullptr), 3);
+         },
+         1},
+        {"spawn", [](CCFiniteTimeAction* c, CCFiniteTimeAction* s, CCFiniteTimeAction* c2) {
+             return CCSpawn::create(c, s, c2, CCMoveBy::create(0.5f, ccp(10, 0)), nullptr);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int counted = 0;
+        node->setPosition(CCPointZero);
+        CCAction* action = c.make(call([&] { ++counted; }), call([&] { manager->removeAllActionsFromTarget(node); }),
+                                  call([&] { ++counted; }));
+        manager->addAction(action, node, false);
+        manager->update(0);
+        manager->update(2.0f);
+        EXPECT_EQ(counted, c.counted);
+        EXPECT_EQ(ccp(0, 0), node->getPosition());
+        EXPECT_EQ(0u, manager->numberOfRunningActionsInTarget(node));
+        EXPECT_EQ(nullptr, action->getTarget());
+        manager->update(2.0f);
+        EXPECT_EQ(counted, c.counted);
+    }
+}
+
+TEST_F(ManagerTest, anActionRestartedFromItsOwnStepRunsOnFromItsStart) {
+    int before = 0, after = 0;
+    CCAction* sequence = nullptr;
+    sequence = CCSequence::create(CCDelayTime::create(0.5f), call([&] { ++before; }), call([&] {
+                                      if (before > 1) return;
+                                      manager->removeAction(sequence);
+                                      manager->addAction(sequence, node, false);
+                                  }),
+                                  call([&] { ++after; }), CCDelayTime::create(0.5f), nullptr);
+    manager->addAction(sequence, node, false);
+    manager->update(0);
+    manager->update(0.75f);
+    // The run that restarted it is over; the new one waits out its delay again.
+    EXPECT_EQ(1, before);
+    EXPECT_EQ(0, after);
+    EXPECT_EQ(1u, manager->numberOfRunningActionsInTarget(node));
+    EXPECT_EQ(node.get(), sequence->getTarget());
+    manager->update(0.75f);
+    EXPECT_EQ(2, before);
+    EXPECT_EQ(1, after);
+    manager->update(0.75f);
+    EXPECT_EQ(0u, manager->numberOfRunningActionsInTarget(node));
 }
 
 TEST_F(ManagerTest, removingAnotherActionDuringAStepNeitherSkipsNorStepsTheWrongOne) {
