@@ -1,11 +1,11 @@
 #include "AppConfig.h"
 
+#include "CCFileUtils.h"
 #include "CCLog.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -44,14 +44,13 @@ AppConfig& AppConfig::shared() {
 }
 
 bool AppConfig::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        CCLogError(kTag, "cannot read settings file '%s'", path.c_str());
+    std::string why;
+    const std::optional<std::string> text = CCFileUtils::readWholeFile(path, &why);
+    if (!text) {
+        CCLogError(kTag, "cannot read settings file '%s': %s", path.c_str(), why.c_str());
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return loadText(ss.str(), path);
+    return loadText(*text, path);
 }
 
 bool AppConfig::loadText(const std::string& text, const std::string& origin) {
@@ -66,7 +65,10 @@ bool AppConfig::loadText(const std::string& text, const std::string& origin) {
         size_t eq = t.find('=');
         std::string key = eq == std::string::npos ? std::string() : trim(t.substr(0, eq));
         if (key.empty()) {
-            CCLogError(kTag, "%s line %d: expected 'key = value', got '%s'", origin.c_str(), number, t.c_str());
+            // The line may hold a key's value ("data_key abcdefgh"): name only what stands before it.
+            const std::string name = t.substr(0, t.find_first_of(" \t="));
+            CCLogError(kTag, "%s line %d: expected 'key = value' for '%s'; line skipped", origin.c_str(),
+                       number, name.c_str());
             continue;
         }
         parsed[key] = trim(t.substr(eq + 1));

@@ -7,10 +7,12 @@
 #include "CCAudioEngine.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
+#include "CCFileUtils.h"
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
 #include "CCNotificationCenter.h"
 #include "CCScene.h"
+#include "CCUserDefault.h"
 #include "CardBattle.h"
 #include "ErrandDataArray.h"
 #include "FontManager.h"
@@ -18,6 +20,7 @@
 #include "LocalNotification.h"
 #include "LocalNotificationData.h"
 #include "LocalNotificationDataArray.h"
+#include "MasterDataRegistry.h"
 #include "NewInformation.h"
 #include "PlayerInfo.h"
 #include "SettingData.h"
@@ -35,6 +38,16 @@ void pauseVoices() {
 void resumeVoices() {
     SoundManager* sound = SoundManager::GetInstance();
     for (int channel = 0; channel < SoundManager::kVoiceChannelCount; ++channel) sound->ResumeVoice(channel);
+}
+
+// A write of the save file, the user defaults or a master cache that the process did not live to finish
+// leaves its temporary file beside the real one, and no later write removes it.
+void removeInterruptedWrites() {
+    GameManager* hub = GameManager::sharedGameManager();
+    CCFileUtils::removeStaleTemporaryFiles(GameManager::getFilePath());
+    CCFileUtils::removeStaleTemporaryFiles(CCUserDefault::sharedUserDefault()->getFilePath());
+    for (int type = 0; type < kMasterFileTypeCount; ++type)
+        CCFileUtils::removeStaleTemporaryFiles(hub->getMasterFilePath(static_cast<MasterFileTypes>(type)));
 }
 
 LocalNotificationData* reminder(LocalNotificationData::LocalNotificationTags tag, int seconds,
@@ -62,6 +75,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setContentScaleFactor(1.0f);
     director->setAnimationInterval(kAnimationInterval);
     srand48(static_cast<long>(std::time(nullptr)));
+    removeInterruptedWrites();
     CCScene* title = TitleScene::scene();
     LocalNotificationDataArray::removeAllNotification();
     if (!title) {

@@ -43,8 +43,9 @@ constexpr float kFadeEndSlack = 1e-4f;
 
 // --- BgmFader ----------------------------------------------------------------------------------------------
 
-SoundManager::BgmFader* SoundManager::BgmFader::create() {
+SoundManager::BgmFader* SoundManager::BgmFader::create(SoundManager* owner) {
     auto* fader = new BgmFader();
+    fader->m_owner = owner;
     fader->autorelease();
     return fader;
 }
@@ -86,8 +87,12 @@ void SoundManager::BgmFader::update(float dt) {
     if (m_remaining - step <= kFadeEndSlack) {
         m_current = m_target;
         audio()->setBackgroundMusicVolume(m_current);
-        audio()->stopBackgroundMusic();
         stopFade();
+        // A stopped music still held as current would make the next request for it do nothing.
+        if (m_owner)
+            m_owner->StopBGM();
+        else
+            audio()->stopBackgroundMusic();
         return;
     }
     audio()->setBackgroundMusicVolume(m_current);
@@ -120,12 +125,15 @@ void SoundManager::purge() {
     manager->release();
 }
 
-SoundManager::~SoundManager() = default;
+SoundManager::~SoundManager() {
+    // The scheduler may hold the fader past this manager; a stopped fade never calls back.
+    if (m_fader) m_fader->stopFade();
+}
 
 bool SoundManager::init() {
     m_bgmFile.clear();
     m_seEnabled = true;
-    if (!m_fader) m_fader = BgmFader::create();
+    if (!m_fader) m_fader = BgmFader::create(this);
     audio()->setBackgroundMusicVolume(loadBgmVolume());
     audio()->setEffectsVolume(loadSeVolume());
     const float voice = loadVoiceVolume();

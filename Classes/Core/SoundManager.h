@@ -27,7 +27,10 @@ public:
     // stops. Runs as its own per-frame update while a fade is under way.
     class BgmFader : public CCObject, public CCUpdatable {
     public:
-        static BgmFader* create();
+        // owner (may be null): the manager whose music this fades; it is told to stop and forget its
+        // music when a fade ends, so that the same music can be started again. The owner holds the fader
+        // and stops its fade before it goes.
+        static BgmFader* create(SoundManager* owner = nullptr);
 
         // Stops a running fade; clamps the target to 0..1. With seconds of 0 or less the music volume is
         // set at once; a target equal to the current volume schedules nothing.
@@ -49,6 +52,7 @@ public:
         float m_target = 0;
         float m_remaining = 0;
         bool m_scheduled = false;
+        SoundManager* m_owner = nullptr;
     };
 
     // Created and initialised on first use, with its per-frame update scheduled on the director.
@@ -80,7 +84,7 @@ public:
     bool IsPlayBGM() const;
     void SetBGMVolume(float volume);
     float GetBGMVolume() const;
-    // Fades the music to silence over the given time, then stops it.
+    // Fades the music to silence over the given time, then stops it and forgets its name.
     void FadeoutBGM(float seconds);
     void StopBGMFading();
     const std::string& getCurrentBgmFile() const { return m_bgmFile; }

@@ -6,6 +6,7 @@
 #include "CCPlist.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +48,20 @@ bool ensureFolder(const std::string& folder) {
         return false;
     }
     return true;
+}
+
+// Taken when the library is loaded, at the start of the process: anything a write of this process makes
+// is newer.
+const fs::file_time_type g_processStart = fs::file_time_type::clock::now();
+
+// What mkstemp makes of "<file>.XXXXXX": six letters or digits after the file's name and a dot.
+bool isTemporaryFileOf(const std::string& name, const std::string& file) {
+    constexpr std::size_t kSuffix = 6;
+    if (name.size() != file.size() + 1 + kSuffix || name.compare(0, file.size(), file) != 0 ||
+        name[file.size()] != '.')
+        return false;
+    return std::all_of(name.end() - kSuffix, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 bool isRegularFile(const std::string& path) {
@@ -260,6 +275,55 @@ std::string CCFileUtils::getAppSupportPath(int storageType) {
     std::string path = getWritablePath() + (storageType == kStorageSdCard ? "sdcard/" : "internal/");
     ensureFolder(path);
     return path;
+}
+
+std::optional<std::string> CCFileUtils::readWholeFile(const std::string& path, std::string* why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (why) *why = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n > 0) {
+            bytes.append(chunk, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            // A folder opens but cannot be read (EISDIR).
+            if (why) *why = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+int CCFileUtils::removeStaleTemporaryFiles(const std::string& fullPath) {
+    const fs::path target(fullPath);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string file = target.filename().string();
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isTemporaryFileOf(it->path().filename().string(), file)) continue;
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError)) continue;
+        const fs::file_time_type changed = it->last_write_time(entryError);
+        if (entryError || changed >= g_processStart) continue;
+        if (fs::remove(it->path(), entryError)) {
+            ++removed;
+        } else {
+            CCLogError(kTag, "cannot remove the leftover temporary file '%s': %s", it->path().c_str(),
+                       entryError.message().c_str());
+        }
+    }
+    if (removed > 0)
+        CCLog("removed %d temporary files that interrupted writes of '%s' left", removed, fullPath.c_str());
+    return removed;
 }
 
 bool CCFileUtils::writeDataToFile(const std::string& bytes, const std::string& fullPath) {

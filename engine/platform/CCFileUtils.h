@@ -73,10 +73,17 @@ public:
     // "/" and is created when asked for.
     std::string getAppSupportPath(int storageType);
 
-    // Writes the bytes to the file through a temporary file in the same folder and a rename, so that the
-    // file holds either its old or its new contents whatever happens to the process. False (logged) on
-    // failure; the old file is then untouched.
-    bool writeDataToFile(const std::string& bytes, const std::string& fullPath);
+    // The whole file at this path, as it stands (no search paths, nothing logged): nothing when it
+    // cannot be opened or read (a folder, say), with the system's reason in *why.
+    static std::optional<std::string> readWholeFile(const std::string& path, std::string* why = nullptr);
+
+    // Writes the bytes to the file through a temporary file in the same folder ("<file>.XXXXXX") and a
+    // rename, then syncs the folder, so that the file holds either its old or its new contents whatever
+    // happens to the process or the power. False (logged) on failure; the old file is then untouched.
+    static bool writeDataToFile(const std::string& bytes, const std::string& fullPath);
+    // Removes the temporary files that writes of this file left when the process died halfway: those
+    // last changed before this process started (a newer one may be a write under way). How many.
+    static int removeStaleTemporaryFiles(const std::string& fullPath);
 
     // Property lists: autoreleased results, null (logged) when the file cannot be read, is not a property
     // list or its root is of the other kind.

@@ -1,10 +1,11 @@
 #include "EventScript.h"
 
+#include "CCFileUtils.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -110,12 +111,11 @@ std::optional<std::vector<RunnerEvent>> EventScript::parse(const std::string& te
 }
 
 std::optional<std::vector<RunnerEvent>> EventScript::load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read the event script '" + path + "'";
+    std::string why;
+    const std::optional<std::string> content = CCFileUtils::readWholeFile(path, &why);
+    if (!content) {
+        if (error) *error = "cannot read the event script '" + path + "': " + why;
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parse(content.str(), path, error);
+    return parse(*content, path, error);
 }

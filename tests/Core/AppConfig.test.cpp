@@ -39,6 +39,30 @@ TEST(AppConfig, aSettingsFileGivesTrimmedValuesAndSkipsCommentsAndBadLines) {
     EXPECT_TRUE(log.contains("line 6"));
 }
 
+TEST(AppConfig, aMalformedLineIsLoggedByItsNumberAndKeyNameNeverItsValue) {
+    struct Case {
+        const char* line;
+        const char* name;    // what the message names
+        const char* secret;  // what must stay out of the log
+    } cases[] = {
+        {"data_key abcdefgh", "'data_key'", "abcdefgh"},
+        {"  battle_key\tS3cr3tK3  ", "'battle_key'", "S3cr3tK3"},
+        {"= orphan-value", "''", "orphan-value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        AppConfig config;
+        lvtest::LogCapture log;
+        ASSERT_TRUE(config.loadText(std::string("# keys\n") + c.line + "\nother = 1\n", "settings.conf"));
+        ASSERT_EQ(1u, log.lines().size());
+        EXPECT_TRUE(log.contains("line 2")) << log.lines()[0];
+        EXPECT_TRUE(log.contains(c.name)) << log.lines()[0];
+        EXPECT_FALSE(log.contains(c.secret)) << log.lines()[0];
+        EXPECT_FALSE(config.has("data_key"));
+        EXPECT_EQ(1, config.getInt("other", 0));
+    }
+}
+
 TEST(AppConfig, anUnreadableFileIsReportedAndLeavesThePreviousValues) {
     AppConfig config;
     ASSERT_TRUE(config.loadText("test.kept = 1\n", "memory"));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +31,7 @@
 #include "GameManager.h"
 #include "JniHelper.h"
 #include "LocalNotificationData.h"
+#include "MasterDataRegistry.h"
 #include "NewInformation.h"
 #include "PlayerInfo.h"
 #include "SettingData.h"
@@ -200,6 +203,35 @@ TEST_F(Lifecycle, theLaunchLaysOutTheDesignScreenAtThirtyFramesCancelsOldReminde
     auto* title = dynamic_cast<TitleScene*>(running->getChildren()->objectAtIndex(0));
     ASSERT_NE(nullptr, title);
     EXPECT_NE(nullptr, dynamic_cast<TopLayer*>(title->getTitleLayer()));
+}
+
+TEST_F(Lifecycle, theLaunchRemovesTheTemporaryFilesThatWritesOfAnEarlierRunLeft) {
+    const std::string cache =
+        std::string("internal/") + MasterDataRegistry::getName(MasterFileTypes::Character) + ".bin";
+    struct Case {
+        std::string name;
+        bool earlierRun;  // last changed before this process started
+        bool removed;
+    } cases[] = {
+        {"game_manager_data.bin.a1B2c3", true, true},
+        {"UserDefault.plist.Zz9Yy8", true, true},
+        {cache + ".Q1w2E3", true, true},
+        {"game_manager_data.bin.x7Y8z9", false, false},  // a write of this run, under way
+        {"game_manager_data.bin.bak", true, false},      // not a temporary file's name
+        {"game_manager_data.bin.a1B2c3d", true, false},
+        {"game_manager_data.bin.a1B-c3", true, false},
+        {"notes.txt.a1B2c3", true, false},  // not a file the game writes
+    };
+    const auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const Case& c : cases) {
+        const std::string path = data.write(c.name, "half a write");
+        if (c.earlierRun) std::filesystem::last_write_time(path, earlier);
+    }
+    data.write("game_manager_data.bin", "the save");
+    launch();
+    for (const Case& c : cases)
+        EXPECT_EQ(!c.removed, std::filesystem::exists(data.path() / c.name)) << c.name;
+    EXPECT_EQ("the save", lvtest::readFile((data.path() / "game_manager_data.bin").string()));
 }
 
 TEST_F(Lifecycle, goingToTheBackgroundSchedulesTheRemindersThePlayerIsOwedWithIdsFromOne) {

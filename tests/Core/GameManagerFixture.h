@@ -4,6 +4,7 @@
 // that make enciphered asset files. Everything is put back when the test ends.
 
 #include <gtest/gtest.h>
+#include <picojson.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "CCAutoreleasePool.h"
 #include "CCFileUtils.h"
 #include "CCUserDefault.h"
+#include "ConfigInfos.h"
 #include "GameManager.h"
 #include "SOutil.h"
 #include "TestSupport.h"
@@ -46,6 +48,17 @@ protected:
     }
 
     static GameManager* hub() { return GameManager::sharedGameManager(); }
+
+    // The configuration table holding only the stamina refill interval.
+    static void useHealInterval(int seconds) {
+        picojson::value v;
+        ASSERT_EQ("", picojson::parse(v, R"({"mst_config":{"HEAL_STAMINA_INTERVAL":{)"
+                                         R"("config_key":"HEAL_STAMINA_INTERVAL","int_value":)" +
+                                             std::to_string(seconds) + "}}}"));
+        ConfigInfos* configs = ConfigInfos::create();
+        configs->fromJson(v.get<picojson::object>());
+        hub()->setConfigs(configs);
+    }
 
     // A packaged asset, as it stands.
     std::string writeAsset(const std::string& relative, const std::string& bytes) const {

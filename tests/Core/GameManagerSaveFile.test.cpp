@@ -219,6 +219,40 @@ TEST_F(SaveFileTest, aProfileIsReadIntoAFreshAccountWhenTheHubHoldsNone) {
     EXPECT_NE(nullptr, hub()->getMyCharacters()) << "the records after the account were read too";
 }
 
+TEST_F(SaveFileTest, aProfileReadBackKeepsItsStaminaUntilItsNextPointIsDue) {
+    constexpr double kSaved = 1710000000;
+    hub()->setCurrentTime(kSaved);
+    useHealInterval(300);
+    UserInfo* account = UserInfo::create();
+    PlayerInfo* profile = PlayerInfo::create();
+    profile->setStamina(3);
+    profile->setMaxStamina(20);
+    profile->setNextHealSecond(120);
+    profile->setTime(kSaved);
+    account->setPlayerInfo(profile);
+    hub()->setUserInfo(account);
+    ASSERT_TRUE(hub()->serialize());
+
+    // The next start, hours later; the server's clock came with the reply that reported the open battle.
+    GameManager::purge();
+    const double loaded = kSaved + 6 * 3600;
+    hub()->setCurrentTime(loaded);
+    useHealInterval(300);
+    ASSERT_TRUE(hub()->deserialize());
+    PlayerInfo* back = hub()->getUserInfo()->getPlayerInfo();
+    ASSERT_NE(nullptr, back);
+    struct Step {
+        double after;  // seconds since the load
+        int nextIn;
+        int stamina;
+    } steps[] = {{0, 120, 3}, {119, 1, 3}, {120, 300, 4}};
+    for (const Step& s : steps) {
+        hub()->setCurrentTime(loaded + s.after);
+        EXPECT_EQ(s.nextIn, back->getCurrentNextHealSecond()) << s.after;
+        EXPECT_EQ(s.stamina, back->getStamina()) << s.after;
+    }
+}
+
 TEST_F(SaveFileTest, aFileOfAnotherVersionOrWithAWrongTailIsNotRead) {
     fill(hub());
     ASSERT_TRUE(hub()->serialize());

@@ -191,6 +191,24 @@ TEST_F(SoundTest, aTwoSecondFadeOutAtThirtyFramesASecondReachesSilenceAndStopsTh
     EXPECT_FALSE(sound()->getBgmFader()->isFading());
 }
 
+TEST_F(SoundTest, musicThatFadedOutIsForgottenSoTheSameMusicPlaysAgain) {
+    const std::string four = packaged("bgm/bgm_04.mp3", 10);
+    settings->setVolumeBgm(0.6f);
+    CCAudioEngine* engine = CCAudioEngine::sharedEngine();
+    sound()->PlayBGM(4, true);
+    sound()->FadeoutBGM(0.5f);
+    for (int i = 0; i < 16; ++i) frame();  // past the fade's 15 frames
+    ASSERT_FALSE(sound()->getBgmFader()->isFading());
+    EXPECT_FALSE(sound()->IsPlayBGM());
+    EXPECT_EQ("", sound()->getCurrentBgmFile());
+
+    // Back on the screen that owns it.
+    sound()->PlayBGM(4, true);
+    EXPECT_TRUE(sound()->IsPlayBGM());
+    EXPECT_EQ(four, engine->getBackgroundMusicPath());
+    EXPECT_FLOAT_EQ(0.6f, engine->getBackgroundMusicVolume()) << "at the stored volume, not the faded one";
+}
+
 TEST_F(SoundTest, newMusicOrAnExplicitStopEndsARunningFade) {
     packaged("bgm/bgm_04.mp3", 10);
     packaged("bgm/bgm_05.mp3", 10);

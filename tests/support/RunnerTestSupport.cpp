@@ -29,12 +29,15 @@ std::string runnerPath() {
 }
 
 RunnerOutcome runRunner(const std::string& arguments, const std::string& environment) {
-    RunnerOutcome out;
     // The runner refuses to start without its file keys; runs get test keys unless the environment
     // given sets its own (a later assignment wins; an empty value counts as missing).
-    const std::string command = "env LV_DATA_KEY=testdata LV_BATTLE_KEY=testbttl " + environment + " '" +
-                                runnerPath() + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
+    return runCommand("env LV_DATA_KEY=testdata LV_BATTLE_KEY=testbttl " + environment + " '" + runnerPath() +
+                      "' " + arguments);
+}
+
+RunnerOutcome runCommand(const std::string& command) {
+    RunnerOutcome out;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return out;
     char buffer[4096];
     std::size_t n;

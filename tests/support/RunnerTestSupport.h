@@ -19,6 +19,9 @@ struct RunnerOutcome {
     std::string output;  // standard output and errors together
 };
 
+// Runs a command line through the shell.
+RunnerOutcome runCommand(const std::string& command);
+
 // Runs the built runner through the shell with `arguments`; `environment` ("NAME=value ...") goes before
 // it when not empty.
 RunnerOutcome runRunner(const std::string& arguments, const std::string& environment = "");

@@ -51,7 +51,6 @@ TEST(bfcrypt, decipheringDropsTheTrailingZeroBytes) {
 TEST(bfcrypt, badArgumentsAndUnreadableInputsExitWithTwoAndSayWhy) {
     lvtest::TempDir dir;
     const std::string in = dir.write("in", "12345678");
-    const std::string odd = dir.write("odd", "12345");
     const std::string out = dir.str() + "/out";
     struct Case { std::vector<std::string> args; const char* message; };
     const Case cases[] = {
@@ -63,7 +62,6 @@ TEST(bfcrypt, badArgumentsAndUnreadableInputsExitWithTwoAndSayWhy) {
         {{"enc", "--key", "k", in}, "expected IN and OUT, got 1"},
         {{"enc", "--key", "k", in, out, "extra"}, "expected IN and OUT, got 3"},
         {{"dec", "--key", "k", dir.str() + "/missing", out}, "cannot read"},
-        {{"dec", "--key", "k", odd, out}, "not a multiple of 8"},
     };
     for (const auto& c : cases) {
         Outcome r = bfcrypt(c.args);
@@ -74,12 +72,18 @@ TEST(bfcrypt, badArgumentsAndUnreadableInputsExitWithTwoAndSayWhy) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
-TEST(bfcrypt, anUnwritableOutputExitsWithOne) {
+TEST(bfcrypt, anInputThatIsNoEncipheredFileOrAnUnwritableOutputExitsWithOne) {
     lvtest::TempDir dir;
     const std::string in = dir.write("in", "abc");
     Outcome r = bfcrypt({"enc", "--key", "k", in, dir.str() + "/no/such/folder/out"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos);
+
+    const std::string out = dir.str() + "/out";
+    r = bfcrypt({"dec", "--key", "k", dir.write("odd", "12345"), out});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("5 bytes, not a multiple of 8"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST(bfcrypt, theCommandLineProgramRunsAndReportsItsStatus) {

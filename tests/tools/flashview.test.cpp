@@ -168,12 +168,13 @@ TEST_F(FlashView, findsFlashFilesBesideTheAnimationAndUnderTheAssetsFolder) {
     EXPECT_EQ(pixel(*image2, 50, 50), ccc4(0, 0, 255, 255));
 }
 
-TEST_F(FlashView, aBadFileGivesOneLineAndStatusOne) {
+TEST_F(FlashView, aBadFileGivesOneLineStatusOneWhenReadAndTwoWhenNot) {
     const std::string junk = dir.write("junk.bin", std::string(100, 'j'));
-    for (const std::string& file : {junk, dir.str() + "/missing.bin"}) {
+    const std::pair<std::string, int> cases[] = {{junk, 1}, {dir.str() + "/missing.bin", 2}};
+    for (const auto& [file, status] : cases) {
         SCOPED_TRACE(file);
         const Outcome r = run(file + " --info");
-        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.status, status);
         EXPECT_TRUE(r.out.empty());
         ASSERT_EQ(r.errLines().size(), 1u) << r.err;
         EXPECT_NE(r.err.find(file.substr(file.rfind('/') + 1)), std::string::npos) << r.err;

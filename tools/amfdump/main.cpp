@@ -18,15 +18,14 @@
 
 #include "AMF3Codec.h"
 #include "AmfPacket.h"
+#include "CCFileUtils.h"
 
 #include <charconv>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,12 +218,13 @@ int main(int argc, char** argv) {
     if (path == "-") {
         bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     } else {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "amfdump: cannot read '%s': %s\n", path.c_str(), std::strerror(errno));
+        std::string why;
+        const std::optional<std::string> file = CCFileUtils::readWholeFile(path, &why);
+        if (!file) {
+            std::fprintf(stderr, "amfdump: cannot read '%s': %s\n", path.c_str(), why.c_str());
             return 2;
         }
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes.assign(file->begin(), file->end());
     }
 
     JsonWriter json;

@@ -1,9 +1,10 @@
 #include "BfCrypt.h"
 
+#include "CCFileUtils.h"
 #include "SOutil.h"
 
 #include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace bfcrypt {
 
@@ -47,18 +48,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     in = files[0];
     outPath = files[1];
 
-    std::ifstream input(in, std::ios::binary);
-    if (!input) return usage(err, "cannot read '" + in + "'");
-    std::ostringstream buffer;
-    buffer << input.rdbuf();
-    std::string bytes = buffer.str();
+    std::string why;
+    const std::optional<std::string> input = CCFileUtils::readWholeFile(in, &why);
+    if (!input) return usage(err, "cannot read '" + in + "': " + why);
+    const std::string& bytes = *input;
 
     std::string result;
     if (mode == "enc") {
         result = SOutil::encipherWhole(bytes, key);
     } else if (!SOutil::decipherWhole(bytes, key, &result)) {
-        return usage(err, "'" + in + "' is " + std::to_string(bytes.size()) +
-                              " bytes, not a multiple of 8: not an enciphered file");
+        err << "bfcrypt: '" << in << "' is " << bytes.size()
+            << " bytes, not a multiple of 8: not an enciphered file\n";
+        return 1;
     }
     std::ofstream output(outPath, std::ios::binary | std::ios::trunc);
     output.write(result.data(), static_cast<std::streamsize>(result.size()));

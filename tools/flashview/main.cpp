@@ -2,7 +2,8 @@
 //
 // --info prints the file's scenes and their layers, one per line. Otherwise the scene N (default 0) is
 // played headless for F steps of 1/30 s (default 0: as built) and the frame written to PNG. Exit status:
-// 0 done, 1 the file could not be read or drawn (one line on stderr), 2 bad arguments.
+// 0 done, 1 the file was read but could not be parsed or drawn (one line on stderr), 2 bad arguments or
+// a file that cannot be read.
 
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
@@ -204,12 +205,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "flashview: %s\n%s\n", error->c_str(), kUsage);
         return 2;
     }
-    std::ifstream in(o.file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "flashview: cannot read %s: %s\n", o.file.c_str(), std::strerror(errno));
-        return 1;
+    std::string why;
+    const std::optional<std::string> input = CCFileUtils::readWholeFile(o.file, &why);
+    if (!input) {
+        std::fprintf(stderr, "flashview: cannot read %s: %s\n", o.file.c_str(), why.c_str());
+        return 2;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes(input->begin(), input->end());
     // A file that does not parse has already been reported in one line by the parser.
     auto file = CCFlashFile::parse(std::move(bytes), o.file);
     if (!file) return 1;

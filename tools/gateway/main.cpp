@@ -6,15 +6,19 @@
 // be edited while it runs; a target without a file answers HTTP 404. The routing text is the file given
 // with --routing, or one entry that sends both servers of build N (default 14) to this gateway.
 // Prints "listening on <address>" once it accepts calls. Exit status: 0 after a signal, 1 when it cannot
-// start, 2 for bad arguments.
+// start, 2 for bad arguments or a routing file that cannot be read.
 
 #include "AmfJson.h"
+#include "CCFileUtils.h"
 #include "LoopbackGateway.h"
 
+#include <charconv>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -55,26 +59,30 @@ int main(int argc, char** argv) {
         } else if (a == "--routing") {
             if (!value(routingFile)) return usage("--routing needs a file");
         } else if (a == "--build") {
-            if (!value(v) || v.find_first_not_of("0123456789") != std::string::npos || v.empty())
-                return usage("--build needs a number");
-            build = std::stoi(v);
+            const bool given = value(v);
+            const auto parsed = std::from_chars(v.data(), v.data() + v.size(), build);
+            if (!given || v.empty() || parsed.ec != std::errc() || parsed.ptr != v.data() + v.size() ||
+                build < 0)
+                return usage("--build needs a whole number from 0 to " + std::to_string(INT_MAX) + ", not '" +
+                             v + "'");
         } else {
             return usage("unknown argument '" + a + "'");
         }
     }
     if (fixtures.empty()) return usage("no --fixtures folder");
+    std::optional<std::string> routingText;
+    if (!routingFile.empty()) {
+        std::string why;
+        routingText = CCFileUtils::readWholeFile(routingFile, &why);
+        if (!routingText) return usage("cannot read routing file '" + routingFile + "': " + why);
+    }
 
     lvgateway::LoopbackGateway gateway;
     if (!gateway.isRunning()) {
         std::fprintf(stderr, "lv_gateway_server: cannot start: %s\n", gateway.startError().c_str());
         return 1;
     }
-    std::string routing = gateway.routingTextFor(build);
-    if (!routingFile.empty() && !readText(routingFile, routing)) {
-        std::fprintf(stderr, "lv_gateway_server: cannot read routing file '%s'\n", routingFile.c_str());
-        return 1;
-    }
-    gateway.setRoutingText(routing);
+    gateway.setRoutingText(routingText ? *routingText : gateway.routingTextFor(build));
     gateway.setFallback([fixtures](const lvgateway::GatewayCall& call) -> AMF3::amf_object_handle {
         // A target is "Service.method"; anything that could leave the folder is refused.
         if (call.target.empty() || call.target.find('/') != std::string::npos || call.target.find("..") != std::string::npos)

@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 #include "Blowfish.h"
+#include "CCFileUtils.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -156,39 +157,7 @@ bool decipherWhole(std::string bytes, const std::string& key, std::string* data)
 }
 
 bool writeToFile(const std::string& data, const std::string& path, const std::string& key) {
-    const std::string bytes = encipherWhole(data, key);
-    std::string tmp = path + ".XXXXXX";
-    int fd = mkstemp(tmp.data());
-    if (fd < 0) {
-        CCLogError(kTag, "cannot create a temporary file beside '%s': %s", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    // The data must be on disk before the rename makes it the file, or a power cut could leave the new
-    // name pointing at an empty file.
-    bool ok = done == bytes.size() && ::fsync(fd) == 0;
-    int err = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        // mkstemp creates 0600; give the file the permissions a plain fopen would.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(tmp.c_str(), 0666 & ~mask);
-        ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-        err = errno;
-    }
-    if (!ok) {
-        CCLogError(kTag, "cannot write '%s' (%zu of %zu bytes): %s", path.c_str(), done, bytes.size(),
-                   std::strerror(err));
-        ::unlink(tmp.c_str());
-    }
-    return ok;
+    return CCFileUtils::writeDataToFile(encipherWhole(data, key), path);
 }
 
 bool readFromFile(const std::string& path, const std::string& key, std::string* data) {

@@ -268,8 +268,9 @@ std::string encipherWhole(const std::string& data, const std::string& key);
 // The reverse; false when the size is not a multiple of 8 (not a file of this form, or truncated).
 bool decipherWhole(std::string bytes, const std::string& key, std::string* data);
 
-// Writes the file atomically (a temporary file beside it, then a rename), so a crash mid-write leaves
-// the previous file or none, never a partial one. False, logged with the path, when it cannot.
+// Writes the file atomically (CCFileUtils::writeDataToFile: a temporary file beside it, a rename and a
+// sync of the folder), so a crash or a power cut mid-write leaves the previous file or none, never a
+// partial one. False, logged with the path, when it cannot.
 bool writeToFile(const std::string& data, const std::string& path, const std::string& key);
 // False for a missing or unreadable file, or one whose size is not a multiple of 8; the data then is
 // empty. A missing file is not logged (a cache that does not exist yet is normal).

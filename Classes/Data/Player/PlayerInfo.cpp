@@ -225,5 +225,7 @@ bool PlayerInfo::deserialize(ByteStream& stream) {
     if (!stream.ok()) return false;
     setmst_store(store);
     setmst_ranking_ids(rankings);
+    // Without a time the clock would count from 1970 and refill the stamina at once.
+    setTime(GameManager::sharedGameManager()->getCurrentTime());
     return true;
 }

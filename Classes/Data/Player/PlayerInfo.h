@@ -139,7 +139,8 @@ public:
 
     // The kept form: name, the counts, the invitation code, the limits, the buildings, the store
     // dictionary, the ranking ids, the high materials. The invitation id, the exchange dictionary and the
-    // record's time are not kept.
+    // record's time are not kept: a profile read back takes the hub's current time as its record time,
+    // so its stamina clock runs from the load on and NextHealSecond still counts to the next point.
     virtual void serialize(ByteStream& stream) const;
     virtual bool deserialize(ByteStream& stream);
     using ServerObject::deserialize;

@@ -291,7 +291,7 @@ TEST_F(PlayerInfoTest, theKeptFormCarriesEveryKeptFieldAndLeavesOutTheRest) {
     EXPECT_EQ("r7", static_cast<CCString*>(back->getmst_ranking_ids()->objectAtIndex(0))->getString());
     EXPECT_EQ("", back->getinvitation_id());
     EXPECT_EQ(nullptr, back->getmst_exchange());
-    EXPECT_EQ(0, back->getTime());
+    EXPECT_EQ(kNow, back->getTime()) << "the time of the load, not the one written";
 
     for (std::size_t cut = 0; cut < stream.size(); ++cut) {
         ByteStream shortStream(stream.str().substr(0, cut));
