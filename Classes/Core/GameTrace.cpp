@@ -1,12 +1,12 @@
 #include "GameTrace.h"
 
+#include <utility>
+
 #include "AmfClient.h"
 #include "AmfLoader.h"
 #include "CCArray.h"
 #include "CCDirector.h"
 #include "CCScene.h"
-
-#include <utility>
 
 namespace {
 

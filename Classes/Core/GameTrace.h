@@ -14,11 +14,11 @@
 //
 // Main thread only. Without a sink nothing is formatted or written.
 
-#include "AMF3.h"
-
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "AMF3.h"
 
 class CCScene;
 

@@ -32,8 +32,20 @@
 
 struct RunnerEvent {
     enum class Kind {
-        Background, Foreground, Touch, Drag, Down, Move, Up, Back, KeyReturn, ContextLost, Text, Clock,
-        Screenshot, Quit
+        Background,
+        Foreground,
+        Touch,
+        Drag,
+        Down,
+        Move,
+        Up,
+        Back,
+        KeyReturn,
+        ContextLost,
+        Text,
+        Clock,
+        Screenshot,
+        Quit
     };
 
     // The frame number; for a `when` line, the frames after its anchor.
