@@ -17,6 +17,7 @@
 #include "ErrandDataArray.h"
 #include "FontManager.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "LocalNotification.h"
 #include "LocalNotificationData.h"
 #include "LocalNotificationDataArray.h"
@@ -74,6 +75,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, kResolutionShowAll);
     director->setContentScaleFactor(1.0f);
     director->setAnimationInterval(kAnimationInterval);
+    director->setRunningSceneObserver(&GameTrace::runningSceneChanged);
     srand48(static_cast<long>(std::time(nullptr)));
     removeInterruptedWrites();
     CCScene* title = TitleScene::scene();

@@ -29,9 +29,9 @@ public:
     // bridge.
     ~AppDelegate() override;
 
-    // The view at 640 × 1096 show-all, content scale 1, 30 frames per second, the random generator seeded
-    // from the clock, pending reminders cancelled, the title scene running. False when the title scene
-    // cannot be made.
+    // The view at 640 × 1096 show-all, content scale 1, 30 frames per second, scene changes told to the
+    // run trace, the random generator seeded from the clock, pending reminders cancelled, the title scene
+    // running. False when the title scene cannot be made.
     bool applicationDidFinishLaunching() override;
     // Stops the frame loop, pauses music and voices, stops effects, and schedules the reminders.
     void applicationDidEnterBackground() override;

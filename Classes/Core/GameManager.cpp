@@ -29,11 +29,12 @@ double systemWallClock() {
 }
 
 std::atomic<GameManager::WallClock> s_wallClock{nullptr};
+std::atomic<double> s_wallClockOffset{0.0};
 
 // Whole seconds, as the hub's clock has always advanced.
 double wallClockNow() {
     GameManager::WallClock clock = s_wallClock.load();
-    return std::floor(clock ? clock() : systemWallClock());
+    return std::floor((clock ? clock() : systemWallClock()) + s_wallClockOffset.load());
 }
 
 }  // namespace
@@ -137,7 +138,19 @@ void GameManager::setMasterTable(MasterFileTypes type, ParameterBase* table) {
     m_masterTables[i] = table;
 }
 
-void GameManager::setWallClock(WallClock clock) { s_wallClock.store(clock); }
+void GameManager::setWallClock(WallClock clock) {
+    s_wallClock.store(clock);
+    s_wallClockOffset.store(0.0);
+}
+
+void GameManager::advanceWallClock(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) {
+        CCLogError(kTag, "advanceWallClock: %g seconds ignored; the clock only moves forward", seconds);
+        return;
+    }
+    // Only the main thread moves the clock; the add needs no compare loop against another writer.
+    s_wallClockOffset.store(s_wallClockOffset.load() + seconds);
+}
 
 void GameManager::update(float) {
     const double now = wallClockNow();

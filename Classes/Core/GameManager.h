@@ -188,9 +188,14 @@ public:
     // Advances the server clock by the wall-clock seconds since the last update (whatever dt says), takes
     // the host's push registration id once it exists, and checks for the server's day change.
     void update(float dt) override;
-    // The wall clock the hub's update reads, in seconds since 1970; tests replace it (null: the system's).
+    // The wall clock the hub's update reads, in seconds since 1970, plus an offset: tests replace the
+    // clock (null: the system's), and a scripted run moves the game's time forward by the offset. A new
+    // clock starts with no offset.
     using WallClock = double (*)();
     static void setWallClock(WallClock clock);
+    // Moves the wall clock forward (a negative or non-finite amount is logged and ignored); the server
+    // clock follows at the hub's next update.
+    static void advanceWallClock(double seconds);
 
     // --- held records and hand-over state -----------------------------------------------------------
 #define LV_GAME_MANAGER_RECORD_ACCESSORS(Name, Type)             \

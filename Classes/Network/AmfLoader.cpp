@@ -7,6 +7,7 @@
 #include "CCLog.h"
 #include "CCScheduler.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "ServerObject.h"
 #include "SettingData.h"
 #include "UserInfo.h"
@@ -249,6 +250,7 @@ void AmfLoader::update(float dt) {
             m_loadingWanted = false;
             AppBilling::getInstance()->progressHide();
         }
+        GameTrace::call(done->getMethodName(), done->getResponse());
         SEL_AmfProcResponse handler = done->getProcResponse();
         if (handler) (this->*handler)(done);
         m_requests->removeObject(done);

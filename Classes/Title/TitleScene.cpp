@@ -2,6 +2,7 @@
 
 #include "CCScene.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "TopLayer.h"
 
 CCScene* TitleScene::scene() {
@@ -37,6 +38,7 @@ void TitleScene::onEnter() {
 TitleLayer* TitleScene::getTitleLayer() { return dynamic_cast<TitleLayer*>(getChildByTag(kTitleLayerTag)); }
 
 void TitleScene::loadTitleLayer(int type) {
+    GameTrace::titleLayer(type);
     m_titleLayerType = type;
     if (getTitleLayer()) removeChildByTag(kTitleLayerTag, true);
     TitleLayer* layer = nullptr;

@@ -34,7 +34,7 @@ public:
     // Each entry shows the layer of the current type.
     void onEnter() override;
 
-    // Records the type, removes the title layer at tag 0 and adds the new one there (z 0). A type with no
+    // Records the type (and writes it to the run trace), removes the title layer at tag 0 and adds the new one there (z 0). A type with no
     // layer leaves tag 0 empty.
     void loadTitleLayer(int type);
     int getTitleLayerType() const { return m_titleLayerType; }

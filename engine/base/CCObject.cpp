@@ -3,10 +3,22 @@
 #include "CCAutoreleasePool.h"
 #include "CCLog.h"
 
+#include <cxxabi.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 namespace {
 std::atomic<unsigned int> g_nextId{1};
+}
+
+std::string ccClassName(const CCObject& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
 CCObject::CCObject() : m_uID(g_nextId++) {}

@@ -6,6 +6,7 @@
 // created object that nobody retains goes away at the end of the frame.
 
 #include <cstddef>
+#include <string>
 
 class CCObject;
 
@@ -45,6 +46,10 @@ private:
     unsigned int m_uAutoReleaseCount = 0;
     friend class CCAutoreleasePool;
 };
+
+// The class of the object as its source names it ("TitleScene"), for logs and the run trace; every
+// subclass has one without declaring anything.
+std::string ccClassName(const CCObject& object);
 
 #define CC_SAFE_RETAIN(p)  do { if (p) { (p)->retain(); } } while (0)
 #define CC_SAFE_RELEASE(p) do { if (p) { (p)->release(); } } while (0)

@@ -154,6 +154,7 @@ void CCDirector::setNextScene() {
     CC_SAFE_RETAIN(next);
     CC_SAFE_RELEASE(m_pRunningScene);
     m_pRunningScene = next;
+    if (m_pRunningScene && !nextIsTransition && m_runningSceneObserver) m_runningSceneObserver(m_pRunningScene);
     if (m_pRunningScene && !enteredByTransition) {
         m_pRunningScene->onEnter();
         m_pRunningScene->onEnterTransitionDidFinish();

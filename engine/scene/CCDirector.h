@@ -27,7 +27,9 @@
 #include "CCGeometry.h"
 #include "CCObject.h"
 
+#include <functional>
 #include <map>
+#include <utility>
 
 class CCActionManager;
 class CCArray;
@@ -57,6 +59,11 @@ public:
     unsigned int getSceneCount() const;
     // Whether the scene change under way cleans up the scene it leaves (replace: yes, push: no).
     bool isSendCleanupToScene() const { return m_bSendCleanupToScene; }
+    // Told of each scene that becomes the running one, as it takes over and before it enters (so what
+    // it does on entering comes after). Transition scenes are not told of: the scene a transition leads
+    // to is, when it takes over from the transition. Null: nobody is told.
+    using RunningSceneObserver = std::function<void(CCScene* scene)>;
+    void setRunningSceneObserver(RunningSceneObserver observer) { m_runningSceneObserver = std::move(observer); }
 
     // --- the frame -----------------------------------------------------------------------------------------
     void mainLoop(float dt);
@@ -136,6 +143,7 @@ private:
     CCScene* m_pRunningScene = nullptr; // retained
     CCScene* m_pNextScene = nullptr;    // a scene of the stack
     bool m_bSendCleanupToScene = false;
+    RunningSceneObserver m_runningSceneObserver;
 
     double m_dAnimationInterval = 1.0 / 60;
     bool m_bAnimating = true;

@@ -12,10 +12,11 @@
 #include "DesktopHost.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
-#include <vector>
 #include <csignal>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -43,7 +44,25 @@ private:
     void (*m_term)(int);
 };
 
+// The edit box that has the focus, for an event that types into it; null (logged) without one.
+CCEditBox* focusedEditBox(const RunnerEvent& event, const char* what) {
+    CCEditBox* box = CCEditBox::getFocusedEditBox();
+    if (!box) CCLogError("DesktopRunner", "line %d: no edit box has the focus for the %s", event.line, what);
+    return box;
+}
+
 }  // namespace
+
+// The `when` events of one play: each is anchored on the first trace line after the previous one's anchor
+// whose text starts with its text, and is due its frames after that line's frame, but not before the
+// `when` event before it.
+struct DesktopRunner::AnchoredEvents {
+    std::vector<const RunnerEvent*> events;
+    std::size_t next = 0;              // the next to happen
+    std::size_t searchFrom = 0;        // the first trace line it may be anchored on
+    unsigned long long notBefore = 0;  // when the one before it happened
+    unsigned int partStart = 0;        // those due before this frame were due in an earlier part of the run
+};
 
 DesktopRunner::DesktopRunner(RunnerOptions options, ApplicationFactory makeApplication)
     : m_options(std::move(options)), m_makeApplication(std::move(makeApplication)) {}
@@ -113,8 +132,10 @@ void DesktopRunner::type(const CCGLInputEvent& event) {
 }
 
 void DesktopRunner::frame(float dt) {
+    m_inFrame = true;
     if (m_host) m_host->pump();
     CCDirector::sharedDirector()->mainLoop(dt);
+    m_inFrame = false;
     if (m_context) m_context->swapBuffers();
 }
 
@@ -123,6 +144,7 @@ void DesktopRunner::destroy() {
     // The application's destructor releases the game's statics while the engine still stands.
     m_application.reset();
     m_launched = false;
+    m_fingerDown = false;
     CCDirector::purgeDirector();
     CCEGLView::purgeSharedOpenGLView();
     CCPoolManager::sharedPoolManager()->pop();
@@ -136,10 +158,26 @@ bool DesktopRunner::playEvent(const RunnerEvent& event) {
     case Kind::Background: enterBackground(); return true;
     case Kind::Foreground: enterForeground(); return true;
     case Kind::Touch:
+        if (!fingerIs(false, event)) return false;
         touch(CCGLInputEvent::Kind::TouchBegan, 0, event.x1, event.y1);
         touch(CCGLInputEvent::Kind::TouchEnded, 0, event.x1, event.y1);
         return true;
+    case Kind::Down:
+        if (!fingerIs(false, event)) return false;
+        touch(CCGLInputEvent::Kind::TouchBegan, 0, event.x1, event.y1);
+        m_fingerDown = true;
+        return true;
+    case Kind::Move:
+        if (!fingerIs(true, event)) return false;
+        touch(CCGLInputEvent::Kind::TouchMoved, 0, event.x1, event.y1);
+        return true;
+    case Kind::Up:
+        if (!fingerIs(true, event)) return false;
+        touch(CCGLInputEvent::Kind::TouchEnded, 0, event.x1, event.y1);
+        m_fingerDown = false;
+        return true;
     case Kind::Drag: {
+        if (!fingerIs(false, event)) return false;
         // A finger moves in steps, so handlers that follow the way see more than its two ends.
         constexpr int kSteps = 8;
         touch(CCGLInputEvent::Kind::TouchBegan, 0, event.x1, event.y1);
@@ -152,6 +190,11 @@ bool DesktopRunner::playEvent(const RunnerEvent& event) {
         return true;
     }
     case Kind::Back: backKey(); return true;
+    case Kind::KeyReturn: {
+        CCEditBox* box = focusedEditBox(event, "return key");
+        if (box) box->pressReturn();
+        return box != nullptr;
+    }
     case Kind::ContextLost: {
         if (!m_context || !m_context->loseAndRecreate()) {
             CCLogError("DesktopRunner", "line %d: the GL context could not be lost and made anew", event.line);
@@ -161,14 +204,17 @@ bool DesktopRunner::playEvent(const RunnerEvent& event) {
         return surfaceCreated(static_cast<int>(size.width), static_cast<int>(size.height));
     }
     case Kind::Text: {
-        CCEditBox* box = CCEditBox::getFocusedEditBox();
-        if (!box) {
-            CCLogError("DesktopRunner", "line %d: no edit box has the focus for the text", event.line);
+        CCEditBox* box = focusedEditBox(event, "text");
+        if (box) box->insertText(event.text);
+        return box != nullptr;
+    }
+    case Kind::Clock:
+        if (!m_advanceClock) {
+            CCLogError("DesktopRunner", "line %d: there is no game clock to move", event.line);
             return false;
         }
-        box->insertText(event.text);
+        m_advanceClock(event.seconds);
         return true;
-    }
     case Kind::Screenshot: return writeScreenshot(event.text);
     case Kind::Quit: m_quitRequested = true; return true;
     }
@@ -198,20 +244,53 @@ bool DesktopRunner::start() {
     return surfaceCreated(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
+bool DesktopRunner::fingerIs(bool down, const RunnerEvent& event) const {
+    if (m_fingerDown == down) return true;
+    if (down)
+        CCLogError("DesktopRunner", "line %d: no finger is down to move or lift (put one down with 'down')", event.line);
+    else
+        CCLogError("DesktopRunner", "line %d: the finger is still down (lift it with 'up' first)", event.line);
+    return false;
+}
+
+bool DesktopRunner::playDueAnchored(AnchoredEvents& anchored) {
+    bool done = true;
+    while (anchored.next < anchored.events.size() && !m_quitRequested) {
+        const RunnerEvent& event = *anchored.events[anchored.next];
+        std::size_t& line = anchored.searchFrom;
+        while (line < m_traceLines.size() && m_traceLines[line].text.rfind(event.anchorText, 0) != 0) ++line;
+        if (line == m_traceLines.size()) break;
+        const unsigned long long due =
+            std::max(static_cast<unsigned long long>(m_traceLines[line].frame) + event.frame, anchored.notBefore);
+        if (due > m_framesDone) break;
+        if (due >= anchored.partStart && !playEvent(event)) done = false;
+        anchored.notBefore = due;
+        ++line;
+        ++anchored.next;
+    }
+    return done;
+}
+
 int DesktopRunner::play(const std::vector<RunnerEvent>& events, std::optional<unsigned int> frames) {
     StopSignals signals;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto next = last;
     int status = 0;
+    std::vector<const RunnerEvent*> numbered;
+    AnchoredEvents anchored;
+    anchored.partStart = m_framesDone;
+    for (const RunnerEvent& e : events) (e.anchored ? anchored.events : numbered).push_back(&e);
     std::size_t nextEvent = 0;
     m_quitRequested = false;
     // Events of frames already drawn in an earlier part of the run are past.
-    while (nextEvent < events.size() && events[nextEvent].frame < m_framesDone) ++nextEvent;
+    while (nextEvent < numbered.size() && numbered[nextEvent]->frame < m_framesDone) ++nextEvent;
     for (;; ++m_framesDone) {
         // The events of frame N happen now, after N frames were drawn.
-        for (; nextEvent < events.size() && events[nextEvent].frame <= m_framesDone && !m_quitRequested; ++nextEvent)
-            if (!playEvent(events[nextEvent])) status = 1;
+        for (; nextEvent < numbered.size() && numbered[nextEvent]->frame <= m_framesDone && !m_quitRequested;
+             ++nextEvent)
+            if (!playEvent(*numbered[nextEvent])) status = 1;
+        if (!playDueAnchored(anchored)) status = 1;
         if (m_quitRequested || g_stopRequested || CCDirector::sharedDirector()->isEnded()) break;
         if (frames && m_framesDone >= *frames) break;
         if (m_context) {
@@ -232,7 +311,7 @@ int DesktopRunner::play(const std::vector<RunnerEvent>& events, std::optional<un
             }
         }
         auto now = Clock::now();
-        frame(std::chrono::duration<float>(now - last).count());
+        frame(m_options.fixedStep ? kFixedStep : std::chrono::duration<float>(now - last).count());
         last = now;
 
         auto interval = std::chrono::duration_cast<Clock::duration>(
@@ -243,6 +322,9 @@ int DesktopRunner::play(const std::vector<RunnerEvent>& events, std::optional<un
         if (next < now) next = now;
         std::this_thread::sleep_until(next);
     }
+    for (std::size_t i = anchored.next; i < anchored.events.size(); ++i)
+        CCLog("DesktopRunner: line %d: 'when %s +%u' had not happened when the run ended", anchored.events[i]->line,
+              anchored.events[i]->anchorText.c_str(), anchored.events[i]->frame);
     return status;
 }
 
@@ -257,6 +339,7 @@ int DesktopRunner::run() {
         }
         events = std::move(*loaded);
     }
+    if (!m_options.traceFile.empty() && !openTrace()) return kRunnerUsageError;
     if (!start()) {
         destroy();
         return 1;
@@ -265,6 +348,37 @@ int DesktopRunner::run() {
     if (!m_options.screenshot.empty() && !writeScreenshot(m_options.screenshot)) status = 1;
     destroy();
     return status;
+}
+
+bool DesktopRunner::openTrace() {
+    m_traceFile.close();
+    m_traceFile.clear();
+    m_traceWriteFailed = false;
+    m_traceFile.open(m_options.traceFile, std::ios::out | std::ios::trunc);
+    if (!m_traceFile) {
+        CCLogError("DesktopRunner", "the trace file '%s' cannot be written", m_options.traceFile.c_str());
+        return false;
+    }
+    return true;
+}
+
+void DesktopRunner::traceLine(const std::string& line) {
+    TraceLine entry{traceFrame(), line};
+    const std::size_t space = line.find(' ');
+    unsigned int frame = 0;
+    if (space != std::string::npos) {
+        auto [end, ec] = std::from_chars(line.data(), line.data() + space, frame);
+        if (ec == std::errc() && end == line.data() + space) entry = {frame, line.substr(space + 1)};
+    }
+    m_traceLines.push_back(std::move(entry));
+    if (!m_traceFile.is_open() || m_traceWriteFailed) return;
+    // Flushed line by line: a run that dies keeps what it traced.
+    m_traceFile << line << '\n' << std::flush;
+    if (!m_traceFile) {
+        m_traceWriteFailed = true;
+        CCLogError("DesktopRunner", "the trace file '%s' could not be written to; the trace stops here",
+                   m_options.traceFile.c_str());
+    }
 }
 
 bool DesktopRunner::writeScreenshot(const std::string& path) {

@@ -10,9 +10,11 @@
 #include "EventScript.h"
 #include "RunnerOptions.h"
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CCApplication;
@@ -27,6 +29,8 @@ public:
     // use the design resolution itself.
     static constexpr int kWindowWidth = 400, kWindowHeight = 685;
     static constexpr int kHeadlessWidth = 640, kHeadlessHeight = 1096;
+    // The frame time of every frame with --fixed-step: the game's own frame rate.
+    static constexpr float kFixedStep = 1.0f / 30;
 
     DesktopRunner(RunnerOptions options, ApplicationFactory makeApplication);
     ~DesktopRunner();
@@ -58,8 +62,9 @@ public:
     bool writeScreenshot(const std::string& path);
 
     // One event of an event script. Quit only marks the run as ended (quitRequested). False (logged) when
-    // the event could not be done: no context to lose or draw from, no focused edit box to type into, a
-    // screenshot that could not be written.
+    // the event could not be done: no context to lose or draw from, no focused edit box to type into or
+    // press return in, a screenshot that could not be written, no game clock to move, a finger put down
+    // while it is down, moved or lifted while it is not, or a touch or drag while it is down.
     bool playEvent(const RunnerEvent& event);
     bool quitRequested() const { return m_quitRequested; }
 
@@ -71,15 +76,34 @@ public:
     bool start();
     // The frame loop with an event script: runs frames at the director's animation interval, playing each
     // event once the frames drawn so far reach its frame number, until a quit (scripted or the window's),
-    // Ctrl-C, the director's end, or `frames` frames drawn in all. Frames count across calls, so a run
-    // may be played in parts. 0, or 1 when an event could not be done.
+    // Ctrl-C, the director's end, or `frames` frames drawn in all. `when` events happen once their trace
+    // line has come and their frames after it have been drawn, in the order of the script, after the
+    // numbered events of the same frame; those that never came are logged at the end. Frames count
+    // across calls, so a run may be played in parts (events due before the part began are past). 0, or 1
+    // when an event could not be done.
     int play(const std::vector<RunnerEvent>& events, std::optional<unsigned int> frames);
     unsigned int framesDone() const { return m_framesDone; }
 
-    // The whole run as main() does it: the event script of the options, start, play, the screenshot of
-    // the options, destroy. The process exit status: 0; 1 when the run failed or an event could not be
-    // done; kRunnerUsageError when the event script cannot be read.
+    // The whole run as main() does it: the event script of the options, the trace file, start, play, the
+    // screenshot of the options, destroy. The process exit status: 0; 1 when the run failed or an event
+    // could not be done; kRunnerUsageError when the event script cannot be read or the trace file
+    // cannot be written.
     int run();
+
+    // --- the run trace -------------------------------------------------------------------------------------
+    // One line of the run trace, "<frame> <kind> <detail>" as the game writes it: kept for the `when`
+    // events and written (and flushed) to the trace file when one is open. main() makes the game's trace
+    // sink call this.
+    void traceLine(const std::string& line);
+    // The frame number trace lines are written with: the frames drawn so far while events are played;
+    // while a frame is drawn, that frame's number (from 1). So a line written while frame N is drawn is
+    // followed by the events of frame N, and "when ... +0" happens right after it.
+    unsigned int traceFrame() const { return m_framesDone + (m_inFrame ? 1 : 0); }
+    // Opens (empties) the options' trace file; false (logged) when it cannot be written.
+    bool openTrace();
+    // How `clock` events move the game's clock forward; main() hands over the game's own. Without it a
+    // clock event cannot be done.
+    void setClockAdvance(std::function<void(double seconds)> advance) { m_advanceClock = std::move(advance); }
 
     CCApplication* application() const { return m_application.get(); }
     // While the library is loaded; null before loadLibrary and after destroy.
@@ -92,7 +116,23 @@ private:
     std::unique_ptr<DesktopHost> m_host;
     std::unique_ptr<CCGLContext> m_context;
     std::unique_ptr<CCApplication> m_application;
+    struct TraceLine {
+        unsigned int frame;
+        std::string text;  // without the frame number
+    };
+    // Plays the `when` events that are due now, in order; the state carries over from frame to frame.
+    struct AnchoredEvents;
+    bool playDueAnchored(AnchoredEvents& anchored);
+    // A scripted finger that is down (or up) as the event needs; false (logged) otherwise.
+    bool fingerIs(bool down, const RunnerEvent& event) const;
+
     bool m_launched = false;
     bool m_quitRequested = false;
+    bool m_inFrame = false;
+    bool m_fingerDown = false;
     unsigned int m_framesDone = 0;
+    std::vector<TraceLine> m_traceLines;
+    std::ofstream m_traceFile;
+    bool m_traceWriteFailed = false;
+    std::function<void(double seconds)> m_advanceClock;
 };

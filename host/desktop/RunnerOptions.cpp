@@ -65,6 +65,10 @@ RunnerArguments parseRunnerArguments(int argc, const char* const* argv) {
             error = value(&options.eventsFile);
         } else if (arg == "--settings") {
             error = value(&options.settingsFile);
+        } else if (arg == "--trace") {
+            error = value(&options.traceFile);
+        } else if (arg == "--fixed-step") {
+            options.fixedStep = true;
         } else if (arg.rfind("-", 0) == 0) {
             error = "unknown option '" + arg + "'";
         } else {
@@ -77,18 +81,22 @@ RunnerArguments parseRunnerArguments(int argc, const char* const* argv) {
 
 std::string runnerUsage(const std::string& program) {
     return "usage: " + program +
-           " [--frames N] [--headless] [--screenshot FILE] [--frame-size WxH] [--data DIR] [--assets DIR]\n"
-           "       [--events FILE] [--settings FILE] [--help]\n"
+           " [--frames N] [--headless] [--fixed-step] [--screenshot FILE] [--frame-size WxH] [--data DIR]\n"
+           "       [--assets DIR] [--events FILE] [--trace FILE] [--settings FILE] [--help]\n"
            "  --frames N    exit after N frames (otherwise run until the window closes or Ctrl-C)\n"
            "  --headless    run without a window (EGL, no display needed)\n"
+           "  --fixed-step  every frame advances the game by exactly 1/30 s, so frame N is repeatable\n"
            "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
            "  --frame-size WxH   frame size in pixels (default 640x1096 headless, 400x685 windowed)\n"
            "  --data DIR    folder for the files the game writes (settings, saves, downloads)\n"
            "  --assets DIR  the game's own packaged assets\n"
            "  --events FILE play an event script: one \"FRAME EVENT ...\" per line, the event happening after\n"
-           "                that many frames: background, foreground, touch X Y, drag X1 Y1 X2 Y2, back,\n"
-           "                context-lost, text STRING, screenshot FILE, quit (coordinates in frame pixels,\n"
-           "                origin top left)\n"
+           "                that many frames, or \"when TEXT +N EVENT ...\", N frames after the next trace line\n"
+           "                starting with TEXT. Events: background, foreground, touch X Y, drag X1 Y1 X2 Y2,\n"
+           "                down X Y, move X Y, up X Y, back, key return, context-lost, text STRING,\n"
+           "                clock SECONDS, screenshot FILE, quit (coordinates in frame pixels, origin top left)\n"
+           "  --trace FILE  write the run trace (\"FRAME KIND DETAIL\" lines: scenes, title layers, screens,\n"
+           "                dialogs, server replies) to FILE as it happens\n"
            "  --settings FILE  the game's settings (key = value lines; default: settings.conf in the assets\n"
            "                when it exists); LV_* environment variables override them\n"
            "  --help        show this text\n";

@@ -23,6 +23,11 @@ struct RunnerOptions {
     std::string eventsFile;
     // The settings file the game's start-up reads; empty: "settings.conf" in the assets when it exists.
     std::string settingsFile;
+    // The run trace (GameTrace lines) is written to this file, each line as it comes; empty: none.
+    std::string traceFile;
+    // Every frame advances the game by exactly 1/30 s whatever the wall clock did, so that frame N
+    // shows the same on a busy machine (the frames are still paced by the wall clock).
+    bool fixedStep = false;
 };
 
 // Options, or the message for a command line that cannot be run (the caller prints it with the usage

@@ -9,6 +9,8 @@
 
 #include "AppConfig.h"
 #include "AppDelegate.h"
+#include "GameManager.h"
+#include "GameTrace.h"
 #include "desktop/DesktopRunner.h"
 
 namespace {
@@ -60,5 +62,12 @@ int main(int argc, char** argv) {
         }
     }
     DesktopRunner runner(*parsed.options, [] { return std::make_unique<AppDelegate>(); });
-    return runner.run();
+    // The runner keeps the game's trace for the script's `when` lines (and writes it with --trace), and
+    // `clock` events move the clock the hub reads.
+    GameTrace::setSink([&runner](const std::string& line) { runner.traceLine(line); },
+                       [&runner] { return runner.traceFrame(); });
+    runner.setClockAdvance(&GameManager::advanceWallClock);
+    const int status = runner.run();
+    GameTrace::setSink({});
+    return status;
 }

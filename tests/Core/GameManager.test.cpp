@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <thread>
 
 #include "AmfLoader.h"
@@ -68,6 +69,30 @@ TEST_F(HubTest, theServerClockRunsOnWholeWallClockSecondsWhateverTheFrameTime) {
     g_wall = 1006.3;
     gm->update(0.1f);
     EXPECT_EQ(7002.5, gm->getCurrentTime());
+}
+
+TEST_F(HubTest, movingTheWallClockForwardMovesTheServerClockAtTheNextUpdateAndANewClockDropsTheOffset) {
+    GameManager* gm = hub();
+    gm->setCurrentTime(5000);
+    GameManager::advanceWallClock(3600.5);
+    EXPECT_EQ(5000, gm->getCurrentTime()) << "the hub's update carries the move";
+    gm->update(0);
+    EXPECT_EQ(8600, gm->getCurrentTime()) << "whole seconds: 1000 + 3600.5 floors to 4600";
+    g_wall = 1000.6;
+    gm->update(0);
+    EXPECT_EQ(8601, gm->getCurrentTime()) << "the half second left over counts with the next wall time";
+
+    lvtest::LogCapture log;
+    for (double bad : {-1.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        GameManager::advanceWallClock(bad);
+    gm->update(0);
+    EXPECT_EQ(8601, gm->getCurrentTime());
+    EXPECT_TRUE(log.contains("advanceWallClock: -1 seconds ignored"));
+
+    // A new clock (here the same one again) starts without the offset: the hub sees time go back by it.
+    GameManager::setWallClock(&fakeWall);
+    gm->update(0);
+    EXPECT_EQ(5000, gm->getCurrentTime());
 }
 
 TEST_F(HubTest, theDirectorsFramesRunTheHubsUpdate) {

@@ -331,6 +331,36 @@ TEST_F(TransitionTest, ATransitionStartedDuringAnotherOneStillReachesItsScene) {
     EXPECT_TRUE(director()->getTouchDispatcher()->isDispatchEvents());
 }
 
+TEST_F(TransitionTest, TheSceneObserverHearsOfEachSceneThatTakesOverButNotOfTransitions) {
+    director()->setRunningSceneObserver([this](CCScene* running) {
+        auto* probe = dynamic_cast<ProbeScene*>(running);
+        log.push_back("running " + (probe ? probe->name() : std::string("a transition")));
+    });
+    director()->replaceScene(CCTransitionCrossFade::create(0.5f, newScene));
+    step(16);
+    // The new scene entered under the transition; it is heard of when it takes over from it, once the
+    // transition has left.
+    EXPECT_EQ(log, (EventLog{"leaving old", "enter new", "exit old", "entered new", "cleanup old", "running new"}));
+
+    log.clear();
+    ProbeScene* pushed = scene("pushed");
+    director()->pushScene(pushed);
+    step(1);
+    director()->popScene();
+    step(1);
+    director()->replaceScene(newScene);  // already running: no change
+    step(1);
+    EXPECT_EQ(log, (EventLog{"leaving new", "exit new", "running pushed", "enter pushed", "entered pushed",
+                             "leaving pushed", "exit pushed", "cleanup pushed", "running new", "enter new",
+                             "entered new"}));
+
+    director()->setRunningSceneObserver(nullptr);
+    log.clear();
+    director()->replaceScene(scene("unheard"));
+    step(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "running unheard"), 0);
+}
+
 TEST_F(TransitionTest, ATransitionToTheRunningSceneOrToNothingIsNotMade) {
     EXPECT_EQ(CCTransitionCrossFade::create(0.5f, oldScene), nullptr);
     EXPECT_EQ(CCTransitionFade::create(0.5f, nullptr, ccWHITE), nullptr);

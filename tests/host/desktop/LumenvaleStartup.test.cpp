@@ -49,6 +49,13 @@ TEST_F(LumenvaleStartup, aBadScriptLineOrAnUnreadableSettingsFileIsAUsageErrorTh
     EXPECT_EQ(2, bad.status) << bad.output;
     EXPECT_NE(std::string::npos, bad.output.find("run.events line 2: unknown event 'jump'")) << bad.output;
 
+    Outcome badWhen = run(script("1 background\nwhen screen 101 touch 1 1\n"));
+    EXPECT_EQ(2, badWhen.status) << badWhen.output;
+    EXPECT_NE(std::string::npos,
+              badWhen.output.find("run.events line 2: 'when screen 101 touch 1 1' needs +N, the frames after its "
+                                  "trace line in \"when screen 101 touch 1 1\""))
+        << badWhen.output;
+
     Outcome missing = run("--frames 2 --settings '" + data.str() + "/none.conf'");
     EXPECT_EQ(2, missing.status) << missing.output;
     EXPECT_NE(std::string::npos, missing.output.find("none.conf")) << missing.output;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CCApplication.h"
@@ -18,10 +22,12 @@
 #include "CCNotificationCenter.h"
 #include "CCScale9Sprite.h"
 #include "CCScene.h"
+#include "CCScheduler.h"
 #include "CCTextureCache.h"
 #include "CCTouch.h"
 #include "CCTouchDelegate.h"
 #include "CCTouchDispatcher.h"
+#include "CCUpdatable.h"
 #include "GLTestSupport.h"
 #include "JniHelper.h"
 #include "RunnerTestSupport.h"
@@ -84,6 +90,19 @@ struct BackProbe : CCKeypadDelegate {
     void keyBackClicked() override { seen.push_back(when("back")); }
 };
 
+// A per-frame update, scheduled on the director while it lives: the game's updates see frames this way.
+struct FrameProbe : CCObject, CCUpdatable {
+    std::function<void(float dt)> onFrame;
+    void update(float dt) override { onFrame(dt); }
+    static CCRefPtr<FrameProbe> schedule(std::function<void(float dt)> onFrame) {
+        CCRefPtr<FrameProbe> probe = CCRefPtr<FrameProbe>::adopt(new FrameProbe());
+        probe->onFrame = std::move(onFrame);
+        CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(probe, 0, false);
+        return probe;
+    }
+    void unschedule() { CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(this); }
+};
+
 class RunnerEvents : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,6 +110,11 @@ protected:
         options.headless = true;
         options.dataDir = data.str();
         options.assetsDir = assets.str();
+        restart();
+    }
+    // A new run with the options as they are now.
+    void restart() {
+        runner.reset();
         runner =
             std::make_unique<DesktopRunner>(options, [] { return std::make_unique<JournalApplication>(); });
         g_runner = runner.get();
@@ -149,6 +173,115 @@ TEST_F(RunnerEvents, touchesDragsAndTheBackKeyReachTheEngineAtTheirFrames) {
     touches->release();
 }
 
+TEST_F(RunnerEvents, aFingerHeldDownAcrossFramesMovesAndIsLiftedAtTheFramesOfItsEvents) {
+    auto* touches = new TouchProbe();
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(touches, 0, true);
+
+    EXPECT_EQ(0, play("1 down 100 200\n2 move 150 250\n4 move 200 300\n6 up 210 310\n7 quit\n"));
+    EXPECT_EQ((std::vector<std::string>{"began after 1", "moved", "moved", "ended after 6"}), touches->seen);
+    EXPECT_FLOAT_EQ(210, touches->last.x);
+    EXPECT_FLOAT_EQ(1096 - 310, touches->last.y);
+
+    // Moving or lifting a finger that is not down, putting it down twice, and a touch or a drag while it
+    // is down are mistakes of the script: they are named and done nothing about.
+    touches->seen.clear();
+    lvtest::LogCapture log;
+    EXPECT_EQ(1, play("8 move 1 1\n9 up 1 1\n10 down 5 5\n11 down 6 6\n12 touch 1 1\n13 drag 1 1 2 2\n"
+                      "14 up 5 5\n15 quit\n"));
+    EXPECT_EQ((std::vector<std::string>{"began after 10", "ended after 14"}), touches->seen);
+    EXPECT_TRUE(log.contains("line 1: no finger is down to move or lift"));
+    EXPECT_TRUE(log.contains("line 2: no finger is down to move or lift"));
+    for (const char* line : {"line 4: ", "line 5: ", "line 6: "})
+        EXPECT_TRUE(log.contains(std::string(line) + "the finger is still down")) << line;
+
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(touches);
+    touches->release();
+}
+
+TEST_F(RunnerEvents, whenLinesHappenTheirFramesAfterTheirTraceLineOneAfterTheOtherInFileOrder) {
+    // Lines the game would write while frames are drawn, by frame number.
+    const std::map<unsigned int, std::string> lines = {
+        {3, "scene A"}, {6, "screen 101"}, {7, "screen 1010"}, {12, "scene A"}, {20, "scene B"}};
+    CCRefPtr<FrameProbe> writer = FrameProbe::schedule([&lines](float) {
+        auto it = lines.find(g_runner->traceFrame());
+        if (it != lines.end()) g_runner->traceLine(std::to_string(it->first) + " " + it->second);
+    });
+    BackProbe back;
+    auto* touches = new TouchProbe();
+    CCDirector::sharedDirector()->getKeypadDispatcher()->addDelegate(&back);
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(touches, 0, true);
+
+    // The second line's anchor is the next line starting with "screen 101" (frame 7), due at once, but
+    // it waits for the first (frame 8); the third's anchor comes after frame 7, so the "scene A" of
+    // frame 3 is not it.
+    EXPECT_EQ(0, play("when screen 101 +2 back\nwhen screen 101 +0 touch 10 10\nwhen scene A +1 quit\n"));
+    EXPECT_EQ((std::vector<std::string>{"back after 8"}), back.seen);
+    EXPECT_EQ((std::vector<std::string>{"began after 8", "ended after 8"}), touches->seen);
+    EXPECT_EQ(13u, runner->framesDone());
+
+    // A later part of the run: lines due before it began are past, and one whose line never comes does
+    // not happen; the frame limit ends the part.
+    std::string error;
+    auto events = EventScript::parse("when scene A +0 back\nwhen scene B +0 back\nwhen scene C +0 back\n",
+                                     "later.events", &error);
+    ASSERT_TRUE(events) << error;
+    EXPECT_EQ(0, runner->play(*events, 25u));
+    EXPECT_EQ((std::vector<std::string>{"back after 8", "back after 20"}), back.seen);
+    EXPECT_EQ(25u, runner->framesDone());
+
+    writer->unschedule();
+    CCDirector::sharedDirector()->getKeypadDispatcher()->removeDelegate(&back);
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(touches);
+    touches->release();
+}
+
+TEST_F(RunnerEvents, aTraceLineWrittenByAnEventAnchorsAWhenLineOfTheSameFrame) {
+    // As a touch on the title makes the game load a layer at once, a line can come from an event.
+    struct Tracer : CCKeypadDelegate {
+        void keyBackClicked() override {
+            g_runner->traceLine(std::to_string(g_runner->traceFrame()) + " title-layer 2");
+        }
+    } tracer;
+    CCDirector::sharedDirector()->getKeypadDispatcher()->addDelegate(&tracer);
+    EXPECT_EQ(0, play("3 back\nwhen title-layer 2 +0 quit\n"));
+    EXPECT_EQ(3u, runner->framesDone());
+    CCDirector::sharedDirector()->getKeypadDispatcher()->removeDelegate(&tracer);
+}
+
+TEST_F(RunnerEvents, clockEventsMoveTheGameClockThroughTheRunnersHookAndFailWithoutOne) {
+    std::vector<double> moved;
+    runner->setClockAdvance([&moved](double seconds) { moved.push_back(seconds); });
+    EXPECT_EQ(0, play("1 clock 3600\n2 clock 0.5\n3 quit\n"));
+    EXPECT_EQ((std::vector<double>{3600, 0.5}), moved);
+
+    runner->setClockAdvance(nullptr);
+    lvtest::LogCapture log;
+    EXPECT_EQ(1, play("4 clock 60\n5 quit\n"));
+    EXPECT_TRUE(log.contains("line 1: there is no game clock to move"));
+}
+
+TEST_F(RunnerEvents, withAFixedStepEveryFrameAdvancesTheGameByAThirtiethOfASecondWhateverTheWallClockDid) {
+    for (bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed ? "fixed step" : "wall clock");
+        options.fixedStep = fixed;
+        restart();
+        std::vector<float> steps;
+        CCRefPtr<FrameProbe> probe = FrameProbe::schedule([&steps](float dt) {
+            steps.push_back(dt);
+            // A stall, as on a busy machine.
+            if (steps.size() == 3) std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        });
+        EXPECT_EQ(0, runner->play({}, 6u));
+        probe->unschedule();
+        ASSERT_EQ(6u, steps.size());
+        if (fixed) {
+            for (float dt : steps) EXPECT_EQ(DesktopRunner::kFixedStep, dt);
+        } else {
+            EXPECT_GE(steps[3], 0.12f) << "the frame after the stall carries it";
+        }
+    }
+}
+
 TEST_F(RunnerEvents, aLostContextIsMadeAnewAndTheApplicationRebuildsBeforeTheForegroundEventIsPosted) {
     ForegroundListener listener;
     CCNotificationCenter::sharedNotificationCenter()->addObserver(
@@ -161,7 +294,7 @@ TEST_F(RunnerEvents, aLostContextIsMadeAnewAndTheApplicationRebuildsBeforeTheFor
     CCNotificationCenter::sharedNotificationCenter()->removeObserver(&listener, "event_come_to_foreground");
 }
 
-TEST_F(RunnerEvents, typedTextGoesIntoTheFocusedEditBoxAndWithoutOneTheEventFailsTheRun) {
+TEST_F(RunnerEvents, typedTextAndTheReturnKeyGoToTheFocusedEditBoxAndWithoutOneTheEventFailsTheRun) {
     const std::string png = assets.write("box.png", [] {
         auto bytes = lvtest::makeSolidPNG(4, 4, ccc4(255, 255, 255, 255));
         return std::string(bytes.begin(), bytes.end());
@@ -171,13 +304,14 @@ TEST_F(RunnerEvents, typedTextGoesIntoTheFocusedEditBoxAndWithoutOneTheEventFail
     ASSERT_NE(nullptr, box);
     CCDirector::sharedDirector()->getRunningScene()->addChild(box);
     box->beginEditing();
-    EXPECT_EQ(0, play("1 text 妖怪 abc\n2 quit\n"));
+    EXPECT_EQ(0, play("1 text 妖怪 abc\n2 key return\n3 quit\n"));
     EXPECT_STREQ("妖怪 abc", box->getText());
+    EXPECT_EQ(nullptr, CCEditBox::getFocusedEditBox()) << "the return key ends the editing";
 
-    box->endEditing();
     lvtest::LogCapture log;
-    EXPECT_EQ(1, play("3 text more\n4 quit\n"));
-    EXPECT_TRUE(log.contains("line 1: no edit box has the focus")) << "the line of the script is named";
+    EXPECT_EQ(1, play("4 text more\n5 key return\n6 quit\n"));
+    EXPECT_TRUE(log.contains("line 1: no edit box has the focus for the text")) << "the line of the script is named";
+    EXPECT_TRUE(log.contains("line 2: no edit box has the focus for the return key"));
     EXPECT_STREQ("妖怪 abc", box->getText());
 }
 

@@ -19,10 +19,16 @@ TEST(RunnerOptionsTest, aGoodCommandLineGivesItsOptions) {
     EXPECT_FALSE(none.options->help);
     EXPECT_TRUE(none.options->dataDir.empty());
 
-    RunnerArguments all = parse({"--data", "/tmp/d", "--assets", "assets", "--frames", "3", "--headless"});
+    EXPECT_FALSE(none.options->fixedStep);
+    EXPECT_TRUE(none.options->traceFile.empty());
+
+    RunnerArguments all = parse({"--data", "/tmp/d", "--assets", "assets", "--frames", "3", "--headless",
+                                 "--fixed-step", "--trace", "run.trace"});
     ASSERT_TRUE(all.options.has_value()) << all.error;
     EXPECT_EQ(3u, all.options->frames.value_or(0));
     EXPECT_TRUE(all.options->headless);
+    EXPECT_TRUE(all.options->fixedStep);
+    EXPECT_EQ("run.trace", all.options->traceFile);
     EXPECT_EQ("/tmp/d", all.options->dataDir);
     EXPECT_EQ("assets", all.options->assetsDir);
 
@@ -54,6 +60,8 @@ TEST(RunnerOptionsTest, aBadCommandLineIsRefusedWithAMessageNamingTheProblem) {
         {{"--frames", ""}, "--frames needs a non-empty value"},
         {{"--data"}, "--data needs a value"},
         {{"--assets", ""}, "--assets needs a non-empty value"},
+        {{"--trace"}, "--trace needs a value"},
+        {{"--trace", ""}, "--trace needs a non-empty value"},
         {{"--fps", "30"}, "unknown option '--fps'"},
         {{"--frames=3"}, "unknown option '--frames=3'"},
         {{"--headless", "extra"}, "unexpected argument 'extra'"},
