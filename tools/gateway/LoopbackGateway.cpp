@@ -156,7 +156,9 @@ void LoopbackGateway::start(bool tls, const TlsFiles& files) {
             if (!handler) {
                 return sendText(res, 404, "no reply for " + call.target);
             }
-            value = handler(call);
+            GatewayReply reply = handler(call);
+            if (reply.httpStatus != 200) return sendText(res, reply.httpStatus, reply.why);
+            value = reply.value;
         }
         if (value.isnull()) {
             return sendText(res, 500, "the handler gave no reply");

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lvgateway {
@@ -52,6 +53,23 @@ enum class GatewayFault {
     SessionExpired,      // the envelope {"code":30003} instead of asking the handler
 };
 
+// What a handler answers: a reply value (sent in a version-0 envelope), or an HTTP error status with a
+// short reason. A null value with status 200 answers HTTP 500.
+struct GatewayReply {
+    GatewayReply() = default;
+    GatewayReply(AMF3::amf_object_handle replyValue) : value(std::move(replyValue)) {}  // NOLINT: a reply is its value
+    static GatewayReply error(int status, std::string reason) {
+        GatewayReply r;
+        r.httpStatus = status;
+        r.why = std::move(reason);
+        return r;
+    }
+
+    AMF3::amf_object_handle value;
+    int httpStatus = 200;
+    std::string why;
+};
+
 struct GatewayFaultSpec {
     GatewayFault kind = GatewayFault::Delay;
     int times = 1;  // how many of the next calls of the target it hits; -1 for all of them
@@ -60,9 +78,9 @@ struct GatewayFaultSpec {
 
 class LoopbackGateway {
 public:
-    // The reply value for a call: normally the envelope object {"code", "message", "value", "time"}.
-    // A null handle answers HTTP 500.
-    using Handler = std::function<AMF3::amf_object_handle(const GatewayCall&)>;
+    // The reply for a call: normally the envelope object {"code", "message", "value", "time"}. A null
+    // handle answers HTTP 500; GatewayReply::error answers its own status.
+    using Handler = std::function<GatewayReply(const GatewayCall&)>;
 
     struct TlsFiles {
         std::string certificateChain;  // PEM: the server certificate (and intermediates)

@@ -1,25 +1,27 @@
-// lv_gateway_server --fixtures DIR [--build N] [--routing FILE]
+// lv_gateway_server --deployment DIR [--player NAME] | --fixtures DIR   [--build N] [--routing FILE]
 //
-// Serves the loopback gateway on 127.0.0.1 until interrupted. Each call's reply is the JSON file
-// DIR/<target>.json (for example DIR/SystemService.getServerStatus.json holding
-// {"code":10000,"value":{"app_version":14},"time":1700000000}), read afresh on every call so fixtures can
-// be edited while it runs; a target without a file answers HTTP 404. The routing text is the file given
-// with --routing, or one entry that sends both servers of build N (default 14) to this gateway.
+// Serves the loopback gateway on 127.0.0.1 until interrupted.
+// --deployment DIR: a deployment folder as tools/sample writes it, answered by DeploymentFolder
+// (DeploymentFolder.h: numbered and plain reply files under DIR/replies, a named player's replies first,
+// "$bytes" values, resource files), for the default player or the player NAME.
+// --fixtures DIR: each call's reply is the JSON file DIR/<target>.json (for example
+// DIR/SystemService.getServerStatus.json holding {"code":10000,"value":{"app_version":14},"time":1700000000})
+// or a numbered DIR/<target>.<n>.json, read afresh on every call so fixtures can be edited while it runs.
+// A target without a reply file answers HTTP 404, a reply file that is not JSON HTTP 500. The routing
+// text is the file given with --routing, or one entry that sends both servers of build N (default 14)
+// to this gateway.
 // Prints "listening on <address>" once it accepts calls. Exit status: 0 after a signal, 1 when it cannot
 // start, 2 for bad arguments or a routing file that cannot be read.
 
-#include "AmfJson.h"
 #include "CCFileUtils.h"
+#include "DeploymentFolder.h"
 #include "LoopbackGateway.h"
 
 #include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -28,15 +30,10 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
-bool readText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
 int usage(const std::string& why) {
-    std::fprintf(stderr, "lv_gateway_server: %s\nusage: lv_gateway_server --fixtures DIR [--build N] [--routing FILE]\n",
+    std::fprintf(stderr,
+                 "lv_gateway_server: %s\nusage: lv_gateway_server --deployment DIR [--player NAME] | --fixtures DIR "
+                 "[--build N] [--routing FILE]\n",
                  why.c_str());
     return 2;
 }
@@ -44,7 +41,7 @@ int usage(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string fixtures, routingFile;
+    std::string fixtures, deployment, player, routingFile;
     int build = 14;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -56,6 +53,10 @@ int main(int argc, char** argv) {
         std::string v;
         if (a == "--fixtures") {
             if (!value(fixtures)) return usage("--fixtures needs a folder");
+        } else if (a == "--deployment") {
+            if (!value(deployment)) return usage("--deployment needs a folder");
+        } else if (a == "--player") {
+            if (!value(player)) return usage("--player needs a name");
         } else if (a == "--routing") {
             if (!value(routingFile)) return usage("--routing needs a file");
         } else if (a == "--build") {
@@ -69,7 +70,12 @@ int main(int argc, char** argv) {
             return usage("unknown argument '" + a + "'");
         }
     }
-    if (fixtures.empty()) return usage("no --fixtures folder");
+    if (fixtures.empty() == deployment.empty()) return usage("give one of --deployment DIR and --fixtures DIR");
+    if (!player.empty() && deployment.empty()) return usage("--player needs --deployment");
+    const lvgateway::DeploymentFolder folder =
+        deployment.empty() ? lvgateway::DeploymentFolder::fixtures(fixtures) : lvgateway::DeploymentFolder(deployment, player);
+    std::string unusable;
+    if (!folder.usable(&unusable)) return usage(unusable);
     std::optional<std::string> routingText;
     if (!routingFile.empty()) {
         std::string why;
@@ -83,20 +89,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     gateway.setRoutingText(routingText ? *routingText : gateway.routingTextFor(build));
-    gateway.setFallback([fixtures](const lvgateway::GatewayCall& call) -> AMF3::amf_object_handle {
-        // A target is "Service.method"; anything that could leave the folder is refused.
-        if (call.target.empty() || call.target.find('/') != std::string::npos || call.target.find("..") != std::string::npos)
-            return {};
-        std::string text;
-        if (!readText(fixtures + "/" + call.target + ".json", text)) {
-            std::fprintf(stderr, "lv_gateway_server: no fixture for %s\n", call.target.c_str());
-            return {};
-        }
-        std::string error;
-        AMF3::amf_object_handle value = lvgateway::amfFromJson(text, &error);
-        if (value.isnull()) std::fprintf(stderr, "lv_gateway_server: %s.json: %s\n", call.target.c_str(), error.c_str());
-        return value;
-    });
+    folder.serve(gateway);
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

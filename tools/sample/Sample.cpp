@@ -1,0 +1,10 @@
+#include "Pieces.h"
+
+namespace sample {
+
+void buildSample(SampleDeployment& deployment) {
+    core::add(deployment);
+    account::add(deployment);
+}
+
+}  // namespace sample

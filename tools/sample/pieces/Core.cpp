@@ -1,0 +1,84 @@
+// The start-up files every run reads: the message tables, the app settings and the two master tables
+// the start-up and the battle read today.
+
+#include "Pieces.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sample::core {
+
+int rankExperience(int rank) { return 12 * (rank - 1) * (rank - 1) + 8 * (rank - 1); }
+int rankMaxCost(int rank) { return 20 + 2 * rank; }
+int rankMaxFriend(int rank) { return 20 + rank / 2; }
+int rankMaxStamina(int rank) { return 19 + rank; }
+
+namespace {
+
+std::string configRow(const std::string& key, int intValue, const std::string& text) {
+    return "\"" + key + "\":{\"config_key\":\"" + key + "\",\"int_value\":" + std::to_string(intValue) +
+           ",\"string_value\":\"" + text + "\"}";
+}
+
+std::string configTable() {
+    // The values the start-up, the footer, the notices and the shop read, and the battle's tunables
+    // (tenths) at the battle's own built-in values.
+    const std::vector<std::string> rows = {
+        configRow("CAP_GEM", kCapGem, ""),
+        configRow("HEAL_STAMINA_INTERVAL", 300, ""),
+        configRow("NEAR_DEATH_TIME", 50, ""),
+        configRow("NORMAL_GACHA_MIN_MATERIAL", kGachaMinMaterial, ""),
+        configRow("POSSESION_ENERGY_ATTACK", 50, ""),
+        configRow("POSSESION_ENERGY_DEFENSE", 500, ""),
+        configRow("POSSESION_ENERGY_PER_SEC", 32, ""),
+        configRow("SKILL_COMBO_TIME", 30, ""),
+        configRow("SKILL_ENERGY_ATTACK", 100, ""),
+        configRow("SKILL_ENERGY_DEFENSE", 300, ""),
+        configRow("SKILL_ENERGY_PER_SEC", 35, ""),
+        configRow("INFORMATION2_HEADER", 0, kInformationHeader),
+        configRow("INFORMATION2_FOOTER", 0, kInformationFooter),
+        configRow("EXCHANGEABLE_LEVEL", kExchangeableLevel, ""),
+    };
+    std::string json = "{\"mst_config\":{";
+    for (std::size_t i = 0; i < rows.size(); ++i) json += (i ? "," : "") + rows[i];
+    return json + "}}";
+}
+
+std::string experienceTable() {
+    std::string json = "{\"mst_experience\":[";
+    for (int rank = 1; rank <= kMaxRank; ++rank) {
+        json += std::string(rank > 1 ? "," : "") + "{\"experience\":" + std::to_string(rankExperience(rank)) +
+                ",\"level\":" + std::to_string(rank) + ",\"max_cost\":" + std::to_string(rankMaxCost(rank)) +
+                ",\"max_friend\":" + std::to_string(rankMaxFriend(rank)) +
+                ",\"max_stamina\":" + std::to_string(rankMaxStamina(rank)) + "}";
+    }
+    return json + "]}";
+}
+
+}  // namespace
+
+void add(SampleDeployment& d) {
+    d.addPlist("plist/message.plist", {{"sample_welcome", "歡迎回來，%s0！"}}).packaged();
+    d.addPlist("plist/errormessage.plist",
+               {
+                   {"20000", "伺服器維護中，請稍後再試。"},
+                   {"20001", "有新的版本，請更新應用程式。"},
+                   {"20003", "帳號發生問題，請回到標題畫面。"},
+                   {"20004", "資料不一致，請回到標題畫面。"},
+                   {"30000", "發生錯誤。"},
+                   {"30002", "連線逾時，請回到標題畫面。"},
+                   {"30003", "登入已過期。"},
+                   {"30004", "請重新啟動遊戲。"},
+                   {"99999", "無法連線到伺服器。"},
+               })
+        .packaged();
+    d.addPlist("plist/appsettings.enc", {{"101", std::to_string(kFrameSkip)},
+                                         {"102", std::to_string(kCriticalCalcType)},
+                                         {"103", std::to_string(kDefenseCalcType)}})
+        .packaged();
+    d.addMaster("mst_config", configTable()).packaged().downloaded();
+    d.addMaster("mst_experience", experienceTable()).packaged().asZip();
+}
+
+}  // namespace sample::core
