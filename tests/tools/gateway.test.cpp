@@ -96,11 +96,43 @@ TEST(GatewayServer, servesRepliesFromJsonFixturesKeepingMemberOrder) {
     EXPECT_TRUE(client.send("../SystemService.getServerStatus", {}, false).isnull());
 }
 
+TEST(GatewayServer, servesADeploymentForTheNamedPlayer) {
+    lvgateway::ServerApiEnvironment env;
+    lvtest::TempDir deployment;
+    deployment.write("replies/SystemService.getServerStatus.json", R"({"code":10000,"value":{"app_version":14}})");
+    deployment.write("replies/quester/SystemService.getServerStatus.1.json", R"({"code":10000,"value":{"app_version":15}})");
+    GatewayProcess server({"--deployment", deployment.str(), "--player", "quester"});
+    const std::string line = server.firstLine();
+    ASSERT_EQ(0u, line.find("listening on http://127.0.0.1:")) << line;
+    AppConfig::shared().set(AmfClient::kVersionServerKey, line.substr(std::string("listening on ").size()) + "version");
+
+    AmfClient client;
+    std::vector<int> versions;
+    for (int i = 0; i < 2; ++i) {
+        AMF3::amf_object_handle reply = client.send("SystemService.getServerStatus", {}, false);
+        ASSERT_FALSE(reply.isnull());
+        versions.push_back(reply->get_child("value")->get_child("app_version")->int_value);
+    }
+    EXPECT_EQ((std::vector<int>{15, 14}), versions);
+}
+
 TEST(GatewayServer, badArgumentsExitWithStatusTwo) {
-    for (std::vector<std::string> args : {std::vector<std::string>{}, {"--fixtures"}, {"--build", "x", "--fixtures", "."},
-                                          {"--what"}}) {
+    lvtest::TempDir folder;
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--fixtures"},
+        {"--build", "x", "--fixtures", "."},
+        {"--what"},
+        {"--fixtures", ".", "--deployment", "."},
+        {"--fixtures", ".", "--player", "p"},
+        {"--deployment", folder.str() + "/none"},
+        {"--deployment", folder.str(), "--player", "../p"},
+    };
+    for (const std::vector<std::string>& args : cases) {
         GatewayProcess server(args);
-        EXPECT_EQ(2, server.status()) << (args.empty() ? "no arguments" : args[0]);
+        std::string shown;
+        for (const std::string& a : args) shown += a + " ";
+        EXPECT_EQ(2, server.status()) << (args.empty() ? "no arguments" : shown);
     }
 }
 
