@@ -239,12 +239,13 @@ SampleFile& SampleDeployment::addAnimation(const std::string& name, const std::v
             }
             const flashwriter::ImageId up = image(normal, s, s.colour, label);
             const flashwriter::ImageId down = image(replaceExtension(normal, "_on.png"), s, darker(s.colour), label);
-            const float cx = s.width / 2.0f, cy = s.height / 2.0f;
-            // Normal, disabled and pressed pictures, centred in the button's box.
-            const flashwriter::ButtonId button = writer.addButton({flashwriter::Layer::graphic("", up).at(cx, cy),
-                                                                   flashwriter::Layer::graphic("", up).at(cx, cy),
-                                                                   flashwriter::Layer::graphic("", down).at(cx, cy)});
-            out.layers.push_back(flashwriter::Layer::buttonLayer(s.name, button).anchored(cx, cy).at(x, y));
+            // Normal, disabled and pressed pictures; the menu item hangs them from their bottom-left corner
+            // at the button's origin, and the button's anchor (from its top-left) is its centre.
+            const flashwriter::ButtonId button = writer.addButton({flashwriter::Layer::graphic("", up),
+                                                                   flashwriter::Layer::graphic("", up),
+                                                                   flashwriter::Layer::graphic("", down)});
+            out.layers.push_back(
+                flashwriter::Layer::buttonLayer(s.name, button).anchored(s.width / 2.0f, s.height / 2.0f).at(x, y));
         }
     }
     return add("flash/" + name + ".bin", writer.build());
