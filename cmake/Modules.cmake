@@ -16,10 +16,16 @@ function(lv_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
-# lv_tests(DIR <dir> DEPS ...): one executable per *.test.cpp under DIR, each registered with CTest.
+# lv_tests(DIR <dir> DEPS ... [LABELS ...]): one executable per *.test.cpp under DIR, each registered with
+# CTest (with the labels given).
 # One executable per file keeps a half-written test from blocking every other test.
 function(lv_tests)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "DIR" "DEPS;LABELS" ${ARGN})
+  # The discovery hands the properties on as one list, so the labels go before the environment's list.
+  set(test_labels)
+  if(A_LABELS)
+    set(test_labels LABELS "${A_LABELS}")
+  endif()
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${A_DIR}/*.test.cpp)
   foreach(t IN LISTS tests)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${t})
@@ -30,6 +36,7 @@ function(lv_tests)
     target_link_libraries(${exe} PRIVATE ${A_DEPS} lv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
+      PROPERTIES ${test_labels}
+                 ENVIRONMENT "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
   endforeach()
 endfunction()
