@@ -114,6 +114,17 @@ TEST_F(DeploymentFolderTest, aMissingReplyIs404AndABrokenOneOrARefusedTarget500)
     EXPECT_TRUE(log.contains("refused call target")) << "the refusal is logged";
 }
 
+TEST_F(DeploymentFolderTest, aFixturesFolderAnswersFromItsOwnFilesWith404And500AsADeploymentDoes) {
+    dir.write("Svc.a.json", R"({"code":5})");
+    dir.write("Svc.a.2.json", R"({"code":6})");
+    dir.write("Svc.broken.json", "not json");
+    DeploymentFolder::fixtures(dir.str()).serve(gateway);
+    EXPECT_EQ(5, post(gateway, "Svc.a").code());
+    EXPECT_EQ(6, post(gateway, "Svc.a").code());
+    EXPECT_EQ(404, post(gateway, "Svc.missing").http);
+    EXPECT_EQ(500, post(gateway, "Svc.broken").http);
+}
+
 TEST_F(DeploymentFolderTest, aBytesValueTravelsAsAByteArrayOfTheFile) {
     const std::string bytes("PK\x03\x04\0\x01\xff binary", 14);
     dir.write("resources/filelist.zip", bytes);
