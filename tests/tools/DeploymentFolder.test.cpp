@@ -98,8 +98,12 @@ TEST_F(DeploymentFolderTest, aNamedPlayersRepliesComeFirstAndTheSamplePlayersFil
     EXPECT_EQ(2, post(gateway, "Svc.b").code());
 
     std::string why;
-    EXPECT_FALSE(DeploymentFolder(dir.str(), "../up").usable(&why));
+    const DeploymentFolder outside(dir.str(), "../up");
+    EXPECT_FALSE(outside.usable(&why));
     EXPECT_NE(std::string::npos, why.find("refused player name")) << why;
+    LoopbackGateway other;
+    outside.serve(other);
+    EXPECT_EQ(500, post(other, "Svc.a").http) << "a refused player is never served";
     EXPECT_FALSE(DeploymentFolder(dir.str() + "/none").usable());
 }
 

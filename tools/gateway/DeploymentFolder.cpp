@@ -185,6 +185,11 @@ bool DeploymentFolder::usable(std::string* why) const {
 
 GatewayReply DeploymentFolder::reply(const GatewayCall& call) const {
     const State& s = *m_state;
+    std::string unusable;
+    if (!usable(&unusable)) {
+        CCLogError(kTag, "%s", unusable.c_str());
+        return GatewayReply::error(500, "the deployment cannot be served");
+    }
     // A target is "Service.method": anything that could name another folder is refused.
     if (!isSafeRelativePath(call.target) || call.target.find('/') != std::string::npos) {
         CCLogError(kTag, "refused call target '%s'", shown(call.target).c_str());
