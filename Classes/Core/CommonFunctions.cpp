@@ -71,6 +71,11 @@ int compareValue(const std::string& a, const std::string& b, bool ascending) {
     return compareOrdered(a, b, ascending);
 }
 
+bool isSafePathName(const std::string& name) {
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     std::size_t start = 0;

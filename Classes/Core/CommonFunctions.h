@@ -30,6 +30,10 @@ int compareValue(long a, long b, bool ascending);
 int compareValue(double a, double b, bool ascending);
 int compareValue(const std::string& a, const std::string& b, bool ascending);
 
+// Whether a name taken from downloaded data (a picture, page or script name) may become part of a path:
+// false when it holds "/", "\\" or "..", so no data can reach outside the folder it is meant for.
+bool isSafePathName(const std::string& name);
+
 // The pieces between separators, in order: an empty text gives none, a trailing separator adds no empty
 // piece, two separators in a row give an empty piece between them.
 std::vector<std::string> split(const std::string& text, char separator);

@@ -4,6 +4,24 @@
 // pair from the same line, so a new table joins the load and the hub by one line here and the include of
 // its header in MasterTableIncludes.h.
 
-#define LV_MASTER_TABLES(X)                 \
-    X(Config, ConfigInfos, Configs)         \
-    X(Experience, PlayerExpInfos, PlayerExps)
+#define LV_MASTER_TABLES(X)                                                   \
+    X(Bond, BondInfos, Bonds)                                                 \
+    X(BondQuestDetail, BondQuestInfos, BondQuests)                            \
+    X(Character, CharacterInfos, Characters)                                  \
+    X(CharacterExperience, CharacterExperienceInfos, CharacterExperiences)    \
+    X(Config, ConfigInfos, Configs)                                           \
+    X(EvolutionAdjustment, EvolutionAdjustmentInfos, EvoAdjustment)           \
+    X(EvolutionMaterial, EvolutionMaterialInfos, EvoMaterial)                 \
+    X(LeaderSkill, LeaderSkillInfos, LeaderSkills)                            \
+    X(Experience, PlayerExpInfos, PlayerExps)                                 \
+    X(Skill, SkillInfos, Skills)                                              \
+    X(SkillSe, SkillSEInfos, SkillSEs)                                        \
+    X(SkillType, SkillTypeInfos, SkillTypes)                                  \
+    X(SaleAdjustment, SaleAdjustmentInfos, SaleAdjustment)                    \
+    X(Species, SpeciesInfos, SpeciesInfos)                                    \
+    X(PrivilegeEffect, PrivilegeEffectInfos, PrivilegeEffectInfos)            \
+    X(CharacterBonusMaxStatus, CharacterBonusMaxInfos, CharacterBonusMaxInfos) \
+    X(Rarity, RarityInfos, RarityInfos)                                       \
+    X(HighEvolution, HighEvolutionInfos, HighEvolutionInfos)                  \
+    X(SkillExtension, SkillExtensionInfos, SkillExtensionInfos)               \
+    X(SkillExtensionType, SkillExtensionTypeInfos, SkillExtensionTypeInfos)

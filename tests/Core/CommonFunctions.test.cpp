@@ -111,4 +111,13 @@ TEST(CommonFunctions, splitKeepsEmptyPiecesBetweenSeparatorsButNotATrailingOne) 
     for (const auto& c : cases) EXPECT_EQ(split(c.text, ','), c.pieces) << '"' << c.text << '"';
 }
 
+TEST(CommonFunctions, aNameFromDataIsRefusedAsAPathPieceWhenItCouldLeaveItsFolder) {
+    struct Case { const char* name; bool safe; };
+    const Case cases[] = {
+        {"100101", true}, {"help99-2.html", true}, {"rare.1", true}, {"", true},
+        {"../x", false}, {"a..b", false}, {"png/x", false}, {"a\\b", false}, {"/etc", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isSafePathName(c.name), c.safe) << c.name;
+}
+
 }  // namespace

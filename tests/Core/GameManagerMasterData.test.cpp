@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -75,6 +76,16 @@ protected:
     void SetUp() override {
         HubFixture::SetUp();
         MasterDataRegistry& registry = MasterDataRegistry::shared();
+        // The load under test is of the five fixture tables alone: every other registered class is set
+        // aside for the test, so the counts do not change with each table class that joins the list.
+        for (int i = 0; i < kMasterFileTypeCount; ++i) {
+            const auto type = static_cast<MasterFileTypes>(i);
+            const bool isFixture = std::any_of(std::begin(kFixtures), std::end(kFixtures),
+                                               [type](const Fixture& f) { return f.type == type; });
+            if (isFixture || !registry.find(type)) continue;
+            m_setAside.emplace_back(type, *registry.find(type));
+            registry.remove(type);
+        }
         ASSERT_TRUE(registry.add<TestBannerInfos>(MasterFileTypes::Banner));
         ASSERT_TRUE(registry.add<TestMissionInfos>(MasterFileTypes::Mission));
         ASSERT_TRUE(registry.add<TestSpecialQuestInfos>(MasterFileTypes::SpecialQuest));
@@ -86,8 +97,11 @@ protected:
         registry.remove(MasterFileTypes::Banner);
         registry.remove(MasterFileTypes::Mission);
         registry.remove(MasterFileTypes::SpecialQuest);
+        for (const auto& [type, tableClass] : m_setAside)
+            registry.add(type, tableClass, tableClass.create()->_getClassVarList());
         HubFixture::TearDown();
     }
+    std::vector<std::pair<MasterFileTypes, MasterDataRegistry::TableClass>> m_setAside;
 
     // Runs the load to its end through the main thread's poll; false when it did not finish in time.
     static bool finishLoad(GameManager* gm) {

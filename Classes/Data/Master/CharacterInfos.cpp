@@ -1,6 +1,9 @@
 #include "CharacterInfos.h"
 
-CharacterInfo* CharacterInfos::getCharacterInfoById(const std::string& id) const {
-    CCDictionary* rows = getmst_character();
-    return rows ? dynamic_cast<CharacterInfo*>(rows->objectForKey(id)) : nullptr;
+CharacterInfos* CharacterInfos::deserialize(const std::string& path) {
+    CharacterInfos* table = ParameterBase::loadFromJsonFile<CharacterInfos>(path);
+    if (table && table->m_mst_character)
+        for (const CCDictElement& e : *table->m_mst_character)
+            if (auto* row = dynamic_cast<CharacterInfo*>(e.getObject())) row->copyData();
+    return table;
 }

@@ -1,16 +1,23 @@
 #pragma once
-// The youkai master table ("mst_character"): rows keyed by the decimal text of the youkai id.
-// Not yet registered for the start-up load: its row class is still partial, and a cache written from a
-// partial row would have to be thrown away once the full row exists.
+// The youkai master table ("mst_character"): rows keyed by the decimal text of the youkai id. A load
+// from JSON copies every row's stat ints into their twins (CharacterInfo::copyData); the cache keeps the
+// twins themselves.
 
 #include "CharacterInfo.h"
+#include "ParameterRows.h"
 
 #define LV_CHARACTER_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_character, RowDict<CharacterInfo>)
 
 class CharacterInfos : public ParameterBase {
     LV_PARAMETER_CLASS(CharacterInfos, nullptr, LV_CHARACTER_INFOS_FIELDS)
-    LV_PARAMETER_TABLE_LOADER(CharacterInfos)
+
+public:
+    using ParameterBase::deserialize;
+    // The table from its master JSON file, with the stat twins filled; null when the file gives no table.
+    static CharacterInfos* deserialize(const std::string& path);
 
     // The row of that youkai id, or null.
-    CharacterInfo* getCharacterInfoById(const std::string& id) const;
+    CharacterInfo* getCharacterInfoById(const std::string& id) const {
+        return lvparam::rowForKey<CharacterInfo>(m_mst_character, id);
+    }
 };

@@ -296,7 +296,22 @@ std::string ParameterBase::dumpVar() const {
     return out;
 }
 
-void ParameterBase::dump() const { CCLog("%s %s", tagName(), dumpVar().c_str()); }
+void ParameterBase::dump() const {
+    CCLog("%s %s", tagName(), dumpVar().c_str());
+    // dumpVar only names containers of rows; the rows of a table (or nested ones) follow here.
+    auto* self = const_cast<ParameterBase*>(this);
+    for (const ParameterVar& var : _getClassVarList()) {
+        if (var.type == 11) {
+            if (CCDictionary* rows = static_cast<CCRefPtr<CCDictionary>*>(var.member(self))->get())
+                for (const CCDictElement& e : *rows)
+                    if (auto* row = dynamic_cast<ParameterBase*>(e.getObject())) row->dump();
+        } else if (var.type == 12) {
+            if (CCArray* rows = static_cast<CCRefPtr<CCArray>*>(var.member(self))->get())
+                for (CCObject* o : *rows)
+                    if (auto* row = dynamic_cast<ParameterBase*>(o)) row->dump();
+        }
+    }
+}
 
 void ParameterBase::serialize(ByteStream& stream) const {
     auto* self = const_cast<ParameterBase*>(this);

@@ -84,7 +84,7 @@ public:
 
     // "(key:value)" per field, in table order; see the format rules in the source.
     std::string dumpVar() const;
-    // Logs dumpVar().
+    // Logs dumpVar(), then every row held in a dictionary or array of rows (a table's rows).
     virtual void dump() const;
 
     // Every field in table order in the stream form.

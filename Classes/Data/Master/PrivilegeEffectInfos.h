@@ -1,0 +1,18 @@
+#pragma once
+// The privilege effects ("mst_privilege_effect"), in the file's order.
+
+#include "ParameterRows.h"
+#include "PrivilegeEffectInfo.h"
+
+#define LV_PRIVILEGE_EFFECT_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_privilege_effect, RowArray<PrivilegeEffectInfo>)
+
+class PrivilegeEffectInfos : public ParameterBase {
+    LV_PARAMETER_CLASS(PrivilegeEffectInfos, nullptr, LV_PRIVILEGE_EFFECT_INFOS_FIELDS)
+    LV_PARAMETER_TABLE_LOADER(PrivilegeEffectInfos)
+
+    // The first row with that id, or null.
+    PrivilegeEffectInfo* getEffectInfoById(const std::string& id) const {
+        return lvparam::firstRow<PrivilegeEffectInfo>(m_mst_privilege_effect,
+                                                      [&id](PrivilegeEffectInfo* row) { return row->getid() == id; });
+    }
+};

@@ -1,0 +1,68 @@
+#pragma once
+// The sort keys of the game's lists: three-digit codes grouped by hundreds per list family (2xx the
+// friend list, 3xx the friendship requests, 4xx the quest helpers, 5xx the owned youkai, 6xx the bond
+// quests). Plain enum: keys are kept in the user defaults as numbers and handed around as such, and a
+// key no list knows must pass through (its compare answers 1).
+
+enum SortTypes : int {
+    kSortFriendFavorite = 202,
+    kSortFriendNewFriendTime = 203,
+    kSortFriendRarity = 204,
+    kSortFriendAttribute = 205,
+    kSortFriendSpecies = 206,
+    kSortFriendLevel = 207,
+    kSortFriendLife = 208,
+    kSortFriendAttack = 209,
+    kSortFriendDefense = 210,
+    kSortFriendCost = 211,
+    kSortFriendRank = 212,
+    kSortFriendPlay = 213,
+    kSortFriendLeaderId = 214,
+    kSortFriendMaterialAmount = 215,
+
+    kSortRequestInsertDate = 302,
+    kSortRequestRank = 303,
+    kSortRequestPlay = 304,
+    kSortRequestId = 305,
+    kSortRequestLeaderId = 306,
+
+    kSortHelperFavorite = 402,
+    kSortHelperIsFriend = 403,
+    kSortHelperRarity = 404,
+    kSortHelperAttribute = 405,
+    kSortHelperSpecies = 406,
+    kSortHelperLevel = 407,
+    kSortHelperLife = 408,
+    kSortHelperAttack = 409,
+    kSortHelperDefense = 410,
+    kSortHelperSpeed = 411,
+    kSortHelperRank = 412,
+    kSortHelperPlay = 413,
+    kSortHelperId = 415,
+
+    kSortCharacterFavorite = 502,
+    kSortCharacterObtained = 503,
+    kSortCharacterRarity = 504,
+    kSortCharacterAttribute = 505,
+    kSortCharacterSpecies = 506,
+    kSortCharacterLevel = 507,
+    kSortCharacterLife = 508,
+    kSortCharacterAttack = 509,
+    kSortCharacterDefense = 510,
+    kSortCharacterSpeed = 511,
+    kSortCharacterLuck = 512,
+    kSortCharacterCost = 513,
+    kSortCharacterBond = 514,
+    kSortCharacterBonus = 515,
+    kSortCharacterSameBondCount = 516,
+    kSortCharacterId = 517,
+    kSortCharacterUchouten = 518,
+
+    kSortBondQuestNew = 602,
+    kSortBondQuestStamina = 603,
+    kSortBondQuestBattle = 604,
+    kSortBondQuestRarity = 605,
+    kSortBondQuestAttribute = 606,
+    kSortBondQuestSpecies = 607,
+    kSortBondQuestCharacterId = 608,
+};

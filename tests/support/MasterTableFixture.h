@@ -1,0 +1,55 @@
+#pragma once
+// What a test of a master table stands on: a test data key, a fresh hub (the tables a row consults are
+// handed to it), master files written the way the download delivers them (the JSON zero-padded and
+// enciphered), and the cache round trip of a table. Everything is put back when the test ends.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppConfig.h"
+#include "ByteStream.h"
+#include "CCAutoreleasePool.h"
+#include "GameManager.h"
+#include "SOutil.h"
+#include "TestSupport.h"
+
+class MasterTableFixture : public ::testing::Test {
+protected:
+    static constexpr const char* kKey = "mstK3y08";
+
+    void SetUp() override {
+        AppConfig::shared().set(AppConfig::kDataKey, kKey);
+        GameManager::purge();
+    }
+    void TearDown() override {
+        GameManager::purge();
+        AppConfig::shared().unset(AppConfig::kDataKey);
+        CCPoolManager::sharedPoolManager()->finalize();
+    }
+    static GameManager* hub() { return GameManager::sharedGameManager(); }
+
+    // The table read by its class's loader from "json/<name>.enc" holding the JSON text.
+    template <class T>
+    T* load(const std::string& name, const std::string& json) {
+        return T::deserialize(m_dir.write("json/" + name + ".enc", SOutil::encipherWhole(json, kKey)));
+    }
+    // The table's stream form.
+    template <class T>
+    static std::string streamOf(const T* table) {
+        ByteStream stream;
+        table->serialize(stream);
+        return stream.str();
+    }
+    // A fresh table read back from the table's stream form, which must be consumed exactly.
+    template <class T>
+    static T* reload(const T* table) {
+        ByteStream stream(streamOf(table));
+        T* back = T::create();
+        EXPECT_TRUE(back->deserialize(stream));
+        EXPECT_EQ(0u, stream.remaining());
+        return back;
+    }
+
+    lvtest::TempDir m_dir;
+};
