@@ -121,8 +121,9 @@ public:
     // Reads a member as an integer: integers, numbers (truncated), texts by their leading number, booleans.
     static int intValueOf(const AMF3::amf_object_handle& value);
 
-    // Guards each worker's result store and every read or write of the account's session and password,
-    // the push-id status and push id, and the counters. Never held across a network call. Recursive, so
+    // Guards each worker's result store, the hub's publication (GameManager::existingGameManager), the
+    // account record's replacement and every read or write of its player id, password and session, the
+    // push-id status and push id, and the counters. Never held across a network call. Recursive, so
     // helpers that take it can be called from code that holds it.
     static std::recursive_mutex& sessionMutex();
 
