@@ -39,8 +39,9 @@ std::optional<T> parseWhole(const std::string& value, Parse parse) {
 }  // namespace
 
 AppConfig& AppConfig::shared() {
-    static AppConfig instance;
-    return instance;
+    // Never destroyed: a thread still running while the program's statics are torn down must find it.
+    static AppConfig* instance = new AppConfig();
+    return *instance;
 }
 
 bool AppConfig::loadFile(const std::string& path) {

@@ -31,6 +31,7 @@ public:
     // Name of the settings file inside the app's assets.
     static constexpr const char* kFileName = "settings.conf";
 
+    // Lives for the whole process.
     static AppConfig& shared();
 
     AppConfig() = default;

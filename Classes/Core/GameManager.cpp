@@ -39,21 +39,31 @@ double wallClockNow() {
 
 }  // namespace
 
+// The hub pointer is written on the main thread only, under the session mutex, so a worker reading it
+// under that mutex sees either a live hub or none.
 GameManager* GameManager::sharedGameManager() {
     if (!s_sharedGameManager) {
-        s_sharedGameManager = new GameManager();
-        s_sharedGameManager->m_lastWallClock = wallClockNow();
-        CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(s_sharedGameManager, 0, false);
-        s_sharedGameManager->m_isUpdateScheduled = true;
+        auto* hub = new GameManager();
+        hub->m_lastWallClock = wallClockNow();
+        CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(hub, 0, false);
+        hub->m_isUpdateScheduled = true;
+        std::lock_guard<std::recursive_mutex> lock(AmfLoader::sessionMutex());
+        s_sharedGameManager = hub;
     }
     return s_sharedGameManager;
 }
 
+GameManager* GameManager::existingGameManager() { return s_sharedGameManager; }
+
 void GameManager::purge() {
     if (!s_sharedGameManager) return;
     GameManager* hub = s_sharedGameManager;
-    // Cleared first: nothing the teardown calls may reach the dying hub through the accessor.
-    s_sharedGameManager = nullptr;
+    // Cleared first: nothing the teardown calls may reach the dying hub through the accessor, and a
+    // worker holding the session mutex finishes with the hub before it goes.
+    {
+        std::lock_guard<std::recursive_mutex> lock(AmfLoader::sessionMutex());
+        s_sharedGameManager = nullptr;
+    }
     CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
     if (hub->m_isUpdateScheduled) scheduler->unscheduleUpdateForTarget(hub);
     scheduler->unscheduleAllForTarget(hub);
@@ -137,6 +147,32 @@ void GameManager::setMasterTable(MasterFileTypes type, ParameterBase* table) {
     }
     m_masterTables[i] = table;
 }
+
+int GameManager::getPushIdStatus() const {
+    std::lock_guard<std::recursive_mutex> lock(AmfLoader::sessionMutex());
+    return m_pushIdStatus;
+}
+
+void GameManager::setPushIdStatus(int v) {
+    std::lock_guard<std::recursive_mutex> lock(AmfLoader::sessionMutex());
+    m_pushIdStatus = v;
+}
+
+std::string GameManager::getPushId() const {
+    std::lock_guard<std::recursive_mutex> lock(AmfLoader::sessionMutex());
+    return m_pushId;
+}
+
+void GameManager::setPushId(const std::string& v) {
+    std::lock_guard<std::recursive_mutex> lock(AmfLoader::sessionMutex());
+    m_pushId = v;
+}
+
+void GameManager::setUserInfo(UserInfo* v) {
+    std::lock_guard<std::recursive_mutex> lock(AmfLoader::sessionMutex());
+    m_userInfo = v;
+}
+
 
 void GameManager::setWallClock(WallClock clock) {
     s_wallClock.store(clock);

@@ -138,9 +138,13 @@ public:
         ContinueError = 5,        // back to the title
     };
 
-    // Created on first use; lives until purge().
+    // Created on first use; lives until purge(). Main thread only.
     static GameManager* sharedGameManager();
     static void purge();
+    // The hub if it exists, never creating it: for request workers, which may run past purge(). Valid
+    // only while the caller holds AmfLoader::sessionMutex(), under which the hub is published and
+    // withdrawn; nothing of it may be kept past the lock.
+    static GameManager* existingGameManager();
 
     // The server clock: seconds since 1970 UTC, set from every reply's time.
     virtual double getCurrentTime() const;
@@ -155,20 +159,24 @@ public:
     virtual void setResVersion(int v) { m_resVersion = v; }
     virtual int getAppVersion() const { return m_appVersion; }
     virtual void setAppVersion(int v) { m_appVersion = v; }
-    // The certificate bundle for secure connections.
+    // The certificate bundle for secure connections. Read on the main thread: a request takes it along
+    // when it is queued.
     virtual std::string getCaFilePath() const { return m_caFilePath; }
     virtual void setCaFilePath(const std::string& v) { m_caFilePath = v; }
     virtual int getOs() const { return m_os; }
     virtual void setOs(int v) { m_os = v; }
-    // 0 push id not taken yet, 1 taken.
-    virtual int getPushIdStatus() const { return m_pushIdStatus; }
-    virtual void setPushIdStatus(int v) { m_pushIdStatus = v; }
-    virtual std::string getPushId() const { return m_pushId; }
-    virtual void setPushId(const std::string& v) { m_pushId = v; }
+    // 0 push id not taken yet, 1 taken, 2 sent with a login. A session renewal on a request worker
+    // reads and moves it, so both take the session mutex, as the push id does.
+    virtual int getPushIdStatus() const;
+    virtual void setPushIdStatus(int v);
+    virtual std::string getPushId() const;
+    virtual void setPushId(const std::string& v);
 
-    // The account record and the player's settings; retained.
+    // The account record and the player's settings; retained. The account is replaced under the session
+    // mutex, which request workers read it under (its session, password and player id take the mutex
+    // themselves).
     virtual UserInfo* getUserInfo() const { return m_userInfo; }
-    virtual void setUserInfo(UserInfo* v) { m_userInfo = v; }
+    virtual void setUserInfo(UserInfo* v);
     virtual SettingData* getSettingData() const { return m_settingData; }
     virtual void setSettingData(SettingData* v) { m_settingData = v; }
 

@@ -128,9 +128,29 @@ AMF3::amf_object_handle AmfClient::FindNamedAmfObj(const AMF3::amf_object_handle
     return value->get_child(name);
 }
 
+AmfClient::TransferSettings AmfClient::currentTransferSettings() {
+    TransferSettings settings;
+    settings.timeoutMs = AppConfig::shared().getInt(kRequestTimeoutKey, settings.timeoutMs);
+    settings.caFilePath = GameManager::sharedGameManager()->getCaFilePath();
+    return settings;
+}
+
 AMF3::amf_object_handle AmfClient::send(const char* method, const std::vector<argument>& arguments,
                                         bool resourceServer) {
+    return send(method, arguments, resourceServer, currentTransferSettings());
+}
+
+AMF3::amf_object_handle AmfClient::send(const char* method, const std::vector<argument>& arguments,
+                                        bool resourceServer, const TransferSettings& settings) {
     const std::string target = method ? method : "";
+    SorqelRouting* routing = SorqelRouting::getInstance();
+    if (!routing->hasEntry()) {
+        // Never a made-up host: the call, a login with its password too, would go to whatever the name
+        // resolves to on the player's network.
+        CCLogError(kTag, "%s not sent: the routing text from setting %s has no entry for build %d", target.c_str(),
+                   kVersionServerKey, kBuild);
+        return {};
+    }
     CURL* curl = curl_easy_init();
     if (!curl) {
         CCLogError(kTag, "%s: no transfer handle", target.c_str());
@@ -144,7 +164,6 @@ AMF3::amf_object_handle AmfClient::send(const char* method, const std::vector<ar
     }
     curl_slist* headerList = curl_slist_append(nullptr, kContentTypeHeader);
     ReceiveBuffer reply;
-    SorqelRouting* routing = SorqelRouting::getInstance();
     const std::string url = resourceServer ? routing->getNowResourceServer() : routing->getNowWebServer();
     char errorText[CURL_ERROR_SIZE] = {0};
 
@@ -158,14 +177,11 @@ AMF3::amf_object_handle AmfClient::send(const char* method, const std::vector<ar
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(AppConfig::shared().getInt(kRequestTimeoutKey, 90000)));
-    std::string caFile;
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutMs));
     if (url.rfind("https:", 0) == 0) {
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        caFile = GameManager::sharedGameManager()->getCaFilePath();
-        if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+        if (!settings.caFilePath.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFilePath.c_str());
     }
 
     const CURLcode rc = curl_easy_perform(curl);

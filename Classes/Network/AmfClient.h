@@ -3,12 +3,15 @@
 // envelope, posted over HTTP(S), the reply unwrapped to the AMF3 value of its first message.
 //
 // Runs on whatever thread calls it (request workers, the session renewal, download threads); each call
-// has its own transfer handle, buffers and codec state. Shared between calls are only the settings read
-// at construction, the routing client's addresses and the response counter.
+// has its own transfer handle, buffers and codec state. Shared between calls are only the routing
+// client's addresses and the response counter. The time-out and the certificate bundle come with the
+// call (TransferSettings), read from the settings and the hub on the main thread beforehand, so a worker
+// never reaches either.
 //
-// Every failure is the null handle: no transfer handle, a transport error or time-out, an HTTP status
-// other than 200, an envelope that is not version 0, a body that is not AMF3, a reply with no message,
-// bytes after the last message. The reply's own status code is the caller's business.
+// Every failure is the null handle: no server (the routing took no entry: nothing is sent), no transfer
+// handle, a transport error or time-out, an HTTP status other than 200, an envelope that is not version
+// 0, a body that is not AMF3, a reply with no message, bytes after the last message. The reply's own
+// status code is the caller's business.
 
 #include "AMF3.h"
 
@@ -62,7 +65,19 @@ public:
     AmfClient(const AmfClient&) = delete;
     AmfClient& operator=(const AmfClient&) = delete;
 
+    // What a transfer takes from the settings and the hub.
+    struct TransferSettings {
+        long long timeoutMs = 90000;
+        std::string caFilePath;  // used for https only; empty: the system's bundle
+    };
+    // Today's values; main thread only (it reads the settings and the hub).
+    static TransferSettings currentTransferSettings();
+
+    // With today's settings: main thread only.
     AMF3::amf_object_handle send(const char* method, const std::vector<argument>& arguments, bool resourceServer);
+    // Any thread.
+    AMF3::amf_object_handle send(const char* method, const std::vector<argument>& arguments, bool resourceServer,
+                                 const TransferSettings& settings);
 
     // The request body: version 3, no headers, one message to `method` whose body is the AMF3 array of
     // the arguments (a string per kind-0 argument, an array of strings per kind-1 argument). Empty when

@@ -117,7 +117,8 @@ void AmfLoader::startRequest(const std::string& method, const std::vector<argume
     m_requests->addObject(request);
     m_loadingWanted = showLoading;
 
-    WorkerJob job{client(), request->resultSlot(), method, arguments, isResourceDL};
+    request->setWorkerSettings(currentWorkerSettings());
+    WorkerJob job{client(), request->resultSlot(), method, arguments, isResourceDL, request->getWorkerSettings()};
     WorkerLauncher custom;
     {
         std::lock_guard<std::mutex> lock(g_launcherMutex);
@@ -137,91 +138,138 @@ void AmfLoader::startRequest(const std::string& method, const std::vector<argume
     }
 }
 
+AmfRequest::WorkerSettings AmfLoader::currentWorkerSettings() {
+    AmfRequest::WorkerSettings settings;
+    settings.transfer = AmfClient::currentTransferSettings();
+    settings.retryWaitMs = AppConfig::shared().getInt(kRetryWaitKey, settings.retryWaitMs);
+    GameManager* gm = GameManager::sharedGameManager();
+    settings.appVersion = gm->getAppVersion();
+    settings.os = gm->getOs();
+    SettingData* playerSettings = gm->getSettingData();
+    settings.pushNotificationOn = playerSettings && playerSettings->getPushNotification() == 2;
+    return settings;
+}
+
 void AmfLoader::startAsyncRequest(WorkerJob job) {
-    const long long waitMs = AppConfig::shared().getInt(kRetryWaitKey, 15000);
     AMF3::amf_object_handle result;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        AMF3::amf_object_handle reply =
-            job.client ? job.client->send(job.method.c_str(), job.arguments, job.resourceServer) : AMF3::amf_object_handle();
-        if (reply.isnull()) {
+        // Each attempt's outcome replaces the one before: a resend after a renewal that gets no reply
+        // ends with no reply, not with the expired one.
+        result = job.client ? job.client->send(job.method.c_str(), job.arguments, job.resourceServer,
+                                               job.settings.transfer)
+                            : AMF3::amf_object_handle();
+        if (result.isnull()) {
             CCLogError(kTag, "%s: no reply (attempt %d of 2)", job.method.c_str(), attempt + 1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(job.settings.retryWaitMs));
             continue;
         }
-        result = reply;
-        AMF3::amf_object_handle code = AmfClient::FindNamedAmfObj(reply, "code");
+        AMF3::amf_object_handle code = AmfClient::FindNamedAmfObj(result, "code");
         if (code.isnull() || intValueOf(code) != ServerObject::kStatusCodeSessionExpired) break;
         if (attempt == 1) break;
         // Only a call that starts with the common arguments has a session in its second slot; in any
         // other call (the login itself) that slot is something else and must not be overwritten.
         if (job.arguments.size() < 5 || !job.arguments[0].common) break;
-
-        // One renewal at a time for all workers; the login itself runs outside the session mutex so
-        // that the main thread, which takes that mutex to read the session, never waits for the network.
-        std::lock_guard<std::mutex> renewing(g_renewalMutex);
-        std::string current, password;
-        {
-            std::lock_guard<std::recursive_mutex> lock(sessionMutex());
-            UserInfo* user = GameManager::sharedGameManager()->getUserInfo();
-            if (!user) {
-                CCLogError(kTag, "%s: session expired and there is no account to renew it", job.method.c_str());
-                break;
-            }
-            current = user->getSession();
-            password = user->getPassword();
-        }
-        if (job.arguments[1].string != current) {
-            // Another worker renewed it meanwhile.
-            job.arguments[1].string = current;
-            continue;
-        }
-        std::string renewed = requestSession(job.arguments[0].string, password);
-        if (renewed.empty()) {
-            CCLogError(kTag, "%s: session expired and the renewal failed", job.method.c_str());
-            continue;
-        }
-        {
-            std::lock_guard<std::recursive_mutex> lock(sessionMutex());
-            if (UserInfo* user = GameManager::sharedGameManager()->getUserInfo()) user->setSession(renewed);
-        }
-        job.arguments[1].string = renewed;
+        if (!renewSession(job)) break;
     }
     std::lock_guard<std::recursive_mutex> lock(sessionMutex());
     job.slot->response = result;
     job.slot->completed.store(true, std::memory_order_release);
 }
 
+namespace {
+
+// The hub's account while it is of this player; the caller holds the session mutex and keeps nothing
+// of the record past it.
+UserInfo* accountOf(const std::string& playerId) {
+    GameManager* hub = GameManager::existingGameManager();
+    UserInfo* user = hub ? hub->getUserInfo() : nullptr;
+    return user && user->getPlayerId() == playerId ? user : nullptr;
+}
+
+}  // namespace
+
+bool AmfLoader::renewSession(WorkerJob& job) {
+    const std::string& playerId = job.arguments[0].string;
+    // One renewal at a time for all workers; the login itself runs outside the session mutex so that the
+    // main thread, which takes that mutex to read the session, never waits for the network.
+    std::lock_guard<std::mutex> renewing(g_renewalMutex);
+    std::string current, password;
+    {
+        std::lock_guard<std::recursive_mutex> lock(sessionMutex());
+        UserInfo* user = accountOf(playerId);
+        if (!user) {
+            CCLogError(kTag, "%s: session expired and the hub holds no account of player '%s' to renew it",
+                       job.method.c_str(), playerId.c_str());
+            return false;
+        }
+        current = user->getSession();
+        password = user->getPassword();
+    }
+    if (job.arguments[1].string != current) {
+        // Another worker renewed it meanwhile.
+        job.arguments[1].string = current;
+        return true;
+    }
+    const std::string renewed = loginForSession(job.client, job.settings, playerId, password);
+    if (renewed.empty()) {
+        CCLogError(kTag, "%s: session expired and the renewal failed", job.method.c_str());
+        return true;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(sessionMutex());
+        // The account may have been replaced during the login; the session is kept only by its player.
+        if (UserInfo* user = accountOf(playerId)) user->setSession(renewed);
+    }
+    job.arguments[1].string = renewed;
+    return true;
+}
+
 void AmfLoader::createUserLoginParameter(std::vector<argument>& arguments, const std::string& playerId,
                                          const std::string& password) {
-    std::lock_guard<std::recursive_mutex> lock(sessionMutex());
-    GameManager* gm = GameManager::sharedGameManager();
+    appendLoginArguments(arguments, playerId, password, currentWorkerSettings());
+}
+
+void AmfLoader::appendLoginArguments(std::vector<argument>& arguments, const std::string& playerId,
+                                     const std::string& password, const AmfRequest::WorkerSettings& settings) {
+    int pushIdStatus = 0;
+    std::string pushId;
+    {
+        std::lock_guard<std::recursive_mutex> lock(sessionMutex());
+        if (GameManager* hub = GameManager::existingGameManager()) {
+            pushIdStatus = hub->getPushIdStatus();
+            pushId = hub->getPushId();
+        }
+    }
     arguments.push_back(text(playerId));
     arguments.push_back(text(password));
-    arguments.push_back(text(std::to_string(gm->getAppVersion())));
-    if (gm->getPushIdStatus() != 1) return;
-    arguments.push_back(text(std::to_string(gm->getOs())));
-    SettingData* settings = gm->getSettingData();
-    arguments.push_back(text(settings && settings->getPushNotification() == 2 ? "1" : "0"));
-    const std::string pushId = gm->getPushId();
+    arguments.push_back(text(std::to_string(settings.appVersion)));
+    if (pushIdStatus != 1) return;
+    arguments.push_back(text(std::to_string(settings.os)));
+    arguments.push_back(text(settings.pushNotificationOn ? "1" : "0"));
     if (!pushId.empty()) arguments.push_back(text(pushId));
 }
 
 std::string AmfLoader::requestSession(const std::string& playerId, const std::string& password) {
-    std::vector<argument> arguments;
-    createUserLoginParameter(arguments, playerId, password);
-    std::shared_ptr<AmfClient> c = client();
-    if (!c) {
+    return loginForSession(client(), currentWorkerSettings(), playerId, password);
+}
+
+std::string AmfLoader::loginForSession(const std::shared_ptr<AmfClient>& transport,
+                                       const AmfRequest::WorkerSettings& settings, const std::string& playerId,
+                                       const std::string& password) {
+    if (!transport) {
         CCLogError(kTag, "session renewal without a transport");
         return {};
     }
-    AMF3::amf_object_handle reply = c->send(kLoginMethod, arguments, false);
+    std::vector<argument> arguments;
+    appendLoginArguments(arguments, playerId, password, settings);
+    AMF3::amf_object_handle reply = transport->send(kLoginMethod, arguments, false, settings.transfer);
     AMF3::amf_object_handle value = AmfClient::FindNamedAmfObj(reply, "value");
     if (value.isnull()) return {};
     {
         std::lock_guard<std::recursive_mutex> lock(sessionMutex());
-        GameManager* gm = GameManager::sharedGameManager();
+        GameManager* hub = GameManager::existingGameManager();
         // The pending push id went out with this login.
-        if (gm->getPushIdStatus() == 1) gm->setPushIdStatus(2);
+        if (hub && hub->getPushIdStatus() == 1) hub->setPushIdStatus(2);
     }
     AMF3::amf_object_handle session = AmfClient::FindNamedAmfObj(value, "sessioncode");
     if (session.isnull() || session->type != AMF3::DataType::String) return {};

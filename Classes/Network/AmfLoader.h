@@ -15,6 +15,9 @@
 // transport, their request's result slot and, on renewal, the account's session and push status; every
 // read or write of those happens under sessionMutex(), which main-thread code takes too (it is only ever
 // held for a moment: renewals are serialised by a mutex of their own, held across the login call).
+// Settings a worker needs (time-outs, retry wait, certificate bundle, the login's device values) are
+// read on the main thread when the request is queued; a worker never reads the settings and never
+// creates the hub: it reaches the hub's account only under sessionMutex(), and none once it is purged.
 
 #include "AMF3.h"
 #include "AmfClient.h"
@@ -81,6 +84,7 @@ public:
         std::string method;
         std::vector<argument> arguments;
         bool resourceServer = false;
+        AmfRequest::WorkerSettings settings;
     };
     static void startAsyncRequest(WorkerJob job);
 
@@ -117,8 +121,9 @@ public:
     // Reads a member as an integer: integers, numbers (truncated), texts by their leading number, booleans.
     static int intValueOf(const AMF3::amf_object_handle& value);
 
-    // Guards each worker's result store and every read or write of the account's session and password,
-    // the push-id status and push id, and the counters. Never held across a network call. Recursive, so
+    // Guards each worker's result store, the hub's publication (GameManager::existingGameManager), the
+    // account record's replacement and every read or write of its player id, password and session, the
+    // push-id status and push id, and the counters. Never held across a network call. Recursive, so
     // helpers that take it can be called from code that holds it.
     static std::recursive_mutex& sessionMutex();
 
@@ -208,6 +213,21 @@ protected:
 
 private:
     static std::shared_ptr<AmfClient> client();
+
+    // Today's settings and device values for a worker; main thread only.
+    static AmfRequest::WorkerSettings currentWorkerSettings();
+    // createUserLoginParameter with the device values given; the push state is read under the session
+    // mutex from the hub if there is one. Any thread.
+    static void appendLoginArguments(std::vector<argument>& arguments, const std::string& playerId,
+                                     const std::string& password, const AmfRequest::WorkerSettings& settings);
+    // requestSession through the given transport and settings. Any thread.
+    static std::string loginForSession(const std::shared_ptr<AmfClient>& transport,
+                                       const AmfRequest::WorkerSettings& settings, const std::string& playerId,
+                                       const std::string& password);
+    // After a 30003: brings the job's session argument up to date, taking the session another worker
+    // renewed meanwhile or logging in again. False when there is no account of the job's player to
+    // renew (the hub is gone, holds no account or another player's).
+    static bool renewSession(WorkerJob& job);
 
     // A remote call as data: the method, the end handler its reply goes to, whether the five common
     // arguments (with counter `countKey`) lead the call's own, and whether it shows the busy indicator.

@@ -4,7 +4,8 @@
 // The main thread creates and configures a request and later hands it to its end handler; the worker
 // that runs it touches only the result slot (reply and completion flag), which the request shares with
 // the worker, so a worker that outlives its request (the loader was purged) writes into a slot that is
-// still there.
+// still there. What the worker needs of the settings and the hub is copied into the request when it is
+// queued (WorkerSettings): the worker never reaches either, and both may be gone before it ends.
 
 #include "AMF3.h"
 #include "AmfClient.h"
@@ -28,6 +29,16 @@ public:
     struct Result {
         std::atomic<bool> completed{false};
         AMF3::amf_object_handle response;  // written (under the session mutex) before completed
+    };
+
+    // Read on the main thread when the request is queued.
+    struct WorkerSettings {
+        AmfClient::TransferSettings transfer;
+        long long retryWaitMs = 15000;
+        // The device part of a session renewal's login.
+        int appVersion = 0;
+        int os = 0;
+        bool pushNotificationOn = false;  // the player's push setting is 2
     };
 
     static AmfRequest* create();
@@ -61,6 +72,8 @@ public:
     void callBack(CCObject* result);
 
     std::shared_ptr<Result> resultSlot() const { return m_result; }
+    const WorkerSettings& getWorkerSettings() const { return m_workerSettings; }
+    void setWorkerSettings(const WorkerSettings& settings) { m_workerSettings = settings; }
 
 protected:
     AmfRequest() = default;
@@ -76,4 +89,5 @@ private:
     SEL_CallFuncO m_endRequest = nullptr;
     bool m_showLoading = false;
     int m_requestCountKey = 0;
+    WorkerSettings m_workerSettings;
 };

@@ -47,16 +47,18 @@ std::string SorqelRouting::gameServerPrefix() {
     return scheme + "://";
 }
 
-void SorqelRouting::resetLocked() {
+void SorqelRouting::resetLocked(const std::string& prefix) {
     m_versionString.clear();
-    m_nowWebServer = gameServerPrefix();
+    m_nowWebServer = prefix;
     m_nowResourceServer.clear();
+    m_hasEntry = false;
 }
 
 void SorqelRouting::conServer(int build, std::string versionServerUrl) {
+    const std::string prefix = gameServerPrefix();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        resetLocked();
+        resetLocked(prefix);
     }
     CurlGlobal::ensureInitialized();
     CURL* curl = curl_easy_init();
@@ -85,6 +87,14 @@ void SorqelRouting::conServer(int build, std::string versionServerUrl) {
         }
     }
     parseVersionString(build);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // A taken entry always appends at least the slash that ends its head.
+    m_hasEntry = m_nowWebServer != prefix;
+}
+
+bool SorqelRouting::hasEntry() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_hasEntry;
 }
 
 void SorqelRouting::parseVersionString(int build) {

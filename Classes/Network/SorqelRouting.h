@@ -24,9 +24,11 @@ public:
 
     // Starts afresh (empty text, the game server at the configured scheme, no resource server), fetches
     // the routing text with one GET and takes the entry of `build`. A failed fetch (no connection, a
-    // time-out, an HTTP status other than 2xx) parses as an empty text: no entry, and every later call
-    // then fails in the transport and reaches its caller as no reply.
+    // time-out, an HTTP status other than 2xx) parses as an empty text: no entry, and the transport then
+    // sends no call at all (each reaches its caller as no reply).
     void conServer(int build, std::string versionServerUrl);
+    // Whether the last conServer took an entry: without one neither address names a server.
+    bool hasEntry() const;
     // Parses the text gathered so far for `build` (conServer calls it after the fetch).
     void parseVersionString(int build);
 
@@ -44,10 +46,11 @@ protected:
     SorqelRouting() = default;
 
 private:
-    void resetLocked();
+    void resetLocked(const std::string& prefix);
 
     mutable std::mutex m_mutex;
     std::string m_versionString;
     std::string m_nowWebServer = "http://";
     std::string m_nowResourceServer;
+    bool m_hasEntry = false;
 };

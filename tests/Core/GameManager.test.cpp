@@ -156,9 +156,9 @@ TEST_F(HubTest, thePushIdPollWaitsAFrameRatherThanStallWhileAWorkerRenewsTheSess
     const auto start = std::chrono::steady_clock::now();
     gm->update(0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    EXPECT_EQ(0, gm->getPushIdStatus());
     release = true;
     worker.join();
+    EXPECT_EQ(0, gm->getPushIdStatus()) << "the poll skipped the locked frame";
     gm->update(0);
     EXPECT_EQ(1, gm->getPushIdStatus());
 }

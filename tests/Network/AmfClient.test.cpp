@@ -3,10 +3,13 @@
 #include "AMF3Codec.h"
 #include "AmfFixtures.h"
 #include "AmfPacket.h"
+#include "AmfLoader.h"
 #include "AppConfig.h"
+#include "CallbackRecorder.h"
 #include "GameManager.h"
 #include "LoopbackGateway.h"
 #include "ServerApiEnvironment.h"
+#include "ServerObject.h"
 #include "SorqelRouting.h"
 #include "TestSupport.h"
 
@@ -259,6 +262,28 @@ TEST_F(AmfClientTransport, httpsVerifiesThePeerAndItsHostAgainstTheCaFile) {
         EXPECT_EQ(c.accepted, !client.send("S.m", {}, false).isnull()) << c.certificate;
         EXPECT_EQ(c.accepted ? 1u : 0u, secure.callsTo("S.m").size()) << c.certificate;
     }
+}
+
+TEST_F(AmfClientTransport, aQueuedRequestKeepsTheCertificateBundleItWasQueuedWith) {
+    TestCertificates certs;
+    ASSERT_TRUE(certs.ok) << lvtest::readFile(certs.path("openssl.log"));
+    AppConfig::shared().set(SorqelRouting::kGatewaySchemeKey, "https");
+    LoopbackGateway secure(certs.files("good"));
+    ASSERT_TRUE(secure.isRunning()) << secure.startError();
+    secure.onJson("S.m", R"({"code":10000})");
+    // The first attempt fails, so the worker connects again after the main thread has moved on.
+    secure.inject("S.m", {GatewayFault::Http500, 1});
+    env.gateway().setRoutingText(secure.routingTextFor(AmfClient::kBuild));
+    GameManager* hub = GameManager::sharedGameManager();
+    hub->setCaFilePath(certs.path("ca.crt"));
+    CCRefPtr<lvtest::CallbackRecorder<>> receiver(lvtest::CallbackRecorder<>::create());
+    env.loader()->startRequest("S.m", {}, &AmfLoader::endRequestGetNextSequnece, receiver.get(),
+                               callfuncO_selector(lvtest::CallbackRecorder<>::onReply), false, false, 0);
+    // A bundle that does not vouch for the server: the request queued before must not see it.
+    hub->setCaFilePath(certs.path("stranger.crt"));
+    ASSERT_TRUE(env.framesUntil([&] { return receiver->calls > 0; }));
+    EXPECT_NE(nullptr, receiver->as<ServerObject>());
+    EXPECT_EQ(2u, secure.callsTo("S.m").size());
 }
 
 }  // namespace

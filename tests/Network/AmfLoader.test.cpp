@@ -1,6 +1,7 @@
 #include "AmfLoader.h"
 
 #include "AmfFixtures.h"
+#include "AppConfig.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "CCUserDefault.h"
@@ -10,11 +11,15 @@
 #include "recording/RecordingHost.h"
 #include "ServerApiEnvironment.h"
 #include "ServerObject.h"
+#include "TestSupport.h"
 #include "UserInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 using lvgateway::amf;
@@ -173,6 +178,129 @@ TEST_F(AmfLoaderTest, aSecondExpiryAfterTheRenewalReachesTheCaller) {
     ASSERT_TRUE(repliesReach(1));
     EXPECT_EQ(30003, receiver->replies[0].status);
     EXPECT_EQ(2u, env.gateway().callsTo("PlayerService.getNextSequnece").size());
+}
+
+TEST_F(AmfLoaderTest, aResendAfterTheRenewalThatGetsNoReplyGivesTheCallbackNullOnce) {
+    env.gateway().inject("PlayerService.getNextSequnece", {GatewayFault::SessionExpired, 1});
+    env.gateway().inject("PlayerService.getNextSequnece", {GatewayFault::DropConnection, 1});
+    env.loader()->requestGetNextSequnece(receiver.get(), callfuncO_selector(Receiver::onReply));
+    ASSERT_TRUE(repliesReach(1));
+    for (int i = 0; i < 5; ++i) env.frame();
+    ASSERT_EQ(1u, receiver->replies.size());
+    EXPECT_FALSE(receiver->replies[0].present) << "the expired first reply must not stand for the resend";
+    std::vector<GatewayCall> sent = env.gateway().callsTo("PlayerService.getNextSequnece");
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_EQ("s2", sent[1].arg(1));
+    EXPECT_EQ("s2", env.user()->getSession()) << "the renewed session is kept";
+}
+
+// Sets an environment variable for the scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value) setenv(name, value, 1); else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (m_old) setenv(m_name.c_str(), m_old->c_str(), 1); else unsetenv(m_name.c_str());
+    }
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST_F(AmfLoaderTest, withoutARoutingEntryNoCallLeavesTheMachineAndTheCallerGetsNull) {
+    // Whatever a made-up server name resolves to on a player's network is played by the gateway: every
+    // connection goes through it as the proxy, so anything sent at all is recorded.
+    ScopedEnv proxy("http_proxy", env.gateway().baseUrl().c_str());
+    ScopedEnv noProxy("no_proxy", nullptr);
+    ScopedEnv noProxyUpper("NO_PROXY", nullptr);
+    env.gateway().setRoutingText("1,12,elsewhere.example/http://res.example/;");
+    lvtest::LogCapture log;
+    env.loader()->requestExistingUserLogin(receiver.get(), callfuncO_selector(Receiver::onReply), "p1", "pw");
+    ASSERT_TRUE(repliesReach(1));
+    EXPECT_FALSE(receiver->replies[0].present);
+    for (const GatewayCall& c : env.gateway().calls())
+        EXPECT_EQ("GET", c.httpMethod) << "only the routing text is fetched; sent: " << c.path << " " << c.target;
+    EXPECT_TRUE(log.contains("server.version_url"));
+}
+
+TEST_F(AmfLoaderTest, aWorkerThatOutlivesThePurgedHubCreatesNoNewOne) {
+    // The reply comes late and says the session expired: the worker then looks for the account.
+    env.gateway().onJson("PlayerService.getNextSequnece", R"({"code":30003})");
+    env.gateway().inject("PlayerService.getNextSequnece", {GatewayFault::Delay, 1, 300ms});
+    auto workerEnded = std::make_shared<std::atomic<bool>>(false);
+    AmfLoader::setWorkerLauncher([workerEnded](std::function<void()> body) {
+        std::thread([body, workerEnded] {
+            body();
+            workerEnded->store(true);
+        }).detach();
+        return true;
+    });
+    env.loader()->requestGetNextSequnece(receiver.get(), callfuncO_selector(Receiver::onReply));
+    AmfLoader::setWorkerLauncher(nullptr);
+    ASSERT_TRUE(env.gateway().waitForCalls(2, 5s));  // the routing text and the call
+    GameManager::purge();
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!workerEnded->load() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(workerEnded->load());
+    std::lock_guard<std::recursive_mutex> lock(AmfLoader::sessionMutex());
+    EXPECT_EQ(nullptr, GameManager::existingGameManager());
+}
+
+TEST_F(AmfLoaderTest, theAccountReplacedWhileWorkersRenewTheSessionIsNeverReadHalfWritten) {
+    // A call with the first session always expires; every session the login hands out is good.
+    env.gateway().on("PlayerService.getNextSequnece", [](const GatewayCall& call) {
+        return lvgateway::amf(call.arg(1) == "s1" ? R"({"code":30003})" : R"({"code":10000,"value":{}})");
+    });
+    auto issued = std::make_shared<std::atomic<int>>(0);
+    env.gateway().on("AccountService.existingUserLogin", [issued](const GatewayCall&) {
+        return lvgateway::amf(R"({"code":10000,"value":{"sessioncode":"r)" + std::to_string(++*issued) + R"("}})");
+    });
+    constexpr std::size_t kCalls = 16;
+    // The expiries arrive spread out, so the renewals meet many replacements.
+    for (std::size_t i = 0; i < kCalls; ++i)
+        env.gateway().inject("PlayerService.getNextSequnece", {GatewayFault::Delay, 1, i * 10ms});
+    env.gateway().inject("AccountService.existingUserLogin", {GatewayFault::Delay, -1, 2ms});
+    for (std::size_t i = 0; i < kCalls; ++i)
+        env.loader()->requestGetNextSequnece(receiver.get(), callfuncO_selector(Receiver::onReply));
+    GameManager* hub = GameManager::sharedGameManager();
+    // No frames meanwhile: nothing else on this thread orders its writes before the workers' reads.
+    const auto replacing = std::chrono::steady_clock::now() + 600ms;
+    while (std::chrono::steady_clock::now() < replacing) {
+        // The player signs in again: a fresh record with the first session, and a push id pending.
+        UserInfo* account = UserInfo::create();
+        account->setPlayerId("p1");
+        account->setPassword("pw");
+        account->setSession("s1");
+        hub->setUserInfo(account);
+        hub->setPushIdStatus(1);
+        hub->setPushId("reg");
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(repliesReach(kCalls));
+    ASSERT_EQ(kCalls, receiver->replies.size());
+    for (const Reply& r : receiver->replies) {
+        EXPECT_TRUE(r.present);
+        EXPECT_EQ(10000, r.status);
+    }
+    EXPECT_GE(issued->load(), 1);
+    for (const GatewayCall& login : env.gateway().callsTo("AccountService.existingUserLogin")) {
+        EXPECT_EQ("p1", login.arg(0));
+        EXPECT_EQ("pw", login.arg(1));
+    }
+}
+
+TEST_F(AmfLoaderTest, aWorkerKeepsTheTimeOutItsRequestWasQueuedWith) {
+    // The first attempt fails at once; the resend's reply comes well inside the queued time-out.
+    env.gateway().inject("S.a", {GatewayFault::Http500, 1});
+    env.gateway().inject("S.a", {GatewayFault::Delay, 1, 600ms});
+    start("S.a");
+    AppConfig::shared().set(AmfClient::kRequestTimeoutKey, "100");
+    ASSERT_TRUE(repliesReach(1));
+    EXPECT_TRUE(receiver->replies[0].present);
+    EXPECT_EQ(2u, env.gateway().callsTo("S.a").size());
 }
 
 TEST_F(AmfLoaderTest, theBusyIndicatorShowsAfterOneSecondOfWaitingAndHidesAtTheHandOver) {

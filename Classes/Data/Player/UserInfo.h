@@ -23,12 +23,14 @@ public:
     // synchronous login ("" when it fails), then the device. Autoreleased; the hub retains it.
     static UserInfo* load(bool withSession);
 
-    virtual std::string getPlayerId() const { return m_playerId; }
-    virtual void setPlayerId(const std::string& v) { m_playerId = v; }
-    virtual std::string getPassword() const { return m_password; }
-    virtual void setPassword(const std::string& v) { m_password = v; }
-    virtual std::string getSession() const { return m_session; }
-    virtual void setSession(const std::string& v) { m_session = v; }
+    // A request worker renewing the session reads these three of the hub's record and writes its
+    // session, so they are read and written under the session mutex (AmfLoader::sessionMutex).
+    virtual std::string getPlayerId() const;
+    virtual void setPlayerId(const std::string& v);
+    virtual std::string getPassword() const;
+    virtual void setPassword(const std::string& v);
+    virtual std::string getSession() const;
+    virtual void setSession(const std::string& v);
     // 0 until set from AppPlatform::getOsType.
     virtual int getOs() const { return m_os; }
     virtual void setOs(int v) { m_os = v; }
