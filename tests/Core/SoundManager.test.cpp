@@ -424,7 +424,8 @@ TEST_F(VoiceTest, aYoukaisVoiceIsPlayedFromTheVoiceSetItsMasterRowNames) {
 
 TEST_F(SoundTest, onTheDesktopChannelsAShortVoiceEndsByItselfAndCallsBackOnceWhileALongOneGoesOn) {
     DesktopVoiceChannels channels;
-    packaged("voice/100_001.mp3", 0.15);
+    // Long enough to still play when checked under a slow sanitizer build, short beside the other.
+    packaged("voice/100_001.mp3", 1.0);
     packaged("voice/100_002.mp3", 6);
     auto* shortOne = new Listener();
     auto* longOne = new Listener();
