@@ -90,3 +90,8 @@ std::vector<std::string> split(const std::string& text, char separator) {
     }
     return pieces;
 }
+
+bool isPlainFileName(const std::string& name) {
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
