@@ -38,6 +38,13 @@ std::tm convertEpochToTm(double seconds, bool serverZone) {
     return convertEpochToTm(static_cast<long>(seconds), serverZone);
 }
 
+std::string formatServerTime(double seconds, const char* format) {
+    const std::tm t = convertEpochToTm(seconds, true);
+    char text[128];
+    const std::size_t n = std::strftime(text, sizeof text, format, &t);
+    return std::string(text, n);
+}
+
 std::string getDurationString(double from, double to) {
     // A server clock a little behind the record's time would otherwise show a negative age.
     double elapsed = to > from ? to - from : 0.0;

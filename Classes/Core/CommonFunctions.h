@@ -11,6 +11,9 @@
 // seconds.
 std::tm convertEpochToTm(long seconds, bool serverZone);
 std::tm convertEpochToTm(double seconds, bool serverZone);
+// The instant at UTC+8 (convertEpochToTm with serverZone true) written with a strftime format, such as
+// "%Y/%m/%d" for the dates the screens show.
+std::string formatServerTime(double seconds, const char* format);
 
 // Time elapsed from one instant to the other (seconds): "N分前" under an hour, "N小時前" under a day,
 // "N天前" up to 9998 days, else "9999天前". A `to` before `from` counts as no time elapsed.

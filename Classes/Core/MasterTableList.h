@@ -5,23 +5,30 @@
 // its header in MasterTableIncludes.h.
 
 #define LV_MASTER_TABLES(X)                                                   \
+    X(Banner, BannerInfos, Banners)                                           \
     X(Bond, BondInfos, Bonds)                                                 \
     X(BondQuestDetail, BondQuestInfos, BondQuests)                            \
     X(Character, CharacterInfos, Characters)                                  \
     X(CharacterExperience, CharacterExperienceInfos, CharacterExperiences)    \
     X(Config, ConfigInfos, Configs)                                           \
+    X(CollaborationGacha, CollaborationGachaInfos, CollaborationGachaInfos)   \
     X(EvolutionAdjustment, EvolutionAdjustmentInfos, EvoAdjustment)           \
     X(EvolutionMaterial, EvolutionMaterialInfos, EvoMaterial)                 \
     X(LeaderSkill, LeaderSkillInfos, LeaderSkills)                            \
+    X(Mansion, MansionInfos, MansionInfos)                                    \
+    X(Mission, MissionInfos, MissionInfos)                                    \
     X(Experience, PlayerExpInfos, PlayerExps)                                 \
     X(Skill, SkillInfos, Skills)                                              \
     X(SkillSe, SkillSEInfos, SkillSEs)                                        \
     X(SkillType, SkillTypeInfos, SkillTypes)                                  \
     X(SaleAdjustment, SaleAdjustmentInfos, SaleAdjustment)                    \
+    X(Serialcode, SerialCodeInfos, SerialCodeInfos)                           \
     X(Species, SpeciesInfos, SpeciesInfos)                                    \
     X(PrivilegeEffect, PrivilegeEffectInfos, PrivilegeEffectInfos)            \
     X(CharacterBonusMaxStatus, CharacterBonusMaxInfos, CharacterBonusMaxInfos) \
     X(Rarity, RarityInfos, RarityInfos)                                       \
     X(HighEvolution, HighEvolutionInfos, HighEvolutionInfos)                  \
     X(SkillExtension, SkillExtensionInfos, SkillExtensionInfos)               \
-    X(SkillExtensionType, SkillExtensionTypeInfos, SkillExtensionTypeInfos)
+    X(SkillExtensionType, SkillExtensionTypeInfos, SkillExtensionTypeInfos)   \
+    X(IconImage, IconImageInfos, IconImageInfos)                              \
+    X(Item, ItemInfos, ItemInfos)

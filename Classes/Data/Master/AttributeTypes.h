@@ -16,3 +16,16 @@ enum AttributeTypes : int {
     kAttributeHighWater = 15,
     kAttributeHighUnattribute = 16,
 };
+
+// Of five values given in attribute order (wood, fire, earth, metal, water), the one of the attribute;
+// 0 for any other kind.
+inline int valueOfAttribute(int attribute, int wood, int fire, int earth, int metal, int water) {
+    switch (attribute) {
+        case kAttributeWood: return wood;
+        case kAttributeFire: return fire;
+        case kAttributeEarth: return earth;
+        case kAttributeMetal: return metal;
+        case kAttributeWater: return water;
+        default: return 0;
+    }
+}

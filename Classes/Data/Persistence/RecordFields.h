@@ -1,69 +1,84 @@
 #pragma once
-// Fields of the kept player records that are not master rows (errand slots, quest progress, the
-// scenario hand-over). A record lists its plain fields once, as (name, type) pairs, and gets from the
-// list a member, a virtual getter and a setter named get/set + the name, in list order:
+// Fields of a player or reply record (a CCObject or ServerObject that is no master row), declared once
+// as a list in the form the master rows use:
 //
-//     #define LV_QUEST_DATA_FIELDS(X) X(QuestDetailId, std::string) X(QuestStatus, QuestStatusType) ...
-//     class QuestData : public CCObject {
-//         LV_RECORD_FIELDS(LV_QUEST_DATA_FIELDS)
-//         ...
+//     #define LV_MY_ITEM_FIELDS(FIELD, INHERITED) FIELD(mst_item_id, String) FIELD(item_num, Int)
+//
+//     class MyItem : public CCObject {
+//     public:
+//         CREATE_FUNC(MyItem)
+//         virtual bool init() { return true; }
+//         LV_RECORD_FIELDS(LV_MY_ITEM_FIELDS)
+//         LV_RECORD_STREAM(LV_MY_ITEM_FIELDS)   // only for records kept across runs
 //     };
 //
-// Its kept form is a second list of names, since several records keep their fields in another order
-// than they declare them; LV_RECORD_WRITE / LV_RECORD_READ write and read one field in the stream form
-// (strings as SOutil strings, ints and 32-bit enumerations in 4 bytes, doubles in 8, bools in 1).
+// LV_RECORD_FIELDS gives each field its member (0, empty, null at creation) and a virtual getter and
+// setter named get/set + the name, in list order; object setters retain the new object and release the
+// old (the same object again changes nothing). LV_RECORD_STREAM gives serialize/deserialize writing every
+// field in list order in the stream form of the field's kind, so a record's kept form is its list.
+//
+// Kinds are the scalar ones of ParameterBase.h (Int, String, Double, ...), Enum<E> for a 32-bit
+// enumeration kept as an int, RecordArray<T> for an array of records T kept in the stream form of record
+// arrays, and Object<T> for an engine object held by a record (a reply's dictionary, a nested reply
+// record) that has no stream form of its own.
+//
+// A record whose kept form has another order than its declaration writes a second list of names:
+// LV_X_KEPT(LV_RECORD_WRITE) inside serialize(stream) and LV_X_KEPT(LV_RECORD_READ) inside
+// deserialize(stream), which returns false at the first field that cannot be read.
 
-#include <string>
-#include <type_traits>
+#include "ParameterBase.h"
 
-#include "ByteStream.h"
-#include "SOutil.h"
-
-namespace lvrecord {
-
-inline void write(ByteStream& stream, const std::string& value) { SOutil::serialize2SsString(stream, value); }
+namespace lvparam {
 
 template <class T>
-void write(ByteStream& stream, const T& value) {
-    if constexpr (std::is_enum_v<T>) {
-        static_assert(sizeof(T) == 4, "kept enumerations are 32-bit");
-        SOutil::serialize2SsTemple<int>(stream, static_cast<int>(value));
-    } else {
-        SOutil::serialize2SsTemple<T>(stream, value);
+struct Object : detail::KindBase<CCRefPtr<T>, T*, 0> {};
+
+template <class E>
+struct Enum : detail::KindBase<E, E, 0> {
+    static_assert(sizeof(E) == 4, "kept enumerations are 32-bit");
+    static void serialize(const void* member, ByteStream& stream) {
+        SOutil::serialize2SsTemple<int>(stream, static_cast<int>(*static_cast<const E*>(member)));
     }
-}
-
-inline bool read(ByteStream& stream, std::string* value) { return SOutil::deserialize4SsString(stream, value); }
-
-// False, the target unchanged, when the stream is short or corrupt.
-template <class T>
-bool read(ByteStream& stream, T* value) {
-    if constexpr (std::is_enum_v<T>) {
-        static_assert(sizeof(T) == 4, "kept enumerations are 32-bit");
+    static bool deserialize(void* member, ByteStream& stream) {
         int raw = 0;
         if (!SOutil::deserialize4SsTemple<int>(stream, &raw)) return false;
-        *value = static_cast<T>(raw);
+        *static_cast<E*>(member) = static_cast<E>(raw);
         return true;
-    } else {
-        return SOutil::deserialize4SsTemple<T>(stream, value);
     }
-}
+    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
+};
 
-}  // namespace lvrecord
+// Records come from replies, not from JSON by reflection: only the stream operations exist.
+template <class T>
+struct RecordArray : detail::KindBase<CCRefPtr<CCArray>, CCArray*, 0> {
+    static void serialize(const void* member, ByteStream& stream) {
+        SOutil::serialize2SsArray<T>(stream, static_cast<const CCRefPtr<CCArray>*>(member)->get());
+    }
+    static bool deserialize(void* member, ByteStream& stream) {
+        return detail::keepRead(member, stream, SOutil::deserialize4SsArray<T>(stream));
+    }
+    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
+};
 
-#define LV_RECORD_DECLARE_FIELD(name, Type)                                      \
-public:                                                                          \
-    virtual Type get##name() const { return m_##name; }                          \
-    virtual void set##name(const Type& value) { m_##name = value; }              \
-                                                                                 \
-protected:                                                                       \
-    Type m_##name{};
+}  // namespace lvparam
 
-#define LV_RECORD_FIELDS(FIELDS) \
-    FIELDS(LV_RECORD_DECLARE_FIELD) \
+#define LV_RECORD_FIELDS(FIELDS)                         \
+    FIELDS(LV_PARAM_DECLARE_FIELD, LV_PARAM_SKIP_INHERITED) \
 public:
 
-// For a kept-order list: LV_X_KEPT(LV_RECORD_WRITE) inside serialize(stream), ...(LV_RECORD_READ) inside
-// deserialize(stream); the caller checks stream.ok() once at the end.
-#define LV_RECORD_WRITE(name) ::lvrecord::write(stream, m_##name);
-#define LV_RECORD_READ(name) ::lvrecord::read(stream, &m_##name);
+#define LV_RECORD_WRITE_FIELD(name, Kind) ::lvparam::Kind::ops.serialize(&m_##name, stream);
+#define LV_RECORD_READ_FIELD(name, Kind) \
+    if (!::lvparam::Kind::ops.deserialize(&m_##name, stream)) return false;
+
+// False when the stream is short or corrupt (the record then holds what was read so far).
+#define LV_RECORD_STREAM(FIELDS)                                                                          \
+public:                                                                                                   \
+    virtual void serialize(ByteStream& stream) const { FIELDS(LV_RECORD_WRITE_FIELD, LV_PARAM_SKIP_INHERITED) } \
+    virtual bool deserialize(ByteStream& stream) {                                                        \
+        FIELDS(LV_RECORD_READ_FIELD, LV_PARAM_SKIP_INHERITED)                                             \
+        return stream.ok();                                                                               \
+    }
+
+#define LV_RECORD_WRITE(name) lvkind_##name::ops.serialize(&m_##name, stream);
+#define LV_RECORD_READ(name) \
+    if (!lvkind_##name::ops.deserialize(&m_##name, stream)) return false;

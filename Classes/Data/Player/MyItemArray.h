@@ -1,19 +1,24 @@
 #pragma once
-// The player's belongings.
-// Only what the hub and its save file need exists so far: the record has no fields yet and its kept
-// form is empty; the record's own fields, reply reading and rules join it with the rest of its family.
+// The player's belongings: a list of MyItem, as the item calls send it; kept in the save file as the
+// array of records.
 
 #include "ByteStream.h"
+#include "MyItem.h"
+#include "RecordFields.h"
 #include "ServerObject.h"
+
+#define LV_MY_ITEM_ARRAY_FIELDS(FIELD, INHERITED) FIELD(MyItems, RecordArray<MyItem>)
 
 class MyItemArray : public ServerObject {
 public:
     CREATE_FUNC(MyItemArray)
     bool init() override { return true; }
-
-    virtual void serialize(ByteStream&) const {}
-    virtual bool deserialize(ByteStream& stream) { return stream.ok(); }
+    LV_RECORD_FIELDS(LV_MY_ITEM_ARRAY_FIELDS)
+    LV_RECORD_STREAM(LV_MY_ITEM_ARRAY_FIELDS)
     using ServerObject::deserialize;
+
+    // The first entry of that item id; null when there is none (an item never held is absent, not 0).
+    MyItem* getMyItemById(const std::string& id) const;
 
 protected:
     MyItemArray() = default;

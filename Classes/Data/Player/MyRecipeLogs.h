@@ -1,18 +1,19 @@
 #pragma once
-// The summon recipes the player bookmarked.
-// Only what the hub and its save file need exists so far: the record has no fields yet and its kept
-// form is empty; the record's own fields, reply reading and rules join it with the rest of its family.
+// The material summons the player bookmarked as recipes to repeat; kept in the save file.
 
 #include "ByteStream.h"
+#include "MyNormalGachaLog.h"
+#include "RecordFields.h"
 #include "ServerObject.h"
+
+#define LV_MY_RECIPE_LOGS_FIELDS(FIELD, INHERITED) FIELD(MyRecipes, RecordArray<MyNormalGachaLog>)
 
 class MyRecipeLogs : public ServerObject {
 public:
     CREATE_FUNC(MyRecipeLogs)
     bool init() override { return true; }
-
-    virtual void serialize(ByteStream&) const {}
-    virtual bool deserialize(ByteStream& stream) { return stream.ok(); }
+    LV_RECORD_FIELDS(LV_MY_RECIPE_LOGS_FIELDS)
+    LV_RECORD_STREAM(LV_MY_RECIPE_LOGS_FIELDS)
     using ServerObject::deserialize;
 
 protected:

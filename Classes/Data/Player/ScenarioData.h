@@ -17,22 +17,22 @@ public:
     enum ScenarioTypes : int { kScenarioNormal = 0, kScenarioBond = 1, kScenarioSpecial = 2 };
     enum ScriptTypes : int { kScriptPrologue = 0, kScriptEpilogue = 1 };
 
-#define LV_SCENARIO_DATA_FIELDS(X)         \
-    X(DestScene, TransitionScenes)         \
-    X(ScenarioType, ScenarioTypes)         \
-    X(ScriptType, ScriptTypes)             \
-    X(prologue_script, std::string)        \
-    X(epilogue_script, std::string)
+#define LV_SCENARIO_DATA_FIELDS(FIELD, INHERITED) \
+    FIELD(DestScene, Enum<TransitionScenes>)      \
+    FIELD(ScenarioType, Enum<ScenarioTypes>)      \
+    FIELD(ScriptType, Enum<ScriptTypes>)          \
+    FIELD(prologue_script, String)                \
+    FIELD(epilogue_script, String)
     LV_RECORD_FIELDS(LV_SCENARIO_DATA_FIELDS)
 
     // Scripts to play in order (a replay takes them off the front); retained; not kept.
     virtual CCArray* getScriptList() const { return m_ScriptList; }
     virtual void setScriptList(CCArray* v) { m_ScriptList = v; }
 
-#define LV_SCENARIO_DATA_LATER_FIELDS(X) \
-    X(character_id, std::string)         \
-    X(IsPlayPrologue, bool)              \
-    X(IsPlayEpilogue, bool)
+#define LV_SCENARIO_DATA_LATER_FIELDS(FIELD, INHERITED) \
+    FIELD(character_id, String)                         \
+    FIELD(IsPlayPrologue, Bool)                         \
+    FIELD(IsPlayEpilogue, Bool)
     // IsPlayPrologue: the quest is new (or has no progress yet), so the party screen starts the story
     // before the battle. IsPlayEpilogue: the quest is not cleared yet, so a won battle plays the epilogue.
     LV_RECORD_FIELDS(LV_SCENARIO_DATA_LATER_FIELDS)

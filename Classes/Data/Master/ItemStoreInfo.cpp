@@ -1,0 +1,9 @@
+#include "ItemStoreInfo.h"
+
+#include "GameManager.h"
+
+bool ItemStoreInfo::isAvaiable() const {
+    UserInfo* user = GameManager::sharedGameManager()->getUserInfo();
+    PlayerInfo* player = user ? user->getPlayerInfo() : nullptr;
+    return player && player->isStoreAvaiable(m_id);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The searches the tables and records run over their engine containers: typed, and safe on a null
+// container or an element of another class (skipped). Dictionaries are walked in their iteration order,
+// which for a table read from JSON or its cache is the sorted order of the JSON keys.
+
+#include "CCArray.h"
+#include "CCDictionary.h"
+
+#include <string>
+
+namespace lvdata {
+
+// Calls f(T*) for every element that is a T.
+template <class T, class F>
+void forEach(CCArray* rows, F f) {
+    if (!rows) return;
+    for (CCObject* o : *rows)
+        if (T* row = dynamic_cast<T*>(o)) f(row);
+}
+
+template <class T, class F>
+void forEach(CCDictionary* rows, F f) {
+    if (!rows) return;
+    for (const CCDictElement& e : *rows)
+        if (T* row = dynamic_cast<T*>(e.getObject())) f(row);
+}
+
+// The first T for which pred holds, or null.
+template <class T, class Container, class Pred>
+T* findFirst(Container* rows, Pred pred) {
+    T* found = nullptr;
+    forEach<T>(rows, [&](T* row) {
+        if (!found && pred(row)) found = row;
+    });
+    return found;
+}
+
+// The T stored under the key, or null.
+template <class T>
+T* rowForKey(CCDictionary* rows, const std::string& key) {
+    return rows ? dynamic_cast<T*>(rows->objectForKey(key)) : nullptr;
+}
+
+// A new array of the Ts for which pred holds, in container order.
+template <class T, class Container, class Pred>
+CCArray* filter(Container* rows, Pred pred) {
+    CCArray* out = CCArray::create();
+    forEach<T>(rows, [&](T* row) {
+        if (pred(row)) out->addObject(row);
+    });
+    return out;
+}
+
+// Inserts the item before the first placed element e for which goesBefore(item, e) holds, at the end
+// when there is none; so items that never go before each other keep their insertion order.
+template <class T, class Before>
+void insertSorted(CCArray* sorted, T* item, Before goesBefore) {
+    unsigned int at = 0;
+    for (; at < sorted->count(); ++at) {
+        T* placed = dynamic_cast<T*>(sorted->objectAtIndex(at));
+        if (placed && goesBefore(item, placed)) break;
+    }
+    sorted->insertObject(item, at);
+}
+
+}  // namespace lvdata

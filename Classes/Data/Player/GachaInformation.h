@@ -1,0 +1,18 @@
+#pragma once
+// The body text of a summon's contents page.
+
+#include "RecordFields.h"
+#include "ServerObject.h"
+
+#define LV_GACHA_INFORMATION_FIELDS(FIELD, INHERITED) FIELD(Text, String)
+
+class GachaInformation : public ServerObject {
+public:
+    CREATE_FUNC(GachaInformation)
+    bool init() override { return true; }
+    LV_RECORD_FIELDS(LV_GACHA_INFORMATION_FIELDS)
+
+protected:
+    GachaInformation() = default;
+    ~GachaInformation() override = default;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// One kind of item the player holds and how many. An item never held has no entry.
+
+#include "CCObject.h"
+#include "RecordFields.h"
+
+#define LV_MY_ITEM_FIELDS(FIELD, INHERITED) \
+    FIELD(mst_item_id, String)              \
+    FIELD(item_num, Int)
+
+class MyItem : public CCObject {
+public:
+    CREATE_FUNC(MyItem)
+    virtual bool init() { return true; }
+    LV_RECORD_FIELDS(LV_MY_ITEM_FIELDS)
+    LV_RECORD_STREAM(LV_MY_ITEM_FIELDS)
+
+protected:
+    MyItem() = default;
+    ~MyItem() override = default;
+};

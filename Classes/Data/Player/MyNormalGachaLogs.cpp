@@ -1,0 +1,21 @@
+#include "MyNormalGachaLogs.h"
+
+#include "MyRecipeLogs.h"
+#include "RowSearch.h"
+
+void MyNormalGachaLogs::addMyNormalGachaLog(MyNormalGachaLog* log) {
+    if (!log) return;
+    if (!m_NormalGachaLogs) m_NormalGachaLogs = CCArray::create();
+    m_NormalGachaLogs->insertObject(log, 0);
+    while (m_NormalGachaLogs->count() > kMaxLogs) m_NormalGachaLogs->removeLastObject();
+}
+
+void MyNormalGachaLogs::updateBookFlags(MyRecipeLogs* recipes) {
+    CCArray* recipeArray = recipes ? recipes->getMyRecipes() : nullptr;
+    if (!recipeArray || !m_NormalGachaLogs) return;
+    lvdata::forEach<MyNormalGachaLog>(m_NormalGachaLogs.get(), [&](MyNormalGachaLog* log) {
+        MyNormalGachaLog* recipe = lvdata::findFirst<MyNormalGachaLog>(
+            recipeArray, [&](MyNormalGachaLog* r) { return r->getid() == log->getid(); });
+        log->setbook_flag(recipe ? recipe->getbook_flag() : 0);
+    });
+}
