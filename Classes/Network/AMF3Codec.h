@@ -7,6 +7,10 @@
 // decode (the context then tells what and where). Markers this client cannot read (vectors, dictionaries,
 // externalizable objects) fail the decode instead of being skipped blindly, which would misread the rest.
 //
+// An object reference shares the value it names. Where it lands in a spot of another name (another
+// member name, or a dense element of a value first met under a key), that spot gets a node of its own
+// with the spot's name and the shared value and children handles, so every spot keeps its own name.
+//
 // The encoder writes what requests and the test gateway need: every scalar kind, strings inline, arrays
 // (named children in the associative part, the rest dense), objects as dynamic objects of their class.
 // It keeps no reference tables: a node reachable twice is written twice.
@@ -28,6 +32,8 @@ using write_callback = void (*)(void* user, const void* source, std::size_t coun
 
 // Deepest nesting of arrays and objects the codec reads or writes.
 inline constexpr int kMaxDepth = 64;
+// Most children handles and value bytes one decode copies to hang a shared value in spots of other names.
+inline constexpr std::size_t kMaxSharedCopy = std::size_t{1} << 22;
 
 struct traits_info {
     std::string class_name;
@@ -51,7 +57,8 @@ struct _context {
     std::vector<traits_info> traits_table;
 
     int depth = 0;
-    std::size_t consumed = 0;  // bytes read so far
+    std::size_t shared_copied = 0;  // against kMaxSharedCopy
+    std::size_t consumed = 0;       // bytes read so far
     bool failed = false;
     std::size_t error_offset = 0;  // where the failing item starts or the shortfall was found
     std::string error;
