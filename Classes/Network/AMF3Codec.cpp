@@ -52,7 +52,8 @@ int32_t leading_int(const std::string& text) {
 }
 
 bool raw_write(_context& ctx, const void* source, std::size_t count) {
-    if (!ctx.write) return false;
+    if (!ctx.write || count > kMaxEncodedBytes - ctx.written) return false;
+    ctx.written += count;
     ctx.write(ctx.write_user, source, count);
     return true;
 }
@@ -399,6 +400,7 @@ amf_object_handle decode(_context& ctx, void* read_user) {
 bool encode(_context& ctx, void* write_user, const amf_object_handle& value) {
     ctx.write_user = write_user;
     ctx.depth = 0;
+    ctx.written = 0;
     return write_elem(ctx, value);
 }
 

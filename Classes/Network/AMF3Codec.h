@@ -13,7 +13,8 @@
 //
 // The encoder writes what requests and the test gateway need: every scalar kind, strings inline, arrays
 // (named children in the associative part, the rest dense), objects as dynamic objects of their class.
-// It keeps no reference tables: a node reachable twice is written twice.
+// It keeps no reference tables: a node reachable twice is written twice, so a tree sharing its branches
+// can write out far larger than it is (doubling with each level); the output is bounded.
 
 #include "AMF3.h"
 
@@ -32,6 +33,8 @@ using write_callback = void (*)(void* user, const void* source, std::size_t coun
 
 // Deepest nesting of arrays and objects the codec reads or writes.
 inline constexpr int kMaxDepth = 64;
+// Most bytes encode writes for one value.
+inline constexpr std::size_t kMaxEncodedBytes = std::size_t{16} << 20;
 // Most children handles and value bytes one decode copies to hang a shared value in spots of other names.
 inline constexpr std::size_t kMaxSharedCopy = std::size_t{1} << 22;
 
@@ -58,6 +61,7 @@ struct _context {
 
     int depth = 0;
     std::size_t shared_copied = 0;  // against kMaxSharedCopy
+    std::size_t written = 0;        // against kMaxEncodedBytes
     std::size_t consumed = 0;       // bytes read so far
     bool failed = false;
     std::size_t error_offset = 0;  // where the failing item starts or the shortfall was found
@@ -69,7 +73,8 @@ void init_context(_context& ctx, read_callback read, write_callback write, remai
 void clear_context(_context& ctx);
 
 // Writes one value (marker and body). False when the value cannot be written (a length beyond 29 bits,
-// an object member without a name, nesting past kMaxDepth); what was written so far is then useless.
+// an object member without a name, nesting past kMaxDepth, more than kMaxEncodedBytes); what was written
+// so far is then useless.
 bool encode(_context& ctx, void* write_user, const amf_object_handle& value);
 // Reads one value. The null handle when the decode failed (see ctx.failed / error / error_offset) or the
 // value is undefined, which callers treat alike: no value. The tables are emptied afterwards, so every

@@ -332,6 +332,15 @@ TEST(AmfCodec, refusesToWriteWhatTheFormatCannotSay) {
         deep = outer;
     }
     EXPECT_TRUE(AMF3::encode_to_bytes(deep).empty());
+    // Each level holds the one below twice: small in memory, 2^30 arrays written out.
+    amf_object_handle doubling = amf("[]");
+    for (int i = 0; i < 30; ++i) {
+        amf_object_handle outer = amf("[]");
+        outer->add_child(doubling);
+        outer->add_child(doubling);
+        doubling = outer;
+    }
+    EXPECT_TRUE(AMF3::encode_to_bytes(doubling).empty());
 }
 
 TEST(AmfCodec, aReplyCutShortAtAnyOffsetFailsCleanly) {
