@@ -1,5 +1,6 @@
 // amf_seed_corpus OUTDIR: writes the fuzzers' seed corpora, OUTDIR/amf3/*.bin and OUTDIR/amfpacket/*.bin.
-// The committed seeds under tests/fuzz/corpus/ are this program's output; run it again after changing it.
+// The committed seeds under tests/fuzz/corpus/ are this program's output, beside inputs a fuzzer once
+// failed on, kept as found; run it again after changing it.
 
 #include "AMF3Codec.h"
 #include "AmfFixtures.h"
