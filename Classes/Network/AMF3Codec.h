@@ -34,8 +34,9 @@ using write_callback = void (*)(void* user, const void* source, std::size_t coun
 // Deepest nesting of arrays and objects the codec reads or writes.
 inline constexpr int kMaxDepth = 64;
 // Most bytes encode writes for one value: far past any request or reply the game makes (the largest, all
-// of a player's data, is about 90 KB), and small enough that decoding it again stays quick.
-inline constexpr std::size_t kMaxEncodedBytes = std::size_t{4} << 20;
+// of a player's data, is about 90 KB), and small enough that decoding it again (a node per byte at worst)
+// stays quick.
+inline constexpr std::size_t kMaxEncodedBytes = std::size_t{1} << 20;
 // Most children handles and value bytes one decode copies to hang a shared value in spots of other names.
 inline constexpr std::size_t kMaxSharedCopy = std::size_t{1} << 22;
 

@@ -50,6 +50,19 @@ std::vector<uint8_t> sharedBranches() {
     return bytes;
 }
 
+// [[A, A × 999], the same again] with A a thousand nulls: three kilobytes that write out as four million
+// nulls, each a node when read back.
+std::vector<uint8_t> sharedNulls() {
+    std::vector<uint8_t> bytes = {0x09, 0x05, 0x01, 0x09, 0x05, 0x01};  // the root (entry 0) and C (1)
+    bytes.insert(bytes.end(), {0x09, 0x8F, 0x51, 0x01});               // B (2): 1000 elements
+    bytes.insert(bytes.end(), {0x09, 0x8F, 0x51, 0x01});               // A (3): 1000 nulls
+    bytes.insert(bytes.end(), 1000, 0x01);
+    for (int i = 1; i < 1000; ++i) bytes.insert(bytes.end(), {0x09, 0x06});  // A again
+    bytes.insert(bytes.end(), {0x09, 0x04});                                 // B again
+    bytes.insert(bytes.end(), {0x09, 0x02});                                 // C again
+    return bytes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +75,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, hex] : kHandWritten) ok &= writeSeed(out / "amf3", name, lvgateway::hexBytes(hex));
     ok &= writeSeed(out / "amf3", "reply", AMF3::encode_to_bytes(lvgateway::amf(kReply)));
     ok &= writeSeed(out / "amf3", "shared-branches", sharedBranches());
+    ok &= writeSeed(out / "amf3", "shared-nulls", sharedNulls());
 
     AmfPacket request;
     request.version = 3;
