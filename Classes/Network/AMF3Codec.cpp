@@ -52,7 +52,8 @@ int32_t leading_int(const std::string& text) {
 }
 
 bool raw_write(_context& ctx, const void* source, std::size_t count) {
-    if (!ctx.write) return false;
+    if (!ctx.write || count > kMaxEncodedBytes - ctx.written) return false;
+    ctx.written += count;
     ctx.write(ctx.write_user, source, count);
     return true;
 }
@@ -131,16 +132,73 @@ bool enter(_context& ctx, std::size_t start) {
     return true;
 }
 
-// Name/value pairs up to the empty name, each handed to keep(value, name); false when one cannot be read.
+// The kinds the object table holds, which a later reference can name again.
+bool in_object_table(DataType type) {
+    switch (type) {
+    case DataType::XmlDocument:
+    case DataType::Date:
+    case DataType::Array:
+    case DataType::Object:
+    case DataType::Xml:
+    case DataType::ByteArray: return true;
+    default: return false;
+    }
+}
+
+// A node of its own for one more spot of a value that already hangs elsewhere: same value, the same
+// children handles, the spot's name. What it copies is bounded per decode, since a few bytes of
+// references could otherwise copy a large array or byte block over and over.
+amf_object_handle spot_node(_context& ctx, const amf_object& shared, std::string name, std::size_t start) {
+    const std::size_t cost = 1 + shared.children.size() + shared.bytes.size() + shared.string_value.size();
+    if (cost > kMaxSharedCopy - ctx.shared_copied) {
+        fail(ctx, start, "references would copy more than %zu shared items", kMaxSharedCopy);
+        return {};
+    }
+    ctx.shared_copied += cost;
+    amf_object_handle node = amf_object::Alloc();
+    node->class_name = shared.class_name;
+    node->name = std::move(name);
+    node->type = shared.type;
+    node->bool_value = shared.bool_value;
+    node->int_value = shared.int_value;
+    node->number_value = shared.number_value;
+    node->string_value = shared.string_value;
+    node->time_value = shared.time_value;
+    node->bytes = shared.bytes;
+    node->children = shared.children;
+    return node;
+}
+
+// Reads the value of one spot (an object member, an associative key or a dense element, named "") and
+// gives it the spot's name. A value met again through the object table already hangs under the name of
+// its first spot; renaming it would move it there too, so a spot of another name gets a node of its own.
+amf_object_handle read_spot(_context& ctx, std::string name) {
+    const std::size_t start = ctx.consumed;
+    // A value read inline enters the table before anything it contains, so it is this entry.
+    const std::size_t inline_slot = ctx.object_table.size();
+    amf_object_handle value = read_elem(ctx);
+    if (value.isnull()) return {};
+    const bool read_inline = inline_slot < ctx.object_table.size() && ctx.object_table[inline_slot] == value;
+    const bool met_again = in_object_table(value->type) && !value->back_reference && !read_inline;
+    if (!met_again) {
+        value->name = std::move(name);
+        return value;
+    }
+    if (value->name == name) return value;
+    return spot_node(ctx, *value.get(), std::move(name), start);
+}
+
+// Name/value pairs up to the empty name, each value named and handed to keep; false when one cannot be
+// read.
 template <class Keep>
 bool read_named_members(_context& ctx, Keep keep) {
     for (;;) {
         std::string name;
         if (!read_string(ctx, name)) return false;
         if (name.empty()) return true;
-        amf_object_handle value = read_elem(ctx);
+        amf_object_handle value = read_spot(ctx, std::move(name));
         if (value.isnull()) return false;
-        keep(std::move(value), name);
+        keep(std::move(value));
     }
 }
 
@@ -158,14 +216,12 @@ amf_object_handle read_array(_context& ctx, std::size_t start) {
     amf_object_handle node = amf_object::Alloc();
     node->type = DataType::Array;
     const std::size_t slot = add_ref_tab(ctx, node, true);
-    const bool named_ok = read_named_members(ctx, [&node](amf_object_handle value, std::string& key) {
-        value->name = std::move(key);
-        node->children.push_back(std::move(value));
-    });
+    const bool named_ok =
+        read_named_members(ctx, [&node](amf_object_handle value) { node->children.push_back(std::move(value)); });
     if (!named_ok) return {};
     node->children.reserve(node->children.size() + dense);
     for (std::size_t i = 0; i < dense; ++i) {
-        amf_object_handle value = read_elem(ctx);
+        amf_object_handle value = read_spot(ctx, std::string());
         if (value.isnull()) return {};
         node->children.push_back(std::move(value));
     }
@@ -221,15 +277,14 @@ amf_object_handle read_obj(_context& ctx, std::size_t start) {
     node->class_name = class_name;
     const std::size_t slot = add_ref_tab(ctx, node, true);
     // An undefined member is left out, so readers see the key as missing.
-    auto keep = [&node](amf_object_handle value, const std::string& member) {
+    auto keep = [&node](amf_object_handle value) {
         if (value->type == DataType::Undefined) return;
-        value->name = member;
         node->children.push_back(std::move(value));
     };
     for (const std::string& member : sealed_names) {
-        amf_object_handle value = read_elem(ctx);
+        amf_object_handle value = read_spot(ctx, member);
         if (value.isnull()) return {};
-        keep(std::move(value), member);
+        keep(std::move(value));
     }
     if (dynamic && !read_named_members(ctx, keep)) return {};
     ctx.object_open[slot] = false;
@@ -296,6 +351,7 @@ void empty_tables(_context& ctx) {
     ctx.string_table.clear();
     ctx.traits_table.clear();
     ctx.depth = 0;
+    ctx.shared_copied = 0;
 }
 
 }  // namespace
@@ -344,6 +400,7 @@ amf_object_handle decode(_context& ctx, void* read_user) {
 bool encode(_context& ctx, void* write_user, const amf_object_handle& value) {
     ctx.write_user = write_user;
     ctx.depth = 0;
+    ctx.written = 0;
     return write_elem(ctx, value);
 }
 

@@ -7,9 +7,14 @@
 // decode (the context then tells what and where). Markers this client cannot read (vectors, dictionaries,
 // externalizable objects) fail the decode instead of being skipped blindly, which would misread the rest.
 //
+// An object reference shares the value it names. Where it lands in a spot of another name (another
+// member name, or a dense element of a value first met under a key), that spot gets a node of its own
+// with the spot's name and the shared value and children handles, so every spot keeps its own name.
+//
 // The encoder writes what requests and the test gateway need: every scalar kind, strings inline, arrays
 // (named children in the associative part, the rest dense), objects as dynamic objects of their class.
-// It keeps no reference tables: a node reachable twice is written twice.
+// It keeps no reference tables: a node reachable twice is written twice, so a tree sharing its branches
+// can write out far larger than it is (doubling with each level); the output is bounded.
 
 #include "AMF3.h"
 
@@ -28,6 +33,12 @@ using write_callback = void (*)(void* user, const void* source, std::size_t coun
 
 // Deepest nesting of arrays and objects the codec reads or writes.
 inline constexpr int kMaxDepth = 64;
+// Most bytes encode writes for one value: far past any request or reply the game makes (the largest, all
+// of a player's data, is about 90 KB), and small enough that decoding it again (a node per byte at worst)
+// stays quick.
+inline constexpr std::size_t kMaxEncodedBytes = std::size_t{1} << 20;
+// Most children handles and value bytes one decode copies to hang a shared value in spots of other names.
+inline constexpr std::size_t kMaxSharedCopy = std::size_t{1} << 22;
 
 struct traits_info {
     std::string class_name;
@@ -51,7 +62,9 @@ struct _context {
     std::vector<traits_info> traits_table;
 
     int depth = 0;
-    std::size_t consumed = 0;  // bytes read so far
+    std::size_t shared_copied = 0;  // against kMaxSharedCopy
+    std::size_t written = 0;        // against kMaxEncodedBytes
+    std::size_t consumed = 0;       // bytes read so far
     bool failed = false;
     std::size_t error_offset = 0;  // where the failing item starts or the shortfall was found
     std::string error;
@@ -62,7 +75,8 @@ void init_context(_context& ctx, read_callback read, write_callback write, remai
 void clear_context(_context& ctx);
 
 // Writes one value (marker and body). False when the value cannot be written (a length beyond 29 bits,
-// an object member without a name, nesting past kMaxDepth); what was written so far is then useless.
+// an object member without a name, nesting past kMaxDepth, more than kMaxEncodedBytes); what was written
+// so far is then useless.
 bool encode(_context& ctx, void* write_user, const amf_object_handle& value);
 // Reads one value. The null handle when the decode failed (see ctx.failed / error / error_offset) or the
 // value is undefined, which callers treat alike: no value. The tables are emptied afterwards, so every

@@ -59,7 +59,9 @@ bool AmfLoader::present(const AMF3::amf_object_handle& node) {
 
 AMF3::amf_object_handle AmfLoader::member(const AMF3::amf_object_handle& value, const char* name) {
     if (!present(value)) return {};
-    AMF3::amf_object_handle node = AmfClient::FindNamedAmfObj(value, name);
+    // Direct children only: a record that hangs under the name of one of its own members ("message",
+    // "id") would otherwise be read as that member.
+    AMF3::amf_object_handle node = value->get_child(name);
     return present(node) ? node : AMF3::amf_object_handle();
 }
 
@@ -154,17 +156,19 @@ void AmfLoader::countUpContinueSeq() {
 
 void AmfLoader::parseResponse(const AMF3::amf_object_handle& reply, ServerObject* result, int key, bool countUpWanted) {
     if (reply.isnull() || !result) return;
-    AMF3::amf_object_handle code = AmfClient::FindNamedAmfObj(reply, "code");
+    // A null member is a missing one: a null time must not set the clock to 1970, nor a null code make
+    // status 0 and advance the counter.
+    AMF3::amf_object_handle code = member(reply, "code");
     if (!code.isnull()) {
         const int status = intValueOf(code);
         result->setStatus(static_cast<ServerObject::StatusCodes>(status));
         if (countUpWanted) countUp(status, key);
     }
-    AMF3::amf_object_handle message = AmfClient::FindNamedAmfObj(reply, "message");
+    AMF3::amf_object_handle message = member(reply, "message");
     if (!message.isnull()) result->setMessage(message->string_value);
-    AMF3::amf_object_handle value = AmfClient::FindNamedAmfObj(reply, "value");
+    AMF3::amf_object_handle value = member(reply, "value");
     if (!value.isnull()) result->setValue(value);
-    AMF3::amf_object_handle time = AmfClient::FindNamedAmfObj(reply, "time");
+    AMF3::amf_object_handle time = member(reply, "time");
     if (!time.isnull()) {
         const double t = doubleOf(time);
         result->setTime(t);

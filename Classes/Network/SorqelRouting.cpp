@@ -29,6 +29,30 @@ std::size_t appendChunk(char* data, std::size_t size, std::size_t count, void* u
     return n;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when one of the selector's runs of digits, read as a whole number, is the build ("14" and
+// "13|14" name build 14; "114" and "140" do not).
+bool selectorNamesBuild(const std::string& selector, int build) {
+    if (build < 0) return false;
+    const std::string wanted = std::to_string(build);
+    std::size_t i = 0;
+    while (i < selector.size()) {
+        if (!isDigit(selector[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < selector.size() && isDigit(selector[end])) ++end;
+        // Leading zeros do not change the number; comparing the digits avoids any overflow.
+        std::size_t first = i;
+        while (first + 1 < end && selector[first] == '0') ++first;
+        if (selector.compare(first, end - first, wanted) == 0) return true;
+        i = end;
+    }
+    return false;
+}
+
 }  // namespace
 
 SorqelRouting* SorqelRouting::getInstance() {
@@ -101,7 +125,6 @@ void SorqelRouting::parseVersionString(int build) {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::string text;
     text.swap(m_versionString);
-    const std::string buildText = std::to_string(build);
 
     const std::size_t firstComma = text.find(',');
     long count = std::atol(text.substr(0, firstComma).c_str());
@@ -121,7 +144,7 @@ void SorqelRouting::parseVersionString(int build) {
         pos = semicolon + 1;
         const std::size_t comma = head.find(',');
         if (comma == std::string::npos) continue;
-        if (head.substr(0, comma).find(buildText) == std::string::npos) continue;
+        if (!selectorNamesBuild(head.substr(0, comma), build)) continue;
         m_nowWebServer += head.substr(comma + 1);
         m_nowResourceServer += tail;
         return;

@@ -4,9 +4,10 @@
 //
 // Routing text: a decimal count N and a comma, then N entries, each a head "selector,host/" (up to and
 // including its first "/") and a tail up to the next ";" that is the resource server's base address. An
-// entry belongs to a build when the build's number occurs in its selector (the head's text before its
-// first comma; selectors may list several builds). The first entry that belongs to the build wins; at
-// most kMaxEntries entries are read, the rest of a longer text is ignored.
+// entry belongs to a build when the build's number is one of the whole numbers in its selector (the
+// head's text before its first comma; selectors may list several builds, as in "13|14"). The first entry
+// that belongs to the build wins; at most kMaxEntries entries are read, the rest of a longer text is
+// ignored.
 //
 // Thread-safe: workers read the addresses while the loading thread may still be setting them.
 

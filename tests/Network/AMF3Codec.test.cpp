@@ -1,8 +1,10 @@
 #include "AMF3Codec.h"
 #include "AmfFixtures.h"
+#include "SharedAmfValues.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,94 @@ TEST(AmfCodec, aTraitsReferenceReadsANewObjectOfTheRememberedClass) {
     EXPECT_EQ(10000, r.value->get_child("code")->int_value);
 }
 
+// The node at a path of member names and #n (the n-th dense element), walked the way readers look
+// things up; null when a step finds nothing.
+amf_object_handle walk(amf_object_handle node, const std::string& path) {
+    std::istringstream steps(path);
+    std::string step;
+    while (!node.isnull() && std::getline(steps, step, '/')) {
+        if (step[0] != '#') {
+            node = node->get_child(step.c_str());
+            continue;
+        }
+        std::size_t n = std::stoul(step.substr(1));
+        amf_object_handle found;
+        for (const auto& c : node->children)
+            if (c->name.empty() && n-- == 0) {
+                found = c;
+                break;
+            }
+        node = found;
+    }
+    return node;
+}
+
+TEST(AmfCodec, aValueReferencedFromASecondSpotIsFoundUnderEachSpotsNameAndStaysShared) {
+    for (const auto& c : lvtest::kSharedAmfValues) {
+        AMF3::decode_result r = decodeHex(c.hex);
+        ASSERT_TRUE(r.ok) << c.name << ": " << r.error;
+        amf_object_handle first = walk(r.value, c.first);
+        amf_object_handle second = walk(r.value, c.second);
+        ASSERT_FALSE(first.isnull()) << c.name << ": nothing at " << c.first;
+        ASSERT_FALSE(second.isnull()) << c.name << ": nothing at " << c.second;
+        EXPECT_EQ(first->type, second->type) << c.name;
+        EXPECT_EQ(first->class_name, second->class_name) << c.name;
+        // One value: the very same children, not copies of them.
+        ASSERT_FALSE(first->children.empty()) << c.name;
+        EXPECT_TRUE(first->children == second->children) << c.name;
+        // Nothing inside owns the root, whatever refers to what.
+        EXPECT_EQ(1, r.value->refCount()) << c.name;
+    }
+}
+
+TEST(AmfCodec, aValueHoldingItselfKeepsOneStandInSharedByEachSpot) {
+    const lvtest::SharedAmfValue& c = lvtest::kSharedAmfValues[std::size(lvtest::kSharedAmfValues) - 1];
+    AMF3::decode_result r = decodeHex(c.hex);
+    ASSERT_TRUE(r.ok) << r.error;
+    amf_object_handle me = walk(r.value, "x/me");
+    ASSERT_FALSE(me.isnull());
+    EXPECT_TRUE(me->back_reference);
+    EXPECT_EQ(1, me->int_value);
+    EXPECT_TRUE(me == walk(r.value, "y/me"));
+    EXPECT_EQ(7, walk(r.value, "y/id")->int_value);
+}
+
+TEST(AmfCodec, referencesThatWouldCopyALargeValueOverAndOverFailTheDecode) {
+    // {x: [4096 nulls], y: [refs references to x]}: each dense reference to the keyed x hangs a node of
+    // its own holding x's 4096 children handles.
+    constexpr std::size_t kElements = 4096;
+    constexpr std::size_t kCostPerReference = kElements + 1;
+    auto u29 = [](std::vector<uint8_t>& out, std::size_t v) {  // two-byte U29, v < 16384
+        out.push_back(static_cast<uint8_t>(0x80 | (v >> 7)));
+        out.push_back(static_cast<uint8_t>(v & 0x7F));
+    };
+    auto reply = [&](std::size_t refs) {
+        std::vector<uint8_t> b = hexBytes("0A 0B 01 03 78 09");
+        u29(b, kElements * 2 + 1);
+        b.push_back(0x01);
+        b.insert(b.end(), kElements, 0x01);
+        for (uint8_t x : hexBytes("03 79 09")) b.push_back(x);
+        u29(b, refs * 2 + 1);
+        b.push_back(0x01);
+        for (std::size_t i = 0; i < refs; ++i)
+            for (uint8_t x : hexBytes("09 02")) b.push_back(x);
+        b.push_back(0x01);
+        return b;
+    };
+    const std::size_t most = AMF3::kMaxSharedCopy / kCostPerReference;
+    std::vector<uint8_t> fits = reply(most);
+    AMF3::decode_result ok = AMF3::decode_bytes(fits.data(), fits.size(), true);
+    ASSERT_TRUE(ok.ok) << ok.error;
+    EXPECT_EQ(most, ok.value->get_child("y")->children.size());
+    EXPECT_EQ(kElements, ok.value->get_child("y")->children.back()->children.size());
+
+    std::vector<uint8_t> tooMany = reply(most + 1);
+    AMF3::decode_result failed = AMF3::decode_bytes(tooMany.data(), tooMany.size(), true);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(failed.value.isnull());
+    EXPECT_NE(std::string::npos, failed.error.find("shared")) << failed.error;
+}
+
 TEST(AmfCodec, anAssociativeArrayKeepsItsKeysBeforeItsDenseElements) {
     AMF3::decode_result r = decodeHex("09 03 03 6B 04 01 01 06 03 64");
     ASSERT_TRUE(r.ok) << r.error;
@@ -242,6 +332,15 @@ TEST(AmfCodec, refusesToWriteWhatTheFormatCannotSay) {
         deep = outer;
     }
     EXPECT_TRUE(AMF3::encode_to_bytes(deep).empty());
+    // Each level holds the one below twice: small in memory, 2^30 arrays written out.
+    amf_object_handle doubling = amf("[]");
+    for (int i = 0; i < 30; ++i) {
+        amf_object_handle outer = amf("[]");
+        outer->add_child(doubling);
+        outer->add_child(doubling);
+        doubling = outer;
+    }
+    EXPECT_TRUE(AMF3::encode_to_bytes(doubling).empty());
 }
 
 TEST(AmfCodec, aReplyCutShortAtAnyOffsetFailsCleanly) {

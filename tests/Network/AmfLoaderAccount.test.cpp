@@ -384,6 +384,38 @@ TEST_F(AccountCalls, thePlatformMessagesAreKeyedByTheirMemberNames) {
     EXPECT_EQ(nullptr, dict->getInfoById("m2"));
 }
 
+TEST_F(AccountCalls, aRecordKeyedByTheNameOfOneOfItsOwnMembersReadsItsMembers) {
+    env.gateway().onJson("QorMessageService.getMessageDatas", R"({"code":10000,"value":{
+        "message":{"id":21,"type":1,"message":"維護公告"},"id":{"id":22,"type":3,"message":"活動"}}})");
+    loader()->requestGetQorMessageData(receiver.get(), cb(), 10);
+    ASSERT_TRUE(replied());
+    auto* dict = receiver->as<QorMessageInfoDict>();
+    ASSERT_NE(nullptr, dict);
+    struct Case {
+        const char* key;
+        int id;
+        int type;
+        const char* message;
+    } cases[] = {{"message", 21, 1, "維護公告"}, {"id", 22, 3, "活動"}};
+    for (const auto& c : cases) {
+        QorMessageInfo* info = dict->getInfoById(c.key);
+        ASSERT_NE(nullptr, info) << c.key;
+        EXPECT_EQ(c.id, info->getid()) << c.key;
+        EXPECT_EQ(c.type, info->gettype()) << c.key;
+        EXPECT_EQ(c.message, info->getmessage()) << c.key;
+    }
+
+    // The shop conversations, sent keyed the same way.
+    env.gateway().onJson("QorService.checkTallowinId", R"({"code":10000,"value":{"conversations":{
+        "id":{"id":31,"qor_shop_conversation":"歡迎"},"qor_shop_conversation":{"id":32,"qor_shop_conversation":"再見"}}}})");
+    loader()->requestTallowinLogin(receiver.get(), cb(), "", "m-9");
+    ASSERT_TRUE(replied(2));
+    CTwTool* bridge = CTwTool::Instance();
+    EXPECT_EQ("歡迎", bridge->GetShopConversation(31));
+    EXPECT_EQ("再見", bridge->GetShopConversation(32));
+    EXPECT_FALSE(bridge->IsExistShopConversation(0));
+}
+
 TEST_F(AccountCalls, withoutAReplyEveryCallbackGetsNull) {
     struct Case {
         const char* method;

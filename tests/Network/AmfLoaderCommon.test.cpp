@@ -74,12 +74,18 @@ TEST_F(CommonArgumentsTest, parseResponseCopiesTheEnvelopeAndCountsEveryReplyWit
         const char* reply;
         int status;
         int counterAfter;
-        double clockAfter;
+        double clockAfter;  // the server clock, set beforehand to 5
+        double time;        // the result's
     } cases[] = {
-        {"success", R"({"code":10000,"message":"ok","time":1700000000.5})", 10000, 2, 1700000000.5},
-        {"a failure code counts too", R"({"code":30000})", 30000, 2, 5.0},
-        {"no code counts nothing", R"({"message":"m","time":12})", -1, 1, 12.0},
-        {"a code sent as text", R"({"code":"10001"})", 10001, 2, 5.0},
+        {"success", R"({"code":10000,"message":"ok","time":1700000000.5})", 10000, 2, 1700000000.5, 1700000000.5},
+        {"a failure code counts too", R"({"code":30000})", 30000, 2, 5.0, 0},
+        {"no code counts nothing", R"({"message":"m","time":12})", -1, 1, 12.0, 12.0},
+        {"a code sent as text", R"({"code":"10001"})", 10001, 2, 5.0, 0},
+        // A null member is no member.
+        {"a null time leaves the clock", R"({"code":10000,"time":null})", 10000, 2, 5.0, 0},
+        {"a null code counts nothing", R"({"code":null,"time":12})", -1, 1, 12.0, 12.0},
+        {"both null", R"({"code":null,"message":"m","time":null})", -1, 1, 5.0, 0},
+        {"both missing", R"({"message":"m"})", -1, 1, 5.0, 0},
     };
     for (const auto& c : cases) {
         AmfLoader::saveSeqCount(AmfLoader::kRequestCountKeyBuyItem, 1);
@@ -89,6 +95,7 @@ TEST_F(CommonArgumentsTest, parseResponseCopiesTheEnvelopeAndCountsEveryReplyWit
         EXPECT_EQ(c.status, result->getStatus()) << c.name;
         EXPECT_EQ(c.counterAfter, AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyBuyItem)) << c.name;
         EXPECT_EQ(c.clockAfter, GameManager::sharedGameManager()->getCurrentTime()) << c.name;
+        EXPECT_EQ(c.time, result->getTime()) << c.name;
     }
     CCRefPtr<ServerObject> full = ServerObject::create();
     env.loader()->parseResponse(amf(R"({"code":10000,"message":"a<br />b","value":{"k":1},"time":9})"), full, 0, false);

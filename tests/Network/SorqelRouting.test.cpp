@@ -59,6 +59,25 @@ TEST_F(SorqelRoutingTest, takesTheFirstEntryWhoseSelectorNamesTheBuild) {
     }
 }
 
+TEST_F(SorqelRoutingTest, aSelectorNamesBuild14OnlyWhenOneOfItsNumbersIs14) {
+    struct Case {
+        const char* selector;
+        bool names14;
+    } cases[] = {
+        {"14", true},      {"13|14", true},  {"14|15", true},  {"12|13|14|15", true}, {"014", true},
+        {"v14", true},     {"114", false},   {"140", false},   {"1|4", false},        {"141|114", false},
+        {"13|114", false}, {"", false},      {"abc", false},   {"99999999999999999999", false},
+    };
+    for (const auto& c : cases) {
+        // An entry behind the one under test catches the build when the selector does not.
+        auto [game, resource] =
+            route("2," + std::string(c.selector) + ",sel.example/http://rs/;14,next.example/http://rn/;");
+        EXPECT_EQ(c.names14 ? "http://sel.example/Amfphp/index.php" : "http://next.example/Amfphp/index.php", game)
+            << c.selector;
+        EXPECT_EQ(c.names14 ? "http://rs/Amfphp/index.php" : "http://rn/Amfphp/index.php", resource) << c.selector;
+    }
+}
+
 TEST_F(SorqelRoutingTest, readsAtMostTenEntries) {
     std::string text = "11,";
     for (int i = 0; i < 10; ++i) text += "9" + std::to_string(i) + ",h" + std::to_string(i) + "/http://r/;";

@@ -1,4 +1,5 @@
 #include "AmfFixtures.h"
+#include "SharedAmfValues.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,14 @@ TEST_F(AmfdumpTest, printsEachKindOfBareValueInItsJsonForm) {
         Outcome r = run("--amf3", c.hex);
         ASSERT_EQ(0, r.status) << c.hex << ": " << r.err;
         EXPECT_EQ(std::string(c.json) + "\n", r.out) << c.hex;
+    }
+}
+
+TEST_F(AmfdumpTest, printsAValueReferencedFromASecondSpotInFullUnderEachSpotsName) {
+    for (const auto& c : lvtest::kSharedAmfValues) {
+        Outcome r = run("--amf3", c.hex);
+        ASSERT_EQ(0, r.status) << c.name << ": " << r.err;
+        EXPECT_EQ(std::string(c.json) + "\n", r.out) << c.name;
     }
 }
 

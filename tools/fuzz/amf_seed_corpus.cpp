@@ -1,5 +1,6 @@
 // amf_seed_corpus OUTDIR: writes the fuzzers' seed corpora, OUTDIR/amf3/*.bin and OUTDIR/amfpacket/*.bin.
-// The committed seeds under tests/fuzz/corpus/ are this program's output; run it again after changing it.
+// The committed seeds under tests/fuzz/corpus/ are this program's output, beside inputs a fuzzer once
+// failed on, kept as found; run it again after changing it.
 
 #include "AMF3Codec.h"
 #include "AmfFixtures.h"
@@ -25,6 +26,7 @@ const std::pair<const char*, const char*> kHandWritten[] = {
     {"string-reference", "09 05 01 06 07 61 62 63 06 00"},
     {"traits-reference", "09 05 01 0A 13 03 50 03 78 04 01 0A 05 04 02"},
     {"object-reference", "09 05 01 0A 0B 01 03 6B 04 01 01 0A 02"},
+    {"reference-in-spots-of-other-names", "0A 0B 01 03 61 0A 0B 01 03 6B 04 01 01 03 62 09 03 01 0A 02 03 63 0A 02 01"},
     {"self-reference", "09 03 01 09 00"},
     {"sealed-and-dynamic", "0A 1B 01 03 61 04 01 03 62 04 02 01"},
     {"assoc-array", "09 03 03 6B 04 01 01 06 03 64"},
@@ -37,6 +39,30 @@ const char* kReply =
     R"("character_data":[{"id":"1","character_id":"101","level":5},{"id":"2","character_id":"102","level":1}],)"
     R"("flags":[true,false,null]}})";
 
+// Forty arrays, each holding the next one inline and again by reference: a few hundred bytes that once
+// took the re-encoding of the fuzzer forever (2^40 arrays written out).
+std::vector<uint8_t> sharedBranches() {
+    constexpr int kLevels = 40;
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < kLevels; ++i) bytes.insert(bytes.end(), {0x09, 0x05, 0x01});
+    bytes.insert(bytes.end(), {0x09, 0x01, 0x01});
+    for (int i = kLevels; i >= 1; --i) bytes.insert(bytes.end(), {0x09, static_cast<uint8_t>(i * 2)});
+    return bytes;
+}
+
+// [[A, A × 999], the same again] with A a thousand nulls: three kilobytes that write out as four million
+// nulls, each a node when read back.
+std::vector<uint8_t> sharedNulls() {
+    std::vector<uint8_t> bytes = {0x09, 0x05, 0x01, 0x09, 0x05, 0x01};  // the root (entry 0) and C (1)
+    bytes.insert(bytes.end(), {0x09, 0x8F, 0x51, 0x01});               // B (2): 1000 elements
+    bytes.insert(bytes.end(), {0x09, 0x8F, 0x51, 0x01});               // A (3): 1000 nulls
+    bytes.insert(bytes.end(), 1000, 0x01);
+    for (int i = 1; i < 1000; ++i) bytes.insert(bytes.end(), {0x09, 0x06});  // A again
+    bytes.insert(bytes.end(), {0x09, 0x04});                                 // B again
+    bytes.insert(bytes.end(), {0x09, 0x02});                                 // C again
+    return bytes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +74,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const auto& [name, hex] : kHandWritten) ok &= writeSeed(out / "amf3", name, lvgateway::hexBytes(hex));
     ok &= writeSeed(out / "amf3", "reply", AMF3::encode_to_bytes(lvgateway::amf(kReply)));
+    ok &= writeSeed(out / "amf3", "shared-branches", sharedBranches());
+    ok &= writeSeed(out / "amf3", "shared-nulls", sharedNulls());
 
     AmfPacket request;
     request.version = 3;
