@@ -4,21 +4,20 @@
 #include <set>
 
 #include "CCValue.h"
-#include "SOutil.h"
 
 BookList::BookList() : m_newDict(CCDictionary::create()) {}
 
 bool BookList::isKnownCharacter(const std::string& characterId) const {
-    if (!m_bookList) return false;
-    for (CCObject* o : *m_bookList)
+    if (!m_BookList) return false;
+    for (CCObject* o : *m_BookList)
         if (auto* id = dynamic_cast<CCString*>(o); id && id->getString() == characterId) return true;
     return false;
 }
 
 bool BookList::addCharacter(const std::string& characterId) {
     if (isKnownCharacter(characterId)) return false;
-    if (!m_bookList) setBookList(CCArray::create());
-    m_bookList->addObject(CCString::create(characterId));
+    if (!m_BookList) setBookList(CCArray::create());
+    m_BookList->addObject(CCString::create(characterId));
     setNewShow(characterId);
     return true;
 }
@@ -36,17 +35,15 @@ void BookList::downNewShow(const std::string& characterId) { m_newDict->removeOb
 
 int BookList::getCount() const {
     std::set<std::string> ids;
-    if (m_bookList)
-        for (CCObject* o : *m_bookList)
+    if (m_BookList)
+        for (CCObject* o : *m_BookList)
             if (auto* id = dynamic_cast<CCString*>(o)) ids.insert(id->getString());
     return static_cast<int>(ids.size());
 }
 
-void BookList::serialize(ByteStream& stream) const { SOutil::serialize2SsStringArray(stream, m_bookList); }
+void BookList::serialize(ByteStream& stream) const { LV_BOOK_LIST_KEPT(LV_RECORD_WRITE) }
 
 bool BookList::deserialize(ByteStream& stream) {
-    CCArray* ids = SOutil::deserialize4SsStringArray(stream);
-    if (!stream.ok()) return false;
-    setBookList(ids);
-    return true;
+    LV_BOOK_LIST_KEPT(LV_RECORD_READ)
+    return stream.ok();
 }

@@ -6,18 +6,20 @@
 #include "ByteStream.h"
 #include "CCArray.h"
 #include "CCDictionary.h"
+#include "RecordFields.h"
 #include "ServerObject.h"
+
+// Youkai id -> the wall-clock second (text) it was marked new; the CCString youkai ids.
+#define LV_BOOK_LIST_FIELDS(FIELD, INHERITED) \
+    FIELD(newDict, Object<CCDictionary>)      \
+    FIELD(BookList, StringArray)
+// Only the list of ids is kept.
+#define LV_BOOK_LIST_KEPT(X) X(BookList)
 
 class BookList : public ServerObject {
 public:
     CREATE_FUNC(BookList)
-
-    // Youkai id -> the wall-clock second (text) it was marked new; retained.
-    virtual CCDictionary* getnewDict() const { return m_newDict; }
-    virtual void setnewDict(CCDictionary* v) { m_newDict = v; }
-    // CCString youkai ids; retained.
-    virtual CCArray* getBookList() const { return m_bookList; }
-    virtual void setBookList(CCArray* v) { m_bookList = v; }
+    LV_RECORD_FIELDS(LV_BOOK_LIST_FIELDS)
     bool init() override { return true; }
 
     // Appends an id the book does not know yet and marks it new; false (nothing changes) for a known one.
@@ -31,7 +33,6 @@ public:
 
     bool isKnownCharacter(const std::string& characterId) const;
 
-    // Only the list of ids is kept.
     virtual void serialize(ByteStream& stream) const;
     virtual bool deserialize(ByteStream& stream);
     using ServerObject::deserialize;
@@ -39,8 +40,4 @@ public:
 protected:
     BookList();
     ~BookList() override = default;
-
-private:
-    CCRefPtr<CCDictionary> m_newDict;
-    CCRefPtr<CCArray> m_bookList;
 };

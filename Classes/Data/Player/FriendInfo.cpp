@@ -2,8 +2,7 @@
 
 #include "CharacterInfo.h"
 #include "CommonFunctions.h"
-#include "RecordSort.h"
-#include "SOutil.h"
+#include "RowSearch.h"
 
 namespace {
 
@@ -31,11 +30,11 @@ std::string leaderId(const FriendInfo* f) { return f->getLeader() ? f->getLeader
 
 }  // namespace
 
-std::string FriendInfo::getLastLoginString() const { return getDurationString(m_lastLogin, m_currentTime); }
+std::string FriendInfo::getLastLoginString() const { return getDurationString(m_LastLogin, m_CurrentTime); }
 
-std::string FriendInfo::getInsertDateString() const { return getDurationString(m_insertDate, m_currentTime); }
+std::string FriendInfo::getInsertDateString() const { return getDurationString(m_InsertDate, m_CurrentTime); }
 
-std::string FriendInfo::getLeaderLevelString() const { return m_leader ? m_leader->getLevelText(true) : std::string(); }
+std::string FriendInfo::getLeaderLevelString() const { return m_Leader ? m_Leader->getLevelText(true) : std::string(); }
 
 bool FriendInfo::isDescendingByDefault(SortTypes key) {
     switch (key) {
@@ -69,8 +68,8 @@ int FriendInfo::compare(const FriendInfo* a, const FriendInfo* b, SortTypes key,
     };
     switch (key) {
         case kSortFriendFavorite:
-        case kSortHelperFavorite: return order(a->m_isFavorite, b->m_isFavorite, descending);
-        case kSortFriendNewFriendTime: return order(a->m_newFriendDatetime, b->m_newFriendDatetime, descending);
+        case kSortHelperFavorite: return order(a->m_IsFavorite, b->m_IsFavorite, descending);
+        case kSortFriendNewFriendTime: return order(a->m_new_friend_datetime, b->m_new_friend_datetime, descending);
         case kSortFriendRarity:
         case kSortHelperRarity: return byRow(&CharacterInfo::getrarity);
         case kSortFriendAttribute:
@@ -90,74 +89,41 @@ int FriendInfo::compare(const FriendInfo* a, const FriendInfo* b, SortTypes key,
         case kSortHelperSpeed: return byStat(&MyCharacter::getSpeed);
         case kSortFriendRank:
         case kSortRequestRank:
-        case kSortHelperRank: return order(a->m_level, b->m_level, descending);
+        case kSortHelperRank: return order(a->m_Level, b->m_Level, descending);
         case kSortFriendPlay:
         case kSortRequestPlay:
-        case kSortHelperPlay: return order(a->m_lastLogin, b->m_lastLogin, descending);
+        case kSortHelperPlay: return order(a->m_LastLogin, b->m_LastLogin, descending);
         case kSortFriendLeaderId:
         case kSortRequestLeaderId: return order(leaderId(a), leaderId(b), descending);
-        case kSortFriendMaterialAmount: return order(a->m_materialAmount, b->m_materialAmount, descending);
-        case kSortRequestInsertDate: return order(a->m_insertDate, b->m_insertDate, descending);
+        case kSortFriendMaterialAmount: return order(a->m_MaterialAmount, b->m_MaterialAmount, descending);
+        case kSortRequestInsertDate: return order(a->m_InsertDate, b->m_InsertDate, descending);
         case kSortRequestId:
-        case kSortHelperId: return order(a->m_id, b->m_id, descending);
-        case kSortHelperIsFriend: return order(a->m_isFriend ? 1 : 0, b->m_isFriend ? 1 : 0, descending);
+        case kSortHelperId: return order(a->m_Id, b->m_Id, descending);
+        case kSortHelperIsFriend: return order(a->m_IsFriend ? 1 : 0, b->m_IsFriend ? 1 : 0, descending);
         default: return 1;
     }
 }
 
 int FriendInfo::compareCommon(const FriendInfo* a, const FriendInfo* b) {
-    return lvrecords::firstDecided([a, b](SortTypes key) { return compare(a, b, key); },
+    return lvdata::firstDecided([a, b](SortTypes key) { return compare(a, b, key); },
                                    {kSortFriendAttribute, kSortFriendRarity, kSortFriendSpecies, kSortFriendLeaderId,
                                     kSortFriendLevel});
 }
 
-CCArray* FriendInfo::sortList(const CCArray* records, SortTypes key) {
-    return lvrecords::insertionSorted<FriendInfo>(records, [key](const FriendInfo* record, const FriendInfo* placed) {
-        const int answer = compare(record, placed, key);
-        return answer == 2 ? compareCommon(record, placed) : answer;
+CCArray* FriendInfo::sortList(CCArray* records, SortTypes key) {
+    CCArray* sorted = CCArray::create();
+    lvdata::forEach<FriendInfo>(records, [sorted, key](FriendInfo* record) {
+        lvdata::insertSorted(sorted, record, [key](const FriendInfo* item, const FriendInfo* placed) {
+            const int answer = compare(item, placed, key);
+            return (answer == 2 ? compareCommon(item, placed) : answer) == 0;
+        });
     });
+    return sorted;
 }
 
-void FriendInfo::serialize(ByteStream& stream) const {
-    SOutil::serialize2SsString(stream, m_id);
-    SOutil::serialize2SsString(stream, m_name);
-    SOutil::serialize2SsTemple<int>(stream, m_level);
-    SOutil::serialize2SsTemple<double>(stream, m_lastLogin);
-    SOutil::serialize2SsTemple<int>(stream, m_newFriend);
-    SOutil::serialize2SsTemple<int>(stream, m_isFavorite);
-    SOutil::serialize2SsTemple<double>(stream, m_insertDate);
-    SOutil::serialize2SsTemple<bool>(stream, m_leader == nullptr);
-    if (m_leader) m_leader->serialize(stream);
-    SOutil::serialize2SsTemple<double>(stream, m_currentTime);
-    SOutil::serialize2SsTemple<bool>(stream, m_isDeleted);
-    SOutil::serialize2SsTemple<int>(stream, m_materialAmount);
-    SOutil::serialize2SsTemple<bool>(stream, m_isFriend);
-    SOutil::serialize2SsTemple<int>(stream, m_rankingRank);
-    SOutil::serialize2SsTemple<double>(stream, m_accumulatedTotalPoint);
-}
+void FriendInfo::serialize(ByteStream& stream) const { LV_FRIEND_INFO_KEPT(LV_RECORD_WRITE) }
 
 bool FriendInfo::deserialize(ByteStream& stream) {
-    SOutil::deserialize4SsString(stream, &m_id);
-    SOutil::deserialize4SsString(stream, &m_name);
-    SOutil::deserialize4SsTemple<int>(stream, &m_level);
-    SOutil::deserialize4SsTemple<double>(stream, &m_lastLogin);
-    SOutil::deserialize4SsTemple<int>(stream, &m_newFriend);
-    SOutil::deserialize4SsTemple<int>(stream, &m_isFavorite);
-    SOutil::deserialize4SsTemple<double>(stream, &m_insertDate);
-    bool noLeader = true;
-    if (!SOutil::deserialize4SsTemple<bool>(stream, &noLeader)) return false;
-    if (noLeader) {
-        setLeader(nullptr);
-    } else {
-        MyCharacter* leader = MyCharacter::create();
-        if (!leader->deserialize(stream)) return false;
-        setLeader(leader);
-    }
-    SOutil::deserialize4SsTemple<double>(stream, &m_currentTime);
-    SOutil::deserialize4SsTemple<bool>(stream, &m_isDeleted);
-    SOutil::deserialize4SsTemple<int>(stream, &m_materialAmount);
-    SOutil::deserialize4SsTemple<bool>(stream, &m_isFriend);
-    SOutil::deserialize4SsTemple<int>(stream, &m_rankingRank);
-    SOutil::deserialize4SsTemple<double>(stream, &m_accumulatedTotalPoint);
+    LV_FRIEND_INFO_KEPT(LV_RECORD_READ)
     return stream.ok();
 }

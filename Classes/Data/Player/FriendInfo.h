@@ -10,49 +10,38 @@
 #include "ByteStream.h"
 #include "CCArray.h"
 #include "MyCharacter.h"
+#include "RecordFields.h"
 #include "SortTypes.h"
+
+// Level is the player level (shown as RANK); InsertDate when the friendship (or the request) was made;
+// Leader the youkai that can be borrowed; IsFriend a friend, not a stranger; MaterialInfos the
+// FriendMaterialInfo the record brings.
+#define LV_FRIEND_INFO_FIELDS(FIELD, INHERITED) \
+    FIELD(Id, String)                           \
+    FIELD(Name, String)                         \
+    FIELD(Level, Int)                           \
+    FIELD(LastLogin, Double)                    \
+    FIELD(NewFriend, Int)                       \
+    FIELD(IsFavorite, Int)                      \
+    FIELD(InsertDate, Double)                   \
+    FIELD(Leader, Record<MyCharacter>)          \
+    FIELD(new_friend_datetime, Double)          \
+    FIELD(CurrentTime, Double)                  \
+    FIELD(IsDeleted, Bool)                      \
+    FIELD(MaterialAmount, Int)                  \
+    FIELD(IsFriend, Bool)                       \
+    FIELD(RankingRank, Int)                     \
+    FIELD(AccumulatedTotalPoint, Double)        \
+    FIELD(MaterialInfos, Object<CCArray>)
+// The kept form leaves out new_friend_datetime and the materials.
+#define LV_FRIEND_INFO_KEPT(X)                                                                               \
+    X(Id) X(Name) X(Level) X(LastLogin) X(NewFriend) X(IsFavorite) X(InsertDate) X(Leader) X(CurrentTime) \
+        X(IsDeleted) X(MaterialAmount) X(IsFriend) X(RankingRank) X(AccumulatedTotalPoint)
 
 class FriendInfo : public CCObject {
 public:
     CREATE_FUNC(FriendInfo)
-
-    virtual std::string getId() const { return m_id; }
-    virtual void setId(const std::string& v) { m_id = v; }
-    virtual std::string getName() const { return m_name; }
-    virtual void setName(const std::string& v) { m_name = v; }
-    // The player level (shown as RANK).
-    virtual int getLevel() const { return m_level; }
-    virtual void setLevel(int v) { m_level = v; }
-    virtual double getLastLogin() const { return m_lastLogin; }
-    virtual void setLastLogin(double v) { m_lastLogin = v; }
-    virtual int getNewFriend() const { return m_newFriend; }
-    virtual void setNewFriend(int v) { m_newFriend = v; }
-    virtual int getIsFavorite() const { return m_isFavorite; }
-    virtual void setIsFavorite(int v) { m_isFavorite = v; }
-    // When the friendship (or the request) was made.
-    virtual double getInsertDate() const { return m_insertDate; }
-    virtual void setInsertDate(double v) { m_insertDate = v; }
-    // The youkai that can be borrowed; retained.
-    virtual MyCharacter* getLeader() const { return m_leader; }
-    virtual void setLeader(MyCharacter* v) { m_leader = v; }
-    virtual double getnew_friend_datetime() const { return m_newFriendDatetime; }
-    virtual void setnew_friend_datetime(double v) { m_newFriendDatetime = v; }
-    virtual double getCurrentTime() const { return m_currentTime; }
-    virtual void setCurrentTime(double v) { m_currentTime = v; }
-    virtual bool getIsDeleted() const { return m_isDeleted; }
-    virtual void setIsDeleted(bool v) { m_isDeleted = v; }
-    virtual int getMaterialAmount() const { return m_materialAmount; }
-    virtual void setMaterialAmount(int v) { m_materialAmount = v; }
-    // A friend, not a stranger.
-    virtual bool getIsFriend() const { return m_isFriend; }
-    virtual void setIsFriend(bool v) { m_isFriend = v; }
-    virtual int getRankingRank() const { return m_rankingRank; }
-    virtual void setRankingRank(int v) { m_rankingRank = v; }
-    virtual double getAccumulatedTotalPoint() const { return m_accumulatedTotalPoint; }
-    virtual void setAccumulatedTotalPoint(double v) { m_accumulatedTotalPoint = v; }
-    // FriendMaterialInfo each; retained.
-    virtual CCArray* getMaterialInfos() const { return m_materialInfos; }
-    virtual void setMaterialInfos(CCArray* v) { m_materialInfos = v; }
+    LV_RECORD_FIELDS(LV_FRIEND_INFO_FIELDS)
     virtual bool init() { return true; }
 
     // The time since the last login, and since the friendship was made ("N分前" ...).
@@ -71,31 +60,12 @@ public:
     static int compareCommon(const FriendInfo* a, const FriendInfo* b);
     // A new array of the records in the order of the key, ties broken by compareCommon; records equal
     // under both keep their order.
-    static CCArray* sortList(const CCArray* records, SortTypes key);
+    static CCArray* sortList(CCArray* records, SortTypes key);
 
-    // The kept form leaves out new_friend_datetime and the materials.
     virtual void serialize(ByteStream& stream) const;
     virtual bool deserialize(ByteStream& stream);
 
 protected:
     FriendInfo() = default;
     ~FriendInfo() override = default;
-
-private:
-    std::string m_id;
-    std::string m_name;
-    int m_level = 0;
-    double m_lastLogin = 0;
-    int m_newFriend = 0;
-    int m_isFavorite = 0;
-    double m_insertDate = 0;
-    CCRefPtr<MyCharacter> m_leader;
-    double m_newFriendDatetime = 0;
-    double m_currentTime = 0;
-    bool m_isDeleted = false;
-    int m_materialAmount = 0;
-    bool m_isFriend = false;
-    int m_rankingRank = 0;
-    double m_accumulatedTotalPoint = 0;
-    CCRefPtr<CCArray> m_materialInfos;
 };

@@ -1,25 +1,21 @@
 #pragma once
-// The reply that carries the player's friends and the strangers offered as helpers.
+// The reply that carries the player's friends and the strangers offered as helpers (FriendInfo each).
 
 #include "CCArray.h"
+#include "RecordFields.h"
 #include "ServerObject.h"
+
+#define LV_FRIEND_INFOS_FIELDS(FIELD, INHERITED) \
+    FIELD(Friends, Object<CCArray>)              \
+    FIELD(Strangers, Object<CCArray>)
 
 class FriendInfos : public ServerObject {
 public:
     CREATE_FUNC(FriendInfos)
-
-    // FriendInfo each; retained.
-    virtual CCArray* getFriends() const { return m_friends; }
-    virtual void setFriends(CCArray* v) { m_friends = v; }
-    virtual CCArray* getStrangers() const { return m_strangers; }
-    virtual void setStrangers(CCArray* v) { m_strangers = v; }
     bool init() override { return true; }
+    LV_RECORD_FIELDS(LV_FRIEND_INFOS_FIELDS)
 
 protected:
     FriendInfos() = default;
     ~FriendInfos() override = default;
-
-private:
-    CCRefPtr<CCArray> m_friends;
-    CCRefPtr<CCArray> m_strangers;
 };

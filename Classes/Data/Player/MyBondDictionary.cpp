@@ -2,10 +2,10 @@
 
 #include "CharacterInfo.h"
 #include "MyCharacter.h"
-#include "SOutil.h"
+#include "RowSearch.h"
 
 MyBond* MyBondDictionary::getMyBondById(const std::string& bondId) const {
-    return m_myBonds ? dynamic_cast<MyBond*>(m_myBonds->objectForKey(bondId)) : nullptr;
+    return lvdata::rowForKey<MyBond>(m_MyBonds, bondId);
 }
 
 void MyBondDictionary::updateMyBond(const MyCharacter* character) {
@@ -27,15 +27,6 @@ void MyBondDictionary::updateMyBond(const MyCharacter* character) {
     bond->setmst_bond_id(bondId);
     bond->setbond_level(level);
     bond->setbond_experience(experience);
-    if (!m_myBonds) setMyBonds(CCDictionary::create());
-    m_myBonds->setObject(bond, bondId);
-}
-
-void MyBondDictionary::serialize(ByteStream& stream) const { SOutil::serialize2SsDictionary<MyBond>(stream, m_myBonds); }
-
-bool MyBondDictionary::deserialize(ByteStream& stream) {
-    CCDictionary* bonds = SOutil::deserialize4SsDictionary<MyBond>(stream);
-    if (!stream.ok()) return false;
-    setMyBonds(bonds);
-    return true;
+    if (!m_MyBonds) setMyBonds(CCDictionary::create());
+    m_MyBonds->setObject(bond, bondId);
 }

@@ -3,21 +3,21 @@
 
 #include <string>
 
-#include "ByteStream.h"
-#include "CCDictionary.h"
 #include "MyBond.h"
+#include "RecordFields.h"
 #include "ServerObject.h"
 
 class MyCharacter;
 
+#define LV_MY_BOND_DICTIONARY_FIELDS(FIELD, INHERITED) FIELD(MyBonds, RecordDict<MyBond>)
+
 class MyBondDictionary : public ServerObject {
 public:
     CREATE_FUNC(MyBondDictionary)
-
-    // Bond id -> MyBond; retained.
-    virtual CCDictionary* getMyBonds() const { return m_myBonds; }
-    virtual void setMyBonds(CCDictionary* v) { m_myBonds = v; }
     bool init() override { return true; }
+    LV_RECORD_FIELDS(LV_MY_BOND_DICTIONARY_FIELDS)
+    LV_RECORD_STREAM(LV_MY_BOND_DICTIONARY_FIELDS)
+    using ServerObject::deserialize;
 
     // The progress of the group, or null.
     MyBond* getMyBondById(const std::string& bondId) const;
@@ -26,14 +26,7 @@ public:
     // group with them. A youkai without a master row changes nothing.
     void updateMyBond(const MyCharacter* character);
 
-    virtual void serialize(ByteStream& stream) const;
-    virtual bool deserialize(ByteStream& stream);
-    using ServerObject::deserialize;
-
 protected:
     MyBondDictionary() = default;
     ~MyBondDictionary() override = default;
-
-private:
-    CCRefPtr<CCDictionary> m_myBonds;
 };

@@ -38,7 +38,7 @@ int rowValue(const CharacterInfo* row, int (CharacterInfo::*get)() const) { retu
 
 CharacterInfo* MyCharacter::getCharacterInfo() const {
     CharacterInfos* table = hub()->getCharacters();
-    return table ? table->getCharacterInfoById(m_characterId) : nullptr;
+    return table ? table->getCharacterInfoById(m_CharacterId) : nullptr;
 }
 
 bool MyCharacter::isMaxLevel(int level) const {
@@ -48,24 +48,24 @@ bool MyCharacter::isMaxLevel(int level) const {
 
 bool MyCharacter::addLevel() {
     if (isMaxLevel()) return true;
-    ++m_level;
+    ++m_Level;
     return false;
 }
 
 bool MyCharacter::isMaxBondLevel() const {
     CharacterInfo* row = getCharacterInfo();
-    return !row || m_bondLevel >= row->getfinal_bond_level();
+    return !row || m_BondLevel >= row->getfinal_bond_level();
 }
 
 bool MyCharacter::addBondLevel() {
     if (isMaxBondLevel()) return true;
-    ++m_bondLevel;
+    ++m_BondLevel;
     return false;
 }
 
 bool MyCharacter::isMaxSkill() const {
     CharacterInfo* row = getCharacterInfo();
-    return m_skillLevel >= (row ? row->getSkillMax() : 0);
+    return m_SkillLevel >= (row ? row->getSkillMax() : 0);
 }
 
 bool MyCharacter::isEvolution() const { return !getEvolutionID().empty(); }
@@ -86,10 +86,10 @@ bool MyCharacter::rarityCheck() const { return rowValue(getCharacterInfo(), &Cha
 
 bool MyCharacter::isErrand() const {
     ErrandDataArray* errands = hub()->getMyErrandData();
-    return errands && errands->isErrandYoukai(m_myCardNo);
+    return errands && errands->isErrandYoukai(m_MyCardNo);
 }
 
-bool MyCharacter::isBonusMax() const { return m_bonusNum == CharacterInfo::kMaxBonusNum; }
+bool MyCharacter::isBonusMax() const { return m_BonusNum == CharacterInfo::kMaxBonusNum; }
 
 BondInfo* MyCharacter::getBondInfo() const {
     CharacterInfo* row = getCharacterInfo();
@@ -109,13 +109,13 @@ bool MyCharacter::isKizunaAllOpened() const {
 std::string MyCharacter::getFaceIconFileName(bool small) const {
     CharacterInfo* row = getCharacterInfo();
     if (!row) return std::string();
-    return m_bondLevel >= 2 ? row->getDereFaceIconFileName(small) : row->getFaceIconFileName(small);
+    return m_BondLevel >= 2 ? row->getDereFaceIconFileName(small) : row->getFaceIconFileName(small);
 }
 
 std::string MyCharacter::getBustupFileName() const {
     CharacterInfo* row = getCharacterInfo();
     if (!row) return std::string();
-    return m_bondLevel >= 2 ? row->getDereBustupFileName() : row->getBustupFileName();
+    return m_BondLevel >= 2 ? row->getDereBustupFileName() : row->getBustupFileName();
 }
 
 std::string MyCharacter::getBodyFileName() const {
@@ -127,17 +127,17 @@ std::string MyCharacter::getBodyFileName() const {
 
 int MyCharacter::getLife(const std::string& virtueId) const {
     CharacterInfo* row = getCharacterInfo();
-    return row ? row->getLife(m_level, m_bondLevel, m_bonusNum, virtueId) : 0;
+    return row ? row->getLife(m_Level, m_BondLevel, m_BonusNum, virtueId) : 0;
 }
 
 int MyCharacter::getAttack(const std::string& virtueId) const {
     CharacterInfo* row = getCharacterInfo();
-    return row ? row->getAttack(m_level, m_bonusNum, virtueId) : 0;
+    return row ? row->getAttack(m_Level, m_BonusNum, virtueId) : 0;
 }
 
 int MyCharacter::getDefense(const std::string& virtueId) const {
     CharacterInfo* row = getCharacterInfo();
-    return row ? row->getDefense(m_level, m_bonusNum, virtueId) : 0;
+    return row ? row->getDefense(m_Level, m_BonusNum, virtueId) : 0;
 }
 
 int MyCharacter::getSpeed(const std::string& virtueId) const {
@@ -152,7 +152,7 @@ int MyCharacter::getLuck(const std::string& virtueId) const {
 
 int MyCharacter::getBonusTotalNum(const std::string& kind) const {
     CharacterInfo* row = getCharacterInfo();
-    return row ? row->getBonusNum(kind, m_bonusNum) : m_bonusNum;
+    return row ? row->getBonusNum(kind, m_BonusNum) : m_BonusNum;
 }
 
 // --- texts -------------------------------------------------------------------------------------------
@@ -189,12 +189,12 @@ int MyCharacter::getBaseExperience(int level) const {
 
 void MyCharacter::addExperience(int amount) {
     if (isMaxLevel()) return;
-    m_experience += amount;
+    m_Experience += amount;
     for (;;) {
-        const int need = getNeedExperience(m_level);
-        if (need == 0 || m_experience < need) break;
+        const int need = getNeedExperience(m_Level);
+        if (need == 0 || m_Experience < need) break;
         addLevel();
-        m_experience -= need;
+        m_Experience -= need;
     }
 }
 
@@ -213,26 +213,26 @@ int MyCharacter::getNeedBondExperience(int bondLevel) const {
 
 void MyCharacter::addBondExperience(int amount) {
     if (isMaxBondLevel()) return;
-    m_bondExperience += amount;
+    m_BondExperience += amount;
     BondInfo* bond = getBondInfo();
     if (!bond) return;
     // Each step is tried once, in order, so one call can pass several.
     const int steps[] = {bond->getbond_experience_1(), bond->getbond_experience_2(), bond->getbond_experience_3()};
     for (int from = 1; from <= 3; ++from) {
-        if (m_bondLevel != from || (from > 1 && isMaxBondLevel())) continue;
-        if (m_bondExperience < steps[from - 1]) continue;
+        if (m_BondLevel != from || (from > 1 && isMaxBondLevel())) continue;
+        if (m_BondExperience < steps[from - 1]) continue;
         addBondLevel();
-        m_bondExperience -= steps[from - 1];
+        m_BondExperience -= steps[from - 1];
     }
 }
 
 int MyCharacter::getLevelupData(int addExp, int& attack, int& defense, int& life, int& currentExp, int& needExp,
                                 int& restExp) const {
-    int level = m_level;
-    currentExp = m_experience;
+    int level = m_Level;
+    currentExp = m_Experience;
     CharacterInfo* row = getCharacterInfo();
     CharacterExperienceInfos* curves = hub()->getCharacterExperiences();
-    int pool = addExp + m_experience;
+    int pool = addExp + m_Experience;
     const int finalLevel = row ? row->getfinal_level() : level;
     for (;;) {
         CharacterExperienceInfo* step =
@@ -246,7 +246,7 @@ int MyCharacter::getLevelupData(int addExp, int& attack, int& defense, int& life
         }
         attack = row ? row->getAttack(level, 0, "") : 0;
         defense = row ? row->getDefense(level, 0, "") : 0;
-        life = row ? row->getLife(level, m_bondLevel, 0, "") : 0;
+        life = row ? row->getLife(level, m_BondLevel, 0, "") : 0;
         needExp = atEnd ? 0 : need;
         restExp = atEnd ? 0 : pool;
         return level;
@@ -254,7 +254,7 @@ int MyCharacter::getLevelupData(int addExp, int& attack, int& defense, int& life
 }
 
 void MyCharacter::changeStatus(Tags status) {
-    m_status = static_cast<int>(status);
+    m_Status = static_cast<int>(status);
     CharacterInfo* row = getCharacterInfo();
     MyCharacterDictionary* box = hub()->getMyCharacters();
     if (row && box) box->calcCountByBondId(row->getmst_bond_id());
@@ -274,7 +274,7 @@ SkillExtensionInfo* MyCharacter::getUchoutenInfo(int i, const char* caller) cons
     SkillInfo* skill = row ? row->getSkillInfo() : nullptr;
     if (!skill) return nullptr;
     if (i < 0 || i >= getUchoutenMax()) {
-        const std::string detail = "youkai '" + m_characterId + "': uchouten " + std::to_string(i) + " of " +
+        const std::string detail = "youkai '" + m_CharacterId + "': uchouten " + std::to_string(i) + " of " +
                                    std::to_string(getUchoutenMax());
         CCLogInvariant(__FILE__, caller, __LINE__, detail.c_str());
         return nullptr;
@@ -330,9 +330,9 @@ std::string MyCharacter::getUchoutenValueStr(int i, bool withUnit) const {
 
 std::string MyCharacter::getUchoutenNumberIconName() const {
     const int count = getUchoutenMax();
-    if (count == 0 || m_skillExtensionNum == 0) return std::string();
-    if (m_skillExtensionNum == count) return "png/parts/i_uchoten_max.png";
-    return CCString::createWithFormat("png/parts/i_uchoten_%02d.png", m_skillExtensionNum)->getString();
+    if (count == 0 || m_skill_extension_num == 0) return std::string();
+    if (m_skill_extension_num == count) return "png/parts/i_uchoten_max.png";
+    return CCString::createWithFormat("png/parts/i_uchoten_%02d.png", m_skill_extension_num)->getString();
 }
 
 // --- sorting -----------------------------------------------------------------------------------------
@@ -358,14 +358,14 @@ int MyCharacter::compare(const MyCharacter* lhs, const MyCharacter* rhs, SortTyp
     const CharacterInfo* r = rhs->getCharacterInfo();
     auto byRow = [&](int (CharacterInfo::*get)() const) { return order(rowValue(l, get), rowValue(r, get), descending); };
     switch (type) {
-        case kSortCharacterFavorite: return order(lhs->m_isFavorite, rhs->m_isFavorite, descending);
+        case kSortCharacterFavorite: return order(lhs->m_IsFavorite, rhs->m_IsFavorite, descending);
         case kSortCharacterObtained:
-            return order(std::strtol(lhs->m_myCardNo.c_str(), nullptr, 10),
-                         std::strtol(rhs->m_myCardNo.c_str(), nullptr, 10), descending);
+            return order(std::strtol(lhs->m_MyCardNo.c_str(), nullptr, 10),
+                         std::strtol(rhs->m_MyCardNo.c_str(), nullptr, 10), descending);
         case kSortCharacterRarity: return byRow(&CharacterInfo::getrarity);
         case kSortCharacterAttribute: return byRow(&CharacterInfo::getattribute);
         case kSortCharacterSpecies: return byRow(&CharacterInfo::getspecies);
-        case kSortCharacterLevel: return order(lhs->m_level, rhs->m_level, descending);
+        case kSortCharacterLevel: return order(lhs->m_Level, rhs->m_Level, descending);
         case kSortCharacterLife: return order(lhs->getLife(""), rhs->getLife(""), descending);
         case kSortCharacterAttack: return order(lhs->getAttack(""), rhs->getAttack(""), descending);
         case kSortCharacterDefense: return order(lhs->getDefense(""), rhs->getDefense(""), descending);
@@ -374,7 +374,7 @@ int MyCharacter::compare(const MyCharacter* lhs, const MyCharacter* rhs, SortTyp
         case kSortCharacterCost: return byRow(&CharacterInfo::getcost);
         case kSortCharacterBond:
             return order(lhs->isKizunaAllOpened() ? 1 : 0, rhs->isKizunaAllOpened() ? 1 : 0, descending);
-        case kSortCharacterBonus: return order(lhs->m_bonusNum, rhs->m_bonusNum, descending);
+        case kSortCharacterBonus: return order(lhs->m_BonusNum, rhs->m_BonusNum, descending);
         case kSortCharacterSameBondCount: {
             MyCharacterDictionary* box = hub()->getMyCharacters();
             auto count = [box](const CharacterInfo* row) {
@@ -382,30 +382,11 @@ int MyCharacter::compare(const MyCharacter* lhs, const MyCharacter* rhs, SortTyp
             };
             return order(count(l), count(r), descending);
         }
-        case kSortCharacterId: return order(lhs->m_characterId, rhs->m_characterId, descending);
+        case kSortCharacterId: return order(lhs->m_CharacterId, rhs->m_CharacterId, descending);
         case kSortCharacterUchouten: {
-            const int byExtensions = order(lhs->m_skillExtensionNum, rhs->m_skillExtensionNum, descending);
-            return byExtensions != 2 ? byExtensions : order(lhs->m_skillLevel, rhs->m_skillLevel, descending);
+            const int byExtensions = order(lhs->m_skill_extension_num, rhs->m_skill_extension_num, descending);
+            return byExtensions != 2 ? byExtensions : order(lhs->m_SkillLevel, rhs->m_SkillLevel, descending);
         }
         default: return 1;
     }
-}
-
-// --- stored form -------------------------------------------------------------------------------------
-
-void MyCharacter::serialize(ByteStream& stream) const {
-    SOutil::serialize2SsString(stream, m_myCardNo);
-    SOutil::serialize2SsString(stream, m_characterId);
-    for (int v : {m_status, m_isFavorite, m_level, m_experience, m_bondLevel, m_bondExperience, m_skillLevel,
-                  m_bonusNum, m_skillExtensionNum})
-        SOutil::serialize2SsTemple<int>(stream, v);
-}
-
-bool MyCharacter::deserialize(ByteStream& stream) {
-    SOutil::deserialize4SsString(stream, &m_myCardNo);
-    SOutil::deserialize4SsString(stream, &m_characterId);
-    for (int* v : {&m_status, &m_isFavorite, &m_level, &m_experience, &m_bondLevel, &m_bondExperience,
-                   &m_skillLevel, &m_bonusNum, &m_skillExtensionNum})
-        SOutil::deserialize4SsTemple<int>(stream, v);
-    return stream.ok();
 }

@@ -11,7 +11,25 @@
 
 #include "ByteStream.h"
 #include "CCObject.h"
+#include "RecordFields.h"
 #include "SortTypes.h"
+
+// Kept in this order. MyCardNo: the card number, unique per player (a decimal number), the key of the
+// box; CharacterId: the master row's id; Status: Tags as a number; Experience and BondExperience are
+// gathered inside the current level, not in total; BonusNum runs 0 to 108 (shown as 煩惱);
+// skill_extension_num: how many skill extensions are open.
+#define LV_MY_CHARACTER_FIELDS(FIELD, INHERITED) \
+    FIELD(MyCardNo, String)                      \
+    FIELD(CharacterId, String)                   \
+    FIELD(Status, Int)                           \
+    FIELD(IsFavorite, Int)                       \
+    FIELD(Level, Int)                            \
+    FIELD(Experience, Int)                       \
+    FIELD(BondLevel, Int)                        \
+    FIELD(BondExperience, Int)                   \
+    FIELD(SkillLevel, Int)                       \
+    FIELD(BonusNum, Int)                         \
+    FIELD(skill_extension_num, Int)
 
 class BondInfo;
 class CharacterInfo;
@@ -24,40 +42,13 @@ public:
     enum class Tags : int { Owned = 0, Material = 1, Sold = 2 };
 
     CREATE_FUNC(MyCharacter)
-
-    // The card number, unique per player (a decimal number); the key of the box.
-    virtual std::string getMyCardNo() const { return m_myCardNo; }
-    virtual void setMyCardNo(const std::string& v) { m_myCardNo = v; }
-    // The id of the youkai's master row.
-    virtual std::string getCharacterId() const { return m_characterId; }
-    virtual void setCharacterId(const std::string& v) { m_characterId = v; }
-    // Tags as a number: 0 in the box, 1 used up as a material, 2 sold.
-    virtual int getStatus() const { return m_status; }
-    virtual void setStatus(int v) { m_status = v; }
-    virtual int getIsFavorite() const { return m_isFavorite; }
-    virtual void setIsFavorite(int v) { m_isFavorite = v; }
-    virtual int getLevel() const { return m_level; }
-    virtual void setLevel(int v) { m_level = v; }
-    // Gathered inside the current level, not in total.
-    virtual int getExperience() const { return m_experience; }
-    virtual void setExperience(int v) { m_experience = v; }
-    virtual int getBondLevel() const { return m_bondLevel; }
-    virtual void setBondLevel(int v) { m_bondLevel = v; }
-    virtual int getBondExperience() const { return m_bondExperience; }
-    virtual void setBondExperience(int v) { m_bondExperience = v; }
-    virtual int getSkillLevel() const { return m_skillLevel; }
-    virtual void setSkillLevel(int v) { m_skillLevel = v; }
-    // 0 to 108 (shown as 煩惱).
-    virtual int getBonusNum() const { return m_bonusNum; }
-    virtual void setBonusNum(int v) { m_bonusNum = v; }
-    // How many skill extensions are open.
-    virtual int getskill_extension_num() const { return m_skillExtensionNum; }
-    virtual void setskill_extension_num(int v) { m_skillExtensionNum = v; }
     virtual bool init() { return true; }
+    LV_RECORD_FIELDS(LV_MY_CHARACTER_FIELDS)
+    LV_RECORD_STREAM(LV_MY_CHARACTER_FIELDS)
 
     // --- master look-ups ----------------------------------------------------------------------------
     CharacterInfo* getCharacterInfo() const;
-    bool isMaxLevel() const { return isMaxLevel(m_level); }
+    bool isMaxLevel() const { return isMaxLevel(m_Level); }
     bool isMaxLevel(int level) const;
     // Adds a level unless at the maximum; answers whether it was at the maximum.
     bool addLevel();
@@ -92,11 +83,11 @@ public:
 
     // --- texts ---------------------------------------------------------------------------------------
     // "Lv.N", or "Lv.最大" at the final level when useMaxWord.
-    std::string getLevelText(bool useMaxWord) const { return getLevelText(m_level, useMaxWord); }
+    std::string getLevelText(bool useMaxWord) const { return getLevelText(m_Level, useMaxWord); }
     std::string getLevelText(int level, bool useMaxWord) const;
     // "+N", or "+最大" for 108 when useMaxWord.
     static std::string getBonusTotalText(int value, bool useMaxWord);
-    std::string getBonusTotalText(bool useMaxWord) const { return getBonusTotalText(m_bonusNum, useMaxWord); }
+    std::string getBonusTotalText(bool useMaxWord) const { return getBonusTotalText(m_BonusNum, useMaxWord); }
 
     // --- experience and bond -------------------------------------------------------------------------
     // What carries the youkai's rarity from the level to the next; 0 at the final level.
@@ -119,7 +110,7 @@ public:
 
     // --- uchouten (the skill's extensions; i below getUchoutenMax(), else logged) ---------------------
     int getUchoutenMax() const;
-    int getUchoutenNum() const { return m_skillExtensionNum; }
+    int getUchoutenNum() const { return m_skill_extension_num; }
     std::string getUchoutenIcon(int i) const;
     int getUchoutenImageId(int i) const;
     std::string getUchoutenName(int i) const;
@@ -138,9 +129,6 @@ public:
     static int compare(const MyCharacter* lhs, const MyCharacter* rhs, SortTypes type);
     static bool isDescendingByDefault(SortTypes type);
 
-    virtual void serialize(ByteStream& stream) const;
-    virtual bool deserialize(ByteStream& stream);
-
 protected:
     MyCharacter() = default;
     ~MyCharacter() override = default;
@@ -149,16 +137,4 @@ private:
     BondInfo* getBondInfo() const;
     SkillExtensionInfo* getUchoutenInfo(int i, const char* caller) const;
     SkillExtensionTypeInfo* getUchoutenTypeInfo(int i, const char* caller) const;
-
-    std::string m_myCardNo;
-    std::string m_characterId;
-    int m_status = 0;
-    int m_isFavorite = 0;
-    int m_level = 0;
-    int m_experience = 0;
-    int m_bondLevel = 0;
-    int m_bondExperience = 0;
-    int m_skillLevel = 0;
-    int m_bonusNum = 0;
-    int m_skillExtensionNum = 0;
 };

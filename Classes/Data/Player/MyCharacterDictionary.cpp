@@ -7,7 +7,7 @@
 #include "CharacterInfo.h"
 #include "GameManager.h"
 #include "MyBondDictionary.h"
-#include "SOutil.h"
+#include "RowSearch.h"
 
 MyCharacterDictionary::MyCharacterDictionary() : m_newDict(CCDictionary::create()) {}
 
@@ -17,13 +17,13 @@ bool MyCharacterDictionary::init() {
 }
 
 MyCharacter* MyCharacterDictionary::getMyCharacter(const std::string& cardNo) const {
-    return m_myCharacters ? dynamic_cast<MyCharacter*>(m_myCharacters->objectForKey(cardNo)) : nullptr;
+    return lvdata::rowForKey<MyCharacter>(m_MyCharacters, cardNo);
 }
 
 CCArray* MyCharacterDictionary::getFavorites() const {
     CCArray* favorites = CCArray::create();
-    if (m_myCharacters)
-        for (const CCDictElement& e : *m_myCharacters)
+    if (m_MyCharacters)
+        for (const CCDictElement& e : *m_MyCharacters)
             if (auto* card = dynamic_cast<MyCharacter*>(e.getObject()); card && card->getIsFavorite() != 0)
                 favorites->addObject(CCString::create(card->getMyCardNo()));
     return favorites;
@@ -37,8 +37,8 @@ int MyCharacterDictionary::getCost(const std::string& cardNo) const {
 
 bool MyCharacterDictionary::addCharacter(MyCharacter* character) {
     if (!character) return false;
-    if (!m_myCharacters) setMyCharacters(CCDictionary::create());
-    m_myCharacters->setObject(character, character->getMyCardNo());
+    if (!m_MyCharacters) setMyCharacters(CCDictionary::create());
+    m_MyCharacters->setObject(character, character->getMyCardNo());
     setNewShow(character->getMyCardNo());
     GameManager* hub = GameManager::sharedGameManager();
     BookList* book = hub->getMyBookList();
@@ -60,8 +60,8 @@ void MyCharacterDictionary::downNewShow(const std::string& cardNo) { m_newDict->
 
 int MyCharacterDictionary::getTotalCardCount() const {
     int count = 0;
-    if (m_myCharacters)
-        for (const CCDictElement& e : *m_myCharacters)
+    if (m_MyCharacters)
+        for (const CCDictElement& e : *m_MyCharacters)
             if (auto* card = dynamic_cast<MyCharacter*>(e.getObject());
                 card && card->getStatus() == static_cast<int>(MyCharacter::Tags::Owned))
                 ++count;
@@ -70,31 +70,27 @@ int MyCharacterDictionary::getTotalCardCount() const {
 
 int MyCharacterDictionary::calcCountByBondId(const std::string& bondId) {
     int count = 0;
-    if (m_myCharacters)
-        for (const CCDictElement& e : *m_myCharacters) {
+    if (m_MyCharacters)
+        for (const CCDictElement& e : *m_MyCharacters) {
             auto* card = dynamic_cast<MyCharacter*>(e.getObject());
             if (!card || card->getStatus() != static_cast<int>(MyCharacter::Tags::Owned)) continue;
             CharacterInfo* row = card->getCharacterInfo();
             if (row && row->getmst_bond_id() == bondId) ++count;
         }
-    if (!m_sameBondCharacterDict) setSameBondCharacterDict(CCDictionary::create());
-    m_sameBondCharacterDict->setObject(CCInteger::create(count), bondId);
+    if (!m_SameBondCharacterDict) setSameBondCharacterDict(CCDictionary::create());
+    m_SameBondCharacterDict->setObject(CCInteger::create(count), bondId);
     return count;
 }
 
 int MyCharacterDictionary::getCountByBondId(const std::string& bondId) {
-    auto* cached = m_sameBondCharacterDict ? dynamic_cast<CCInteger*>(m_sameBondCharacterDict->objectForKey(bondId))
+    auto* cached = m_SameBondCharacterDict ? dynamic_cast<CCInteger*>(m_SameBondCharacterDict->objectForKey(bondId))
                                            : nullptr;
     return cached && cached->getValue() != 0 ? cached->getValue() : calcCountByBondId(bondId);
 }
 
-void MyCharacterDictionary::serialize(ByteStream& stream) const {
-    SOutil::serialize2SsDictionary<MyCharacter>(stream, m_myCharacters);
-}
+void MyCharacterDictionary::serialize(ByteStream& stream) const { LV_MY_CHARACTER_DICTIONARY_KEPT(LV_RECORD_WRITE) }
 
 bool MyCharacterDictionary::deserialize(ByteStream& stream) {
-    CCDictionary* box = SOutil::deserialize4SsDictionary<MyCharacter>(stream);
-    if (!stream.ok()) return false;
-    setMyCharacters(box);
-    return true;
+    LV_MY_CHARACTER_DICTIONARY_KEPT(LV_RECORD_READ)
+    return stream.ok();
 }

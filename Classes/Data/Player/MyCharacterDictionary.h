@@ -9,21 +9,22 @@
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "MyCharacter.h"
+#include "RecordFields.h"
 #include "ServerObject.h"
+
+// Card number -> the wall-clock second (text) it was marked new; card number -> MyCharacter; bond id ->
+// CCInteger, the cached count of owned youkai of that group.
+#define LV_MY_CHARACTER_DICTIONARY_FIELDS(FIELD, INHERITED) \
+    FIELD(newDict, Object<CCDictionary>)                    \
+    FIELD(MyCharacters, RecordDict<MyCharacter>)            \
+    FIELD(SameBondCharacterDict, Object<CCDictionary>)
+// Only the box itself is kept: the new marks and the counts are rebuilt as the game goes.
+#define LV_MY_CHARACTER_DICTIONARY_KEPT(X) X(MyCharacters)
 
 class MyCharacterDictionary : public ServerObject {
 public:
     CREATE_FUNC(MyCharacterDictionary)
-
-    // Card number -> the wall-clock second (text) it was marked new; retained.
-    virtual CCDictionary* getnewDict() const { return m_newDict; }
-    virtual void setnewDict(CCDictionary* v) { m_newDict = v; }
-    // Card number -> MyCharacter; retained.
-    virtual CCDictionary* getMyCharacters() const { return m_myCharacters; }
-    virtual void setMyCharacters(CCDictionary* v) { m_myCharacters = v; }
-    // Bond id -> CCInteger, the cached count of owned youkai of that group; retained.
-    virtual CCDictionary* getSameBondCharacterDict() const { return m_sameBondCharacterDict; }
-    virtual void setSameBondCharacterDict(CCDictionary* v) { m_sameBondCharacterDict = v; }
+    LV_RECORD_FIELDS(LV_MY_CHARACTER_DICTIONARY_FIELDS)
     bool init() override;
 
     // The card, or null.
@@ -47,7 +48,6 @@ public:
     // The cached count when one is stored and not 0, else a fresh count.
     int getCountByBondId(const std::string& bondId);
 
-    // Only the box itself is kept: the new marks and the counts are rebuilt as the game goes.
     virtual void serialize(ByteStream& stream) const;
     virtual bool deserialize(ByteStream& stream);
     using ServerObject::deserialize;
@@ -55,9 +55,4 @@ public:
 protected:
     MyCharacterDictionary();
     ~MyCharacterDictionary() override = default;
-
-private:
-    CCRefPtr<CCDictionary> m_newDict;
-    CCRefPtr<CCDictionary> m_myCharacters;
-    CCRefPtr<CCDictionary> m_sameBondCharacterDict;
 };

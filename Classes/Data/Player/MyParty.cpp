@@ -11,7 +11,6 @@
 #include "MyCharacter.h"
 #include "MyCharacterDictionary.h"
 #include "MyPartyArray.h"
-#include "SOutil.h"
 
 namespace {
 
@@ -44,13 +43,13 @@ struct MyParty::PartyCounts {
 
 CCArray* MyParty::getMemberList() const {
     CCArray* members = CCArray::create();
-    forEachSlot(m_partyDetails, [members](MyPartyDetail* d, int) { members->addObject(CCString::create(d->getMyCardNo())); });
+    forEachSlot(m_PartyDetails, [members](MyPartyDetail* d, int) { members->addObject(CCString::create(d->getMyCardNo())); });
     return members;
 }
 
 MyPartyDetail* MyParty::getLeader() const {
-    if (!m_partyDetails || m_partyDetails->count() == 0) return nullptr;
-    return dynamic_cast<MyPartyDetail*>(m_partyDetails->objectAtIndex(0));
+    if (!m_PartyDetails || m_PartyDetails->count() == 0) return nullptr;
+    return dynamic_cast<MyPartyDetail*>(m_PartyDetails->objectAtIndex(0));
 }
 
 bool MyParty::isAvailableParty() const {
@@ -65,13 +64,13 @@ bool MyParty::isPartyLeader(const std::string& cardNo) const {
 
 bool MyParty::isPartyMember(const std::string& cardNo) const {
     bool found = false;
-    forEachSlot(m_partyDetails, [&](MyPartyDetail* d, int) { found = found || d->getMyCardNo() == cardNo; });
+    forEachSlot(m_PartyDetails, [&](MyPartyDetail* d, int) { found = found || d->getMyCardNo() == cardNo; });
     return found;
 }
 
 bool MyParty::outPartyMember(const std::string& cardNo) {
     bool found = false;
-    forEachSlot(m_partyDetails, [&](MyPartyDetail* d, int) {
+    forEachSlot(m_PartyDetails, [&](MyPartyDetail* d, int) {
         if (found || d->getMyCardNo() != cardNo) return;
         d->setMyCardNo("0");
         found = true;
@@ -83,7 +82,7 @@ int MyParty::getTotalCost(const std::string& excludedCardNo) const {
     MyCharacterDictionary* box = GameManager::sharedGameManager()->getMyCharacters();
     if (!box) return 0;
     int cost = 0;
-    forEachSlot(m_partyDetails, [&](MyPartyDetail* d, int) {
+    forEachSlot(m_PartyDetails, [&](MyPartyDetail* d, int) {
         if (d->getIsHelper() || (!excludedCardNo.empty() && d->getMyCardNo() == excludedCardNo)) return;
         MyCharacter* card = box->getMyCharacter(d->getMyCardNo());
         CharacterInfo* row = card ? card->getCharacterInfo() : nullptr;
@@ -105,7 +104,7 @@ std::string MyParty::getPartyName() const {
 
 std::string MyParty::getMemberJson() const {
     std::string json = "[";
-    forEachSlot(m_partyDetails, [&json](MyPartyDetail* d, int position) {
+    forEachSlot(m_PartyDetails, [&json](MyPartyDetail* d, int position) {
         if (position > 1) json += ",";
         json += d->getMyCardNo();
     });
@@ -116,7 +115,7 @@ void MyParty::setMemberParamWithLSEffect(const std::string& virtueId) {
     PartyCounts counts;
     std::array<int, kRarities> byRarity{};
     std::vector<const LeaderSkillInfo*> skills;
-    forEachSlot(m_partyDetails, [&](MyPartyDetail* d, int position) {
+    forEachSlot(m_PartyDetails, [&](MyPartyDetail* d, int position) {
         if (!d->isExists()) return;
         const bool fighting = position <= kFightingSlots || d->getIsHelper();
         (fighting ? counts.members : counts.reserves) += 1;
@@ -133,7 +132,7 @@ void MyParty::setMemberParamWithLSEffect(const std::string& virtueId) {
     });
     counts.sameRarity = std::max(1, *std::max_element(byRarity.begin(), byRarity.end()));
 
-    forEachSlot(m_partyDetails, [&](MyPartyDetail* d, int) {
+    forEachSlot(m_PartyDetails, [&](MyPartyDetail* d, int) {
         MyCharacter* youkai = d->isExists() ? d->getMyCharacter() : nullptr;
         if (!youkai) return;
         d->setLifeWithLS(youkai->getLife(virtueId));
@@ -142,7 +141,7 @@ void MyParty::setMemberParamWithLSEffect(const std::string& virtueId) {
         d->setLuckWithLS(youkai->getLuck(virtueId));
         d->setSpdWithLS(youkai->getSpeed(virtueId));
     });
-    forEachSlot(m_partyDetails, [&](MyPartyDetail* d, int position) {
+    forEachSlot(m_PartyDetails, [&](MyPartyDetail* d, int position) {
         if (!d->isExists() || !d->getMyCharacter()) return;
         for (const LeaderSkillInfo* skill : skills) applyLeaderSkill(skill, d, position, counts, virtueId);
     });
@@ -214,19 +213,4 @@ void MyParty::addStatus(MyPartyDetail* detail, int lifePercent, int atkPercent, 
     detail->setLifeWithLS(life + lifePercent * life / 100);
     detail->setAtkWithLS(detail->getAtkWithLS() + atkPercent * youkai->getAttack(virtueId) / 100);
     detail->setDefWithLS(detail->getDefWithLS() + defPercent * youkai->getDefense(virtueId) / 100);
-}
-
-void MyParty::serialize(ByteStream& stream) const {
-    SOutil::serialize2SsString(stream, m_id);
-    SOutil::serialize2SsTemple<int>(stream, m_status);
-    SOutil::serialize2SsArray<MyPartyDetail>(stream, m_partyDetails);
-}
-
-bool MyParty::deserialize(ByteStream& stream) {
-    SOutil::deserialize4SsString(stream, &m_id);
-    SOutil::deserialize4SsTemple<int>(stream, &m_status);
-    CCArray* details = SOutil::deserialize4SsArray<MyPartyDetail>(stream);
-    if (!stream.ok()) return false;
-    setPartyDetails(details);
-    return true;
 }

@@ -8,21 +8,21 @@
 #include "ByteStream.h"
 #include "CCArray.h"
 #include "MyPartyDetail.h"
+#include "RecordFields.h"
 
 class LeaderSkillInfo;
+
+// Status 1 marks the active party; PartyDetails holds the MyPartyDetail slots in order.
+#define LV_MY_PARTY_FIELDS(FIELD, INHERITED) \
+    FIELD(Id, String)                        \
+    FIELD(Status, Int)                       \
+    FIELD(PartyDetails, RecordArray<MyPartyDetail>)
 
 class MyParty : public CCObject {
 public:
     CREATE_FUNC(MyParty)
-
-    virtual std::string getId() const { return m_id; }
-    virtual void setId(const std::string& v) { m_id = v; }
-    // 1 the active party, 0 not.
-    virtual int getStatus() const { return m_status; }
-    virtual void setStatus(int v) { m_status = v; }
-    // MyPartyDetail in slot order; retained.
-    virtual CCArray* getPartyDetails() const { return m_partyDetails; }
-    virtual void setPartyDetails(CCArray* v) { m_partyDetails = v; }
+    LV_RECORD_FIELDS(LV_MY_PARTY_FIELDS)
+    LV_RECORD_STREAM(LV_MY_PARTY_FIELDS)
     virtual bool init() { return true; }
     // A new array of every slot's card number (CCString), "0" included.
     virtual CCArray* getMemberList() const;
@@ -52,10 +52,6 @@ public:
     void addStatus(MyPartyDetail* detail, int lifePercent, int atkPercent, int defPercent,
                    const std::string& virtueId);
 
-    // Id, status, the slots.
-    virtual void serialize(ByteStream& stream) const;
-    virtual bool deserialize(ByteStream& stream);
-
 protected:
     MyParty() = default;
     ~MyParty() override = default;
@@ -64,8 +60,4 @@ private:
     struct PartyCounts;
     void applyLeaderSkill(const LeaderSkillInfo* skill, MyPartyDetail* detail, int position,
                           const PartyCounts& counts, const std::string& virtueId);
-
-    std::string m_id;
-    int m_status = 0;
-    CCRefPtr<CCArray> m_partyDetails;
 };

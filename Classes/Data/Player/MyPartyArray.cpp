@@ -4,9 +4,8 @@
 
 #include "CCValue.h"
 #include "GameManager.h"
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "PlayerInfo.h"
-#include "SOutil.h"
 #include "UserInfo.h"
 
 namespace {
@@ -22,17 +21,17 @@ CCArray* sortedCardNumbers(const std::set<std::string>& cards) {
 
 template <class Visit>
 void MyPartyArray::forEachParty(Visit visit) const {
-    if (!m_myParties) return;
+    if (!m_MyParties) return;
     int index = 0;
-    for (CCObject* o : *m_myParties) {
+    for (CCObject* o : *m_MyParties) {
         if (auto* party = dynamic_cast<MyParty*>(o)) visit(party, index);
         ++index;
     }
 }
 
-MyParty* MyPartyArray::getParty(int index) const { return lvparam::rowAtIndex<MyParty>(m_myParties, index); }
+MyParty* MyPartyArray::getParty(int index) const { return lvdata::rowAt<MyParty>(m_MyParties, index); }
 
-int MyPartyArray::getPartyCount() const { return m_myParties ? static_cast<int>(m_myParties->count()) : 0; }
+int MyPartyArray::getPartyCount() const { return m_MyParties ? static_cast<int>(m_MyParties->count()) : 0; }
 
 MyParty* MyPartyArray::getActiveParty() const { return getParty(getActivePartyIndex()); }
 
@@ -90,13 +89,4 @@ int MyPartyArray::costOverCheck() const {
         if (over < 0 && party->getTotalCost("") > limit) over = index;
     });
     return over;
-}
-
-void MyPartyArray::serialize(ByteStream& stream) const { SOutil::serialize2SsArray<MyParty>(stream, m_myParties); }
-
-bool MyPartyArray::deserialize(ByteStream& stream) {
-    CCArray* parties = SOutil::deserialize4SsArray<MyParty>(stream);
-    if (!stream.ok()) return false;
-    setMyParties(parties);
-    return true;
 }

@@ -8,16 +8,19 @@
 #include "ByteStream.h"
 #include "CCArray.h"
 #include "MyParty.h"
+#include "RecordFields.h"
 #include "ServerObject.h"
+
+#define LV_MY_PARTY_ARRAY_FIELDS(FIELD, INHERITED) FIELD(MyParties, RecordArray<MyParty>)
 
 class MyPartyArray : public ServerObject {
 public:
     CREATE_FUNC(MyPartyArray)
-
-    // MyParty; retained.
-    virtual CCArray* getMyParties() const { return m_myParties; }
-    virtual void setMyParties(CCArray* v) { m_myParties = v; }
     bool init() override { return true; }
+    // The parties alone are kept, none of the reply envelope.
+    LV_RECORD_FIELDS(LV_MY_PARTY_ARRAY_FIELDS)
+    LV_RECORD_STREAM(LV_MY_PARTY_ARRAY_FIELDS)
+    using ServerObject::deserialize;
 
     // The party at the 0-based index, or null.
     MyParty* getParty(int index) const;
@@ -39,11 +42,6 @@ public:
     // every party fits or the profile is not known.
     int costOverCheck() const;
 
-    // The parties alone; none of the reply envelope.
-    virtual void serialize(ByteStream& stream) const;
-    virtual bool deserialize(ByteStream& stream);
-    using ServerObject::deserialize;
-
 protected:
     MyPartyArray() = default;
     ~MyPartyArray() override = default;
@@ -51,6 +49,4 @@ protected:
 private:
     template <class Visit>
     void forEachParty(Visit visit) const;
-
-    CCRefPtr<CCArray> m_myParties;
 };

@@ -1,7 +1,7 @@
 #include "MyCharacter.h"
 
 #include "ErrandDataArray.h"
-#include "RecordSort.h"
+#include "RowSearch.h"
 #include "StreamBytes.h"
 #include "YoukaiWorldFixture.h"
 
@@ -221,13 +221,13 @@ TEST_F(MyCharacterTest, anErrandYoukaiIsTheOneAnErrandSlotHasOut) {
 
 // The owned-youkai list's order: the key, then attribute, rarity, species, youkai id and level.
 std::vector<std::string> boxOrder(std::initializer_list<MyCharacter*> cards, SortTypes key) {
-    CCArray* input = CCArray::create();
-    for (MyCharacter* c : cards) input->addObject(c);
-    CCArray* sorted = lvrecords::insertionSorted<MyCharacter>(input, [key](const MyCharacter* a, const MyCharacter* b) {
-        return lvrecords::firstDecided([a, b](SortTypes k) { return MyCharacter::compare(a, b, k); },
-                                       {key, kSortCharacterAttribute, kSortCharacterRarity, kSortCharacterSpecies,
-                                        kSortCharacterId, kSortCharacterLevel});
-    });
+    CCArray* sorted = CCArray::create();
+    for (MyCharacter* card : cards)
+        lvdata::insertSorted(sorted, card, [key](const MyCharacter* a, const MyCharacter* b) {
+            return lvdata::firstDecided([a, b](SortTypes k) { return MyCharacter::compare(a, b, k); },
+                                        {key, kSortCharacterAttribute, kSortCharacterRarity, kSortCharacterSpecies,
+                                         kSortCharacterId, kSortCharacterLevel}) == 0;
+        });
     std::vector<std::string> out;
     for (CCObject* o : *sorted) out.push_back(static_cast<MyCharacter*>(o)->getMyCardNo());
     return out;
