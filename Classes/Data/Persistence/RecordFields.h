@@ -18,10 +18,10 @@
 // field in list order in the stream form of the field's kind, so a record's kept form is its list.
 //
 // Kinds are the scalar ones of ParameterBase.h (Int, String, Double, ...), Enum<E> for a 32-bit
-// enumeration kept as an int, RecordArray<T> and RecordDict<T> for an array or a string-keyed dictionary
-// of records T kept in the stream form of record containers, Record<T> for one record T kept with a null
-// flag, and Object<T> for an engine object held by a record (a reply's dictionary, a nested reply
-// record) that has no stream form of its own.
+// enumeration kept as an int, RecordArray<T> for an array of records T kept in the stream form of record
+// arrays, Record<T> for one record T held by another and kept as a null flag and its own form, and
+// Object<T> for an engine object held by a record (a reply's dictionary, a nested reply record) that has
+// no stream form of its own.
 //
 // A record whose kept form has another order than its declaration writes a second list of names:
 // LV_X_KEPT(LV_RECORD_WRITE) inside serialize(stream) and LV_X_KEPT(LV_RECORD_READ) inside
@@ -49,6 +49,19 @@ struct Enum : detail::KindBase<E, E, 0> {
     static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
 };
 
+// A dictionary of records T keyed by string (the player's box, the bond progress), kept in the stream
+// form of record dictionaries.
+template <class T>
+struct RecordDict : detail::KindBase<CCRefPtr<CCDictionary>, CCDictionary*, 0> {
+    static void serialize(const void* member, ByteStream& stream) {
+        SOutil::serialize2SsDictionary<T>(stream, static_cast<const CCRefPtr<CCDictionary>*>(member)->get());
+    }
+    static bool deserialize(void* member, ByteStream& stream) {
+        return detail::keepRead(member, stream, SOutil::deserialize4SsDictionary<T>(stream));
+    }
+    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
+};
+
 // Records come from replies, not from JSON by reflection: only the stream operations exist.
 template <class T>
 struct RecordArray : detail::KindBase<CCRefPtr<CCArray>, CCArray*, 0> {
@@ -61,43 +74,10 @@ struct RecordArray : detail::KindBase<CCRefPtr<CCArray>, CCArray*, 0> {
     static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
 };
 
-// A record held by a record, kept as a 1-byte null flag (1: none) and, when present, the record's form.
 template <class T>
 struct Record : detail::KindBase<CCRefPtr<T>, T*, 0> {
-    static void serialize(const void* member, ByteStream& stream) {
-        const T* record = static_cast<const CCRefPtr<T>*>(member)->get();
-        SOutil::serialize2SsTemple<bool>(stream, record == nullptr);
-        if (record) record->serialize(stream);
-    }
-    static bool deserialize(void* member, ByteStream& stream) {
-        auto* holder = static_cast<CCRefPtr<T>*>(member);
-        bool absent = true;
-        if (!SOutil::deserialize4SsTemple<bool>(stream, &absent)) return false;
-        if (absent) {
-            holder->reset();
-            return true;
-        }
-        T* record = T::create();
-        if (!record || !SOutil::detail::readRecord(record, stream)) {
-            stream.fail();
-            return false;
-        }
-        *holder = record;
-        return true;
-    }
-    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
-};
-
-// A dictionary of records T keyed by string, kept in the stream form of record dictionaries.
-template <class T>
-struct RecordDict : detail::KindBase<CCRefPtr<CCDictionary>, CCDictionary*, 0> {
-    static void serialize(const void* member, ByteStream& stream) {
-        SOutil::serialize2SsDictionary<T>(stream, static_cast<const CCRefPtr<CCDictionary>*>(member)->get());
-    }
-    static bool deserialize(void* member, ByteStream& stream) {
-        return detail::keepRead(member, stream, SOutil::deserialize4SsDictionary<T>(stream));
-    }
-    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
+    static constexpr FieldOps ops{nullptr, &detail::HeldObject<T>::serialize, &detail::HeldObject<T>::deserialize,
+                                  nullptr};
 };
 
 }  // namespace lvparam
