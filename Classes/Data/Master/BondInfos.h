@@ -2,7 +2,7 @@
 // The bond groups ("mst_bond"), keyed by bond id.
 
 #include "BondInfo.h"
-#include "ParameterRows.h"
+#include "RowSearch.h"
 
 #define LV_BOND_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_bond, RowDict<BondInfo>)
 
@@ -10,5 +10,5 @@ class BondInfos : public ParameterBase {
     LV_PARAMETER_CLASS(BondInfos, nullptr, LV_BOND_INFOS_FIELDS)
     LV_PARAMETER_TABLE_LOADER(BondInfos)
 
-    BondInfo* getBondInfoById(const std::string& id) const { return lvparam::rowForKey<BondInfo>(m_mst_bond, id); }
+    BondInfo* getBondInfoById(const std::string& id) const { return lvdata::rowForKey<BondInfo>(m_mst_bond, id); }
 };

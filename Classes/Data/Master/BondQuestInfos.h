@@ -3,7 +3,7 @@
 // detail id that every load (JSON or cache) rebuilds; the dictionary itself is never stored.
 
 #include "BondQuestInfo.h"
-#include "ParameterRows.h"
+#include "RowSearch.h"
 
 #define LV_BOND_QUEST_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_bond_quest_detail, RowArray<BondQuestInfo>)
 
@@ -22,10 +22,10 @@ public:
     void createBondDict();
 
     BondQuestInfo* getBondQuestInfoByDetailId(const std::string& id) const {
-        return lvparam::rowForKey<BondQuestInfo>(m_bondDict, id);
+        return lvdata::rowForKey<BondQuestInfo>(m_bondDict, id);
     }
     BondQuestInfo* getBondQuestInfoByIndex(int index) const {
-        return lvparam::rowAtIndex<BondQuestInfo>(m_mst_bond_quest_detail, index);
+        return lvdata::rowAt<BondQuestInfo>(m_mst_bond_quest_detail, index);
     }
     // Appends the rows of that bond group, in table order; true when it appended any.
     bool getBondQuestInfoByMstID(const std::string& bondId, CCArray* outArray) const;

@@ -2,7 +2,7 @@
 // The full-bonus extras ("mst_character_bonus_max_status"), keyed by the decimal text of the rarity.
 
 #include "CharacterBonusMaxInfo.h"
-#include "ParameterRows.h"
+#include "RowSearch.h"
 
 #define LV_CHARACTER_BONUS_MAX_INFOS_FIELDS(FIELD, INHERITED) \
     FIELD(mst_character_bonus_max_status, RowDict<CharacterBonusMaxInfo>)
@@ -12,6 +12,6 @@ class CharacterBonusMaxInfos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(CharacterBonusMaxInfos)
 
     CharacterBonusMaxInfo* getCharacterBonusMaxInfoByRarity(int rarity) const {
-        return lvparam::rowForNumber<CharacterBonusMaxInfo>(m_mst_character_bonus_max_status, rarity);
+        return lvdata::rowForNumber<CharacterBonusMaxInfo>(m_mst_character_bonus_max_status, rarity);
     }
 };

@@ -1,8 +1,8 @@
 #include "CharacterExperienceInfos.h"
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 
 CharacterExperienceInfo* CharacterExperienceInfos::getCharacterExperienceInfoInfoById(int rarity, int level) const {
-    auto* curve = lvparam::rowForNumber<RarityExperienceInfos>(getmst_character_experience(), rarity);
-    return curve ? lvparam::rowAtIndex<CharacterExperienceInfo>(curve->getlevel(), level - 1) : nullptr;
+    auto* curve = lvdata::rowForNumber<RarityExperienceInfos>(getmst_character_experience(), rarity);
+    return curve ? lvdata::rowAt<CharacterExperienceInfo>(curve->getlevel(), level - 1) : nullptr;
 }

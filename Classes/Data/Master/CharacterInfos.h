@@ -4,7 +4,7 @@
 // twins themselves.
 
 #include "CharacterInfo.h"
-#include "ParameterRows.h"
+#include "RowSearch.h"
 
 #define LV_CHARACTER_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_character, RowDict<CharacterInfo>)
 
@@ -18,6 +18,6 @@ public:
 
     // The row of that youkai id, or null.
     CharacterInfo* getCharacterInfoById(const std::string& id) const {
-        return lvparam::rowForKey<CharacterInfo>(m_mst_character, id);
+        return lvdata::rowForKey<CharacterInfo>(m_mst_character, id);
     }
 };

@@ -2,7 +2,7 @@
 // The evolution base amounts ("mst_evolution_material"), keyed by the decimal text of the rarity.
 
 #include "EvolutionMaterialInfo.h"
-#include "ParameterRows.h"
+#include "RowSearch.h"
 
 #define LV_EVOLUTION_MATERIAL_INFOS_FIELDS(FIELD, INHERITED) \
     FIELD(mst_evolution_material, RowDict<EvolutionMaterialInfo>)
@@ -13,7 +13,7 @@ class EvolutionMaterialInfos : public ParameterBase {
 
     // The rarity's material_amount; -1 when the table has no row for it.
     int getValue(const std::string& key) const {
-        EvolutionMaterialInfo* row = lvparam::rowForKey<EvolutionMaterialInfo>(m_mst_evolution_material, key);
+        EvolutionMaterialInfo* row = lvdata::rowForKey<EvolutionMaterialInfo>(m_mst_evolution_material, key);
         return row ? row->getmaterial_amount() : -1;
     }
     int getValue(int rarity) const { return getValue(std::to_string(rarity)); }

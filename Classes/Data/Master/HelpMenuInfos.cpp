@@ -4,15 +4,11 @@
 #include "CommonFunctions.h"
 
 HelpMenuInfo* HelpMenuInfos::getHelpMenuInfoById(const std::string& id) const {
-    return lvparam::firstRow<HelpMenuInfo>(m_mst_help, [&id](HelpMenuInfo* row) { return row->getid() == id; });
+    return lvdata::findFirst<HelpMenuInfo>(m_mst_help.get(), [&id](HelpMenuInfo* row) { return row->getid() == id; });
 }
 
 CCArray* HelpMenuInfos::getChildrenById(const std::string& id) const {
-    CCArray* children = CCArray::create();
-    if (m_mst_help)
-        for (CCObject* o : *m_mst_help)
-            if (auto* row = dynamic_cast<HelpMenuInfo*>(o); row && row->getparent_id() == id) children->addObject(row);
-    return children;
+    return lvdata::filter<HelpMenuInfo>(m_mst_help.get(), [&id](HelpMenuInfo* row) { return row->getparent_id() == id; });
 }
 
 bool HelpMenuInfos::hasFile(const std::string& id) const {

@@ -3,7 +3,7 @@
 // "json/mst_help.enc" each time it opens.
 
 #include "HelpMenuInfo.h"
-#include "ParameterRows.h"
+#include "RowSearch.h"
 
 #define LV_HELP_MENU_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_help, RowArray<HelpMenuInfo>)
 

@@ -2,7 +2,7 @@
 // The high evolutions ("mst_high_evolution"), keyed by id.
 
 #include "HighEvolutionInfo.h"
-#include "ParameterRows.h"
+#include "RowSearch.h"
 
 #define LV_HIGH_EVOLUTION_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_high_evolution, RowDict<HighEvolutionInfo>)
 
@@ -11,6 +11,6 @@ class HighEvolutionInfos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(HighEvolutionInfos)
 
     HighEvolutionInfo* getHighEvolutionInfoById(const std::string& id) const {
-        return lvparam::rowForKey<HighEvolutionInfo>(m_mst_high_evolution, id);
+        return lvdata::rowForKey<HighEvolutionInfo>(m_mst_high_evolution, id);
     }
 };

@@ -2,7 +2,7 @@
 // The leader skills ("mst_leader_skill"), keyed by id.
 
 #include "LeaderSkillInfo.h"
-#include "ParameterRows.h"
+#include "RowSearch.h"
 
 #define LV_LEADER_SKILL_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_leader_skill, RowDict<LeaderSkillInfo>)
 
@@ -11,6 +11,6 @@ class LeaderSkillInfos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(LeaderSkillInfos)
 
     LeaderSkillInfo* getLeaderSkillInfoById(const std::string& id) const {
-        return lvparam::rowForKey<LeaderSkillInfo>(m_mst_leader_skill, id);
+        return lvdata::rowForKey<LeaderSkillInfo>(m_mst_leader_skill, id);
     }
 };

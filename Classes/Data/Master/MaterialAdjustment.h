@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 
 namespace lvparam {
 
@@ -15,12 +15,12 @@ inline constexpr int kMaterialKinds = 5;
 // array order; slots past a shorter array keep what they held. False, with values untouched, when the
 // row is missing or its array is missing or empty.
 template <class Info, class Material>
-bool readCorrectionValues(const CCDictionary* rows, const std::string& key, int* values) {
-    Info* row = rowForKey<Info>(rows, key);
+bool readCorrectionValues(CCDictionary* rows, const std::string& key, int* values) {
+    Info* row = lvdata::rowForKey<Info>(rows, key);
     CCArray* materials = row ? row->getmaterial_attribute() : nullptr;
     if (!values || !materials || materials->count() == 0) return false;
     for (int i = 0; i < kMaterialKinds; ++i)
-        if (Material* material = rowAtIndex<Material>(materials, i)) values[i] = material->getadjustment();
+        if (Material* material = lvdata::rowAt<Material>(materials, i)) values[i] = material->getadjustment();
     return true;
 }
 

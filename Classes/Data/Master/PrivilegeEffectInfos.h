@@ -1,7 +1,7 @@
 #pragma once
 // The privilege effects ("mst_privilege_effect"), in the file's order.
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "PrivilegeEffectInfo.h"
 
 #define LV_PRIVILEGE_EFFECT_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_privilege_effect, RowArray<PrivilegeEffectInfo>)
@@ -12,7 +12,7 @@ class PrivilegeEffectInfos : public ParameterBase {
 
     // The first row with that id, or null.
     PrivilegeEffectInfo* getEffectInfoById(const std::string& id) const {
-        return lvparam::firstRow<PrivilegeEffectInfo>(m_mst_privilege_effect,
+        return lvdata::findFirst<PrivilegeEffectInfo>(m_mst_privilege_effect.get(),
                                                       [&id](PrivilegeEffectInfo* row) { return row->getid() == id; });
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The rarities ("mst_rarity"), keyed by the decimal text of the rarity number.
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "RarityInfo.h"
 
 #define LV_RARITY_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_rarity, RowDict<RarityInfo>)
@@ -10,5 +10,5 @@ class RarityInfos : public ParameterBase {
     LV_PARAMETER_CLASS(RarityInfos, nullptr, LV_RARITY_INFOS_FIELDS)
     LV_PARAMETER_TABLE_LOADER(RarityInfos)
 
-    RarityInfo* getRarityInfoByRarity(int rarity) const { return lvparam::rowForNumber<RarityInfo>(m_mst_rarity, rarity); }
+    RarityInfo* getRarityInfoByRarity(int rarity) const { return lvdata::rowForNumber<RarityInfo>(m_mst_rarity, rarity); }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The skill extensions ("mst_skill_extension"), keyed by id.
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "SkillExtensionInfo.h"
 
 #define LV_SKILL_EXTENSION_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_skill_extension, RowDict<SkillExtensionInfo>)
@@ -11,6 +11,6 @@ class SkillExtensionInfos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(SkillExtensionInfos)
 
     SkillExtensionInfo* getSkillExtentionInfoById(const std::string& id) const {
-        return lvparam::rowForKey<SkillExtensionInfo>(m_mst_skill_extension, id);
+        return lvdata::rowForKey<SkillExtensionInfo>(m_mst_skill_extension, id);
     }
 };

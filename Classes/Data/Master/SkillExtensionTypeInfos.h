@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of skill extension ("mst_skill_extension_type"), keyed by id.
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "SkillExtensionTypeInfo.h"
 
 #define LV_SKILL_EXTENSION_TYPE_INFOS_FIELDS(FIELD, INHERITED) \
@@ -12,6 +12,6 @@ class SkillExtensionTypeInfos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(SkillExtensionTypeInfos)
 
     SkillExtensionTypeInfo* getSkillExtentionTypeInfoById(const std::string& id) const {
-        return lvparam::rowForKey<SkillExtensionTypeInfo>(m_mst_skill_extension_type, id);
+        return lvdata::rowForKey<SkillExtensionTypeInfo>(m_mst_skill_extension_type, id);
     }
 };

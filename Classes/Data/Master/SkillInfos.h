@@ -1,7 +1,7 @@
 #pragma once
 // The active skills ("mst_skill"), keyed by skill id.
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "SkillInfo.h"
 
 #define LV_SKILL_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_skill, RowDict<SkillInfo>)
@@ -10,5 +10,5 @@ class SkillInfos : public ParameterBase {
     LV_PARAMETER_CLASS(SkillInfos, "id", LV_SKILL_INFOS_FIELDS)
     LV_PARAMETER_TABLE_LOADER(SkillInfos)
 
-    SkillInfo* getSkillInfoById(const std::string& id) const { return lvparam::rowForKey<SkillInfo>(m_mst_skill, id); }
+    SkillInfo* getSkillInfoById(const std::string& id) const { return lvdata::rowForKey<SkillInfo>(m_mst_skill, id); }
 };

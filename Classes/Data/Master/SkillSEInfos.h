@@ -1,7 +1,7 @@
 #pragma once
 // The skill sound effects ("mst_skill_se"), keyed by the decimal text of the effect number.
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "SkillSEInfo.h"
 
 #define LV_SKILL_SE_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_skill_se, RowDict<SkillSEInfo>)
@@ -12,7 +12,7 @@ class SkillSEInfos : public ParameterBase {
 
     // The sound effect of an effect number; 0 when the table has no row for it.
     int getSeIdByEffectNum(int effectNum) const {
-        SkillSEInfo* row = lvparam::rowForNumber<SkillSEInfo>(m_mst_skill_se, effectNum);
+        SkillSEInfo* row = lvdata::rowForNumber<SkillSEInfo>(m_mst_skill_se, effectNum);
         return row ? row->getse_id() : 0;
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The skill types ("mst_skill_type"), keyed by the decimal text of the type.
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "SkillTypeInfo.h"
 
 #define LV_SKILL_TYPE_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_skill_type, RowDict<SkillTypeInfo>)
@@ -11,6 +11,6 @@ class SkillTypeInfos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(SkillTypeInfos)
 
     SkillTypeInfo* getSkillTypeInfoById(const std::string& id) const {
-        return lvparam::rowForKey<SkillTypeInfo>(m_mst_skill_type, id);
+        return lvdata::rowForKey<SkillTypeInfo>(m_mst_skill_type, id);
     }
 };

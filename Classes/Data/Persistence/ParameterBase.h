@@ -254,6 +254,37 @@ struct BoolArray : detail::ValueArrayKind<9> {
     static const FieldOps ops;
 };
 
+namespace detail {
+
+// One object held by another (a nested row, a record inside a record): a 1-byte null flag, then the
+// object's own form. T has create(), serialize(ByteStream&) and a deserialize(ByteStream&) returning bool.
+template <class T>
+struct HeldObject {
+    using Storage = CCRefPtr<T>;
+    static void serialize(const void* member, ByteStream& stream) {
+        const T* object = static_cast<const Storage*>(member)->get();
+        SOutil::serialize2SsTemple<bool>(stream, object == nullptr);
+        if (object) object->serialize(stream);
+    }
+    static bool deserialize(void* member, ByteStream& stream) {
+        bool isNull = true;
+        if (!SOutil::deserialize4SsTemple<bool>(stream, &isNull)) return false;
+        if (isNull) {
+            static_cast<Storage*>(member)->reset();
+            return true;
+        }
+        T* object = T::create();
+        if (!object || !object->deserialize(stream)) {
+            stream.fail();
+            return false;
+        }
+        *static_cast<Storage*>(member) = object;
+        return true;
+    }
+};
+
+}  // namespace detail
+
 template <class T>
 struct Row : detail::KindBase<CCRefPtr<T>, T*, 10> {
     using Storage = CCRefPtr<T>;
@@ -264,31 +295,12 @@ struct Row : detail::KindBase<CCRefPtr<T>, T*, 10> {
         *static_cast<Storage*>(member) = typed;
         return true;
     }
-    // A 1-byte null flag, then the row's own form.
-    static void serialize(const void* member, ByteStream& stream) {
-        const T* row = static_cast<const Storage*>(member)->get();
-        SOutil::serialize2SsTemple<bool>(stream, row == nullptr);
-        if (row) row->serialize(stream);
-    }
-    static bool deserialize(void* member, ByteStream& stream) {
-        bool isNull = true;
-        if (!SOutil::deserialize4SsTemple<bool>(stream, &isNull)) return false;
-        if (isNull) {
-            static_cast<Storage*>(member)->reset();
-            return true;
-        }
-        T* row = T::create();
-        if (!row || !row->deserialize(stream)) {
-            stream.fail();
-            return false;
-        }
-        *static_cast<Storage*>(member) = row;
-        return true;
-    }
+    static constexpr auto serialize = &detail::HeldObject<T>::serialize;
+    static constexpr auto deserialize = &detail::HeldObject<T>::deserialize;
     static void dump(const void* member, const char* name, std::string& out) {
         dumpRow(static_cast<const Storage*>(member)->get(), name, out);
     }
-    static constexpr FieldOps ops{&fromJson, &serialize, &deserialize, &dump};
+    static constexpr FieldOps ops{&fromJson, serialize, deserialize, &dump};
 };
 
 // Rows keyed by the object's member names, in the object's (sorted) key order.

@@ -19,8 +19,9 @@
 //
 // Kinds are the scalar ones of ParameterBase.h (Int, String, Double, ...), Enum<E> for a 32-bit
 // enumeration kept as an int, RecordArray<T> for an array of records T kept in the stream form of record
-// arrays, and Object<T> for an engine object held by a record (a reply's dictionary, a nested reply
-// record) that has no stream form of its own.
+// arrays, Record<T> for one record T held by another and kept as a null flag and its own form, and
+// Object<T> for an engine object held by a record (a reply's dictionary, a nested reply record) that has
+// no stream form of its own.
 //
 // A record whose kept form has another order than its declaration writes a second list of names:
 // LV_X_KEPT(LV_RECORD_WRITE) inside serialize(stream) and LV_X_KEPT(LV_RECORD_READ) inside
@@ -48,6 +49,19 @@ struct Enum : detail::KindBase<E, E, 0> {
     static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
 };
 
+// A dictionary of records T keyed by string (the player's box, the bond progress), kept in the stream
+// form of record dictionaries.
+template <class T>
+struct RecordDict : detail::KindBase<CCRefPtr<CCDictionary>, CCDictionary*, 0> {
+    static void serialize(const void* member, ByteStream& stream) {
+        SOutil::serialize2SsDictionary<T>(stream, static_cast<const CCRefPtr<CCDictionary>*>(member)->get());
+    }
+    static bool deserialize(void* member, ByteStream& stream) {
+        return detail::keepRead(member, stream, SOutil::deserialize4SsDictionary<T>(stream));
+    }
+    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
+};
+
 // Records come from replies, not from JSON by reflection: only the stream operations exist.
 template <class T>
 struct RecordArray : detail::KindBase<CCRefPtr<CCArray>, CCArray*, 0> {
@@ -58,6 +72,12 @@ struct RecordArray : detail::KindBase<CCRefPtr<CCArray>, CCArray*, 0> {
         return detail::keepRead(member, stream, SOutil::deserialize4SsArray<T>(stream));
     }
     static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
+};
+
+template <class T>
+struct Record : detail::KindBase<CCRefPtr<T>, T*, 0> {
+    static constexpr FieldOps ops{nullptr, &detail::HeldObject<T>::serialize, &detail::HeldObject<T>::deserialize,
+                                  nullptr};
 };
 
 }  // namespace lvparam

@@ -1,19 +1,30 @@
 #pragma once
-// The player's progress per bond group.
-// Only what the hub and its save file need exists so far: the record has no fields yet and its kept
-// form is empty; the record's own fields, reply reading and rules join it with the rest of its family.
+// The player's progress per bond group, keyed by bond id.
 
-#include "ByteStream.h"
+#include <string>
+
+#include "MyBond.h"
+#include "RecordFields.h"
 #include "ServerObject.h"
+
+class MyCharacter;
+
+#define LV_MY_BOND_DICTIONARY_FIELDS(FIELD, INHERITED) FIELD(MyBonds, RecordDict<MyBond>)
 
 class MyBondDictionary : public ServerObject {
 public:
     CREATE_FUNC(MyBondDictionary)
     bool init() override { return true; }
-
-    virtual void serialize(ByteStream&) const {}
-    virtual bool deserialize(ByteStream& stream) { return stream.ok(); }
+    LV_RECORD_FIELDS(LV_MY_BOND_DICTIONARY_FIELDS)
+    LV_RECORD_STREAM(LV_MY_BOND_DICTIONARY_FIELDS)
     using ServerObject::deserialize;
+
+    // The progress of the group, or null.
+    MyBond* getMyBondById(const std::string& bondId) const;
+    // Keeps the group's best progress: takes the youkai's bond level and experience when they are
+    // ahead of the group's (a higher level, or the same level and more experience), or starts the
+    // group with them. A youkai without a master row changes nothing.
+    void updateMyBond(const MyCharacter* character);
 
 protected:
     MyBondDictionary() = default;

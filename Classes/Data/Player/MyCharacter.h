@@ -1,63 +1,140 @@
 #pragma once
-// One owned youkai (a card). Only the kept fields and the errand test exist so far; the master look-ups,
-// stats, level rules and sort compares join it with the rest of the owned-youkai records.
+// One owned youkai (a card): what the server keeps of it, and what follows from its master row: level
+// and bond rules, stats with bonus points and special virtues, the compose preview, pictures, its skill
+// extensions (uchouten) and its place in every sort order of the youkai lists.
+//
+// Everything that needs the master row looks it up through the hub each time (CharacterInfos by
+// CharacterId). Without a row the look-ups answer false, 0, "" or null, the level and bond rules see
+// the youkai at its maximum (nothing to gain), and its stats read 0.
 
 #include <string>
 
 #include "ByteStream.h"
 #include "CCObject.h"
+#include "RecordFields.h"
+#include "SortTypes.h"
+
+// Kept in this order. MyCardNo: the card number, unique per player (a decimal number), the key of the
+// box; CharacterId: the master row's id; Status: Tags as a number; Experience and BondExperience are
+// gathered inside the current level, not in total; BonusNum runs 0 to 108 (shown as 煩惱);
+// skill_extension_num: how many skill extensions are open.
+#define LV_MY_CHARACTER_FIELDS(FIELD, INHERITED) \
+    FIELD(MyCardNo, String)                      \
+    FIELD(CharacterId, String)                   \
+    FIELD(Status, Int)                           \
+    FIELD(IsFavorite, Int)                       \
+    FIELD(Level, Int)                            \
+    FIELD(Experience, Int)                       \
+    FIELD(BondLevel, Int)                        \
+    FIELD(BondExperience, Int)                   \
+    FIELD(SkillLevel, Int)                       \
+    FIELD(BonusNum, Int)                         \
+    FIELD(skill_extension_num, Int)
+
+class BondInfo;
+class CharacterInfo;
+class SkillExtensionInfo;
+class SkillExtensionTypeInfo;
 
 class MyCharacter : public CCObject {
 public:
+    // Status: only Owned counts as in the player's box.
+    enum class Tags : int { Owned = 0, Material = 1, Sold = 2 };
+
     CREATE_FUNC(MyCharacter)
     virtual bool init() { return true; }
+    LV_RECORD_FIELDS(LV_MY_CHARACTER_FIELDS)
+    LV_RECORD_STREAM(LV_MY_CHARACTER_FIELDS)
 
-    // The card number, unique per player; the key of the box.
-    virtual std::string getMyCardNo() const { return m_myCardNo; }
-    virtual void setMyCardNo(const std::string& v) { m_myCardNo = v; }
-    // The id of the youkai's master row.
-    virtual std::string getCharacterId() const { return m_characterId; }
-    virtual void setCharacterId(const std::string& v) { m_characterId = v; }
-    // 0 in the box, 1 used up as a material, 2 sold: only 0 counts as owned.
-    virtual int getStatus() const { return m_status; }
-    virtual void setStatus(int v) { m_status = v; }
-    virtual int getIsFavorite() const { return m_isFavorite; }
-    virtual void setIsFavorite(int v) { m_isFavorite = v; }
-    virtual int getLevel() const { return m_level; }
-    virtual void setLevel(int v) { m_level = v; }
-    virtual int getExperience() const { return m_experience; }
-    virtual void setExperience(int v) { m_experience = v; }
-    virtual int getBondLevel() const { return m_bondLevel; }
-    virtual void setBondLevel(int v) { m_bondLevel = v; }
-    virtual int getBondExperience() const { return m_bondExperience; }
-    virtual void setBondExperience(int v) { m_bondExperience = v; }
-    virtual int getSkillLevel() const { return m_skillLevel; }
-    virtual void setSkillLevel(int v) { m_skillLevel = v; }
-    virtual int getBonusNum() const { return m_bonusNum; }
-    virtual void setBonusNum(int v) { m_bonusNum = v; }
-    virtual int getskill_extension_num() const { return m_skillExtensionNum; }
-    virtual void setskill_extension_num(int v) { m_skillExtensionNum = v; }
-
+    // --- master look-ups ----------------------------------------------------------------------------
+    CharacterInfo* getCharacterInfo() const;
+    bool isMaxLevel() const { return isMaxLevel(m_Level); }
+    bool isMaxLevel(int level) const;
+    // Adds a level unless at the maximum; answers whether it was at the maximum.
+    bool addLevel();
+    bool isMaxBondLevel() const;
+    bool addBondLevel();
+    bool isMaxSkill() const;
+    bool isEvolution() const;
+    bool isHighEvolution() const;
+    std::string getEvolutionID() const;
+    std::string getHighEvolutionID() const;
+    // Rarity above 2.
+    bool rarityCheck() const;
     // Away on an errand (by the hub's errand slots).
     bool isErrand() const;
+    bool isBonusMax() const;
+    // The player's bond for this youkai's group has reached the group's final bond level.
+    bool isKizunaAllOpened() const;
 
-    virtual void serialize(ByteStream& stream) const;
-    virtual bool deserialize(ByteStream& stream);
+    // --- pictures (the "dere" faces from bond level 2 on) --------------------------------------------
+    std::string getFaceIconFileName(bool small) const;
+    std::string getBustupFileName() const;
+    std::string getBodyFileName() const;
+
+    // --- stats (virtueId: a special-virtue id, empty for none) ----------------------------------------
+    int getLife(const std::string& virtueId) const;
+    int getAttack(const std::string& virtueId) const;
+    int getDefense(const std::string& virtueId) const;
+    int getSpeed(const std::string& virtueId) const;
+    int getLuck(const std::string& virtueId) const;
+    // The bonus one stat ("life", "attack", "defense") receives: BonusNum, at 108 plus the rarity's extra.
+    int getBonusTotalNum(const std::string& kind) const;
+
+    // --- texts ---------------------------------------------------------------------------------------
+    // "Lv.N", or "Lv.最大" at the final level when useMaxWord.
+    std::string getLevelText(bool useMaxWord) const { return getLevelText(m_Level, useMaxWord); }
+    std::string getLevelText(int level, bool useMaxWord) const;
+    // "+N", or "+最大" for 108 when useMaxWord.
+    static std::string getBonusTotalText(int value, bool useMaxWord);
+    std::string getBonusTotalText(bool useMaxWord) const { return getBonusTotalText(m_BonusNum, useMaxWord); }
+
+    // --- experience and bond -------------------------------------------------------------------------
+    // What carries the youkai's rarity from the level to the next; 0 at the final level.
+    int getNeedExperience(int level) const;
+    // The total experience from level 1 to the level.
+    int getBaseExperience(int level) const;
+    // Adds experience and raises levels while it covers their need; the surplus stays at the final level.
+    void addExperience(int amount);
+    // What passes a bond level (0 at the final one and for levels the group does not have).
+    int getNeedBondExperience(int bondLevel) const;
+    // Adds bond experience; one call can pass several bond levels and keeps the remainder.
+    void addBondExperience(int amount);
+    // The compose preview for addExp more experience: the level reached, with the stats at that level
+    // (no bonus points, no virtue), the experience now, what the reached level needs and what of the
+    // pool is left in it.
+    int getLevelupData(int addExp, int& attack, int& defense, int& life, int& currentExp, int& needExp,
+                       int& restExp) const;
+    // Sets the status and recounts the youkai's bond group in the hub's box.
+    void changeStatus(Tags status);
+
+    // --- uchouten (the skill's extensions; i below getUchoutenMax(), else logged) ---------------------
+    int getUchoutenMax() const;
+    int getUchoutenNum() const { return m_skill_extension_num; }
+    std::string getUchoutenIcon(int i) const;
+    int getUchoutenImageId(int i) const;
+    std::string getUchoutenName(int i) const;
+    std::string getUchoutenUnit(int i) const;
+    std::string getUchoutenDescription(int i) const;
+    int getUchoutenValue(int i) const;
+    std::string getUchoutenValueStr(int i, bool withUnit) const;
+    // The badge of how many are open: empty for none, the "max" badge when all are.
+    std::string getUchoutenNumberIconName() const;
+
+    // --- sorting -------------------------------------------------------------------------------------
+    // 0 when lhs goes before rhs under the key, 1 after, 2 on a tie; descending puts the larger value
+    // first. A key the youkai lists do not have answers 1.
+    static int compare(const MyCharacter* lhs, const MyCharacter* rhs, SortTypes type, bool descending);
+    // With each key's own direction.
+    static int compare(const MyCharacter* lhs, const MyCharacter* rhs, SortTypes type);
+    static bool isDescendingByDefault(SortTypes type);
 
 protected:
     MyCharacter() = default;
     ~MyCharacter() override = default;
 
 private:
-    std::string m_myCardNo;
-    std::string m_characterId;
-    int m_status = 0;
-    int m_isFavorite = 0;
-    int m_level = 0;
-    int m_experience = 0;
-    int m_bondLevel = 0;
-    int m_bondExperience = 0;
-    int m_skillLevel = 0;
-    int m_bonusNum = 0;
-    int m_skillExtensionNum = 0;
+    BondInfo* getBondInfo() const;
+    SkillExtensionInfo* getUchoutenInfo(int i, const char* caller) const;
+    SkillExtensionTypeInfo* getUchoutenTypeInfo(int i, const char* caller) const;
 };

@@ -1,14 +1,22 @@
 #include "MyPartyDetail.h"
 
-void MyPartyDetail::serialize(ByteStream& stream) const {
-    SOutil::serialize2SsString(stream, m_id);
-    SOutil::serialize2SsString(stream, m_myCardNo);
-    SOutil::serialize2SsTemple<bool>(stream, m_isHelper);
+#include "FriendInfo.h"
+#include "GameManager.h"
+#include "MyCharacterDictionary.h"
+
+MyCharacter* MyPartyDetail::getMyCharacter() const {
+    GameManager* hub = GameManager::sharedGameManager();
+    if (m_IsHelper) {
+        FriendInfo* helper = hub->getBattleHelper();
+        return helper ? helper->getLeader() : nullptr;
+    }
+    MyCharacterDictionary* box = hub->getMyCharacters();
+    return box ? box->getMyCharacter(m_MyCardNo) : nullptr;
 }
 
+void MyPartyDetail::serialize(ByteStream& stream) const { LV_MY_PARTY_DETAIL_KEPT(LV_RECORD_WRITE) }
+
 bool MyPartyDetail::deserialize(ByteStream& stream) {
-    SOutil::deserialize4SsString(stream, &m_id);
-    SOutil::deserialize4SsString(stream, &m_myCardNo);
-    SOutil::deserialize4SsTemple<bool>(stream, &m_isHelper);
+    LV_MY_PARTY_DETAIL_KEPT(LV_RECORD_READ)
     return stream.ok();
 }

@@ -1,0 +1,20 @@
+#pragma once
+// One material amount a friend's record brings: the material attribute and the amount.
+
+#include "CCObject.h"
+#include "RecordFields.h"
+
+#define LV_FRIEND_MATERIAL_INFO_FIELDS(FIELD, INHERITED) \
+    FIELD(Attribute, Int)                                \
+    FIELD(Num, Int)
+
+class FriendMaterialInfo : public CCObject {
+public:
+    CREATE_FUNC(FriendMaterialInfo)
+    virtual bool init() { return true; }
+    LV_RECORD_FIELDS(LV_FRIEND_MATERIAL_INFO_FIELDS)
+
+protected:
+    FriendMaterialInfo() = default;
+    ~FriendMaterialInfo() override = default;
+};
