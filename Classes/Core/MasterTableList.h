@@ -24,6 +24,12 @@
     X(SaleAdjustment, SaleAdjustmentInfos, SaleAdjustment)                    \
     X(Serialcode, SerialCodeInfos, SerialCodeInfos)                           \
     X(Species, SpeciesInfos, SpeciesInfos)                                    \
+    X(SpecialPeriod, SpecialPeriodInfos, SpecialPeriodInfos)                  \
+    X(Errand, ErrandInfos, ErrandInfos)                                       \
+    X(ErrandExperience, ErrandExperienceInfos, ErrandExperienceInfos)         \
+    X(ErrandReward, ErrandRewardInfos, ErrandRewardInfos)                     \
+    X(ErrandMaterialAttribute, ErrandMaterialAttributeInfos, ErrandMaterialAttributeInfos) \
+    X(ErrandMaterialSpecies, ErrandMaterialSpeciesInfos, ErrandMaterialSpeciesInfos) \
     X(PrivilegeEffect, PrivilegeEffectInfos, PrivilegeEffectInfos)            \
     X(CharacterBonusMaxStatus, CharacterBonusMaxInfos, CharacterBonusMaxInfos) \
     X(Rarity, RarityInfos, RarityInfos)                                       \
