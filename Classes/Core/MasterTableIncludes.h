@@ -23,6 +23,7 @@
 #include "LeaderSkillInfos.h"
 #include "MansionInfos.h"
 #include "MissionInfos.h"
+#include "NormalQuestInfos.h"
 #include "PlayerExpInfos.h"
 #include "PrivilegeEffectInfos.h"
 #include "RarityInfos.h"

@@ -17,6 +17,7 @@
     X(LeaderSkill, LeaderSkillInfos, LeaderSkills)                            \
     X(Mansion, MansionInfos, MansionInfos)                                    \
     X(Mission, MissionInfos, MissionInfos)                                    \
+    X(NormalQuestMap, NormalQuestInfos, NormalQuests)                         \
     X(Experience, PlayerExpInfos, PlayerExps)                                 \
     X(Skill, SkillInfos, Skills)                                              \
     X(SkillSe, SkillSEInfos, SkillSEs)                                        \

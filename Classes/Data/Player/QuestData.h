@@ -1,0 +1,41 @@
+#pragma once
+// The player's progress in one quest detail (a normal, special or bond quest stage, or a sealed special
+// quest), as the server sends it.
+
+#include <string>
+
+#include "CCObject.h"
+#include "RecordFields.h"
+
+class QuestData : public CCObject {
+public:
+    enum QuestStatusType : int { kQuestOpen = 0, kQuestCleared = 1 };
+
+    // close_datetime 0: the detail never closes. EnemyStatus and open_num are kept as received.
+#define LV_QUEST_DATA_FIELDS(X)               \
+    X(QuestDetailId, std::string)             \
+    X(QuestStatus, QuestStatusType)           \
+    X(EnemyStatus, int)                       \
+    X(IsNewQuest, bool)                       \
+    X(mst_special_quest_seals_id, std::string) \
+    X(open_num, int)                          \
+    X(open_datetime, double)                  \
+    X(close_datetime, double)
+    LV_RECORD_FIELDS(LV_QUEST_DATA_FIELDS)
+
+    CREATE_FUNC(QuestData)
+    virtual bool init() { return true; }
+
+    // The detail never closes, or its close time has not passed on the server clock (the close second
+    // itself still counts as open).
+    bool isOpen() const;
+
+    // Every field in declaration order.
+    virtual void serialize(ByteStream& stream) const;
+    virtual bool deserialize(ByteStream& stream);
+    void dump() const {}
+
+protected:
+    QuestData() = default;
+    ~QuestData() override = default;
+};
