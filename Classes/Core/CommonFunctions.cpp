@@ -97,8 +97,3 @@ std::vector<std::string> split(const std::string& text, char separator) {
     }
     return pieces;
 }
-
-bool isPlainFileName(const std::string& name) {
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
-}

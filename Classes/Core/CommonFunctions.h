@@ -41,6 +41,3 @@ bool isSafePathName(const std::string& name);
 // piece, two separators in a row give an empty piece between them.
 std::vector<std::string> split(const std::string& text, char separator);
 
-// Whether a name from downloaded data may become part of a file path: it holds no "/", no backslash and no
-// "..", so it cannot leave the folder it is put in. The empty name passes.
-bool isPlainFileName(const std::string& name);

@@ -1,13 +1,15 @@
 #include "ErrandExperienceInfos.h"
 
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 ErrandExperienceInfo* ErrandExperienceInfos::getExperienceInfoByTypeAndLv(ErrandTypes type, int level) const {
-    auto* curve = lvrows::byKey<TypeExperienceInfos>(m_mst_errand_experience.get(), static_cast<int>(type));
+    auto* curve = lvdata::rowForKey<TypeExperienceInfos>(m_mst_errand_experience.get(),
+                                                         std::to_string(static_cast<int>(type)));
     return curve ? curve->getExperienceInfoByLv(level) : nullptr;
 }
 
 int ErrandExperienceInfos::getMaxLevelByType(ErrandTypes type) const {
-    auto* curve = lvrows::byKey<TypeExperienceInfos>(m_mst_errand_experience.get(), static_cast<int>(type));
+    auto* curve = lvdata::rowForKey<TypeExperienceInfos>(m_mst_errand_experience.get(),
+                                                         std::to_string(static_cast<int>(type)));
     return curve ? curve->getMaxLevel() : 0;
 }

@@ -2,11 +2,11 @@
 
 #include "ErrandRewardInfos.h"
 #include "GameManager.h"
-#include "RowLookup.h"
+#include "RowSearch.h"
 #include "SpecialPeriodInfos.h"
 
 ErrandInfo* ErrandInfos::getErrandInfoByType(ErrandTypes type) const {
-    return lvrows::byKey<ErrandInfo>(m_mst_errand.get(), static_cast<int>(type));
+    return lvdata::rowForKey<ErrandInfo>(m_mst_errand.get(), std::to_string(static_cast<int>(type)));
 }
 
 CCArray* ErrandInfos::getSpecialPeriodInfos() const {
@@ -15,6 +15,7 @@ CCArray* ErrandInfos::getSpecialPeriodInfos() const {
         CCArray* open = periods->getAvailableSpecialPeriodsOfErrand();
         if (open->count() > 0) return open;
     }
-    if (ErrandRewardInfos* rewards = hub->getErrandRewardInfos()) return rewards->getAvailableErrandRewardInfos();
+    if (ErrandRewardInfos* rewards = hub->getErrandRewardInfos())
+        return rewards->getAvailableErrandRewardInfos();
     return CCArray::create();
 }

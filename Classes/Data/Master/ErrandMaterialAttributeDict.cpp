@@ -1,7 +1,7 @@
 #include "ErrandMaterialAttributeDict.h"
 
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 ErrandMaterialAttributeInfo* ErrandMaterialAttributeDict::getAttributeInfoByType(ErrandTypes type) const {
-    return lvrows::atPosition<ErrandMaterialAttributeInfo>(m_errand_type.get(), static_cast<int>(type));
+    return lvdata::rowAtPosition<ErrandMaterialAttributeInfo>(m_errand_type.get(), static_cast<int>(type));
 }

@@ -9,7 +9,8 @@
     FIELD(errand_type, RowArray<ErrandMaterialAttributeInfo>)
 
 class ErrandMaterialAttributeDict : public ParameterBase {
-    LV_PARAMETER_CLASS(ErrandMaterialAttributeDict, "character_attribute", LV_ERRAND_MATERIAL_ATTRIBUTE_DICT_FIELDS)
+    LV_PARAMETER_CLASS(ErrandMaterialAttributeDict, "character_attribute",
+                       LV_ERRAND_MATERIAL_ATTRIBUTE_DICT_FIELDS)
 
     // The row at position type - 1; null outside the array.
     ErrandMaterialAttributeInfo* getAttributeInfoByType(ErrandTypes type) const;

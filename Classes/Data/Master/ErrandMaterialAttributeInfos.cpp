@@ -1,9 +1,10 @@
 #include "ErrandMaterialAttributeInfos.h"
 
-#include "RowLookup.h"
+#include "RowSearch.h"
 
-ErrandMaterialAttributeInfo* ErrandMaterialAttributeInfos::getAttributeInfoByTypeAndAttr(ErrandTypes type,
-                                                                                        int attribute) const {
-    auto* dict = lvrows::byKey<ErrandMaterialAttributeDict>(m_mst_errand_material_attribute.get(), attribute);
+ErrandMaterialAttributeInfo* ErrandMaterialAttributeInfos::getAttributeInfoByTypeAndAttr(
+    ErrandTypes type, int attribute) const {
+    auto* dict = lvdata::rowForKey<ErrandMaterialAttributeDict>(m_mst_errand_material_attribute.get(),
+                                                                std::to_string(attribute));
     return dict ? dict->getAttributeInfoByType(type) : nullptr;
 }

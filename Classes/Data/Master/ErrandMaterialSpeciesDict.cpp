@@ -1,7 +1,7 @@
 #include "ErrandMaterialSpeciesDict.h"
 
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 ErrandMaterialSpeciesInfo* ErrandMaterialSpeciesDict::getSpeciesInfoByType(ErrandTypes type) const {
-    return lvrows::atPosition<ErrandMaterialSpeciesInfo>(m_errand_type.get(), static_cast<int>(type));
+    return lvdata::rowAtPosition<ErrandMaterialSpeciesInfo>(m_errand_type.get(), static_cast<int>(type));
 }

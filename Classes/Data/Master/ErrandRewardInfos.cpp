@@ -1,8 +1,8 @@
 #include "ErrandRewardInfos.h"
 
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 CCArray* ErrandRewardInfos::getAvailableErrandRewardInfos() const {
-    return lvrows::filter<ErrandRewardInfo>(m_mst_errand_reward.get(),
+    return lvdata::filter<ErrandRewardInfo>(m_mst_errand_reward.get(),
                                             [](const ErrandRewardInfo* row) { return row->isAvailable(); });
 }

@@ -14,7 +14,8 @@ std::string NormalQuestDetailInfo::getStageName() const {
 int NormalQuestDetailInfo::getRealStamina() const {
     SpecialPeriodInfos* periods = GameManager::sharedGameManager()->getSpecialPeriodInfos();
     SpecialPeriodInfo* period =
-        periods ? periods->getNormalStaminaPercentage(m_mst_normal_quest_map_id, m_mst_normal_quest_num) : nullptr;
+        periods ? periods->getNormalStaminaPercentage(m_mst_normal_quest_map_id, m_mst_normal_quest_num)
+                : nullptr;
     return period ? period->applyPercentage(m_stamina) : m_stamina;
 }
 
@@ -24,7 +25,8 @@ int NormalQuestDetailInfo::getNormalQuestDetailStatus(const QuestDataArray* ques
     return record->getQuestStatus() == QuestData::kQuestCleared ? kStatusCleared : kStatusOpen;
 }
 
-int NormalQuestDetailInfo::combineStatuses(const CCArray* elements, int (*statusOf)(CCObject*, const QuestDataArray*),
+int NormalQuestDetailInfo::combineStatuses(const CCArray* elements,
+                                           int (*statusOf)(CCObject*, const QuestDataArray*),
                                            const QuestDataArray* questData) {
     bool allCleared = true;
     bool anyOpen = false;

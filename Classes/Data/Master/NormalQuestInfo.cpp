@@ -1,24 +1,27 @@
 #include "NormalQuestInfo.h"
 
 #include "QuestDataArray.h"
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 NormalQuestDetailInfo* NormalQuestInfo::getNormalQuestDetailInfoByIndex(int index) const {
-    return lvrows::at<NormalQuestDetailInfo>(m_mst_normal_quest_detail.get(), index);
+    return lvdata::rowAt<NormalQuestDetailInfo>(m_mst_normal_quest_detail.get(), index);
 }
 
 int NormalQuestInfo::getIndexById(const std::string& detailId) const {
-    return lvrows::indexOf<NormalQuestDetailInfo>(m_mst_normal_quest_detail.get(),
-                                                  [&](const NormalQuestDetailInfo* d) { return d->getid() == detailId; });
+    return lvdata::indexOfFirst<NormalQuestDetailInfo>(
+        m_mst_normal_quest_detail.get(),
+        [&](const NormalQuestDetailInfo* d) { return d->getid() == detailId; });
 }
 
-NormalQuestDetailInfo* NormalQuestInfo::getNormalQuestDetailInfoByDetailId(const std::string& detailId) const {
+NormalQuestDetailInfo* NormalQuestInfo::getNormalQuestDetailInfoByDetailId(
+    const std::string& detailId) const {
     return getNormalQuestDetailInfoByIndex(getIndexById(detailId));
 }
 
 bool NormalQuestInfo::isLastQuest(const std::string& detailId) const {
-    auto* last = m_mst_normal_quest_detail ? dynamic_cast<NormalQuestDetailInfo*>(m_mst_normal_quest_detail->lastObject())
-                                           : nullptr;
+    auto* last = m_mst_normal_quest_detail
+                     ? dynamic_cast<NormalQuestDetailInfo*>(m_mst_normal_quest_detail->lastObject())
+                     : nullptr;
     return last && last->getid() == detailId;
 }
 
@@ -27,7 +30,8 @@ int NormalQuestInfo::getNormalQuestStatus(const QuestDataArray* questData) const
         m_mst_normal_quest_detail.get(),
         [](CCObject* o, const QuestDataArray* data) {
             auto* detail = dynamic_cast<NormalQuestDetailInfo*>(o);
-            return detail ? detail->getNormalQuestDetailStatus(data) : static_cast<int>(NormalQuestDetailInfo::kStatusLocked);
+            return detail ? detail->getNormalQuestDetailStatus(data)
+                          : static_cast<int>(NormalQuestDetailInfo::kStatusLocked);
         },
         questData);
 }
@@ -35,7 +39,7 @@ int NormalQuestInfo::getNormalQuestStatus(const QuestDataArray* questData) const
 int NormalQuestInfo::getPercentageOfFoundEnemy(const QuestDataArray* questData) const {
     if (m_local_enemy <= 0) return 0;
     CCDictionary* found = questData ? questData->getLocalEnemies() : nullptr;
-    auto* enemies = lvrows::byKey<CCArray>(found, m_id);
+    auto* enemies = lvdata::rowForKey<CCArray>(found, m_id);
     const float count = enemies ? static_cast<float>(enemies->count()) : 0.0f;
     return static_cast<int>(count / static_cast<float>(m_local_enemy) * 100.0f);
 }

@@ -1,14 +1,14 @@
 #include "NormalQuestInfos.h"
 
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 NormalQuestMapInfo* NormalQuestInfos::getNormalQuestMapInfoByIndex(int index) const {
-    return lvrows::at<NormalQuestMapInfo>(m_mst_normal_quest_map.get(), index);
+    return lvdata::rowAt<NormalQuestMapInfo>(m_mst_normal_quest_map.get(), index);
 }
 
 int NormalQuestInfos::getIndexById(const std::string& id) const {
-    return lvrows::indexOf<NormalQuestMapInfo>(m_mst_normal_quest_map.get(),
-                                               [&](const NormalQuestMapInfo* map) { return map->getid() == id; });
+    return lvdata::indexOfFirst<NormalQuestMapInfo>(
+        m_mst_normal_quest_map.get(), [&](const NormalQuestMapInfo* map) { return map->getid() == id; });
 }
 
 NormalQuestMapInfo* NormalQuestInfos::getNormalQuestMapInfoById(const std::string& id) const {
@@ -16,9 +16,10 @@ NormalQuestMapInfo* NormalQuestInfos::getNormalQuestMapInfoById(const std::strin
 }
 
 NormalQuestMapInfo* NormalQuestInfos::getNormalQuestMapInfoByDetailId(const std::string& detailId) const {
-    return lvrows::find<NormalQuestMapInfo>(m_mst_normal_quest_map.get(), [&](const NormalQuestMapInfo* map) {
-        return map->getNormalQuestInfoByDetailId(detailId) != nullptr;
-    });
+    return lvdata::findFirst<NormalQuestMapInfo>(
+        m_mst_normal_quest_map.get(), [&](const NormalQuestMapInfo* map) {
+            return map->getNormalQuestInfoByDetailId(detailId) != nullptr;
+        });
 }
 
 NormalQuestInfo* NormalQuestInfos::getNormalQuestInfoByDetailId(const std::string& detailId) const {
@@ -26,7 +27,8 @@ NormalQuestInfo* NormalQuestInfos::getNormalQuestInfoByDetailId(const std::strin
     return map ? map->getNormalQuestInfoByDetailId(detailId) : nullptr;
 }
 
-NormalQuestDetailInfo* NormalQuestInfos::getNormalQuestDetailInfoByDetailId(const std::string& detailId) const {
+NormalQuestDetailInfo* NormalQuestInfos::getNormalQuestDetailInfoByDetailId(
+    const std::string& detailId) const {
     NormalQuestInfo* area = getNormalQuestInfoByDetailId(detailId);
     return area ? area->getNormalQuestDetailInfoByDetailId(detailId) : nullptr;
 }

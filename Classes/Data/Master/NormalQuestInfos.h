@@ -4,7 +4,8 @@
 
 #include "NormalQuestMapInfo.h"
 
-#define LV_NORMAL_QUEST_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_normal_quest_map, RowArray<NormalQuestMapInfo>)
+#define LV_NORMAL_QUEST_INFOS_FIELDS(FIELD, INHERITED) \
+    FIELD(mst_normal_quest_map, RowArray<NormalQuestMapInfo>)
 
 class NormalQuestInfos : public ParameterBase {
     LV_PARAMETER_CLASS(NormalQuestInfos, nullptr, LV_NORMAL_QUEST_INFOS_FIELDS)

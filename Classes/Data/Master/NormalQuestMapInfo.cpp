@@ -1,14 +1,14 @@
 #include "NormalQuestMapInfo.h"
 
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 NormalQuestInfo* NormalQuestMapInfo::getNormalQuestInfoByIndex(int index) const {
-    return lvrows::at<NormalQuestInfo>(m_mst_normal_quest.get(), index);
+    return lvdata::rowAt<NormalQuestInfo>(m_mst_normal_quest.get(), index);
 }
 
 int NormalQuestMapInfo::getIndexById(const std::string& id) const {
-    return lvrows::indexOf<NormalQuestInfo>(m_mst_normal_quest.get(),
-                                            [&](const NormalQuestInfo* area) { return area->getid() == id; });
+    return lvdata::indexOfFirst<NormalQuestInfo>(
+        m_mst_normal_quest.get(), [&](const NormalQuestInfo* area) { return area->getid() == id; });
 }
 
 NormalQuestInfo* NormalQuestMapInfo::getNormalQuestInfoById(const std::string& id) const {
@@ -16,7 +16,7 @@ NormalQuestInfo* NormalQuestMapInfo::getNormalQuestInfoById(const std::string& i
 }
 
 NormalQuestInfo* NormalQuestMapInfo::getNormalQuestInfoByDetailId(const std::string& detailId) const {
-    return lvrows::find<NormalQuestInfo>(m_mst_normal_quest.get(), [&](const NormalQuestInfo* area) {
+    return lvdata::findFirst<NormalQuestInfo>(m_mst_normal_quest.get(), [&](const NormalQuestInfo* area) {
         return area->getIndexById(detailId) >= 0;
     });
 }
@@ -26,7 +26,8 @@ int NormalQuestMapInfo::getNormalQuestMapStatus(const QuestDataArray* questData)
         m_mst_normal_quest.get(),
         [](CCObject* o, const QuestDataArray* data) {
             auto* area = dynamic_cast<NormalQuestInfo*>(o);
-            return area ? area->getNormalQuestStatus(data) : static_cast<int>(NormalQuestDetailInfo::kStatusLocked);
+            return area ? area->getNormalQuestStatus(data)
+                        : static_cast<int>(NormalQuestDetailInfo::kStatusLocked);
         },
         questData);
 }

@@ -26,7 +26,12 @@
 class SpecialPeriodInfo : public ParameterPeriodBase {
     LV_PARAMETER_CLASS(SpecialPeriodInfo, nullptr, LV_SPECIAL_PERIOD_INFO_FIELDS)
 
-    enum Categories : int { kCategoryYoukai = 1, kCategoryNormalQuest = 2, kCategorySpecialQuest = 3, kCategoryErrand = 4 };
+    enum Categories : int {
+        kCategoryYoukai = 1,
+        kCategoryNormalQuest = 2,
+        kCategorySpecialQuest = 3,
+        kCategoryErrand = 4
+    };
     enum Types : int {
         kTypeNormalStamina = 3,
         kTypeSpecialStamina = 7,

@@ -1,6 +1,6 @@
 #include "SpecialPeriodInfos.h"
 
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ bool isOfArea(const SpecialPeriodInfo* row, int mapId, int area) {
 }  // namespace
 
 CCArray* SpecialPeriodInfos::getNormalExpPercentage(int mapId, int area) const {
-    return lvrows::filter<SpecialPeriodInfo>(m_mst_special_period.get(), [&](const SpecialPeriodInfo* row) {
+    return lvdata::filter<SpecialPeriodInfo>(m_mst_special_period.get(), [&](const SpecialPeriodInfo* row) {
         const int type = row->getspecial_period_type();
         return (type == SpecialPeriodInfo::kTypeNormalExperience ||
                 type == SpecialPeriodInfo::kTypeNormalExperience2) &&
@@ -20,21 +20,23 @@ CCArray* SpecialPeriodInfos::getNormalExpPercentage(int mapId, int area) const {
 }
 
 SpecialPeriodInfo* SpecialPeriodInfos::getNormalStaminaPercentage(int mapId, int area) const {
-    return lvrows::find<SpecialPeriodInfo>(m_mst_special_period.get(), [&](const SpecialPeriodInfo* row) {
-        return row->getspecial_period_type() == SpecialPeriodInfo::kTypeNormalStamina &&
-               isOfArea(row, mapId, area) && row->isAvailable();
-    });
+    return lvdata::findFirst<SpecialPeriodInfo>(
+        m_mst_special_period.get(), [&](const SpecialPeriodInfo* row) {
+            return row->getspecial_period_type() == SpecialPeriodInfo::kTypeNormalStamina &&
+                   isOfArea(row, mapId, area) && row->isAvailable();
+        });
 }
 
 SpecialPeriodInfo* SpecialPeriodInfos::getSpecialStaminaPercentage(const std::string& questId) const {
-    return lvrows::find<SpecialPeriodInfo>(m_mst_special_period.get(), [&](const SpecialPeriodInfo* row) {
-        return row->getspecial_period_type() == SpecialPeriodInfo::kTypeSpecialStamina &&
-               row->getparam_id1() == questId && row->isAvailable();
-    });
+    return lvdata::findFirst<SpecialPeriodInfo>(
+        m_mst_special_period.get(), [&](const SpecialPeriodInfo* row) {
+            return row->getspecial_period_type() == SpecialPeriodInfo::kTypeSpecialStamina &&
+                   row->getparam_id1() == questId && row->isAvailable();
+        });
 }
 
 CCArray* SpecialPeriodInfos::getAvailableSpecialPeriodsOfErrand() const {
-    return lvrows::filter<SpecialPeriodInfo>(m_mst_special_period.get(), [](const SpecialPeriodInfo* row) {
+    return lvdata::filter<SpecialPeriodInfo>(m_mst_special_period.get(), [](const SpecialPeriodInfo* row) {
         return row->isErrandCategory() && row->isAvailable();
     });
 }

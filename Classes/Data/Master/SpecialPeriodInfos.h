@@ -5,7 +5,8 @@
 
 #include "SpecialPeriodInfo.h"
 
-#define LV_SPECIAL_PERIOD_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_special_period, RowArray<SpecialPeriodInfo>)
+#define LV_SPECIAL_PERIOD_INFOS_FIELDS(FIELD, INHERITED) \
+    FIELD(mst_special_period, RowArray<SpecialPeriodInfo>)
 
 class SpecialPeriodInfos : public ParameterBase {
     LV_PARAMETER_CLASS(SpecialPeriodInfos, nullptr, LV_SPECIAL_PERIOD_INFOS_FIELDS)

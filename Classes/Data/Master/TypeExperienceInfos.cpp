@@ -1,6 +1,6 @@
 #include "TypeExperienceInfos.h"
 
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 int TypeExperienceInfos::getMaxLevel() const {
     auto* last = m_level ? dynamic_cast<ErrandExperienceInfo*>(m_level->lastObject()) : nullptr;
@@ -8,5 +8,5 @@ int TypeExperienceInfos::getMaxLevel() const {
 }
 
 ErrandExperienceInfo* TypeExperienceInfos::getExperienceInfoByLv(int level) const {
-    return lvrows::atPosition<ErrandExperienceInfo>(m_level.get(), level);
+    return lvdata::rowAtPosition<ErrandExperienceInfo>(m_level.get(), level);
 }

@@ -41,6 +41,31 @@ T* rowForKey(CCDictionary* rows, const std::string& key) {
     return rows ? dynamic_cast<T*>(rows->objectForKey(key)) : nullptr;
 }
 
+// The T at a 0-based index, or null (a negative index, one past the end, another class).
+template <class T>
+T* rowAt(CCArray* rows, int index) {
+    if (!rows || index < 0 || static_cast<unsigned int>(index) >= rows->count()) return nullptr;
+    return dynamic_cast<T*>(rows->objectAtIndex(static_cast<unsigned int>(index)));
+}
+
+// The T at a 1-based position (level L, errand type T) of an array listed from 1 upward; null for a
+// position below 1, so no element before the first is ever read.
+template <class T>
+T* rowAtPosition(CCArray* rows, int position) {
+    return position >= 1 ? rowAt<T>(rows, position - 1) : nullptr;
+}
+
+// The 0-based index of the first element that is a T for which pred holds, or -1.
+template <class T, class Pred>
+int indexOfFirst(CCArray* rows, Pred pred) {
+    if (!rows) return -1;
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        T* row = dynamic_cast<T*>(rows->objectAtIndex(i));
+        if (row && pred(row)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 // A new array of the Ts for which pred holds, in container order.
 template <class T, class Container, class Pred>
 CCArray* filter(Container* rows, Pred pred) {

@@ -7,42 +7,43 @@
 #include "ErrandInfos.h"
 #include "GameManager.h"
 
-#define LV_ERRAND_DATA_KEPT(X)      \
-    X(id)                           \
-    X(errand_type)                  \
-    X(level)                        \
-    X(experience)                   \
-    X(status)                       \
-    X(character_id)                 \
-    X(log_errand_type)              \
-    X(log_level)                    \
-    X(log_experience)               \
-    X(log_status)                   \
-    X(log_start_datetime)           \
-    X(log_finish_datetime)          \
-    X(log_character_id)             \
-    X(log_shortcut_stamina)         \
-    X(log_shortcut_datetime)        \
-    X(log_great_success_flag)       \
-    X(log_errand_experience)        \
-    X(log_character_experience)     \
-    X(log_material_wood)            \
-    X(log_material_fire)            \
-    X(log_material_earth)           \
-    X(log_material_metal)           \
-    X(log_material_water)           \
-    X(log_material_overflow)        \
-    X(log_obj_type)                 \
-    X(log_obj_id)                   \
-    X(log_obj_num)                  \
+#define LV_ERRAND_DATA_KEPT(X)  \
+    X(id)                       \
+    X(errand_type)              \
+    X(level)                    \
+    X(experience)               \
+    X(status)                   \
+    X(character_id)             \
+    X(log_errand_type)          \
+    X(log_level)                \
+    X(log_experience)           \
+    X(log_status)               \
+    X(log_start_datetime)       \
+    X(log_finish_datetime)      \
+    X(log_character_id)         \
+    X(log_shortcut_stamina)     \
+    X(log_shortcut_datetime)    \
+    X(log_great_success_flag)   \
+    X(log_errand_experience)    \
+    X(log_character_experience) \
+    X(log_material_wood)        \
+    X(log_material_fire)        \
+    X(log_material_earth)       \
+    X(log_material_metal)       \
+    X(log_material_water)       \
+    X(log_material_overflow)    \
+    X(log_obj_type)             \
+    X(log_obj_id)               \
+    X(log_obj_num)              \
     X(log_obj_overflow)
 
 namespace {
 
 ErrandExperienceInfo* curveRow(const ErrandData* slot, int level) {
     ErrandExperienceInfos* curves = GameManager::sharedGameManager()->getErrandExperienceInfos();
-    return curves ? curves->getExperienceInfoByTypeAndLv(static_cast<ErrandTypes>(slot->geterrand_type()), level)
-                  : nullptr;
+    return curves
+               ? curves->getExperienceInfoByTypeAndLv(static_cast<ErrandTypes>(slot->geterrand_type()), level)
+               : nullptr;
 }
 
 }  // namespace
@@ -81,12 +82,18 @@ int ErrandData::getClientStatus() const {
 
 int ErrandData::getMaterialNum(int attribute) const {
     switch (attribute) {
-        case kAttributeWood: return m_log_material_wood;
-        case kAttributeFire: return m_log_material_fire;
-        case kAttributeEarth: return m_log_material_earth;
-        case kAttributeMetal: return m_log_material_metal;
-        case kAttributeWater: return m_log_material_water;
-        default: return 0;
+        case kAttributeWood:
+            return m_log_material_wood;
+        case kAttributeFire:
+            return m_log_material_fire;
+        case kAttributeEarth:
+            return m_log_material_earth;
+        case kAttributeMetal:
+            return m_log_material_metal;
+        case kAttributeWater:
+            return m_log_material_water;
+        default:
+            return 0;
     }
 }
 

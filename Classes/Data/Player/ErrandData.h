@@ -13,35 +13,35 @@
 class ErrandData : public CCObject {
 public:
     // status: 0 idle, 1 a youkai is out. log_shortcut_datetime 0: the run was not cut short.
-#define LV_ERRAND_DATA_FIELDS(X)          \
-    X(id, std::string)                    \
-    X(errand_type, int)                   \
-    X(level, int)                         \
-    X(experience, int)                    \
-    X(status, int)                        \
-    X(character_id, std::string)          \
-    X(log_errand_type, int)               \
-    X(log_level, int)                     \
-    X(log_experience, int)                \
-    X(log_status, int)                    \
-    X(log_start_datetime, double)         \
-    X(log_finish_datetime, double)        \
-    X(log_character_id, std::string)      \
-    X(log_shortcut_stamina, int)          \
-    X(log_shortcut_datetime, double)      \
-    X(log_great_success_flag, int)        \
-    X(log_errand_experience, int)         \
-    X(log_character_experience, int)      \
-    X(log_material_wood, int)             \
-    X(log_material_fire, int)             \
-    X(log_material_earth, int)            \
-    X(log_material_metal, int)            \
-    X(log_material_water, int)            \
-    X(log_obj_type, int)                  \
-    X(log_obj_id, std::string)            \
-    X(log_obj_num, int)                   \
-    X(log_obj_overflow, int)              \
-    X(log_material_overflow, int)
+#define LV_ERRAND_DATA_FIELDS(FIELD, INHERITED) \
+    FIELD(id, String)                           \
+    FIELD(errand_type, Int)                     \
+    FIELD(level, Int)                           \
+    FIELD(experience, Int)                      \
+    FIELD(status, Int)                          \
+    FIELD(character_id, String)                 \
+    FIELD(log_errand_type, Int)                 \
+    FIELD(log_level, Int)                       \
+    FIELD(log_experience, Int)                  \
+    FIELD(log_status, Int)                      \
+    FIELD(log_start_datetime, Double)           \
+    FIELD(log_finish_datetime, Double)          \
+    FIELD(log_character_id, String)             \
+    FIELD(log_shortcut_stamina, Int)            \
+    FIELD(log_shortcut_datetime, Double)        \
+    FIELD(log_great_success_flag, Int)          \
+    FIELD(log_errand_experience, Int)           \
+    FIELD(log_character_experience, Int)        \
+    FIELD(log_material_wood, Int)               \
+    FIELD(log_material_fire, Int)               \
+    FIELD(log_material_earth, Int)              \
+    FIELD(log_material_metal, Int)              \
+    FIELD(log_material_water, Int)              \
+    FIELD(log_obj_type, Int)                    \
+    FIELD(log_obj_id, String)                   \
+    FIELD(log_obj_num, Int)                     \
+    FIELD(log_obj_overflow, Int)                \
+    FIELD(log_material_overflow, Int)
     LV_RECORD_FIELDS(LV_ERRAND_DATA_FIELDS)
 
     // What the client makes of a slot: idle, running, or over (by time or by a shortcut).

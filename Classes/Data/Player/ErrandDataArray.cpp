@@ -1,7 +1,7 @@
 #include "ErrandDataArray.h"
 
 #include "CCValue.h"
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ std::string typeKey(ErrandTypes type) { return std::to_string(static_cast<int>(t
 }  // namespace
 
 ErrandData* ErrandDataArray::getErrandDataByType(ErrandTypes type) const {
-    return lvrows::byKey<ErrandData>(m_errandData.get(), typeKey(type));
+    return lvdata::rowForKey<ErrandData>(m_errandData.get(), typeKey(type));
 }
 
 void ErrandDataArray::replaceErrandData(ErrandTypes type, ErrandData* slot) {
@@ -19,7 +19,7 @@ void ErrandDataArray::replaceErrandData(ErrandTypes type, ErrandData* slot) {
 }
 
 bool ErrandDataArray::isErrandYoukai(const std::string& cardId) const {
-    return lvrows::find<ErrandData>(m_errandData.get(), [&](const ErrandData* slot) {
+    return lvdata::findFirst<ErrandData>(m_errandData.get(), [&](const ErrandData* slot) {
                return slot->getlog_character_id() == cardId;
            }) != nullptr;
 }
@@ -36,7 +36,7 @@ CCArray* ErrandDataArray::getErrandYoukaiList() const {
 }
 
 bool ErrandDataArray::isErrandCompleted() const {
-    return lvrows::find<ErrandData>(m_errandData.get(), [](const ErrandData* slot) {
+    return lvdata::findFirst<ErrandData>(m_errandData.get(), [](const ErrandData* slot) {
                return slot->getClientStatus() == ErrandData::kClientFinished;
            }) != nullptr;
 }
@@ -44,9 +44,12 @@ bool ErrandDataArray::isErrandCompleted() const {
 int ErrandDataArray::getLocalNotificationTag(ErrandTypes type) {
     using Tags = LocalNotificationData::LocalNotificationTags;
     switch (type) {
-        case ErrandTypes::Near: return static_cast<int>(Tags::Errand1);
-        case ErrandTypes::Walk: return static_cast<int>(Tags::Errand2);
-        case ErrandTypes::Far: return static_cast<int>(Tags::Errand3);
+        case ErrandTypes::Near:
+            return static_cast<int>(Tags::Errand1);
+        case ErrandTypes::Walk:
+            return static_cast<int>(Tags::Errand2);
+        case ErrandTypes::Far:
+            return static_cast<int>(Tags::Errand3);
     }
     return 0;
 }

@@ -12,15 +12,15 @@ public:
     enum QuestStatusType : int { kQuestOpen = 0, kQuestCleared = 1 };
 
     // close_datetime 0: the detail never closes. EnemyStatus and open_num are kept as received.
-#define LV_QUEST_DATA_FIELDS(X)               \
-    X(QuestDetailId, std::string)             \
-    X(QuestStatus, QuestStatusType)           \
-    X(EnemyStatus, int)                       \
-    X(IsNewQuest, bool)                       \
-    X(mst_special_quest_seals_id, std::string) \
-    X(open_num, int)                          \
-    X(open_datetime, double)                  \
-    X(close_datetime, double)
+#define LV_QUEST_DATA_FIELDS(FIELD, INHERITED) \
+    FIELD(QuestDetailId, String)               \
+    FIELD(QuestStatus, Enum<QuestStatusType>)  \
+    FIELD(EnemyStatus, Int)                    \
+    FIELD(IsNewQuest, Bool)                    \
+    FIELD(mst_special_quest_seals_id, String)  \
+    FIELD(open_num, Int)                       \
+    FIELD(open_datetime, Double)               \
+    FIELD(close_datetime, Double)
     LV_RECORD_FIELDS(LV_QUEST_DATA_FIELDS)
 
     CREATE_FUNC(QuestData)
@@ -31,8 +31,7 @@ public:
     bool isOpen() const;
 
     // Every field in declaration order.
-    virtual void serialize(ByteStream& stream) const;
-    virtual bool deserialize(ByteStream& stream);
+    LV_RECORD_STREAM(LV_QUEST_DATA_FIELDS)
     void dump() const {}
 
 protected:

@@ -1,11 +1,12 @@
 #include "QuestDataArray.h"
 
-#include "RowLookup.h"
+#include "RowSearch.h"
 
 namespace {
 
-QuestData* recordOf(const CCArray* list, const std::string& id) {
-    return lvrows::find<QuestData>(list, [&](const QuestData* q) { return q->getQuestDetailId() == id; });
+QuestData* recordOf(CCArray* list, const std::string& id) {
+    return lvdata::findFirst<QuestData>(list,
+                                        [&](const QuestData* q) { return q->getQuestDetailId() == id; });
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ QuestData* QuestDataArray::getBondQuestDataByDetailId(const std::string& id) con
 }
 
 QuestData* QuestDataArray::getSealsQuestDataById(const std::string& id) const {
-    return lvrows::byKey<QuestData>(m_specialQuestSeals.get(), id);
+    return lvdata::rowForKey<QuestData>(m_specialQuestSeals.get(), id);
 }
 
 std::string QuestDataArray::getCurrentNormalDetailId() const {

@@ -17,7 +17,7 @@ std::string ScenarioData::getScriptFile() const {
     std::string name;
     if (m_ScriptType == kScriptPrologue) name = m_prologue_script;
     if (m_ScriptType == kScriptEpilogue) name = m_epilogue_script;
-    if (!isPlainFileName(name)) {
+    if (!isSafePathName(name)) {
         CCLogError("ScenarioData", "script name '%s' is not a plain file name; no script", name.c_str());
         return std::string();
     }

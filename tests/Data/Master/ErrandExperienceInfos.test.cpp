@@ -1,6 +1,6 @@
 #include "ErrandExperienceInfos.h"
 
-#include "../MasterTableFixture.h"
+#include "MasterTableFixture.h"
 #include "StreamBytes.h"
 
 namespace {
@@ -20,10 +20,11 @@ TEST_F(ErrandExperienceInfosTest, aLevelIsThePositionInItsKindsCurve) {
     ASSERT_NE(nullptr, curves);
     struct Case {
         int type, level, experience;  // experience -1: no row
-    } cases[] = {{1, 1, 100}, {1, 2, 250}, {1, 3, 0}, {1, 4, -1}, {1, 0, -1}, {1, -1, -1},
+    } cases[] = {{1, 1, 100}, {1, 2, 250}, {1, 3, 0},  {1, 4, -1}, {1, 0, -1}, {1, -1, -1},
                  {2, 1, 40},  {2, 2, -1},  {3, 1, -1}, {4, 1, -1}, {0, 1, -1}, {-1, 1, -1}};
     for (const Case& c : cases) {
-        ErrandExperienceInfo* row = curves->getExperienceInfoByTypeAndLv(static_cast<ErrandTypes>(c.type), c.level);
+        ErrandExperienceInfo* row =
+            curves->getExperienceInfoByTypeAndLv(static_cast<ErrandTypes>(c.type), c.level);
         if (c.experience < 0) {
             EXPECT_EQ(nullptr, row) << c.type << "/" << c.level;
         } else {
@@ -53,7 +54,7 @@ TEST_F(ErrandExperienceInfosTest, theCacheNestsEachCurveAsAnArrayOfRecords) {
     const std::string expected =
         lvtest::StreamBytes().present(1).str("2").u8(0).i32(2).present(1).i32(2).i32(1).i32(40).bytes();
     EXPECT_EQ(lvtest::hexBytes(expected), lvtest::hexBytes(stream.str()));
-    EXPECT_EQ(40, throughCache(curves)->getExperienceInfoByTypeAndLv(ErrandTypes::Walk, 1)->getexperience());
+    EXPECT_EQ(40, reload(curves)->getExperienceInfoByTypeAndLv(ErrandTypes::Walk, 1)->getexperience());
 }
 
 }  // namespace

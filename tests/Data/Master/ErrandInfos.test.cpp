@@ -1,7 +1,7 @@
 #include "ErrandInfos.h"
 
-#include "../MasterTableFixture.h"
 #include "ErrandRewardInfos.h"
+#include "MasterTableFixture.h"
 #include "SpecialPeriodInfos.h"
 
 namespace {
@@ -16,8 +16,10 @@ const char* kErrandJson = R"({"mst_errand": {
 
 // One period that ends at this very second, one that starts a second later, one long past.
 const std::string kRewardJson = R"({"mst_errand_reward": [
-    {"finish_datetime": )" + std::to_string(kNow) + R"(, "name": "ends now", "start_datetime": 1600000000},
-    {"finish_datetime": 1800000000, "name": "starts next second", "start_datetime": )" + std::to_string(kNow + 1) + R"(},
+    {"finish_datetime": )" + std::to_string(kNow) +
+                                R"(, "name": "ends now", "start_datetime": 1600000000},
+    {"finish_datetime": 1800000000, "name": "starts next second", "start_datetime": )" +
+                                std::to_string(kNow + 1) + R"(},
     {"finish_datetime": 1600000001, "name": "long over", "start_datetime": 1600000000}
 ]})";
 
@@ -39,7 +41,8 @@ TEST_F(ErrandInfosTest, errandKindsAreFoundByTypeAndShowTheirDurationInHours) {
         ErrandTypes type;
         const char* id;
         const char* duration;
-    } cases[] = {{ErrandTypes::Near, "e1", "01小時00分"}, {ErrandTypes::Walk, "e2", "03小時00分"},
+    } cases[] = {{ErrandTypes::Near, "e1", "01小時00分"},
+                 {ErrandTypes::Walk, "e2", "03小時00分"},
                  {ErrandTypes::Far, "e3", "01小時01分"}};
     for (const Case& c : cases) {
         ErrandInfo* kind = kinds->getErrandInfoByType(c.type);
@@ -50,7 +53,7 @@ TEST_F(ErrandInfosTest, errandKindsAreFoundByTypeAndShowTheirDurationInHours) {
     EXPECT_EQ(600, kinds->getErrandInfoByType(ErrandTypes::Near)->getshortcut_second());
     EXPECT_EQ(nullptr, kinds->getErrandInfoByType(static_cast<ErrandTypes>(0)));
     EXPECT_EQ(nullptr, kinds->getErrandInfoByType(static_cast<ErrandTypes>(4)));
-    EXPECT_EQ(300, throughCache(kinds)->getErrandInfoByType(ErrandTypes::Far)->getcharacter_experience());
+    EXPECT_EQ(300, reload(kinds)->getErrandInfoByType(ErrandTypes::Far)->getcharacter_experience());
 }
 
 TEST_F(ErrandInfosTest, aRewardPeriodCountsBothItsEnds) {

@@ -1,6 +1,6 @@
-#include "../MasterTableFixture.h"
 #include "ErrandMaterialAttributeInfos.h"
 #include "ErrandMaterialSpeciesInfos.h"
+#include "MasterTableFixture.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ TEST_F(ErrandMaterialInfosTest, aYoukaisAttributeNamesTheMaterialOfEachErrandKin
     ASSERT_NE(nullptr, table);
     struct Case {
         int type, attribute, material;  // material 0: no row
-    } cases[] = {{1, 1, 1}, {2, 1, 3}, {3, 1, 5}, {1, 2, 2}, {2, 2, 0}, {0, 1, 0}, {4, 1, 0}, {1, 6, 0}, {1, 0, 0}};
+    } cases[] = {{1, 1, 1}, {2, 1, 3}, {3, 1, 5}, {1, 2, 2}, {2, 2, 0},
+                 {0, 1, 0}, {4, 1, 0}, {1, 6, 0}, {1, 0, 0}};
     for (const Case& c : cases) {
         ErrandMaterialAttributeInfo* row =
             table->getAttributeInfoByTypeAndAttr(static_cast<ErrandTypes>(c.type), c.attribute);
@@ -36,7 +37,7 @@ TEST_F(ErrandMaterialInfosTest, aYoukaisAttributeNamesTheMaterialOfEachErrandKin
             EXPECT_EQ(c.type, row->geterrand_type());
         }
     }
-    EXPECT_EQ(5, throughCache(table)->getAttributeInfoByTypeAndAttr(ErrandTypes::Far, 1)->getmaterial_attribute());
+    EXPECT_EQ(5, reload(table)->getAttributeInfoByTypeAndAttr(ErrandTypes::Far, 1)->getmaterial_attribute());
 }
 
 TEST_F(ErrandMaterialInfosTest, aYoukaisSpeciesNamesTheMaterialOfEachErrandKind) {
@@ -50,8 +51,9 @@ TEST_F(ErrandMaterialInfosTest, aYoukaisSpeciesNamesTheMaterialOfEachErrandKind)
             table->getSpeciesInfoByTypeAndSpecies(static_cast<ErrandTypes>(c.type), c.species);
         EXPECT_EQ(c.material, row ? row->getmaterial_attribute() : 0) << c.type << "/" << c.species;
     }
-    EXPECT_EQ(2, throughCache(table)->getSpeciesInfoByTypeAndSpecies(ErrandTypes::Far, 7)->getmaterial_attribute());
-    EXPECT_EQ(nullptr, ErrandMaterialSpeciesInfos::create()->getSpeciesInfoByTypeAndSpecies(ErrandTypes::Near, 7));
+    EXPECT_EQ(2, reload(table)->getSpeciesInfoByTypeAndSpecies(ErrandTypes::Far, 7)->getmaterial_attribute());
+    EXPECT_EQ(nullptr,
+              ErrandMaterialSpeciesInfos::create()->getSpeciesInfoByTypeAndSpecies(ErrandTypes::Near, 7));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "NormalQuestInfos.h"
 
-#include "../MasterTableFixture.h"
 #include "CCValue.h"
+#include "MasterTableFixture.h"
 #include "QuestDataArray.h"
 #include "SpecialPeriodInfos.h"
 
@@ -11,15 +11,17 @@ constexpr double kNow = 1700000000;
 
 std::string stage(const std::string& id, int map, int area, int stamina) {
     return R"({"battle": 3, "description": "d", "epilogue_script": "ep_)" + id + R"(", "icon_earth": 0,
-        "icon_fire": 1, "icon_metal": 0, "icon_water": 0, "icon_wood": 1, "id": ")" + id + R"(", "image_id": 2,
-        "local_enemy_flag": 1, "mst_enemy_id": "en)" + id + R"(", "mst_normal_quest_map_id": )" + std::to_string(map) +
-           R"(, "mst_normal_quest_num": )" + std::to_string(area) + R"(, "name": "Stage )" + id +
-           R"(", "prologue_script": "pr_)" + id + R"(", "stamina": )" + std::to_string(stamina) +
-           R"(, "x_coord": 10, "y_coord": 20})";
+        "icon_fire": 1, "icon_metal": 0, "icon_water": 0, "icon_wood": 1, "id": ")" +
+           id + R"(", "image_id": 2,
+        "local_enemy_flag": 1, "mst_enemy_id": "en)" +
+           id + R"(", "mst_normal_quest_map_id": )" + std::to_string(map) + R"(, "mst_normal_quest_num": )" +
+           std::to_string(area) + R"(, "name": "Stage )" + id + R"(", "prologue_script": "pr_)" + id +
+           R"(", "stamina": )" + std::to_string(stamina) + R"(, "x_coord": 10, "y_coord": 20})";
 }
 
 std::string area(const std::string& id, int localEnemies, const std::string& stages) {
-    return R"({"id": ")" + id + R"(", "local_enemy": )" + std::to_string(localEnemies) + R"(, "name": "Area )" + id +
+    return R"({"id": ")" + id + R"(", "local_enemy": )" + std::to_string(localEnemies) +
+           R"(, "name": "Area )" + id +
            R"(", "image_id": 1, "x_coord": 5, "y_coord": 6, "mst_normal_quest_detail": [)" + stages + "]}";
 }
 
@@ -33,9 +35,11 @@ const std::string kQuestsJson = R"({"mst_normal_quest_map": [
 
 std::string staminaPeriod(int map, int area, int percentage, double start, double finish) {
     return R"({"period_setting_type": 1, "special_period_category": 2, "special_period_type": 3,
-        "start_datetime": )" + std::to_string(start) + R"(, "finish_datetime": )" + std::to_string(finish) +
+        "start_datetime": )" +
+           std::to_string(start) + R"(, "finish_datetime": )" + std::to_string(finish) +
            R"(, "percentage": )" + std::to_string(percentage) + R"(, "mst_privilege_effect_id": 0,
-        "param_id1": ")" + std::to_string(map) + R"(", "param_id2": ")" + std::to_string(area) + R"(",
+        "param_id1": ")" +
+           std::to_string(map) + R"(", "param_id2": ")" + std::to_string(area) + R"(",
         "appearance_fri": 0, "appearance_mon": 0, "appearance_sat": 0, "appearance_sun": 0, "appearance_thu": 0,
         "appearance_tue": 0, "appearance_wed": 0, "appearance_time": []})";
 }
@@ -117,8 +121,8 @@ TEST_F(NormalQuestInfosTest, anOpenStaminaPeriodOfTheAreaScalesTheCostRoundingHa
     NormalQuestDetailInfo* s1 = m_table->getNormalQuestDetailInfoByDetailId("s1");  // map 1, area 1, 15
     NormalQuestDetailInfo* s3 = m_table->getNormalQuestDetailInfoByDetailId("s3");  // map 1, area 2, 9
     EXPECT_EQ(15, s1->getRealStamina()) << "no period table";
-    install<SpecialPeriodInfos>("{\"mst_special_period\": [" + staminaPeriod(1, 1, 5000, kNow, kNow + 60) + "," +
-                                staminaPeriod(1, 2, 5000, kNow + 1, kNow + 60) + "," +
+    install<SpecialPeriodInfos>("{\"mst_special_period\": [" + staminaPeriod(1, 1, 5000, kNow, kNow + 60) +
+                                "," + staminaPeriod(1, 2, 5000, kNow + 1, kNow + 60) + "," +
                                 staminaPeriod(1, 1, 1000, kNow - 60, kNow + 60) + "]}");
     EXPECT_EQ(8, s1->getRealStamina()) << "7.5 away from zero; the first open row wins";
     EXPECT_EQ(9, s3->getRealStamina()) << "its period has not begun";
@@ -142,8 +146,10 @@ TEST_F(NormalQuestInfosTest, stagesAreLockedWithoutARecordAndAreasAndMapsCombine
     };
     NormalQuestMapInfo* m1 = m_table->getNormalQuestMapInfoById("m1");
     for (const Case& c : cases) {
-        EXPECT_EQ(c.s1, m_table->getNormalQuestDetailInfoByDetailId("s1")->getNormalQuestDetailStatus(c.data)) << c.what;
-        EXPECT_EQ(c.s2, m_table->getNormalQuestDetailInfoByDetailId("s2")->getNormalQuestDetailStatus(c.data)) << c.what;
+        EXPECT_EQ(c.s1, m_table->getNormalQuestDetailInfoByDetailId("s1")->getNormalQuestDetailStatus(c.data))
+            << c.what;
+        EXPECT_EQ(c.s2, m_table->getNormalQuestDetailInfoByDetailId("s2")->getNormalQuestDetailStatus(c.data))
+            << c.what;
         EXPECT_EQ(c.a1, m1->getNormalQuestInfoById("a1")->getNormalQuestStatus(c.data)) << c.what;
         // a2 holds s3 and a second s2, judged by the same record.
         EXPECT_EQ(c.a2, m1->getNormalQuestInfoById("a2")->getNormalQuestStatus(c.data)) << c.what;
@@ -175,8 +181,9 @@ TEST_F(NormalQuestInfosTest, theFoundEnemyPercentageIsTruncatedAndZeroWithoutLoc
         QuestDataArray* data;
         int percentage;
     } cases[] = {
-        {a1, found({{"a1", 1}}), 25}, {a1, found({{"a1", 4}}), 100}, {a1, found({{"a3", 2}}), 0},
-        {a3, found({{"a3", 1}}), 33}, {a3, found({{"a3", 2}}), 66},  {a2, found({{"a2", 2}}), 0},
+        {a1, found({{"a1", 1}}), 25},      {a1, found({{"a1", 4}}), 100},
+        {a1, found({{"a3", 2}}), 0},       {a3, found({{"a3", 1}}), 33},
+        {a3, found({{"a3", 2}}), 66},      {a2, found({{"a2", 2}}), 0},
         {a1, QuestDataArray::create(), 0}, {a1, nullptr, 0},
     };
     for (const Case& c : cases)
@@ -184,7 +191,7 @@ TEST_F(NormalQuestInfosTest, theFoundEnemyPercentageIsTruncatedAndZeroWithoutLoc
 }
 
 TEST_F(NormalQuestInfosTest, theCacheKeepsTheWholeTree) {
-    NormalQuestInfos* back = throughCache(m_table);
+    NormalQuestInfos* back = reload(m_table);
     NormalQuestDetailInfo* s4 = back->getNormalQuestDetailInfoByDetailId("s4");
     ASSERT_NE(nullptr, s4);
     EXPECT_EQ("pr_s4", s4->getprologue_script());

@@ -1,8 +1,8 @@
 #include "ErrandData.h"
 
-#include "../MasterTableFixture.h"
 #include "ErrandExperienceInfos.h"
 #include "ErrandInfos.h"
+#include "MasterTableFixture.h"
 #include "StreamBytes.h"
 
 namespace {
@@ -73,10 +73,11 @@ TEST_F(ErrandDataTest, experienceRaisesAsManyLevelsAsItPaysForAndStopsAtTheMaxim
         int type, level, experience, added;
         int level2, experience2;
     } cases[] = {
-        {1, 1, 0, 50, 1, 50},     {1, 1, 0, 100, 2, 0},     {1, 1, 99, 1, 2, 0},   {1, 2, 10, 239, 2, 249},
-        {1, 1, 50, 400, 3, 0},    // 450 pays 100 and 250; the maximum drops the surplus
-        {1, 2, 0, 250, 3, 0},     {1, 3, 0, 500, 3, 0},     {1, 9, 5, 500, 9, 5},  // past the maximum
-        {2, 1, 5, 10, 1, 5},      // no curve: always at the maximum
+        {1, 1, 0, 50, 1, 50},    {1, 1, 0, 100, 2, 0},  {1, 1, 99, 1, 2, 0},
+        {1, 2, 10, 239, 2, 249}, {1, 1, 50, 400, 3, 0},  // 450 pays 100 and 250; the maximum drops the
+                                                         // surplus
+        {1, 2, 0, 250, 3, 0},    {1, 3, 0, 500, 3, 0},  {1, 9, 5, 500, 9, 5},  // past the maximum
+        {2, 1, 5, 10, 1, 5},  // no curve: always at the maximum
     };
     for (const Case& c : cases) {
         ErrandData* slot = ErrandData::createDefaultData(static_cast<ErrandTypes>(c.type));
@@ -113,7 +114,8 @@ TEST_F(ErrandDataTest, materialsAreReadByAttribute) {
     slot->setlog_material_metal(4);
     slot->setlog_material_water(5);
     for (int attribute = 0; attribute <= 6; ++attribute)
-        EXPECT_EQ(attribute >= 1 && attribute <= 5 ? attribute : 0, slot->getMaterialNum(attribute)) << attribute;
+        EXPECT_EQ(attribute >= 1 && attribute <= 5 ? attribute : 0, slot->getMaterialNum(attribute))
+            << attribute;
 }
 
 TEST_F(ErrandDataTest, theKeptFormPutsTheMaterialOverflowBeforeTheObject) {
@@ -149,13 +151,34 @@ TEST_F(ErrandDataTest, theKeptFormPutsTheMaterialOverflowBeforeTheObject) {
     ByteStream stream;
     slot->serialize(stream);
     const std::string expected = lvtest::StreamBytes()
-                                     .str("slot-1").i32(2).i32(3).i32(4).i32(1)
-                                     .str("501").i32(2).i32(3).i32(9).i32(1)
-                                     .f64(1.5).f64(2.25)
-                                     .str("502").i32(6).f64(3.75)
-                                     .i32(1).i32(11).i32(12).i32(13).i32(14).i32(15).i32(16).i32(17)
+                                     .str("slot-1")
+                                     .i32(2)
+                                     .i32(3)
+                                     .i32(4)
+                                     .i32(1)
+                                     .str("501")
+                                     .i32(2)
+                                     .i32(3)
+                                     .i32(9)
+                                     .i32(1)
+                                     .f64(1.5)
+                                     .f64(2.25)
+                                     .str("502")
+                                     .i32(6)
+                                     .f64(3.75)
+                                     .i32(1)
+                                     .i32(11)
+                                     .i32(12)
+                                     .i32(13)
+                                     .i32(14)
+                                     .i32(15)
+                                     .i32(16)
+                                     .i32(17)
                                      .i32(21)
-                                     .i32(18).str("obj").i32(19).i32(20)
+                                     .i32(18)
+                                     .str("obj")
+                                     .i32(19)
+                                     .i32(20)
                                      .bytes();
     EXPECT_EQ(lvtest::hexBytes(expected), lvtest::hexBytes(stream.str()));
 

@@ -1,8 +1,8 @@
 #include "ErrandDataArray.h"
 
-#include "../MasterTableFixture.h"
 #include "CCValue.h"
 #include "ErrandInfos.h"
+#include "MasterTableFixture.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST_F(ErrandDataArrayTest, aRunningErrandGivesAReminderOfItsTypeAndAFinishedOne
         int type, tag;
     } tags[] = {{1, 4}, {2, 5}, {3, 6}, {0, 0}, {4, 0}};
     for (const Case& c : tags)
-        EXPECT_EQ(c.tag, ErrandDataArray::getLocalNotificationTag(static_cast<ErrandTypes>(c.type))) << c.type;
+        EXPECT_EQ(c.tag, ErrandDataArray::getLocalNotificationTag(static_cast<ErrandTypes>(c.type)))
+            << c.type;
 
     ErrandDataArray* errands = slots();
     LocalNotificationData* far = errands->getLocalNotificationData(ErrandTypes::Far);

@@ -1,7 +1,7 @@
 #include "QuestDataArray.h"
 
-#include "../MasterTableFixture.h"
 #include "CCValue.h"
+#include "MasterTableFixture.h"
 #include "StreamBytes.h"
 
 namespace {
@@ -76,7 +76,8 @@ TEST_F(QuestDataArrayTest, aDetailIsOpenUntilPastItsCloseTime) {
     struct Case {
         double close;
         bool open;
-    } cases[] = {{0, true}, {1700000000, true}, {1700000001, true}, {1699999999, false}, {1699999999.5, false}};
+    } cases[] = {
+        {0, true}, {1700000000, true}, {1700000001, true}, {1699999999, false}, {1699999999.5, false}};
     for (const Case& c : cases) EXPECT_EQ(c.open, record("x", 0, false, c.close)->isOpen()) << c.close;
 }
 
@@ -105,12 +106,18 @@ TEST_F(QuestDataArrayTest, theKeptFormStartsWithTheLocalEnemiesAndKeepsEveryList
     data->setBondQuests(list({record("b1", 1, true)}));
     ByteStream stream;
     data->serialize(stream);
-    const std::string bond = lvtest::StreamBytes().str("b1").i32(1).i32(0).boolean(true).str("").i32(0).f64(0).f64(0).bytes();
+    const std::string bond =
+        lvtest::StreamBytes().str("b1").i32(1).i32(0).boolean(true).str("").i32(0).f64(0).f64(0).bytes();
     const std::string expected = lvtest::StreamBytes()
-                                     .present(1).str("a1").present(1).str("e1")  // local enemies
-                                     .absent().absent()                          // normal, special
-                                     .present(1).raw(bond)                       // bond
-                                     .absent()                                   // seals
+                                     .present(1)
+                                     .str("a1")
+                                     .present(1)
+                                     .str("e1")  // local enemies
+                                     .absent()
+                                     .absent()  // normal, special
+                                     .present(1)
+                                     .raw(bond)  // bond
+                                     .absent()   // seals
                                      .bytes();
     EXPECT_EQ(lvtest::hexBytes(expected), lvtest::hexBytes(stream.str()));
 
@@ -120,7 +127,8 @@ TEST_F(QuestDataArrayTest, theKeptFormStartsWithTheLocalEnemiesAndKeepsEveryList
     ASSERT_TRUE(back->deserialize(full));
     EXPECT_EQ(0u, full.remaining());
     std::vector<std::string> ids;
-    for (CCObject* o : *back->getNormalQuests()) ids.push_back(static_cast<QuestData*>(o)->getQuestDetailId());
+    for (CCObject* o : *back->getNormalQuests())
+        ids.push_back(static_cast<QuestData*>(o)->getQuestDetailId());
     EXPECT_EQ((std::vector<std::string>{"n1", "n2", "n1", "n3"}), ids);
     EXPECT_EQ(3u, back->getBondQuests()->count());
     ASSERT_NE(nullptr, back->getLocalEnemies());
