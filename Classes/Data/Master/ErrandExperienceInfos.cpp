@@ -3,13 +3,13 @@
 #include "RowSearch.h"
 
 ErrandExperienceInfo* ErrandExperienceInfos::getExperienceInfoByTypeAndLv(ErrandTypes type, int level) const {
-    auto* curve = lvdata::rowForKey<TypeExperienceInfos>(m_mst_errand_experience.get(),
-                                                         std::to_string(static_cast<int>(type)));
+    auto* curve =
+        lvparam::rowForNumber<TypeExperienceInfos>(m_mst_errand_experience.get(), static_cast<int>(type));
     return curve ? curve->getExperienceInfoByLv(level) : nullptr;
 }
 
 int ErrandExperienceInfos::getMaxLevelByType(ErrandTypes type) const {
-    auto* curve = lvdata::rowForKey<TypeExperienceInfos>(m_mst_errand_experience.get(),
-                                                         std::to_string(static_cast<int>(type)));
+    auto* curve =
+        lvparam::rowForNumber<TypeExperienceInfos>(m_mst_errand_experience.get(), static_cast<int>(type));
     return curve ? curve->getMaxLevel() : 0;
 }

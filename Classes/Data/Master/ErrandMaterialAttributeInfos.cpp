@@ -4,7 +4,7 @@
 
 ErrandMaterialAttributeInfo* ErrandMaterialAttributeInfos::getAttributeInfoByTypeAndAttr(
     ErrandTypes type, int attribute) const {
-    auto* dict = lvdata::rowForKey<ErrandMaterialAttributeDict>(m_mst_errand_material_attribute.get(),
-                                                                std::to_string(attribute));
+    auto* dict =
+        lvparam::rowForNumber<ErrandMaterialAttributeDict>(m_mst_errand_material_attribute.get(), attribute);
     return dict ? dict->getAttributeInfoByType(type) : nullptr;
 }

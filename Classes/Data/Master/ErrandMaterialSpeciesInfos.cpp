@@ -4,7 +4,7 @@
 
 ErrandMaterialSpeciesInfo* ErrandMaterialSpeciesInfos::getSpeciesInfoByTypeAndSpecies(ErrandTypes type,
                                                                                       int speciesId) const {
-    auto* dict = lvdata::rowForKey<ErrandMaterialSpeciesDict>(m_mst_errand_material_species.get(),
-                                                              std::to_string(speciesId));
+    auto* dict =
+        lvparam::rowForNumber<ErrandMaterialSpeciesDict>(m_mst_errand_material_species.get(), speciesId);
     return dict ? dict->getSpeciesInfoByType(type) : nullptr;
 }

@@ -4,7 +4,7 @@
 #include "RowSearch.h"
 
 NormalQuestDetailInfo* NormalQuestInfo::getNormalQuestDetailInfoByIndex(int index) const {
-    return lvdata::rowAt<NormalQuestDetailInfo>(m_mst_normal_quest_detail.get(), index);
+    return lvparam::rowAtIndex<NormalQuestDetailInfo>(m_mst_normal_quest_detail.get(), index);
 }
 
 int NormalQuestInfo::getIndexById(const std::string& detailId) const {

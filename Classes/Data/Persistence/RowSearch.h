@@ -3,10 +3,11 @@
 // container or an element of another class (skipped). Dictionaries are walked in their iteration order,
 // which for a table read from JSON or its cache is the sorted order of the JSON keys.
 
+#include <string>
+
 #include "CCArray.h"
 #include "CCDictionary.h"
-
-#include <string>
+#include "ParameterRows.h"
 
 namespace lvdata {
 
@@ -41,18 +42,11 @@ T* rowForKey(CCDictionary* rows, const std::string& key) {
     return rows ? dynamic_cast<T*>(rows->objectForKey(key)) : nullptr;
 }
 
-// The T at a 0-based index, or null (a negative index, one past the end, another class).
-template <class T>
-T* rowAt(CCArray* rows, int index) {
-    if (!rows || index < 0 || static_cast<unsigned int>(index) >= rows->count()) return nullptr;
-    return dynamic_cast<T*>(rows->objectAtIndex(static_cast<unsigned int>(index)));
-}
-
 // The T at a 1-based position (level L, errand type T) of an array listed from 1 upward; null for a
 // position below 1, so no element before the first is ever read.
 template <class T>
 T* rowAtPosition(CCArray* rows, int position) {
-    return position >= 1 ? rowAt<T>(rows, position - 1) : nullptr;
+    return position >= 1 ? lvparam::rowAtIndex<T>(rows, position - 1) : nullptr;
 }
 
 // The 0-based index of the first element that is a T for which pred holds, or -1.

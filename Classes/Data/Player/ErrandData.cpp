@@ -81,20 +81,8 @@ int ErrandData::getClientStatus() const {
 }
 
 int ErrandData::getMaterialNum(int attribute) const {
-    switch (attribute) {
-        case kAttributeWood:
-            return m_log_material_wood;
-        case kAttributeFire:
-            return m_log_material_fire;
-        case kAttributeEarth:
-            return m_log_material_earth;
-        case kAttributeMetal:
-            return m_log_material_metal;
-        case kAttributeWater:
-            return m_log_material_water;
-        default:
-            return 0;
-    }
+    return valueOfAttribute(attribute, m_log_material_wood, m_log_material_fire, m_log_material_earth,
+                            m_log_material_metal, m_log_material_water);
 }
 
 int ErrandData::getMaxLevel() const {

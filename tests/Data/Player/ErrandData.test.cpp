@@ -2,6 +2,7 @@
 
 #include "ErrandExperienceInfos.h"
 #include "ErrandInfos.h"
+#include "ErrandResultData.h"
 #include "MasterTableFixture.h"
 #include "StreamBytes.h"
 
@@ -73,11 +74,16 @@ TEST_F(ErrandDataTest, experienceRaisesAsManyLevelsAsItPaysForAndStopsAtTheMaxim
         int type, level, experience, added;
         int level2, experience2;
     } cases[] = {
-        {1, 1, 0, 50, 1, 50},    {1, 1, 0, 100, 2, 0},  {1, 1, 99, 1, 2, 0},
-        {1, 2, 10, 239, 2, 249}, {1, 1, 50, 400, 3, 0},  // 450 pays 100 and 250; the maximum drops the
-                                                         // surplus
-        {1, 2, 0, 250, 3, 0},    {1, 3, 0, 500, 3, 0},  {1, 9, 5, 500, 9, 5},  // past the maximum
-        {2, 1, 5, 10, 1, 5},  // no curve: always at the maximum
+        {1, 1, 0, 50, 1, 50},
+        {1, 1, 0, 100, 2, 0},
+        {1, 1, 99, 1, 2, 0},
+        {1, 2, 10, 239, 2, 249},
+        {1, 1, 50, 400, 3, 0},  // 450 pays 100 and 250; the maximum drops the
+                                // surplus
+        {1, 2, 0, 250, 3, 0},
+        {1, 3, 0, 500, 3, 0},
+        {1, 9, 5, 500, 9, 5},  // past the maximum
+        {2, 1, 5, 10, 1, 5},   // no curve: always at the maximum
     };
     for (const Case& c : cases) {
         ErrandData* slot = ErrandData::createDefaultData(static_cast<ErrandTypes>(c.type));
@@ -200,6 +206,28 @@ TEST_F(ErrandDataTest, theKeptFormPutsTheMaterialOverflowBeforeTheObject) {
         ByteStream shortStream(expected.substr(0, cut));
         EXPECT_FALSE(ErrandData::create()->deserialize(shortStream)) << cut;
     }
+}
+
+TEST_F(ErrandDataTest, anErrandResultHoldsTheSlotAndItsGainsAndGivesMaterialsByAttribute) {
+    ErrandResultData* result = ErrandResultData::create();
+    result->retain();
+    ErrandData* slot = ErrandData::createDefaultData(ErrandTypes::Far);
+    MyItem* item = MyItem::create();
+    item->setmst_item_id("it1");
+    result->seterrand_data(slot);
+    result->setMyItem(item);
+    result->setplayer_material_earth(30);
+    result->setplayer_material_water(50);
+    CCPoolManager::sharedPoolManager()->finalize();  // only the result's references keep them
+    ASSERT_NE(nullptr, result->geterrand_data());
+    EXPECT_EQ(3, result->geterrand_data()->geterrand_type());
+    EXPECT_EQ("it1", result->getMyItem()->getmst_item_id());
+    EXPECT_EQ(nullptr, result->getnew_characters());
+    EXPECT_EQ(30, result->getMaterialNum(kAttributeEarth));
+    EXPECT_EQ(50, result->getMaterialNum(kAttributeWater));
+    EXPECT_EQ(0, result->getMaterialNum(kAttributeWood));
+    EXPECT_EQ(0, result->getMaterialNum(kAttributeHighWater));
+    result->release();
 }
 
 }  // namespace
