@@ -3,11 +3,11 @@
 // container or an element of another class (skipped). Dictionaries are walked in their iteration order,
 // which for a table read from JSON or its cache is the sorted order of the JSON keys.
 
-#include <string>
-
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "ParameterRows.h"
+
+#include <string>
 
 namespace lvdata {
 
