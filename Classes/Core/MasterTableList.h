@@ -17,6 +17,7 @@
     X(LeaderSkill, LeaderSkillInfos, LeaderSkills)                            \
     X(Mansion, MansionInfos, MansionInfos)                                    \
     X(Mission, MissionInfos, MissionInfos)                                    \
+    X(NormalQuestMap, NormalQuestInfos, NormalQuests)                         \
     X(Experience, PlayerExpInfos, PlayerExps)                                 \
     X(Skill, SkillInfos, Skills)                                              \
     X(SkillSe, SkillSEInfos, SkillSEs)                                        \
@@ -24,6 +25,12 @@
     X(SaleAdjustment, SaleAdjustmentInfos, SaleAdjustment)                    \
     X(Serialcode, SerialCodeInfos, SerialCodeInfos)                           \
     X(Species, SpeciesInfos, SpeciesInfos)                                    \
+    X(SpecialPeriod, SpecialPeriodInfos, SpecialPeriodInfos)                  \
+    X(Errand, ErrandInfos, ErrandInfos)                                       \
+    X(ErrandExperience, ErrandExperienceInfos, ErrandExperienceInfos)         \
+    X(ErrandReward, ErrandRewardInfos, ErrandRewardInfos)                     \
+    X(ErrandMaterialAttribute, ErrandMaterialAttributeInfos, ErrandMaterialAttributeInfos) \
+    X(ErrandMaterialSpecies, ErrandMaterialSpeciesInfos, ErrandMaterialSpeciesInfos) \
     X(PrivilegeEffect, PrivilegeEffectInfos, PrivilegeEffectInfos)            \
     X(CharacterBonusMaxStatus, CharacterBonusMaxInfos, CharacterBonusMaxInfos) \
     X(Rarity, RarityInfos, RarityInfos)                                       \

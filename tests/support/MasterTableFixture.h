@@ -34,6 +34,19 @@ protected:
     T* load(const std::string& name, const std::string& json) {
         return T::deserialize(m_dir.write("json/" + name + ".enc", SOutil::encipherWhole(json, kKey)));
     }
+    // load<T> under the name of T's one field, the table then handed to the hub's slot of that master
+    // file (a table outside the 50 has none), as a loaded deployment holds it.
+    template <class T>
+    T* install(const std::string& json) {
+        const std::string name = T::classVarList().at(0).name;
+        T* table = load<T>(name, json);
+        EXPECT_NE(nullptr, table) << name;
+        const int type = GameManager::getMasterFileType("json/" + name + ".enc");
+        if (table && type >= 0) hub()->setMasterTable(static_cast<MasterFileTypes>(type), table);
+        return table;
+    }
+    // The server clock.
+    static void setNow(double seconds) { hub()->setCurrentTime(seconds); }
     // The table's stream form.
     template <class T>
     static std::string streamOf(const T* table) {

@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     std::printf("listening on %s\n", gateway.baseUrl().c_str());
     std::fflush(stdout);
-    while (!g_stop) pause();
+    // The signal may land on one of the server's own threads, which would leave a pause() here asleep for
+    // ever; a short sleep sees the flag whichever thread took it.
+    while (!g_stop) usleep(50 * 1000);
     return 0;
 }

@@ -1,33 +1,81 @@
 #pragma once
-// One errand slot: which youkai is out on it and how the run stands.
-// Only the youkai on the run exists so far (the hub's give-away rule asks for it); the slot's other
-// fields, its times and its rules join it with the errand records.
+// One errand slot of the player (one per errand kind): the errand kind's own progress (level and
+// experience), the youkai assigned, and the record of its current or last run (the log_ fields: start,
+// shortcut, what it brought back).
 
 #include <string>
 
-#include "ByteStream.h"
-#include "SOutil.h"
-#include "ServerObject.h"
+#include "AttributeTypes.h"
+#include "CCObject.h"
+#include "ErrandTypes.h"
+#include "RecordFields.h"
 
-class ErrandData : public ServerObject {
+class ErrandData : public CCObject {
 public:
+    // status: 0 idle, 1 a youkai is out. log_shortcut_datetime 0: the run was not cut short.
+#define LV_ERRAND_DATA_FIELDS(FIELD, INHERITED) \
+    FIELD(id, String)                           \
+    FIELD(errand_type, Int)                     \
+    FIELD(level, Int)                           \
+    FIELD(experience, Int)                      \
+    FIELD(status, Int)                          \
+    FIELD(character_id, String)                 \
+    FIELD(log_errand_type, Int)                 \
+    FIELD(log_level, Int)                       \
+    FIELD(log_experience, Int)                  \
+    FIELD(log_status, Int)                      \
+    FIELD(log_start_datetime, Double)           \
+    FIELD(log_finish_datetime, Double)          \
+    FIELD(log_character_id, String)             \
+    FIELD(log_shortcut_stamina, Int)            \
+    FIELD(log_shortcut_datetime, Double)        \
+    FIELD(log_great_success_flag, Int)          \
+    FIELD(log_errand_experience, Int)           \
+    FIELD(log_character_experience, Int)        \
+    FIELD(log_material_wood, Int)               \
+    FIELD(log_material_fire, Int)               \
+    FIELD(log_material_earth, Int)              \
+    FIELD(log_material_metal, Int)              \
+    FIELD(log_material_water, Int)              \
+    FIELD(log_obj_type, Int)                    \
+    FIELD(log_obj_id, String)                   \
+    FIELD(log_obj_num, Int)                     \
+    FIELD(log_obj_overflow, Int)                \
+    FIELD(log_material_overflow, Int)
+    LV_RECORD_FIELDS(LV_ERRAND_DATA_FIELDS)
+
+    // What the client makes of a slot: idle, running, or over (by time or by a shortcut).
+    enum ClientStatus : int { kClientIdle = 0, kClientRunning = 1, kClientFinished = 2 };
+
     CREATE_FUNC(ErrandData)
-    bool init() override { return true; }
+    virtual bool init() { return true; }
+    // A new idle slot of that kind at level 1.
+    static ErrandData* createDefaultData(ErrandTypes type);
 
-    // The card number of the youkai out on this slot's run; empty when none.
-    virtual std::string getlog_character_id() const { return m_logCharacterId; }
-    virtual void setlog_character_id(const std::string& v) { m_logCharacterId = v; }
+    // log_start_datetime + the errand kind's duration (errand_second; 0 without its master row).
+    double getCalcFinishTime() const;
+    // Whole seconds from the server clock to the finish; negative once it is over.
+    int getRestTime() const;
+    int getClientStatus() const;
+    // log_material_wood .. log_material_water for the attributes 1 to 5; 0 for anything else.
+    int getMaterialNum(int attribute) const;
 
-    virtual void serialize(ByteStream& stream) const { SOutil::serialize2SsString(stream, m_logCharacterId); }
-    virtual bool deserialize(ByteStream& stream) {
-        return SOutil::deserialize4SsString(stream, &m_logCharacterId);
-    }
-    using ServerObject::deserialize;
+    // The errand kind's maximum level (0 without its curve, so such a slot is always at its maximum).
+    int getMaxLevel() const;
+    bool isMaxLevel() const;
+    // The experience to rise from the level: 0 at the maximum level or without the curve's row.
+    int getNeedExperience(int level) const;
+    int getNeedExperienceToNextLv() const;
+    // Adds experience and rises as many levels as it pays for, carrying the surplus; at the maximum
+    // level the experience is 0 and nothing more is added.
+    void addExperience(int amount);
+
+    // The fields in the kept order, where log_material_overflow comes before log_obj_type.
+    virtual void serialize(ByteStream& stream) const;
+    virtual bool deserialize(ByteStream& stream);
+    void dump() const {}
 
 protected:
     ErrandData() = default;
     ~ErrandData() override = default;
-
-private:
-    std::string m_logCharacterId;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The player's progress per quest detail.
-// Only what the hub and its save file need exists so far: the record has no fields yet and its kept
-// form is empty; the record's own fields, reply reading and rules join it with the rest of its family.
+// All of the player's quest progress, as the quest-detail reply gives it: the normal, special and bond
+// quest records in the server's order, the sealed special quests by seal id, and the local enemies found
+// per normal-quest area.
 
-#include "ByteStream.h"
+#include <string>
+
+#include "CCArray.h"
+#include "CCDictionary.h"
+#include "QuestData.h"
 #include "ServerObject.h"
 
 class QuestDataArray : public ServerObject {
@@ -11,11 +15,45 @@ public:
     CREATE_FUNC(QuestDataArray)
     bool init() override { return true; }
 
-    virtual void serialize(ByteStream&) const {}
-    virtual bool deserialize(ByteStream& stream) { return stream.ok(); }
+    // Every container is retained by its setter. LocalEnemies: area id -> array of found enemy ids
+    // (CCString). The three lists: QuestData. SpecialQuestSeals: seal id -> QuestData.
+    virtual CCDictionary* getLocalEnemies() const { return m_localEnemies; }
+    virtual void setLocalEnemies(CCDictionary* v) { m_localEnemies = v; }
+    virtual CCArray* getNormalQuests() const { return m_normalQuests; }
+    virtual void setNormalQuests(CCArray* v) { m_normalQuests = v; }
+    virtual CCArray* getSpecialQuests() const { return m_specialQuests; }
+    virtual void setSpecialQuests(CCArray* v) { m_specialQuests = v; }
+    virtual CCArray* getBondQuests() const { return m_bondQuests; }
+    virtual void setBondQuests(CCArray* v) { m_bondQuests = v; }
+    virtual CCDictionary* getSpecialQuestSeals() const { return m_specialQuestSeals; }
+    virtual void setSpecialQuestSeals(CCDictionary* v) { m_specialQuestSeals = v; }
+
+    // The first record of the list for the detail, or null (also without the list).
+    QuestData* getNormalQuestDataByDetailId(const std::string& id) const;
+    QuestData* getSpecialQuestDataByDetailId(const std::string& id) const;
+    QuestData* getBondQuestDataByDetailId(const std::string& id) const;
+    QuestData* getSealsQuestDataById(const std::string& id) const;
+    // The newest open normal quest detail: the last normal record's id; empty without records.
+    std::string getCurrentNormalDetailId() const;
+    // The bond-quest records not cleared yet.
+    int getNotClearedBondQuestCount() const;
+
+    // LocalEnemies (a null flag, a count, then per area its id and its enemy ids as a string array), the
+    // three lists as record arrays, the seals as a record dictionary. A LocalEnemies written as absent
+    // leaves the field as it was.
+    virtual void serialize(ByteStream& stream) const;
+    virtual bool deserialize(ByteStream& stream);
     using ServerObject::deserialize;
+    void dump() const;
 
 protected:
     QuestDataArray() = default;
     ~QuestDataArray() override = default;
+
+private:
+    CCRefPtr<CCDictionary> m_localEnemies;
+    CCRefPtr<CCArray> m_normalQuests;
+    CCRefPtr<CCArray> m_specialQuests;
+    CCRefPtr<CCArray> m_bondQuests;
+    CCRefPtr<CCDictionary> m_specialQuestSeals;
 };

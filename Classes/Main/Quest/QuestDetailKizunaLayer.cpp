@@ -1,5 +1,7 @@
 #include "QuestDetailKizunaLayer.h"
 
+#include "QuestData.h"
+
 namespace {
 
 int keepOrder(CCObject*, CCObject*, int) { return 1; }
@@ -26,6 +28,8 @@ CCArray* QuestDetailKizunaLayer::sortRecords(CCArray* records, int sortType, Com
     }
     return sorted;
 }
+
+QuestDetailKizunaLayer::QuestDetailKizunaLayer() : m_compare(static_cast<Compare>(&QuestData::compare)) {}
 
 void QuestDetailKizunaLayer::sort(int sortType) {
     m_sortedRecords = sortRecords(m_records, sortType, m_compare);

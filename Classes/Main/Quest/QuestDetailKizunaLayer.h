@@ -2,7 +2,7 @@
 // The bond-quest list of the quest screens. Only its ordering exists so far: the records are placed one
 // by one, each before the first placed record it goes before under the chosen sort key, ties broken by
 // the attribute key and then the youkai key, so records equal under all three keep their order. The
-// screen itself (list, buttons, the bond-quest records' own compare) joins it with the quest screens.
+// screen itself (list, buttons) joins it with the quest screens.
 
 #include "CCArray.h"
 #include "CCLayer.h"
@@ -19,8 +19,8 @@ public:
     CREATE_FUNC(QuestDetailKizunaLayer)
     bool init() override { return CCLayer::init(); }
 
-    // Orders the bond-quest records for display (retained as the sorted records). With no compare
-    // given (the records' own compare does not exist yet) the records keep their order.
+    // Orders the bond-quest records for display (retained as the sorted records), by the records' own
+    // compare (QuestData::compare) unless another was set.
     void sort(int sortType);
     virtual CCArray* getSortedRecords() const { return m_sortedRecords; }
     // The records to order: CCArray of bond-quest records; retained.
@@ -32,11 +32,11 @@ public:
     static CCArray* sortRecords(CCArray* records, int sortType, Compare compare);
 
 protected:
-    QuestDetailKizunaLayer() = default;
+    QuestDetailKizunaLayer();
     ~QuestDetailKizunaLayer() override = default;
 
 private:
     CCRefPtr<CCArray> m_records;
     CCRefPtr<CCArray> m_sortedRecords;
-    Compare m_compare = nullptr;
+    Compare m_compare;
 };
