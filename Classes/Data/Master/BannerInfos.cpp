@@ -3,7 +3,7 @@
 #include "ConfigInfos.h"
 #include "GameManager.h"
 #include "ReadMarkFile.h"
-#include "RowSearch.h"
+#include "ParameterRows.h"
 
 #include <cstdlib>
 
@@ -44,7 +44,7 @@ void BannerInfos::removeData() { readMarks().remove(); }
 
 CCArray* BannerInfos::getListedBanners(int (BannerInfo::*flag)() const) const {
     const bool serialCodeListed = isSerialCodeListed();
-    return lvdata::filter<BannerInfo>(getmst_banner(), [&](BannerInfo* b) {
+    return lvparam::rowsWhere<BannerInfo>(getmst_banner(), [&](BannerInfo* b) {
         if (!b->isAvailableBanner() || (b->*flag)() != 1) return false;
         return b->getfunction_id() != BannerInfo::kFunctionSerialCode || serialCodeListed;
     });
@@ -65,7 +65,7 @@ CCArray* BannerInfos::getNoticeBannerArray() const {
 
 int BannerInfos::getNewBannerCount(CCArray* banners) {
     int count = 0;
-    lvdata::forEach<BannerInfo>(banners, [&](BannerInfo* b) { count += b->isNew() ? 1 : 0; });
+    lvparam::forEachRow<BannerInfo>(banners, [&](BannerInfo* b) { count += b->isNew() ? 1 : 0; });
     return count;
 }
 
@@ -79,12 +79,12 @@ int BannerInfos::compare(const BannerInfo* a, const BannerInfo* b, int sortType)
 CCArray* BannerInfos::sort(CCArray* banners, int sortType) {
     CCArray* sorted = CCArray::create();
     const bool known = isSortType(sortType);
-    lvdata::forEach<BannerInfo>(banners, [&](BannerInfo* banner) {
+    lvparam::forEachRow<BannerInfo>(banners, [&](BannerInfo* banner) {
         if (!known) {
             sorted->addObject(banner);
             return;
         }
-        lvdata::insertSorted(sorted, banner, [sortType](BannerInfo* item, BannerInfo* placed) {
+        lvparam::insertSorted(sorted, banner, [sortType](BannerInfo* item, BannerInfo* placed) {
             const int byKey = compare(item, placed, sortType);
             return byKey == 0 || (byKey == 2 && compare(item, placed, kSortById) == 0);
         });

@@ -1,9 +1,9 @@
 #include "IconImageInfos.h"
 
-#include "RowSearch.h"
+#include "ParameterRows.h"
 
 IconImageInfo* IconImageInfos::getIconImageInfo(int objType, const std::string& objId) const {
-    return lvdata::findFirst<IconImageInfo>(getmst_icon_image(), [&](IconImageInfo* row) {
+    return lvparam::firstRow<IconImageInfo>(getmst_icon_image(), [&](IconImageInfo* row) {
         return row->getobj_type() == objType && row->getobj_id() == objId;
     });
 }

@@ -2,7 +2,7 @@
 // The item kinds ("mst_item"), keyed by item id.
 
 #include "ItemInfo.h"
-#include "RowSearch.h"
+#include "ParameterRows.h"
 
 #define LV_ITEM_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_item, RowDict<ItemInfo>)
 
@@ -11,5 +11,5 @@ class ItemInfos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(ItemInfos)
 
     // The row, or null.
-    ItemInfo* getItemInfoById(const std::string& id) const { return lvdata::rowForKey<ItemInfo>(m_mst_item, id); }
+    ItemInfo* getItemInfoById(const std::string& id) const { return lvparam::rowForKey<ItemInfo>(m_mst_item, id); }
 };

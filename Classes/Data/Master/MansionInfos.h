@@ -3,7 +3,7 @@
 
 #include "MansionIds.h"
 #include "MansionInfo.h"
-#include "RowSearch.h"
+#include "ParameterRows.h"
 
 #define LV_MANSION_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_mansion, RowDict<MansionInfo>)
 
@@ -13,6 +13,6 @@ class MansionInfos : public ParameterBase {
 
     // The building, or null.
     MansionInfo* getMansionInfoById(MansionIds id) const {
-        return lvdata::rowForKey<MansionInfo>(m_mst_mansion, std::to_string(static_cast<int>(id)));
+        return lvparam::rowForKey<MansionInfo>(m_mst_mansion, std::to_string(static_cast<int>(id)));
     }
 };

@@ -1,11 +1,11 @@
 #include "MissionInfos.h"
 
-#include "RowSearch.h"
+#include "ParameterRows.h"
 
 MissionInfo* MissionInfos::getMissionInfoByMissionId(MissionTypes type, const std::string& id) const {
-    MissionDict* group = lvdata::rowForKey<MissionDict>(m_mst_mission, std::to_string(static_cast<int>(type)));
+    MissionDict* group = lvparam::rowForKey<MissionDict>(m_mst_mission, std::to_string(static_cast<int>(type)));
     if (!group) return nullptr;
-    return lvdata::findFirst<MissionInfo>(group->getmst_mission(), [&](MissionInfo* row) { return row->getid() == id; });
+    return lvparam::firstRow<MissionInfo>(group->getmst_mission(), [&](MissionInfo* row) { return row->getid() == id; });
 }
 
 MissionInfo* MissionInfos::getMissionInfoByMissionId(const std::string& id) const {
@@ -16,8 +16,8 @@ MissionInfo* MissionInfos::getMissionInfoByMissionId(const std::string& id) cons
 
 std::vector<std::string> MissionInfos::getChildren(const std::string& id) const {
     std::vector<std::string> children;
-    lvdata::forEach<MissionDict>(m_mst_mission, [&](MissionDict* group) {
-        lvdata::forEach<MissionInfo>(group->getmst_mission(), [&](MissionInfo* row) {
+    lvparam::forEachRow<MissionDict>(m_mst_mission.get(), [&](MissionDict* group) {
+        lvparam::forEachRow<MissionInfo>(group->getmst_mission(), [&](MissionInfo* row) {
             if (row->getappearance_id() == id) children.push_back(row->getid());
         });
     });

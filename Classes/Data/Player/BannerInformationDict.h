@@ -4,7 +4,7 @@
 #include "BannerInformation.h"
 #include "CCDictionary.h"
 #include "RecordFields.h"
-#include "RowSearch.h"
+#include "ParameterRows.h"
 #include "ServerObject.h"
 
 #define LV_BANNER_INFORMATION_DICT_FIELDS(FIELD, INHERITED) FIELD(Informations, Object<CCDictionary>)
@@ -17,7 +17,7 @@ public:
 
     // The text of that banner, or null.
     BannerInformation* getInfoById(const std::string& id) const {
-        return lvdata::rowForKey<BannerInformation>(m_Informations, id);
+        return lvparam::rowForKey<BannerInformation>(m_Informations, id);
     }
 
 protected:

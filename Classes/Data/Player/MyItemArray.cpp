@@ -1,7 +1,7 @@
 #include "MyItemArray.h"
 
-#include "RowSearch.h"
+#include "ParameterRows.h"
 
 MyItem* MyItemArray::getMyItemById(const std::string& id) const {
-    return lvdata::findFirst<MyItem>(m_MyItems.get(), [&](MyItem* item) { return item->getmst_item_id() == id; });
+    return lvparam::firstRow<MyItem>(m_MyItems.get(), [&](MyItem* item) { return item->getmst_item_id() == id; });
 }

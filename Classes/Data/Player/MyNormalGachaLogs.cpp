@@ -1,7 +1,7 @@
 #include "MyNormalGachaLogs.h"
 
 #include "MyRecipeLogs.h"
-#include "RowSearch.h"
+#include "ParameterRows.h"
 
 void MyNormalGachaLogs::addMyNormalGachaLog(MyNormalGachaLog* log) {
     if (!log) return;
@@ -13,8 +13,8 @@ void MyNormalGachaLogs::addMyNormalGachaLog(MyNormalGachaLog* log) {
 void MyNormalGachaLogs::updateBookFlags(MyRecipeLogs* recipes) {
     CCArray* recipeArray = recipes ? recipes->getMyRecipes() : nullptr;
     if (!recipeArray || !m_NormalGachaLogs) return;
-    lvdata::forEach<MyNormalGachaLog>(m_NormalGachaLogs.get(), [&](MyNormalGachaLog* log) {
-        MyNormalGachaLog* recipe = lvdata::findFirst<MyNormalGachaLog>(
+    lvparam::forEachRow<MyNormalGachaLog>(m_NormalGachaLogs.get(), [&](MyNormalGachaLog* log) {
+        MyNormalGachaLog* recipe = lvparam::firstRow<MyNormalGachaLog>(
             recipeArray, [&](MyNormalGachaLog* r) { return r->getid() == log->getid(); });
         log->setbook_flag(recipe ? recipe->getbook_flag() : 0);
     });
