@@ -103,10 +103,10 @@ bool MasterDataRegistry::add(MasterFileTypes type, const TableClass& tableClass,
     }
     const bool isTable = fields.size() == 1 && fields[0].name &&
                          std::strcmp(fields[0].name, kMasterFiles[i].name) == 0 &&
-                         (fields[0].type == 11 || fields[0].type == 12);
+                         (fields[0].type == 10 || fields[0].type == 11 || fields[0].type == 12);
     if (!isTable || !tableClass.create || !tableClass.fromJsonFile) {
         CCLogError(kTag,
-                   "table %d '%s': the class's only field must be '%s' holding rows (it has %zu field(s), "
+                   "table %d '%s': the class's only field must be '%s' holding a row or rows (it has %zu field(s), "
                    "first '%s' "
                    "of type %d); registration refused",
                    i, kMasterFiles[i].name, kMasterFiles[i].name, fields.size(),

@@ -88,7 +88,7 @@ public:
     static const char* getTag(MasterFileTypes type);
 
     // Registers T (a table class: one field named like the table, holding a dictionary or an array of
-    // rows) for the index, replacing an earlier registration. Refused (false, logged) when T's field does
+    // rows, or one row of nested rows) for the index, replacing an earlier registration. Refused (false, logged) when T's field does
     // not carry the table's name, so a class can never be filed under another table's files.
     template <class T>
     bool add(MasterFileTypes type) {

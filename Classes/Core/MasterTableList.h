@@ -26,6 +26,7 @@
     X(Serialcode, SerialCodeInfos, SerialCodeInfos)                           \
     X(Species, SpeciesInfos, SpeciesInfos)                                    \
     X(SpecialPeriod, SpecialPeriodInfos, SpecialPeriodInfos)                  \
+    X(GemGacha, GemGachaEventInfos, GemGachaEventInfos)                       \
     X(Errand, ErrandInfos, ErrandInfos)                                       \
     X(ErrandExperience, ErrandExperienceInfos, ErrandExperienceInfos)         \
     X(ErrandReward, ErrandRewardInfos, ErrandRewardInfos)                     \
@@ -33,9 +34,17 @@
     X(ErrandMaterialSpecies, ErrandMaterialSpeciesInfos, ErrandMaterialSpeciesInfos) \
     X(PrivilegeEffect, PrivilegeEffectInfos, PrivilegeEffectInfos)            \
     X(CharacterBonusMaxStatus, CharacterBonusMaxInfos, CharacterBonusMaxInfos) \
+    X(Marquee, MarqueeInfos, MarqueeInfos)                                    \
     X(Rarity, RarityInfos, RarityInfos)                                       \
+    X(Ranking, RankingInfos, RankingInfos)                                    \
+    X(RankingEnemyConsecutiveDefeat, RankingEnemyConsecutiveDefeatInfos, RankingEnemyConsecutiveDefeatInfos) \
+    X(GemStore, GemStoreInfos, GemStoreInfos)                                 \
     X(HighEvolution, HighEvolutionInfos, HighEvolutionInfos)                  \
     X(SkillExtension, SkillExtensionInfos, SkillExtensionInfos)               \
     X(SkillExtensionType, SkillExtensionTypeInfos, SkillExtensionTypeInfos)   \
+    X(Exchange, ExchangeInfos, ExchangeInfos)                                 \
     X(IconImage, IconImageInfos, IconImageInfos)                              \
-    X(Item, ItemInfos, ItemInfos)
+    X(GemGachaCampaign, GemGachaCampaignInfos, GemGachaCampaignInfos)         \
+    X(GemStoreCampaign, GemStoreCampaignInfos, GemStoreCampaignInfos)         \
+    X(Item, ItemInfos, ItemInfos)                                             \
+    X(GachaCharm, GachaCharmInfos, GachaCharmInfos)

@@ -76,13 +76,13 @@ protected:
     void SetUp() override {
         HubFixture::SetUp();
         MasterDataRegistry& registry = MasterDataRegistry::shared();
-        // The load under test is of the five fixture tables alone: every other registered class is set
-        // aside for the test, so the counts do not change with each table class that joins the list.
+        // The load under test is of the five fixture tables alone: every other registered class, and the
+        // real classes of the three tables the test's own classes stand in for, are set aside for the
+        // test, so the counts do not change with each table class that joins the list.
         for (int i = 0; i < kMasterFileTypeCount; ++i) {
             const auto type = static_cast<MasterFileTypes>(i);
-            const bool isFixture = std::any_of(std::begin(kFixtures), std::end(kFixtures),
-                                               [type](const Fixture& f) { return f.type == type; });
-            if (isFixture || !registry.find(type)) continue;
+            const bool isRealFixture = type == MasterFileTypes::Config || type == MasterFileTypes::Experience;
+            if (isRealFixture || !registry.find(type)) continue;
             m_setAside.emplace_back(type, *registry.find(type));
             registry.remove(type);
         }

@@ -1,7 +1,8 @@
 #pragma once
 // What a test of a master table stands on: a test data key, a fresh hub (the tables a row consults are
-// handed to it), master files written the way the download delivers them (the JSON zero-padded and
-// enciphered), and the cache round trip of a table. Everything is put back when the test ends.
+// handed to it), a temporary writable folder (for the read-mark files some tables keep), master files
+// written the way the download delivers them (the JSON zero-padded and enciphered), and the cache round
+// trip of a table. Everything is put back when the test ends.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "AppConfig.h"
 #include "ByteStream.h"
 #include "CCAutoreleasePool.h"
+#include "CCFileUtils.h"
 #include "GameManager.h"
 #include "SOutil.h"
 #include "TestSupport.h"
@@ -20,10 +22,13 @@ protected:
 
     void SetUp() override {
         AppConfig::shared().set(AppConfig::kDataKey, kKey);
+        m_oldWritable = CCFileUtils::sharedFileUtils()->getWritablePath();
+        CCFileUtils::sharedFileUtils()->setWritablePath(m_dir.str() + "/writable/");
         GameManager::purge();
     }
     void TearDown() override {
         GameManager::purge();
+        CCFileUtils::sharedFileUtils()->setWritablePath(m_oldWritable);
         AppConfig::shared().unset(AppConfig::kDataKey);
         CCPoolManager::sharedPoolManager()->finalize();
     }
@@ -65,4 +70,7 @@ protected:
     }
 
     lvtest::TempDir m_dir;
+
+private:
+    std::string m_oldWritable;
 };

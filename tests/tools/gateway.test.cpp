@@ -24,20 +24,18 @@ std::string serverPath() {
 class GatewayProcess {
 public:
     explicit GatewayProcess(const std::vector<std::string>& args) {
-        // Everything the child needs is built before the fork: the test process runs threads (the
-        // environment's gateway), and a child that allocates can block for ever on a lock one of them held.
-        std::string path = serverPath();
-        std::vector<std::string> copy = args;
-        std::vector<char*> argv;
-        argv.push_back(path.data());
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
         int out[2];
         if (pipe(out) != 0) return;
         m_pid = fork();
         if (m_pid == 0) {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
+            std::vector<char*> argv;
+            std::string path = serverPath();
+            argv.push_back(path.data());
+            std::vector<std::string> copy = args;
+            for (auto& a : copy) argv.push_back(a.data());
+            argv.push_back(nullptr);
             execv(path.c_str(), argv.data());
             _exit(127);
         }

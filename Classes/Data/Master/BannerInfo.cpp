@@ -1,16 +1,12 @@
 #include "BannerInfo.h"
 
+#include <cstdio>
+
 #include "BannerInformationDict.h"
 #include "BannerInfos.h"
 #include "CCValue.h"
 #include "GameManager.h"
 #include "ParameterPeriodBase.h"
-
-#include <cstdio>
-
-#define LV_BANNER_INFO_KEPT_ORDER                                                                          \
-    {"finish_datetime", "function_id", "image_id", "start_datetime", "url", "id", "priority", "visible", \
-     "visible_information2", "os_type"}
 
 bool BannerInfo::isAvailableBanner() const {
     if (m_os_type != kOsAll && m_os_type != kOsAndroid) return false;
@@ -40,7 +36,3 @@ void BannerInfo::setAlreadyRead() const {
     marks->setObject(CCString::create(m_id), getSaveKey());
     BannerInfos::saveData(marks);
 }
-
-void BannerInfo::serialize(ByteStream& stream) const { serializeInOrder(stream, LV_BANNER_INFO_KEPT_ORDER); }
-
-bool BannerInfo::deserialize(ByteStream& stream) { return deserializeInOrder(stream, LV_BANNER_INFO_KEPT_ORDER); }

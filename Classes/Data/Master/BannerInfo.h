@@ -38,6 +38,6 @@ class BannerInfo : public ParameterBase {
     void setAlreadyRead() const;
 
     // The cache keeps its own order: the id after the url.
-    void serialize(ByteStream& stream) const override;
-    bool deserialize(ByteStream& stream) override;
+    LV_PARAMETER_KEPT_ORDER("finish_datetime", "function_id", "image_id", "start_datetime", "url", "id",
+                            "priority", "visible", "visible_information2", "os_type")
 };

@@ -6,7 +6,7 @@
 #include "SpecialPeriodInfos.h"
 
 ErrandInfo* ErrandInfos::getErrandInfoByType(ErrandTypes type) const {
-    return lvparam::rowForNumber<ErrandInfo>(m_mst_errand.get(), static_cast<int>(type));
+    return lvdata::rowForNumber<ErrandInfo>(m_mst_errand.get(), static_cast<int>(type));
 }
 
 CCArray* ErrandInfos::getSpecialPeriodInfos() const {

@@ -5,6 +5,6 @@
 ErrandMaterialAttributeInfo* ErrandMaterialAttributeInfos::getAttributeInfoByTypeAndAttr(
     ErrandTypes type, int attribute) const {
     auto* dict =
-        lvparam::rowForNumber<ErrandMaterialAttributeDict>(m_mst_errand_material_attribute.get(), attribute);
+        lvdata::rowForNumber<ErrandMaterialAttributeDict>(m_mst_errand_material_attribute.get(), attribute);
     return dict ? dict->getAttributeInfoByType(type) : nullptr;
 }

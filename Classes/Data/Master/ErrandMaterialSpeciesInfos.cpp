@@ -5,6 +5,6 @@
 ErrandMaterialSpeciesInfo* ErrandMaterialSpeciesInfos::getSpeciesInfoByTypeAndSpecies(ErrandTypes type,
                                                                                       int speciesId) const {
     auto* dict =
-        lvparam::rowForNumber<ErrandMaterialSpeciesDict>(m_mst_errand_material_species.get(), speciesId);
+        lvdata::rowForNumber<ErrandMaterialSpeciesDict>(m_mst_errand_material_species.get(), speciesId);
     return dict ? dict->getSpeciesInfoByType(type) : nullptr;
 }

@@ -3,7 +3,6 @@
 #include "GameManager.h"
 
 bool ItemStoreInfo::isAvaiable() const {
-    UserInfo* user = GameManager::sharedGameManager()->getUserInfo();
-    PlayerInfo* player = user ? user->getPlayerInfo() : nullptr;
+    PlayerInfo* player = UserInfo::getHubPlayerInfo();
     return player && player->isStoreAvaiable(m_id);
 }

@@ -16,7 +16,7 @@ MissionInfo* MissionInfos::getMissionInfoByMissionId(const std::string& id) cons
 
 std::vector<std::string> MissionInfos::getChildren(const std::string& id) const {
     std::vector<std::string> children;
-    lvdata::forEach<MissionDict>(m_mst_mission, [&](MissionDict* group) {
+    lvdata::forEach<MissionDict>(m_mst_mission.get(), [&](MissionDict* group) {
         lvdata::forEach<MissionInfo>(group->getmst_mission(), [&](MissionInfo* row) {
             if (row->getappearance_id() == id) children.push_back(row->getid());
         });

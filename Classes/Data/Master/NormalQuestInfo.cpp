@@ -4,7 +4,7 @@
 #include "RowSearch.h"
 
 NormalQuestDetailInfo* NormalQuestInfo::getNormalQuestDetailInfoByIndex(int index) const {
-    return lvparam::rowAtIndex<NormalQuestDetailInfo>(m_mst_normal_quest_detail.get(), index);
+    return lvdata::rowAt<NormalQuestDetailInfo>(m_mst_normal_quest_detail.get(), index);
 }
 
 int NormalQuestInfo::getIndexById(const std::string& detailId) const {

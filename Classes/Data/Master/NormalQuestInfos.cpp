@@ -3,7 +3,7 @@
 #include "RowSearch.h"
 
 NormalQuestMapInfo* NormalQuestInfos::getNormalQuestMapInfoByIndex(int index) const {
-    return lvparam::rowAtIndex<NormalQuestMapInfo>(m_mst_normal_quest_map.get(), index);
+    return lvdata::rowAt<NormalQuestMapInfo>(m_mst_normal_quest_map.get(), index);
 }
 
 int NormalQuestInfos::getIndexById(const std::string& id) const {

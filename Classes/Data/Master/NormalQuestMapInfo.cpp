@@ -3,7 +3,7 @@
 #include "RowSearch.h"
 
 NormalQuestInfo* NormalQuestMapInfo::getNormalQuestInfoByIndex(int index) const {
-    return lvparam::rowAtIndex<NormalQuestInfo>(m_mst_normal_quest.get(), index);
+    return lvdata::rowAt<NormalQuestInfo>(m_mst_normal_quest.get(), index);
 }
 
 int NormalQuestMapInfo::getIndexById(const std::string& id) const {

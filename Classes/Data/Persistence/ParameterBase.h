@@ -383,6 +383,13 @@ public:                                                                         
     FIELDS(LV_PARAM_DECLARE_FIELD, LV_PARAM_SKIP_INHERITED)                             \
 public:
 
+// For a row whose kept form has another order than its field list: serialize/deserialize over the named
+// fields (JSON keys) in the kept order, inside the class body.
+#define LV_PARAMETER_KEPT_ORDER(...)                                                                    \
+public:                                                                                                 \
+    void serialize(ByteStream& stream) const override { serializeInOrder(stream, {__VA_ARGS__}); }      \
+    bool deserialize(ByteStream& stream) override { return deserializeInOrder(stream, {__VA_ARGS__}); }
+
 // For a table class: the static loader XInfos::deserialize(path), beside the stream form.
 #define LV_PARAMETER_TABLE_LOADER(Class)                                                \
 public:                                                                                 \

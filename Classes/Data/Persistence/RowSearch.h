@@ -13,14 +13,14 @@ namespace lvdata {
 
 // Calls f(T*) for every element that is a T.
 template <class T, class F>
-void forEach(CCArray* rows, F f) {
+void forEach(const CCArray* rows, F f) {
     if (!rows) return;
     for (CCObject* o : *rows)
         if (T* row = dynamic_cast<T*>(o)) f(row);
 }
 
 template <class T, class F>
-void forEach(CCDictionary* rows, F f) {
+void forEach(const CCDictionary* rows, F f) {
     if (!rows) return;
     for (const CCDictElement& e : *rows)
         if (T* row = dynamic_cast<T*>(e.getObject())) f(row);
@@ -28,7 +28,7 @@ void forEach(CCDictionary* rows, F f) {
 
 // The first T for which pred holds, or null.
 template <class T, class Container, class Pred>
-T* findFirst(Container* rows, Pred pred) {
+T* findFirst(const Container* rows, Pred pred) {
     T* found = nullptr;
     forEach<T>(rows, [&](T* row) {
         if (!found && pred(row)) found = row;
@@ -38,13 +38,13 @@ T* findFirst(Container* rows, Pred pred) {
 
 // The T stored under the key, or null.
 template <class T>
-T* rowForKey(CCDictionary* rows, const std::string& key) {
+T* rowForKey(const CCDictionary* rows, const std::string& key) {
     return rows ? dynamic_cast<T*>(rows->objectForKey(key)) : nullptr;
 }
 
 // The T at a 0-based index, or null (a negative index, one past the end, another class).
 template <class T>
-T* rowAt(CCArray* rows, int index) {
+T* rowAt(const CCArray* rows, int index) {
     if (!rows || index < 0 || static_cast<unsigned int>(index) >= rows->count()) return nullptr;
     return dynamic_cast<T*>(rows->objectAtIndex(static_cast<unsigned int>(index)));
 }
@@ -52,13 +52,13 @@ T* rowAt(CCArray* rows, int index) {
 // The T at a 1-based position (level L, errand type T) of an array listed from 1 upward; null for a
 // position below 1, so no element before the first is ever read.
 template <class T>
-T* rowAtPosition(CCArray* rows, int position) {
+T* rowAtPosition(const CCArray* rows, int position) {
     return position >= 1 ? rowAt<T>(rows, position - 1) : nullptr;
 }
 
 // The 0-based index of the first element that is a T for which pred holds, or -1.
 template <class T, class Pred>
-int indexOfFirst(CCArray* rows, Pred pred) {
+int indexOfFirst(const CCArray* rows, Pred pred) {
     if (!rows) return -1;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         T* row = dynamic_cast<T*>(rows->objectAtIndex(i));
@@ -69,7 +69,7 @@ int indexOfFirst(CCArray* rows, Pred pred) {
 
 // A new array of the Ts for which pred holds, in container order.
 template <class T, class Container, class Pred>
-CCArray* filter(Container* rows, Pred pred) {
+CCArray* filter(const Container* rows, Pred pred) {
     CCArray* out = CCArray::create();
     forEach<T>(rows, [&](T* row) {
         if (pred(row)) out->addObject(row);
@@ -91,7 +91,7 @@ void insertSorted(CCArray* sorted, T* item, Before goesBefore) {
 
 // The T stored under the decimal text of the number (tables keyed by rarity, attribute, species), or null.
 template <class T>
-T* rowForNumber(CCDictionary* rows, int number) {
+T* rowForNumber(const CCDictionary* rows, int number) {
     return rowForKey<T>(rows, std::to_string(number));
 }
 

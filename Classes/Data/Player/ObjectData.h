@@ -1,16 +1,20 @@
 #pragma once
-// One thing an exchange asks for or gives: its kind (3 a youkai), its id and how many. Only the fields
-// exist so far; building one from an exchange row joins it with the exchange tables.
+// One thing an exchange asks for or gives: its kind (3 a youkai, 1 and 5 other kinds), its id and how
+// many.
 
 #include <string>
 
 #include "CCObject.h"
+
+class ExchangeDetailInfo;
 
 class ObjectData : public CCObject {
 public:
     enum class ObjectTypes : int { Youkai = 3 };
 
     CREATE_FUNC(ObjectData)
+    // One cost item of an exchange offer (its obj_type, obj_id and obj_num); null for a null detail.
+    static ObjectData* create(const ExchangeDetailInfo* detail);
     virtual bool init() { return true; }
 
     virtual int getType() const { return m_type; }

@@ -19,6 +19,11 @@ void writeLocked(std::string& field, const std::string& value) {
 
 }  // namespace
 
+PlayerInfo* UserInfo::getHubPlayerInfo() {
+    UserInfo* user = GameManager::sharedGameManager()->getUserInfo();
+    return user ? user->getPlayerInfo() : nullptr;
+}
+
 UserInfo* UserInfo::load(bool withSession) {
     UserInfo* user = UserInfo::create();
     if (!user) return nullptr;

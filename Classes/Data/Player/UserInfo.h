@@ -52,6 +52,8 @@ public:
     // The live profile; retained.
     virtual PlayerInfo* getPlayerInfo() const { return m_playerInfo; }
     virtual void setPlayerInfo(PlayerInfo* v) { m_playerInfo = v; }
+    // The profile of the account the hub holds; null without an account or a profile.
+    static PlayerInfo* getHubPlayerInfo();
 
     // The kept form: a null flag (1 no profile) and the profile's own form.
     virtual void serialize(ByteStream& stream) const;
