@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include <picojson.h>
+
 #include "AppConfig.h"
 #include "ByteStream.h"
 #include "CCDirector.h"
@@ -12,6 +14,7 @@
 #include "CCLog.h"
 #include "CCScheduler.h"
 #include "GameManager.h"
+#include "MasterDataRegistry.h"
 #include "SOutil.h"
 
 namespace {

@@ -14,6 +14,8 @@
 #include "CCFileUtils.h"
 #include "CCLog.h"
 #include "GameManager.h"
+#include "GameManagerRecords.h"
+#include "MasterDataRegistry.h"
 #include "SOutil.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "GameManagerFixture.h"
 #include "MasterDataRegistry.h"
 #include "PlayerExpInfos.h"
+#include "SettingData.h"
 
 namespace {
 

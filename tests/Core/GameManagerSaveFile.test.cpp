@@ -8,6 +8,7 @@
 #include "CCValue.h"
 #include "GameManager.h"
 #include "GameManagerFixture.h"
+#include "GameManagerRecords.h"
 
 namespace {
 

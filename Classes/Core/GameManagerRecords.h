@@ -1,0 +1,28 @@
+#pragma once
+// The headers of every record class the hub holds, for the sources that need them complete (the hub's
+// accessors and its save file); GameManager.h itself only names them.
+
+#include "BannerInformationDict.h"
+#include "BattleInfo.h"
+#include "BookList.h"
+#include "CCArray.h"
+#include "CampaignInfo.h"
+#include "ErrandDataArray.h"
+#include "FriendInfo.h"
+#include "Information2Top.h"
+#include "InformationArray.h"
+#include "InvitationInformation.h"
+#include "LoginBonus.h"
+#include "MyBondDictionary.h"
+#include "MyCharacterDictionary.h"
+#include "MyItemArray.h"
+#include "MyNormalGachaLogs.h"
+#include "MyParty.h"
+#include "MyPartyArray.h"
+#include "MyRecipeLogs.h"
+#include "NewInformation.h"
+#include "QuestDataArray.h"
+#include "ScenarioData.h"
+#include "SettingData.h"
+#include "TallowinInfo.h"
+#include "UserInfo.h"
