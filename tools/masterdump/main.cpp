@@ -7,34 +7,25 @@
 // .json file is plain JSON text, handed to the table's loader as the game's loading thread hands over
 // what it parsed.
 //
-// Values: numbers, strings and booleans as JSON; float fields in their shortest exact form; arrays of
-// values as JSON arrays; a nested row as an object in its own field order; a dictionary of rows as an
-// object in the table's key order; an array of rows as an array; an absent container or row as null.
+// Each row is written by masterjson::rowJson (MasterJson.h tells the form of each kind of field).
 //
 // Exit status: 0 printed; 1 the file cannot be read, deciphered or parsed, or holds no such table (one
 // line on stderr says which); 2 bad arguments.
 
 #include "AppConfig.h"
-#include "ByteStream.h"
 #include "CCAutoreleasePool.h"
-#include "CCDictionary.h"
-#include "CCValue.h"
 #include "GameManager.h"
 #include "MasterDataRegistry.h"
-#include "SOutil.h"
+#include "MasterJson.h"
 
 #include <picojson.h>
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,171 +81,6 @@ std::optional<MasterFileTypes> typeNamed(const std::string& name) {
     return std::nullopt;
 }
 
-class RowWriter {
-public:
-    std::string out;
-
-    void row(const ParameterBase* row) {
-        if (!row) {
-            out += "null";
-            return;
-        }
-        auto* self = const_cast<ParameterBase*>(row);
-        out += '{';
-        bool first = true;
-        for (const ParameterVar& var : row->_getClassVarList()) {
-            if (!first) out += ',';
-            first = false;
-            string(var.name);
-            out += ':';
-            field(var, var.member(self));
-        }
-        out += '}';
-    }
-
-    void string(const std::string& s) {
-        out += '"';
-        for (unsigned char c : s) {
-            switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char esc[8];
-                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                    out += esc;
-                } else {
-                    out += static_cast<char>(c);
-                }
-            }
-        }
-        out += '"';
-    }
-
-private:
-    template <class T>
-    void number(T v) {
-        if (!std::isfinite(v)) {
-            out += "null";
-            return;
-        }
-        char text[64];
-        auto r = std::to_chars(text, text + sizeof text, v);
-        out.append(text, r.ptr);
-    }
-
-    // Arrays of CCString, CCInteger, CCFloat or CCBool; an element of another class shows as null.
-    void values(const CCArray* array, int type) {
-        if (!array) {
-            out += "null";
-            return;
-        }
-        out += '[';
-        bool first = true;
-        for (CCObject* o : *array) {
-            if (!first) out += ',';
-            first = false;
-            if (auto* s = dynamic_cast<CCString*>(o); s && type == 6) string(s->getCString());
-            else if (auto* n = dynamic_cast<CCInteger*>(o); n && type == 7) number(n->getValue());
-            else if (auto* f = dynamic_cast<CCFloat*>(o); f && type == 8) number(f->getValue());
-            else if (auto* b = dynamic_cast<CCBool*>(o); b && type == 9) out += b->getValue() ? "true" : "false";
-            else out += "null";
-        }
-        out += ']';
-    }
-
-    void field(const ParameterVar& var, void* member) {
-        switch (var.type) {
-        case 1: number(*static_cast<int*>(member)); break;
-        case 2: string(*static_cast<std::string*>(member)); break;
-        case 3: number(*static_cast<float*>(member)); break;
-        case 4: number(*static_cast<double*>(member)); break;
-        case 5: out += *static_cast<bool*>(member) ? "true" : "false"; break;
-        case 6:
-        case 7:
-        case 8:
-        case 9: values(static_cast<CCRefPtr<CCArray>*>(member)->get(), var.type); break;
-        case 10: nestedRow(var, member); break;
-        case 11: rowDictionary(static_cast<CCRefPtr<CCDictionary>*>(member)->get()); break;
-        case 12: rowArray(static_cast<CCRefPtr<CCArray>*>(member)->get()); break;
-        default: out += "null";
-        }
-    }
-
-    // The member's class is known only to its kind; its stream form hands the row over: a null flag,
-    // then the row, read back into a row of the field's class.
-    void nestedRow(const ParameterVar& var, void* member) {
-        ByteStream stream;
-        var.ops->serialize(member, stream);
-        bool isNull = true;
-        SOutil::deserialize4SsTemple<bool>(stream, &isNull);
-        ParameterBase* nested = isNull || !var.factory ? nullptr : var.factory();
-        if (nested && !nested->deserialize(stream)) nested = nullptr;
-        row(nested);
-    }
-
-    void rowDictionary(const CCDictionary* rows) {
-        if (!rows) {
-            out += "null";
-            return;
-        }
-        out += '{';
-        bool first = true;
-        std::string scratch;
-        for (const CCDictElement& e : *rows) {
-            if (!first) out += ',';
-            first = false;
-            string(SOutil::detail::keyOf(rows, e, scratch));
-            out += ':';
-            row(dynamic_cast<ParameterBase*>(e.getObject()));
-        }
-        out += '}';
-    }
-
-    void rowArray(const CCArray* rows) {
-        if (!rows) {
-            out += "null";
-            return;
-        }
-        out += '[';
-        bool first = true;
-        for (CCObject* o : *rows) {
-            if (!first) out += ',';
-            first = false;
-            row(dynamic_cast<ParameterBase*>(o));
-        }
-        out += ']';
-    }
-};
-
-// The rows of the table's one member, in its order; false when the member holds no container.
-bool printRows(ParameterBase* table, std::ostream& os) {
-    const ParameterVarList& fields = table->_getClassVarList();
-    if (fields.size() != 1) return false;
-    void* member = fields[0].member(table);
-    std::vector<ParameterBase*> rows;
-    if (fields[0].type == 11) {
-        CCDictionary* dictionary = static_cast<CCRefPtr<CCDictionary>*>(member)->get();
-        if (!dictionary) return false;
-        for (const CCDictElement& e : *dictionary) rows.push_back(dynamic_cast<ParameterBase*>(e.getObject()));
-    } else if (fields[0].type == 12) {
-        CCArray* array = static_cast<CCRefPtr<CCArray>*>(member)->get();
-        if (!array) return false;
-        for (CCObject* o : *array) rows.push_back(dynamic_cast<ParameterBase*>(o));
-    } else {
-        return false;
-    }
-    for (ParameterBase* row : rows) {
-        RowWriter writer;
-        writer.row(row);
-        os << writer.out << '\n';
-    }
-    return true;
-}
-
 int run(const Arguments& a) {
     const std::filesystem::path file = std::filesystem::absolute(a.file);
     const std::string extension = file.extension().string();
@@ -300,10 +126,12 @@ int run(const Arguments& a) {
         std::cerr << "masterdump: '" << a.file << "' does not decipher with this key or is not a JSON object\n";
         return 1;
     }
-    if (!printRows(table, std::cout)) {
+    std::vector<ParameterBase*> rows;
+    if (!masterjson::tableRows(table, &rows)) {
         std::cerr << "masterdump: '" << a.file << "' has no member '" << tableName << "' of rows\n";
         return 1;
     }
+    for (const ParameterBase* row : rows) std::cout << masterjson::rowJson(row) << '\n';
     return 0;
 }
 
