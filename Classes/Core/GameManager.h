@@ -51,6 +51,7 @@ class QuestDataArray;
 class ScenarioData;
 class SettingData;
 class TallowinInfo;
+class TutorialInfos;
 class UserInfo;
 namespace picojson {
 class value;
@@ -60,7 +61,8 @@ class value;
 LV_MASTER_TABLES(LV_MASTER_TABLE_FORWARD)
 #undef LV_MASTER_TABLE_FORWARD
 
-// Records the hub holds (accessor suffix, class); each retained.
+// Records the hub holds (accessor suffix, class); each retained. TutorialInfos is the packaged tutorial
+// texts, outside the master tables.
 #define LV_GAME_MANAGER_RECORDS(X)                  \
     X(MyParties, MyPartyArray)                      \
     X(MyCharacters, MyCharacterDictionary)          \
@@ -85,7 +87,8 @@ LV_MASTER_TABLES(LV_MASTER_TABLE_FORWARD)
     X(Friends, CCArray)                             \
     X(InformationArray, InformationArray)           \
     X(BannerInfoDict, BannerInformationDict)        \
-    X(Information2Top, Information2Top)
+    X(Information2Top, Information2Top)            \
+    X(TutorialInfos, TutorialInfos)
 
 // Plain values the hub holds (accessor suffix, type, initial value).
 #define LV_GAME_MANAGER_VALUES(X)                                       \

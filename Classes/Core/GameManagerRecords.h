@@ -25,4 +25,5 @@
 #include "ScenarioData.h"
 #include "SettingData.h"
 #include "TallowinInfo.h"
+#include "TutorialInfos.h"
 #include "UserInfo.h"
