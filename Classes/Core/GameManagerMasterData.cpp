@@ -113,6 +113,11 @@ bool GameManager::deserializeMasterData(MasterFileTypes type) {
             path.c_str(), stream.remaining(), kTagSize);
         return false;
     }
+    char tail[kTagSize];
+    if (!stream.read(tail, kTagSize) || std::memcmp(tail, tag, kTagSize) != 0) {
+        CCLogError(kTag, "cache '%s' does not end with its tag %s", path.c_str(), tag);
+        return false;
+    }
     setMasterTable(type, table);
     return true;
 }
