@@ -1,5 +1,8 @@
 #include "GameManager.h"
+#include "GameManagerRecords.h"
+#include "MasterDataRegistry.h"
 #include "MasterTableIncludes.h"
+#include "ObjectData.h"
 
 #include "AppConfig.h"
 #include "Blowfish.h"
@@ -17,6 +20,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+
+#include <picojson.h>
 
 namespace {
 
@@ -125,6 +130,18 @@ std::unique_ptr<picojson::value> GameManager::readJsonFile(const std::string& pa
 // --- hub state -------------------------------------------------------------------------------------------
 
 GameManager::~GameManager() = default;
+
+#define LV_GAME_MANAGER_RECORD_BODIES(Name, Type)                                \
+    Type* GameManager::get##Name() const { return m_##Name.get(); }              \
+    void GameManager::set##Name(Type* value) { m_##Name = value; }
+LV_GAME_MANAGER_RECORDS(LV_GAME_MANAGER_RECORD_BODIES)
+#undef LV_GAME_MANAGER_RECORD_BODIES
+
+UserInfo* GameManager::getUserInfo() const { return m_userInfo; }
+
+SettingData* GameManager::getSettingData() const { return m_settingData; }
+
+void GameManager::setSettingData(SettingData* v) { m_settingData = v; }
 
 #define LV_MASTER_TABLE_ACCESSORS(type, Class, Name)                                                  \
     Class* GameManager::get##Name() const {                                                              \

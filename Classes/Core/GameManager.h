@@ -10,36 +10,10 @@
 // MasterDataRegistry), each filled from its enciphered JSON file or from its binary cache. Only tables
 // whose class is registered with MasterDataRegistry are loaded; the loader itself never names a class.
 
-#include "BannerInformationDict.h"
-#include "BattleInfo.h"
-#include "BookList.h"
-#include "CCArray.h"
-#include "CCDictionary.h"
 #include "CCObject.h"
 #include "CCUpdatable.h"
-#include "CampaignInfo.h"
-#include "ErrandDataArray.h"
-#include "FriendInfo.h"
-#include "Information2Top.h"
-#include "InformationArray.h"
-#include "InvitationInformation.h"
-#include "LoginBonus.h"
-#include "MasterDataRegistry.h"
+#include "MasterFileTypes.h"
 #include "MasterTableList.h"
-#include "MyBondDictionary.h"
-#include "MyCharacterDictionary.h"
-#include "MyItemArray.h"
-#include "MyNormalGachaLogs.h"
-#include "MyParty.h"
-#include "MyPartyArray.h"
-#include "MyRecipeLogs.h"
-#include "NewInformation.h"
-#include "ObjectData.h"
-#include "QuestDataArray.h"
-#include "ScenarioData.h"
-#include "SettingData.h"
-#include "TallowinInfo.h"
-#include "UserInfo.h"
 
 #include <array>
 #include <ctime>
@@ -49,13 +23,46 @@
 #include <string>
 #include <vector>
 
-#include <picojson.h>
+// Everything below is only named here: a source that uses a record, a table or the JSON values includes
+// their headers itself (GameManagerRecords.h has every record the hub holds).
+class BannerInformationDict;
+class BattleInfo;
+class BookList;
+class ByteStream;
+class CampaignInfo;
+class CCArray;
+class CCDictionary;
+class ErrandDataArray;
+class FriendInfo;
+class Information2Top;
+class InformationArray;
+class InvitationInformation;
+class LoginBonus;
+class MyBondDictionary;
+class MyCharacterDictionary;
+class MyItemArray;
+class MyNormalGachaLogs;
+class MyParty;
+class MyPartyArray;
+class MyRecipeLogs;
+class NewInformation;
+class ParameterBase;
+class QuestDataArray;
+class ScenarioData;
+class SettingData;
+class TallowinInfo;
+class TutorialInfos;
+class UserInfo;
+namespace picojson {
+class value;
+}
 
 #define LV_MASTER_TABLE_FORWARD(type, Class, Name) class Class;
 LV_MASTER_TABLES(LV_MASTER_TABLE_FORWARD)
 #undef LV_MASTER_TABLE_FORWARD
 
-// Records the hub holds (accessor suffix, class); each retained.
+// Records the hub holds (accessor suffix, class); each retained. TutorialInfos is the packaged tutorial
+// texts, outside the master tables.
 #define LV_GAME_MANAGER_RECORDS(X)                  \
     X(MyParties, MyPartyArray)                      \
     X(MyCharacters, MyCharacterDictionary)          \
@@ -80,7 +87,8 @@ LV_MASTER_TABLES(LV_MASTER_TABLE_FORWARD)
     X(Friends, CCArray)                             \
     X(InformationArray, InformationArray)           \
     X(BannerInfoDict, BannerInformationDict)        \
-    X(Information2Top, Information2Top)
+    X(Information2Top, Information2Top)            \
+    X(TutorialInfos, TutorialInfos)
 
 // Plain values the hub holds (accessor suffix, type, initial value).
 #define LV_GAME_MANAGER_VALUES(X)                                       \
@@ -175,10 +183,10 @@ public:
     // The account record and the player's settings; retained. The account is replaced under the session
     // mutex, which request workers read it under (its session, password and player id take the mutex
     // themselves).
-    virtual UserInfo* getUserInfo() const { return m_userInfo; }
+    virtual UserInfo* getUserInfo() const;
     virtual void setUserInfo(UserInfo* v);
-    virtual SettingData* getSettingData() const { return m_settingData; }
-    virtual void setSettingData(SettingData* v) { m_settingData = v; }
+    virtual SettingData* getSettingData() const;
+    virtual void setSettingData(SettingData* v);
 
     // A parsed master JSON file, owned by the caller. A value stored for the path with setJson is handed
     // over (and forgotten); otherwise the file is read through the engine's file utilities, deciphered
@@ -206,9 +214,9 @@ public:
     static void advanceWallClock(double seconds);
 
     // --- held records and hand-over state -----------------------------------------------------------
-#define LV_GAME_MANAGER_RECORD_ACCESSORS(Name, Type)             \
-    virtual Type* get##Name() const { return m_##Name.get(); }  \
-    virtual void set##Name(Type* value) { m_##Name = value; }
+#define LV_GAME_MANAGER_RECORD_ACCESSORS(Name, Type) \
+    virtual Type* get##Name() const;                \
+    virtual void set##Name(Type* value);
     LV_GAME_MANAGER_RECORDS(LV_GAME_MANAGER_RECORD_ACCESSORS)
 #undef LV_GAME_MANAGER_RECORD_ACCESSORS
 #define LV_GAME_MANAGER_VALUE_ACCESSORS(Name, Type, Initial)     \

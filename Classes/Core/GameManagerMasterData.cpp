@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include <picojson.h>
+
 #include "AppConfig.h"
 #include "ByteStream.h"
 #include "CCDirector.h"
@@ -12,6 +14,7 @@
 #include "CCLog.h"
 #include "CCScheduler.h"
 #include "GameManager.h"
+#include "MasterDataRegistry.h"
 #include "SOutil.h"
 
 namespace {
@@ -108,6 +111,11 @@ bool GameManager::deserializeMasterData(MasterFileTypes type) {
         CCLogError(
             kTag, "cache '%s' is damaged (table form unreadable or %zu bytes before the tail instead of %zu)",
             path.c_str(), stream.remaining(), kTagSize);
+        return false;
+    }
+    char tail[kTagSize];
+    if (!stream.read(tail, kTagSize) || std::memcmp(tail, tag, kTagSize) != 0) {
+        CCLogError(kTag, "cache '%s' does not end with its tag %s", path.c_str(), tag);
         return false;
     }
     setMasterTable(type, table);

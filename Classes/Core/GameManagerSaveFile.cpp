@@ -14,32 +14,13 @@
 #include "CCFileUtils.h"
 #include "CCLog.h"
 #include "GameManager.h"
+#include "GameManagerRecords.h"
+#include "RecordFields.h"
 #include "SOutil.h"
 
 namespace {
 
 constexpr const char* kTag = "GameManager";
-
-template <class T>
-void writeRecord(ByteStream& stream, T* record) {
-    SOutil::serialize2SsTemple<bool>(stream, record == nullptr);
-    if (record) record->serialize(stream);
-}
-
-// A flag of 1 leaves the holder empty. False when the record cannot be read.
-template <class T>
-bool readRecord(ByteStream& stream, CCRefPtr<T>& holder) {
-    bool absent = true;
-    if (!SOutil::deserialize4SsTemple<bool>(stream, &absent)) return false;
-    if (absent) return true;
-    T* record = T::create();
-    if (!record || !record->deserialize(stream) || !stream.ok()) {
-        stream.fail();
-        return false;
-    }
-    holder = record;
-    return true;
-}
 
 // The version word as it reads back: its trailing zero bytes are stripped with the padding.
 std::string versionTail() {
@@ -56,58 +37,49 @@ std::string versionHead() {
     return stream.str();
 }
 
+template <class T>
+void take(CCRefPtr<T>& hub, const CCRefPtr<T>& read) {
+    if (read) hub = read;
+}
+template <class T>
+void take(T& hub, const T& read) {
+    hub = read;
+}
+
 }  // namespace
 
-struct GameManager::SaveFileContent {
-    int resVersion = 0;
-    bool isInitFinished = false;
-    CCRefPtr<UserInfo> account;
-    CCRefPtr<MyPartyArray> parties;
-    CCRefPtr<MyCharacterDictionary> characters;
-    CCRefPtr<MyBondDictionary> bonds;
-    CCRefPtr<QuestDataArray> questData;
-    CCRefPtr<BookList> bookList;
-    CCRefPtr<MyNormalGachaLogs> normalGachaLogs;
-    CCRefPtr<ScenarioData> scenarioData;
-    CCRefPtr<BattleInfo> battleInfo;
-    CCRefPtr<MyParty> battleParty;
-    CCRefPtr<FriendInfo> battleHelper;
-    int battleResult = 0;
-    std::string selectedNormalQuestMapId, selectedNormalQuestId, selectedNormalQuestDetailId;
-    std::string selectedSpecialQuestId, selectedSpecialQuestDetailId, selectedBondQuestDetailId;
-    bool isSealsQuestSelected = false;
-    bool isLocalEnemyCompleted = false;
-    double lastLoginTime = 0.0;
-    CCRefPtr<MyRecipeLogs> recipeLogs;
-    CCRefPtr<ErrandDataArray> errandData;
-    CCRefPtr<CampaignInfo> campaignInfo;
-    CCRefPtr<MyItemArray> itemArray;
-
-    // The whole stream after the head, then exactly the version tail; false otherwise.
-    bool read(ByteStream& stream) {
-        SOutil::deserialize4SsTemple<int>(stream, &resVersion);
-        SOutil::deserialize4SsTemple<bool>(stream, &isInitFinished);
-        readRecord(stream, account) && readRecord(stream, parties) && readRecord(stream, characters) &&
-            readRecord(stream, bonds) && readRecord(stream, questData) && readRecord(stream, bookList) &&
-            readRecord(stream, normalGachaLogs) && readRecord(stream, scenarioData) &&
-            readRecord(stream, battleInfo) && readRecord(stream, battleParty) &&
-            readRecord(stream, battleHelper);
-        SOutil::deserialize4SsTemple<int>(stream, &battleResult);
-        for (std::string* id :
-             {&selectedNormalQuestMapId, &selectedNormalQuestId, &selectedNormalQuestDetailId,
-              &selectedSpecialQuestId, &selectedSpecialQuestDetailId, &selectedBondQuestDetailId})
-            SOutil::deserialize4SsString(stream, id);
-        SOutil::deserialize4SsTemple<bool>(stream, &isSealsQuestSelected);
-        SOutil::deserialize4SsTemple<bool>(stream, &isLocalEnemyCompleted);
-        SOutil::deserialize4SsTemple<double>(stream, &lastLoginTime);
-        readRecord(stream, recipeLogs) && readRecord(stream, errandData) &&
-            readRecord(stream, campaignInfo) && readRecord(stream, itemArray);
-        if (!stream.ok()) return false;
-        const std::string tail = versionTail();
-        std::string rest(stream.remaining(), '\0');
-        return stream.read(rest.data(), rest.size()) && rest == tail;
-    }
-};
+// The file's fields between the two version words, in file order, each with the hub member it comes
+// from and goes back to: RECORD(member, class) is a null flag and the record's own stream form; VALUE
+// (member, kind) a value in the stream form of its kind. The writer, the reader and the hand-over to
+// the hub all run over this one list.
+#define LV_SAVE_FILE_FIELDS(RECORD, VALUE)                  \
+    VALUE(m_resVersion, Int)                                \
+    VALUE(m_IsInitFinished, Bool)                           \
+    RECORD(m_userInfo, UserInfo)                            \
+    RECORD(m_MyParties, MyPartyArray)                       \
+    RECORD(m_MyCharacters, MyCharacterDictionary)           \
+    RECORD(m_MyBonds, MyBondDictionary)                     \
+    RECORD(m_MyQuestData, QuestDataArray)                   \
+    RECORD(m_MyBookList, BookList)                          \
+    RECORD(m_MyNormalGachaLogs, MyNormalGachaLogs)          \
+    RECORD(m_ScenarioData, ScenarioData)                    \
+    RECORD(m_BattleInfo, BattleInfo)                        \
+    RECORD(m_BattleParty, MyParty)                          \
+    RECORD(m_BattleHelper, FriendInfo)                      \
+    VALUE(m_BattleResult, Enum<BattleResultTypes>)          \
+    VALUE(m_SelectedNormalQuestMapId, String)               \
+    VALUE(m_SelectedNormalQuestId, String)                  \
+    VALUE(m_SelectedNormalQuestDetailId, String)            \
+    VALUE(m_SelectedSpecialQuestId, String)                 \
+    VALUE(m_SelectedSpecialQuestDetailId, String)           \
+    VALUE(m_SelectedBondQuestDetailId, String)              \
+    VALUE(m_IsSealsQuestSelected, Bool)                     \
+    VALUE(m_IsLocalEnemyCompleted, Bool)                    \
+    VALUE(m_LastLoginTime, Double)                          \
+    RECORD(m_MyRecipeLogs, MyRecipeLogs)                    \
+    RECORD(m_MyErrandData, ErrandDataArray)                 \
+    RECORD(m_MyCampaignInfo, CampaignInfo)                  \
+    RECORD(m_MyItemArray, MyItemArray)
 
 std::string GameManager::getFilePath() {
     return CCFileUtils::sharedFileUtils()->getWritablePath() + kSaveFileName;
@@ -127,33 +99,37 @@ int GameManager::checkSaveFile() const {
     return 0;
 }
 
+// Everything the file holds, read in full before any of it reaches the hub.
+struct GameManager::SaveFileContent {
+#define LV_SAVE_DECLARE_RECORD(member, Class) CCRefPtr<Class> member;
+#define LV_SAVE_DECLARE_VALUE(member, Kind) ::lvparam::Kind::Storage member{};
+    LV_SAVE_FILE_FIELDS(LV_SAVE_DECLARE_RECORD, LV_SAVE_DECLARE_VALUE)
+#undef LV_SAVE_DECLARE_RECORD
+#undef LV_SAVE_DECLARE_VALUE
+
+    // The whole stream after the head, then exactly the version tail; false otherwise.
+    bool read(ByteStream& stream) {
+#define LV_SAVE_READ_RECORD(member, Class) \
+    if (!::lvparam::Record<Class>::ops.deserialize(&member, stream)) return false;
+#define LV_SAVE_READ_VALUE(member, Kind) \
+    if (!::lvparam::Kind::ops.deserialize(&member, stream)) return false;
+        LV_SAVE_FILE_FIELDS(LV_SAVE_READ_RECORD, LV_SAVE_READ_VALUE)
+#undef LV_SAVE_READ_RECORD
+#undef LV_SAVE_READ_VALUE
+        if (!stream.ok()) return false;
+        const std::string tail = versionTail();
+        std::string rest(stream.remaining(), '\0');
+        return stream.read(rest.data(), rest.size()) && rest == tail;
+    }
+};
+
 void GameManager::writeSaveStream(ByteStream& stream) const {
     SOutil::serialize2SsTemple<int>(stream, kAppVersionCode);
-    SOutil::serialize2SsTemple<int>(stream, m_resVersion);
-    SOutil::serialize2SsTemple<bool>(stream, m_IsInitFinished);
-    writeRecord(stream, m_userInfo.get());
-    writeRecord(stream, m_MyParties.get());
-    writeRecord(stream, m_MyCharacters.get());
-    writeRecord(stream, m_MyBonds.get());
-    writeRecord(stream, m_MyQuestData.get());
-    writeRecord(stream, m_MyBookList.get());
-    writeRecord(stream, m_MyNormalGachaLogs.get());
-    writeRecord(stream, m_ScenarioData.get());
-    writeRecord(stream, m_BattleInfo.get());
-    writeRecord(stream, m_BattleParty.get());
-    writeRecord(stream, m_BattleHelper.get());
-    SOutil::serialize2SsTemple<int>(stream, static_cast<int>(m_BattleResult));
-    for (const std::string* id :
-         {&m_SelectedNormalQuestMapId, &m_SelectedNormalQuestId, &m_SelectedNormalQuestDetailId,
-          &m_SelectedSpecialQuestId, &m_SelectedSpecialQuestDetailId, &m_SelectedBondQuestDetailId})
-        SOutil::serialize2SsString(stream, *id);
-    SOutil::serialize2SsTemple<bool>(stream, m_IsSealsQuestSelected);
-    SOutil::serialize2SsTemple<bool>(stream, m_IsLocalEnemyCompleted);
-    SOutil::serialize2SsTemple<double>(stream, m_LastLoginTime);
-    writeRecord(stream, m_MyRecipeLogs.get());
-    writeRecord(stream, m_MyErrandData.get());
-    writeRecord(stream, m_MyCampaignInfo.get());
-    writeRecord(stream, m_MyItemArray.get());
+#define LV_SAVE_WRITE_RECORD(member, Class) ::lvparam::Record<Class>::ops.serialize(&member, stream);
+#define LV_SAVE_WRITE_VALUE(member, Kind) ::lvparam::Kind::ops.serialize(&member, stream);
+    LV_SAVE_FILE_FIELDS(LV_SAVE_WRITE_RECORD, LV_SAVE_WRITE_VALUE)
+#undef LV_SAVE_WRITE_RECORD
+#undef LV_SAVE_WRITE_VALUE
     SOutil::serialize2SsTemple<int>(stream, kAppVersionCode);
 }
 
@@ -188,40 +164,17 @@ bool GameManager::deserialize() {
 }
 
 void GameManager::applySaveFile(SaveFileContent& c) {
-    m_resVersion = c.resVersion;
-    m_IsInitFinished = c.isInitFinished;
-    // The account itself (id, password, session) is never in the file: only its profile is taken over.
-    if (c.account) {
-        if (m_userInfo) {
-            m_userInfo->setPlayerInfo(c.account->getPlayerInfo());
-        } else {
-            setUserInfo(c.account);
-        }
-    }
-    if (c.parties) setMyParties(c.parties);
-    if (c.characters) setMyCharacters(c.characters);
-    if (c.bonds) setMyBonds(c.bonds);
-    if (c.questData) setMyQuestData(c.questData);
-    if (c.bookList) setMyBookList(c.bookList);
-    if (c.normalGachaLogs) setMyNormalGachaLogs(c.normalGachaLogs);
-    if (c.scenarioData) setScenarioData(c.scenarioData);
-    if (c.battleInfo) setBattleInfo(c.battleInfo);
-    if (c.battleParty) setBattleParty(c.battleParty);
-    if (c.battleHelper) setBattleHelper(c.battleHelper);
-    m_BattleResult = static_cast<BattleResultTypes>(c.battleResult);
-    m_SelectedNormalQuestMapId = c.selectedNormalQuestMapId;
-    m_SelectedNormalQuestId = c.selectedNormalQuestId;
-    m_SelectedNormalQuestDetailId = c.selectedNormalQuestDetailId;
-    m_SelectedSpecialQuestId = c.selectedSpecialQuestId;
-    m_SelectedSpecialQuestDetailId = c.selectedSpecialQuestDetailId;
-    m_SelectedBondQuestDetailId = c.selectedBondQuestDetailId;
-    m_IsSealsQuestSelected = c.isSealsQuestSelected;
-    m_IsLocalEnemyCompleted = c.isLocalEnemyCompleted;
-    m_LastLoginTime = c.lastLoginTime;
-    if (c.recipeLogs) setMyRecipeLogs(c.recipeLogs);
-    if (c.errandData) setMyErrandData(c.errandData);
-    if (c.campaignInfo) setMyCampaignInfo(c.campaignInfo);
-    if (c.itemArray) setMyItemArray(c.itemArray);
+    // The account itself (id, password, session) is never in the file: only its profile is taken over,
+    // by the account the hub holds or, without one, by the fresh account it was read into.
+    CCRefPtr<UserInfo> account = m_userInfo;
+    if (account && c.m_userInfo) account->setPlayerInfo(c.m_userInfo->getPlayerInfo());
+    else if (c.m_userInfo) account = c.m_userInfo;
+    c.m_userInfo = nullptr;
+    // Records absent from the file leave the hub's as they were; values are taken as read.
+#define LV_SAVE_APPLY(member, Type) take(member, c.member);
+    LV_SAVE_FILE_FIELDS(LV_SAVE_APPLY, LV_SAVE_APPLY)
+#undef LV_SAVE_APPLY
+    if (account != m_userInfo) setUserInfo(account);
 }
 
 bool GameManager::removeSaveFile() const {

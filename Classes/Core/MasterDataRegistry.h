@@ -12,61 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "MasterFileTypes.h"
 #include "ParameterBase.h"
-
-enum class MasterFileTypes : int {
-    Banner = 0,
-    Bond,
-    BondQuestDetail,
-    Character,
-    CharacterExperience,
-    Config,
-    CollaborationGacha,
-    EvolutionAdjustment,
-    EvolutionMaterial,
-    LeaderSkill,
-    Mansion,
-    Mission,
-    NormalQuestMap,
-    Experience,
-    Skill,
-    SkillSe,
-    SkillType,
-    SpecialQuest,
-    SaleAdjustment,
-    Serialcode,
-    Species,
-    SpecialPeriod,
-    GemGacha,
-    Errand,
-    ErrandExperience,
-    ErrandReward,
-    ErrandMaterialAttribute,
-    ErrandMaterialSpecies,
-    PrivilegeEffect,
-    CharacterBonusMaxStatus,
-    Marquee,
-    Rarity,
-    Ranking,
-    RankingEnemyConsecutiveDefeat,
-    GemStore,
-    HighEvolution,
-    SkillExtension,
-    SkillExtensionType,
-    SpecialQuestType2,
-    SpecialQuestCondition,
-    SpecialQuestBaseCondition,
-    Exchange,
-    IconImage,
-    SpecialVirtue,
-    GemGachaCampaign,
-    GemStoreCampaign,
-    Item,
-    SpecialQuestSeals,
-    SpecialQuestSealsDetail,
-    GachaCharm,
-};
-inline constexpr int kMasterFileTypeCount = 50;
 
 class MasterDataRegistry {
 public:

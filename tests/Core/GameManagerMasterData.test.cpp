@@ -11,6 +11,7 @@
 #include "GameManagerFixture.h"
 #include "MasterDataRegistry.h"
 #include "PlayerExpInfos.h"
+#include "SettingData.h"
 
 namespace {
 
@@ -270,6 +271,9 @@ TEST_F(MasterDataTest, aDamagedCacheIsRebuiltFromItsJson) {
         ASSERT_TRUE(CCFileUtils::sharedFileUtils()->writeDataToFile(
             c.encipher ? SOutil::encipherWhole(damaged, kKey) : damaged, path));
         EXPECT_EQ(c.check, hub()->checkMasterDataFile(MasterFileTypes::Banner));
+        ParameterBase* held = hub()->getMasterTable(MasterFileTypes::Banner);
+        EXPECT_FALSE(hub()->deserializeMasterData(MasterFileTypes::Banner)) << "refused on its own too";
+        EXPECT_EQ(held, hub()->getMasterTable(MasterFileTypes::Banner));
 
         EXPECT_EQ(1, hub()->loadMasterData()) << "only the damaged table is parsed";
         ASSERT_TRUE(finishLoad(hub()));

@@ -8,6 +8,7 @@
 #include "CCValue.h"
 #include "GameManager.h"
 #include "GameManagerFixture.h"
+#include "GameManagerRecords.h"
 
 namespace {
 
@@ -176,6 +177,122 @@ TEST_F(SaveFileTest, everyFieldComesBackAndTheAccountItselfStaysOutOfTheFile) {
     EXPECT_TRUE(gm->getIsSealsQuestSelected());
     EXPECT_TRUE(gm->getIsLocalEnemyCompleted());
     EXPECT_EQ(1710000000.25, gm->getLastLoginTime());
+}
+
+// Every record the file carries, each holding something, so a field a record's reader misses shows as
+// a difference when the file read back is written again.
+void fillEveryRecord(GameManager* gm) {
+    MyPartyDetail* slot = MyPartyDetail::create();
+    slot->setId("d2");
+    slot->setMyCardNo("502");
+    slot->setIsHelper(true);
+    MyParty* party = MyParty::create();
+    party->setId("party-2");
+    CCArray* slots = CCArray::create();
+    slots->addObject(slot);
+    party->setPartyDetails(slots);
+    CCArray* parties = CCArray::create();
+    parties->addObject(party);
+    MyPartyArray* partyArray = MyPartyArray::create();
+    partyArray->setMyParties(parties);
+    gm->setMyParties(partyArray);
+
+    MyBond* bond = MyBond::create();
+    bond->setmst_bond_id("10028");
+    bond->setbond_level(2);
+    bond->setbond_experience(250);
+    CCDictionary* bondRows = CCDictionary::create();
+    bondRows->setObject(bond, "10028");
+    MyBondDictionary* bonds = MyBondDictionary::create();
+    bonds->setMyBonds(bondRows);
+    gm->setMyBonds(bonds);
+
+    CCArray* seen = CCArray::create();
+    seen->addObject(CCString::create("100280"));
+    BookList* book = BookList::create();
+    book->setBookList(seen);
+    gm->setMyBookList(book);
+
+    MyNormalGachaLog* log = MyNormalGachaLog::create();
+    log->setid("g1");
+    log->setmaterial_fire(30);
+    log->setupdate_datetime(1700000000.5);
+    CCArray* logs = CCArray::create();
+    logs->addObject(log);
+    MyNormalGachaLogs* gachaLogs = MyNormalGachaLogs::create();
+    gachaLogs->setNormalGachaLogs(logs);
+    gm->setMyNormalGachaLogs(gachaLogs);
+    MyRecipeLogs* recipes = MyRecipeLogs::create();
+    recipes->setMyRecipes(logs);
+    gm->setMyRecipeLogs(recipes);
+
+    MyItem* item = MyItem::create();
+    item->setmst_item_id("i3");
+    item->setitem_num(4);
+    CCArray* itemRows = CCArray::create();
+    itemRows->addObject(item);
+    MyItemArray* items = MyItemArray::create();
+    items->setMyItems(itemRows);
+    gm->setMyItemArray(items);
+
+    ScenarioData* scenario = ScenarioData::create();
+    scenario->setprologue_script("n01_pro");
+    scenario->setIsPlayEpilogue(true);
+    gm->setScenarioData(scenario);
+
+    EnemyInfo* enemy = EnemyInfo::create();
+    enemy->setEnemyId("e1");
+    enemy->setLife(99);
+    CCArray* enemies = CCArray::create();
+    enemies->addObject(enemy);
+    BattleStageInfo* stage = BattleStageInfo::create();
+    stage->setEnemies(enemies);
+    CCArray* stages = CCArray::create();
+    stages->addObject(stage);
+    BattleInfo* battle = BattleInfo::create();
+    battle->setBattleType(BattleInfo::kBattleTypeBond);
+    battle->setLogId("log-1");
+    battle->setBattleStages(stages);
+    gm->setBattleInfo(battle);
+
+    MyCharacter* leader = MyCharacter::create();
+    leader->setMyCardNo("9");
+    leader->setCharacterId("100030");
+    FriendInfo* helper = FriendInfo::create();
+    helper->setId("f1");
+    helper->setName("友");
+    helper->setLeader(leader);
+    gm->setBattleHelper(helper);
+
+    gm->setMyQuestData(QuestDataArray::create());
+}
+
+TEST_F(SaveFileTest, everyRecordInTheFileComesBackAsItWasWritten) {
+    fill(hub());
+    fillEveryRecord(hub());
+    ASSERT_TRUE(hub()->serialize());
+    const std::string written = decipherFile(path());
+
+    GameManager::purge();
+    GameManager* gm = hub();
+    ASSERT_TRUE(gm->deserialize());
+    EXPECT_NE(nullptr, gm->getUserInfo());
+    EXPECT_NE(nullptr, gm->getMyParties());
+    EXPECT_NE(nullptr, gm->getMyCharacters());
+    EXPECT_NE(nullptr, gm->getMyBonds());
+    EXPECT_NE(nullptr, gm->getMyQuestData());
+    EXPECT_NE(nullptr, gm->getMyBookList());
+    EXPECT_NE(nullptr, gm->getMyNormalGachaLogs());
+    EXPECT_NE(nullptr, gm->getScenarioData());
+    EXPECT_NE(nullptr, gm->getBattleInfo());
+    EXPECT_NE(nullptr, gm->getBattleParty());
+    EXPECT_NE(nullptr, gm->getBattleHelper());
+    EXPECT_NE(nullptr, gm->getMyRecipeLogs());
+    EXPECT_NE(nullptr, gm->getMyErrandData());
+    EXPECT_NE(nullptr, gm->getMyCampaignInfo());
+    EXPECT_NE(nullptr, gm->getMyItemArray());
+    ASSERT_TRUE(gm->serialize());
+    EXPECT_EQ(hex(written), hex(decipherFile(path())));
 }
 
 TEST_F(SaveFileTest, aHubWithoutRecordsWritesOneAbsentFlagPerRecordInFieldOrder) {

@@ -1,6 +1,7 @@
 #include "ItemStoreInfo.h"
 
 #include "GameManager.h"
+#include "UserInfo.h"
 
 bool ItemStoreInfo::isAvaiable() const {
     PlayerInfo* player = UserInfo::getHubPlayerInfo();

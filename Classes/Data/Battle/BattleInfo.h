@@ -1,0 +1,49 @@
+#pragma once
+// One battle as the server hands it out when a quest starts: its kind, the quest detail fought, the
+// server's battle id, the continue count, the background and the stages in fighting order, and the
+// counters the running battle keeps (ranking flag, defeat points, largest damage, move count). The hub
+// holds the current one and keeps it in its save file, so an interrupted battle resumes.
+
+#include <string>
+
+#include "BattleStageInfo.h"
+#include "ServerObject.h"
+
+class BattleInfo : public ServerObject {
+public:
+    enum BattleTypes : int {
+        kBattleTypeNormal = 0,
+        kBattleTypeSpecial = 1,
+        kBattleTypeBond = 2,
+        kBattleTypeTutorial1 = 3,
+        kBattleTypeTutorial2 = 4,
+    };
+
+#define LV_BATTLE_INFO_FIELDS(FIELD, INHERITED)      \
+    FIELD(BattleType, Enum<BattleTypes>)             \
+    FIELD(QuestDetailId, String)                     \
+    FIELD(LogId, String)                             \
+    FIELD(ContinueNum, Int)                          \
+    FIELD(BattleBackgroundId, String)                \
+    FIELD(BattleStages, RecordArray<BattleStageInfo>) \
+    FIELD(IsRanking, Bool)                           \
+    FIELD(DefeatPoint, Int)                          \
+    FIELD(MaxDamage, Int)                            \
+    FIELD(MovementCount, Int)
+    // BattleStages: BattleStageInfo in fighting order; retained. The last four have no reply key: the
+    // code that runs the battle sets them.
+    LV_RECORD_FIELDS(LV_BATTLE_INFO_FIELDS)
+
+    CREATE_FUNC(BattleInfo)
+    bool init() override { return true; }
+
+    // BattleType, QuestDetailId, BattleBackgroundId, LogId, ContinueNum, BattleStages, IsRanking and the
+    // three counters.
+    virtual void serialize(ByteStream& stream) const;
+    virtual bool deserialize(ByteStream& stream);
+    using ServerObject::deserialize;
+
+protected:
+    BattleInfo() = default;
+    ~BattleInfo() override = default;
+};

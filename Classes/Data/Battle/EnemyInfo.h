@@ -1,0 +1,50 @@
+#pragma once
+// One enemy of a battle stage: its place, stats, drops, names and behaviour (attack patterns by
+// remaining life, and the patterns of its opening move).
+
+#include "AttackPatternInfos.h"
+
+// Kept in this order. Attribute: 1 wood, 2 fire, 3 earth, 4 metal, 5 water. DropCharacterId is empty
+// when the enemy drops no youkai.
+#define LV_ENEMY_INFO_FIELDS(FIELD, INHERITED)           \
+    FIELD(XCoord, Int)                                   \
+    FIELD(YCoord, Int)                                   \
+    FIELD(EnemyId, String)                               \
+    FIELD(BossFlag, Int)                                 \
+    FIELD(Attribute, Int)                                \
+    FIELD(RikiddoFlag, Int)                              \
+    FIELD(LocalEnemyFlag, Int)                           \
+    FIELD(Size, Int)                                     \
+    FIELD(MaxLife, Int)                                  \
+    FIELD(Life, Int)                                     \
+    FIELD(Attack, Int)                                   \
+    FIELD(Defense, Int)                                  \
+    FIELD(Speed, Int)                                    \
+    FIELD(Luck, Int)                                     \
+    FIELD(MoneyAmount, Int)                              \
+    FIELD(MaterialAttribute, Int)                        \
+    FIELD(MaterialAmount, Int)                           \
+    FIELD(DropCharacterId, String)                       \
+    FIELD(DropCharacterLevel, Int)                       \
+    FIELD(Prefix, String)                                \
+    FIELD(Name, String)                                  \
+    FIELD(KanaName, String)                              \
+    FIELD(Level, Int)                                    \
+    FIELD(DefeatPoint, Int)                              \
+    FIELD(AttackPatterns, RecordArray<AttackPatternInfos>) \
+    FIELD(FirstAttacks, RecordArray<AttackPatternInfos>)
+// Set by the battle, never kept: a restored enemy has none.
+#define LV_ENEMY_INFO_UNKEPT_FIELDS(FIELD, INHERITED) FIELD(Icon, String)
+
+class EnemyInfo : public CCObject {
+public:
+    CREATE_FUNC(EnemyInfo)
+    LV_RECORD_FIELDS(LV_ENEMY_INFO_FIELDS)
+    LV_RECORD_FIELDS(LV_ENEMY_INFO_UNKEPT_FIELDS)
+    virtual bool init() { return true; }
+    LV_RECORD_STREAM(LV_ENEMY_INFO_FIELDS)
+
+protected:
+    EnemyInfo() = default;
+    ~EnemyInfo() override = default;
+};

@@ -1,0 +1,156 @@
+// Every master table through its binary cache: a synthetic file of the table (every field filled, nested
+// rows too) loaded by the table's class, written to the cache, read back into a fresh slot: the table's
+// kept form must come back byte for byte, and each row with every field as it was loaded.
+
+#include <gtest/gtest.h>
+#include <picojson.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameManager.h"
+#include "GameManagerFixture.h"
+#include "MasterDataRegistry.h"
+#include "MasterJson.h"
+
+namespace {
+
+// Each row of the table as JSON, one line each.
+std::string rowsOf(ParameterBase* table) {
+    std::vector<ParameterBase*> rows;
+    if (!table || !masterjson::tableRows(table, &rows)) return "(no rows)";
+    std::string text;
+    for (const ParameterBase* row : rows) text += masterjson::rowJson(row) + "\n";
+    return text;
+}
+
+// The table's kept form as it stands.
+std::string streamOf(ParameterBase* table) {
+    ByteStream stream;
+    table->serialize(stream);
+    return stream.str();
+}
+
+struct Case {
+    MasterFileTypes type;
+    const char* tableClass;
+    // False for a table whose cache keeps some fields in another form: the youkai's stat ints live in
+    // their dispersed twins there, and read back as 0. Its kept form must still come back whole.
+    bool fieldsAsLoaded = true;
+};
+
+const Case kCases[] = {
+    {MasterFileTypes::Banner, "BannerInfos"},
+    {MasterFileTypes::Bond, "BondInfos"},
+    {MasterFileTypes::BondQuestDetail, "BondQuestInfos"},
+    {MasterFileTypes::Character, "CharacterInfos", false},
+    {MasterFileTypes::CharacterExperience, "CharacterExperienceInfos"},
+    {MasterFileTypes::Config, "ConfigInfos"},
+    {MasterFileTypes::CollaborationGacha, "CollaborationGachaInfos"},
+    {MasterFileTypes::EvolutionAdjustment, "EvolutionAdjustmentInfos"},
+    {MasterFileTypes::EvolutionMaterial, "EvolutionMaterialInfos"},
+    {MasterFileTypes::LeaderSkill, "LeaderSkillInfos"},
+    {MasterFileTypes::Mansion, "MansionInfos"},
+    {MasterFileTypes::Mission, "MissionInfos"},
+    {MasterFileTypes::NormalQuestMap, "NormalQuestInfos"},
+    {MasterFileTypes::Experience, "PlayerExpInfos"},
+    {MasterFileTypes::Skill, "SkillInfos"},
+    {MasterFileTypes::SkillSe, "SkillSEInfos"},
+    {MasterFileTypes::SkillType, "SkillTypeInfos"},
+    {MasterFileTypes::SpecialQuest, "SpecialQuestInfos"},
+    {MasterFileTypes::SaleAdjustment, "SaleAdjustmentInfos"},
+    {MasterFileTypes::Serialcode, "SerialCodeInfos"},
+    {MasterFileTypes::Species, "SpeciesInfos"},
+    {MasterFileTypes::SpecialPeriod, "SpecialPeriodInfos"},
+    {MasterFileTypes::GemGacha, "GemGachaEventInfos"},
+    {MasterFileTypes::Errand, "ErrandInfos"},
+    {MasterFileTypes::ErrandExperience, "ErrandExperienceInfos"},
+    {MasterFileTypes::ErrandReward, "ErrandRewardInfos"},
+    {MasterFileTypes::ErrandMaterialAttribute, "ErrandMaterialAttributeInfos"},
+    {MasterFileTypes::ErrandMaterialSpecies, "ErrandMaterialSpeciesInfos"},
+    {MasterFileTypes::PrivilegeEffect, "PrivilegeEffectInfos"},
+    {MasterFileTypes::CharacterBonusMaxStatus, "CharacterBonusMaxInfos"},
+    {MasterFileTypes::Marquee, "MarqueeInfos"},
+    {MasterFileTypes::Rarity, "RarityInfos"},
+    {MasterFileTypes::Ranking, "RankingInfos"},
+    {MasterFileTypes::RankingEnemyConsecutiveDefeat, "RankingEnemyConsecutiveDefeatInfos"},
+    {MasterFileTypes::GemStore, "GemStoreInfos"},
+    {MasterFileTypes::HighEvolution, "HighEvolutionInfos"},
+    {MasterFileTypes::SkillExtension, "SkillExtensionInfos"},
+    {MasterFileTypes::SkillExtensionType, "SkillExtensionTypeInfos"},
+    {MasterFileTypes::SpecialQuestType2, "SpecialQuestType2Infos"},
+    {MasterFileTypes::SpecialQuestCondition, "SpecialQuestConditionInfos"},
+    {MasterFileTypes::SpecialQuestBaseCondition, "SpecialQuestBaseConditionInfos"},
+    {MasterFileTypes::Exchange, "ExchangeInfos"},
+    {MasterFileTypes::IconImage, "IconImageInfos"},
+    {MasterFileTypes::SpecialVirtue, "SpecialVirtueInfos"},
+    {MasterFileTypes::GemGachaCampaign, "GemGachaCampaignInfos"},
+    {MasterFileTypes::GemStoreCampaign, "GemStoreCampaignInfos"},
+    {MasterFileTypes::Item, "ItemInfos"},
+    {MasterFileTypes::SpecialQuestSeals, "SpecialQuestSealsInfos"},
+    {MasterFileTypes::SpecialQuestSealsDetail, "SpecialQuestSealsDetailInfos"},
+    {MasterFileTypes::GachaCharm, "GachaCharmInfos"},
+};
+static_assert(sizeof kCases / sizeof kCases[0] == kMasterFileTypeCount);
+
+// While the tables are still being written, a type without a class is listed, not failed; once every
+// table is registered this is true and a missing class fails.
+constexpr bool kEveryTableRegistered = false;
+
+class MasterTableCacheTest : public HubFixture {};
+
+TEST_F(MasterTableCacheTest, everyTableComesBackFromItsCacheWithEveryFieldOfEveryRow) {
+    std::vector<std::string> unregistered;
+    for (const Case& c : kCases) {
+        const char* name = MasterDataRegistry::getName(c.type);
+        const MasterDataRegistry::TableClass* tableClass = MasterDataRegistry::shared().find(c.type);
+        if (!tableClass) {
+            unregistered.push_back(name);
+            continue;
+        }
+        EXPECT_STREQ(c.tableClass, tableClass->create()->tagName()) << name;
+
+        const std::string path = GameManager::getMasterJsonFilePath(c.type);
+        writeEnciphered(path, masterjson::syntheticTableJson(c.type, {3, 2}));
+        ParameterBase* loaded = tableClass->fromJsonFile(path);
+        ASSERT_NE(nullptr, loaded) << name;
+        const std::string rows = rowsOf(loaded);
+        EXPECT_NE(std::string::npos, rows.find('\n')) << name << " holds no rows";
+        hub()->setMasterTable(c.type, loaded);
+        ASSERT_TRUE(hub()->serializeMasterData(c.type)) << name;
+        EXPECT_EQ(0, hub()->checkMasterDataFile(c.type)) << name;
+
+        hub()->setMasterTable(c.type, nullptr);
+        ASSERT_TRUE(hub()->deserializeMasterData(c.type)) << name;
+        ParameterBase* back = hub()->getMasterTable(c.type);
+        ASSERT_NE(nullptr, back) << name;
+        EXPECT_NE(loaded, back) << name;
+        EXPECT_EQ(streamOf(loaded), streamOf(back)) << name;
+        if (c.fieldsAsLoaded) {
+            EXPECT_EQ(rows, rowsOf(back)) << name;
+        }
+    }
+    if (kEveryTableRegistered) {
+        EXPECT_TRUE(unregistered.empty()) << unregistered.size() << " tables have no class";
+    } else if (!unregistered.empty()) {
+        std::string list;
+        for (const std::string& n : unregistered) list += " " + n;
+        std::printf("tables without a class yet (%zu):%s\n", unregistered.size(), list.c_str());
+    }
+}
+
+TEST_F(MasterTableCacheTest, aSyntheticTableFillsEveryFieldSoALostFieldShows) {
+    // The fixture's own promise, checked on one table of each shape: no field keeps its empty value.
+    for (MasterFileTypes type : {MasterFileTypes::Config, MasterFileTypes::CollaborationGacha}) {
+        const MasterDataRegistry::TableClass* tableClass = MasterDataRegistry::shared().find(type);
+        ASSERT_NE(nullptr, tableClass);
+        const std::string path = GameManager::getMasterJsonFilePath(type);
+        writeEnciphered(path, masterjson::syntheticTableJson(type, {2, 2}));
+        const std::string rows = rowsOf(tableClass->fromJsonFile(path));
+        for (const char* empty : {":0,", ":0}", ":\"\"", ":null", ":[]"})
+            EXPECT_EQ(std::string::npos, rows.find(empty)) << empty << " in\n" << rows;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// masterdump --key KEY FILE.enc|FILE.json [--table NAME]
+//
+// Loads one master file through the master-data registry the way the game does and prints each row of
+// the table as one line of JSON, its fields in the row class's field-table order. The table is the one
+// whose name is the file's name without its extension ("mst_character.enc"), or NAME ("mst_character").
+// An .enc file is read as the game reads it (deciphered with KEY when its size is a multiple of 8); a
+// .json file is plain JSON text, handed to the table's loader as the game's loading thread hands over
+// what it parsed.
+//
+// Each row is written by masterjson::rowJson (MasterJson.h tells the form of each kind of field).
+//
+// Exit status: 0 printed; 1 the file cannot be read, deciphered or parsed, or holds no such table (one
+// line on stderr says which); 2 bad arguments.
+
+#include "AppConfig.h"
+#include "CCAutoreleasePool.h"
+#include "GameManager.h"
+#include "MasterDataRegistry.h"
+#include "MasterJson.h"
+
+#include <picojson.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage = "usage: masterdump --key KEY FILE.enc|FILE.json [--table NAME]\n";
+
+struct Arguments {
+    std::string key;
+    std::string file;
+    std::string table;
+};
+
+// Nothing when the arguments are not of the usage's form (the reason goes to stderr).
+std::optional<Arguments> parseArguments(int argc, char** argv) {
+    Arguments a;
+    bool hasKey = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--key" || arg == "--table") {
+            if (i + 1 >= argc) {
+                std::cerr << "masterdump: " << arg << " needs a value\n";
+                return std::nullopt;
+            }
+            (arg == "--key" ? a.key : a.table) = argv[++i];
+            hasKey = hasKey || arg == "--key";
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::cerr << "masterdump: unknown option '" << arg << "'\n";
+            return std::nullopt;
+        } else if (a.file.empty()) {
+            a.file = arg;
+        } else {
+            std::cerr << "masterdump: one file only ('" << a.file << "', '" << arg << "')\n";
+            return std::nullopt;
+        }
+    }
+    if (!hasKey || a.key.empty()) {
+        std::cerr << "masterdump: --key KEY is required\n";
+        return std::nullopt;
+    }
+    if (a.file.empty()) {
+        std::cerr << "masterdump: no file given\n";
+        return std::nullopt;
+    }
+    return a;
+}
+
+std::optional<MasterFileTypes> typeNamed(const std::string& name) {
+    for (int i = 0; i < kMasterFileTypeCount; ++i) {
+        const auto type = static_cast<MasterFileTypes>(i);
+        if (name == MasterDataRegistry::getName(type)) return type;
+    }
+    return std::nullopt;
+}
+
+int run(const Arguments& a) {
+    const std::filesystem::path file = std::filesystem::absolute(a.file);
+    const std::string extension = file.extension().string();
+    if (extension != ".enc" && extension != ".json") {
+        std::cerr << "masterdump: '" << a.file << "' is neither an .enc nor a .json file\n";
+        return 2;
+    }
+    const std::string tableName = a.table.empty() ? file.stem().string() : a.table;
+    const std::optional<MasterFileTypes> type = typeNamed(tableName);
+    if (!type) {
+        std::cerr << "masterdump: no master table is named '" << tableName << "'"
+                  << (a.table.empty() ? " (name it with --table)" : "") << "\n";
+        return 2;
+    }
+    const MasterDataRegistry::TableClass* tableClass = MasterDataRegistry::shared().find(*type);
+    if (!tableClass) {
+        std::cerr << "masterdump: the table '" << tableName << "' has no class in this build\n";
+        return 2;
+    }
+    AppConfig::shared().set(AppConfig::kDataKey, a.key);
+    GameManager* hub = GameManager::sharedGameManager();
+    const std::string path = file.string();
+    if (extension == ".json") {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::cerr << "masterdump: cannot read '" << a.file << "'\n";
+            return 1;
+        }
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto value = std::make_unique<picojson::value>();
+        const std::string error = picojson::parse(*value, text);
+        if (!error.empty()) {
+            std::cerr << "masterdump: '" << a.file << "' is not JSON: " << error << "\n";
+            return 1;
+        }
+        hub->setJson(path, std::move(value));
+    } else if (!std::filesystem::is_regular_file(file)) {
+        std::cerr << "masterdump: cannot read '" << a.file << "'\n";
+        return 1;
+    }
+    ParameterBase* table = tableClass->fromJsonFile(path);
+    if (!table) {
+        std::cerr << "masterdump: '" << a.file << "' does not decipher with this key or is not a JSON object\n";
+        return 1;
+    }
+    std::vector<ParameterBase*> rows;
+    if (!masterjson::tableRows(table, &rows)) {
+        std::cerr << "masterdump: '" << a.file << "' has no member '" << tableName << "' of rows\n";
+        return 1;
+    }
+    for (const ParameterBase* row : rows) std::cout << masterjson::rowJson(row) << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Arguments> arguments = parseArguments(argc, argv);
+    if (!arguments) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const int status = run(*arguments);
+    CCPoolManager::sharedPoolManager()->finalize();
+    GameManager::purge();
+    return status;
+}
