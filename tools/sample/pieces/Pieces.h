@@ -88,7 +88,8 @@ namespace uikit {
 void add(SampleDeployment& deployment);
 
 // A symbol's box in its animation's own space: points, y upward from the animation's origin. Sizes are
-// even so that the box's centre is a whole point.
+// even so that the box's centre is a whole point. The kit's parts are drawn around their animation's
+// origin, as the kit centres a part's player in the button that holds it.
 struct Box {
     float left = 0, bottom = 0, width = 0, height = 0;
 };
@@ -114,19 +115,19 @@ inline constexpr int kFacePlateFrame = 17;
 inline constexpr int kFacePlateUchouten = 26;     // a clip of one picture
 inline constexpr int kFacePlateUchoutenMax = 27;  // a clip of one picture
 inline constexpr const char* kSmallRarityImage = "rarity_58x32_N.png";
-inline constexpr Box kFacePlateBox{0, 0, 120, 120};
-inline constexpr Box kSmallRarityBox{4, 4, 58, 32};
-inline constexpr Box kFaceBox{10, 10, 100, 100};
-inline constexpr Box kAttributeBox{88, 88, 28, 28};
-inline constexpr Box kRarityBox{4, 84, 58, 32};
-inline constexpr Box kLevelBox{4, 2, 112, 24};
-inline constexpr Box kFrameBox{0, 0, 120, 130};
-inline constexpr Box kUchoutenBox{90, 0, 30, 30};
+inline constexpr Box kFacePlateBox{-60, -60, 120, 120};
+inline constexpr Box kSmallRarityBox{-56, -56, 58, 32};
+inline constexpr Box kFaceBox{-50, -50, 100, 100};
+inline constexpr Box kAttributeBox{28, 28, 28, 28};
+inline constexpr Box kRarityBox{-56, 24, 58, 32};
+inline constexpr Box kLevelBox{-56, -58, 112, 24};
+inline constexpr Box kFrameBox{-60, -65, 120, 130};
+inline constexpr Box kUchoutenBox{30, -60, 30, 30};
 
 // Sort button: symbol 0 sizes the button, the title goes over symbol kSortButtonTitle.
 inline constexpr int kSortButtonTitle = 4;
-inline constexpr Box kSortButtonBox{0, 0, 140, 50};
-inline constexpr Box kSortTitleBox{10, 10, 120, 30};
+inline constexpr Box kSortButtonBox{-70, -25, 140, 50};
+inline constexpr Box kSortTitleBox{-60, -15, 120, 30};
 
 // Item icon.
 inline constexpr int kItemIconSymbols = 8;
@@ -134,13 +135,13 @@ inline constexpr int kItemIconBase = 0;
 inline constexpr int kItemIconIcon = 1;
 inline constexpr int kItemIconFace = 3;
 inline constexpr int kItemIconRarity = 4;
-inline constexpr Box kItemIconBox{0, 0, 100, 100};
-inline constexpr Box kItemInnerBox{10, 10, 80, 80};
+inline constexpr Box kItemIconBox{-50, -50, 100, 100};
+inline constexpr Box kItemInnerBox{-40, -40, 80, 80};
 
 // Save-to-SD check box: symbol 0 sizes it, the check button goes into symbol kSaveSdCheck.
 inline constexpr int kSaveSdCheck = 2;
-inline constexpr Box kSaveSdBox{0, 0, 300, 60};
-inline constexpr Box kSaveSdCheckBox{10, 10, 40, 40};
+inline constexpr Box kSaveSdBox{-150, -30, 300, 60};
+inline constexpr Box kSaveSdCheckBox{-140, -20, 40, 40};
 
 inline constexpr const char* kCheckOnPicture = "png/button/icon_check.png";
 inline constexpr const char* kCheckOffPicture = "png/button/icon_check_null.png";

@@ -33,7 +33,7 @@ constexpr Colour kPart{120, 140, 200};
 constexpr Colour kSpare{90, 90, 90};
 
 // Symbols the code does not name get small boxes out of the way, so their indices stay in place.
-SampleSymbol spare(int index) { return box("part_" + std::to_string(index), {0, 0, 4, 4}, kSpare); }
+SampleSymbol spare(int index) { return box("part_" + std::to_string(index), {-2, -2, 4, 4}, kSpare); }
 
 SampleScene facePlate() {
     std::vector<SampleSymbol> s;
@@ -45,7 +45,8 @@ SampleScene facePlate() {
     s[kFacePlateAttribute] = box("attribute", kAttributeBox, kPart);
     s[kFacePlateRarity] = box("rarity", kRarityBox, {240, 200, 40});
     s[kFacePlateLevel] = box("level", kLevelBox, {60, 60, 60});
-    s[kFacePlateFrame] = box("frame", kFrameBox, {30, 30, 30});
+    // The frame only sizes the plate; drawn clear (but for its label) so the plate shows through.
+    s[kFacePlateFrame] = box("frame", kFrameBox, {30, 30, 30, 0});
     s[kFacePlateUchouten] = clip("uchouten", {box("uchouten_num", kUchoutenBox, {200, 60, 200})});
     s[kFacePlateUchoutenMax] = clip("uchouten_max", {box("uchouten_max", kUchoutenBox, {230, 90, 230})});
     return {"face_plate", std::move(s)};
@@ -72,7 +73,7 @@ SampleScene itemIcon() {
 SampleScene saveSdCheck() {
     std::vector<SampleSymbol> s{
         box("sd_box", kSaveSdBox, {230, 230, 230}),
-        box("sd_text", {60, 10, 230, 40}, {200, 200, 200}),
+        box("sd_text", {-90, -20, 230, 40}, {200, 200, 200}),
         box("sd_check", kSaveSdCheckBox, {160, 160, 160}),
     };
     return {"save_sd", std::move(s)};
