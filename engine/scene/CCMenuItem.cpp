@@ -1,7 +1,10 @@
 #include "CCMenuItem.h"
 
+#include "CCArray.h"
 #include "CCLog.h"
 #include "CCProtocols.h"
+
+#include <cstdarg>
 
 CCMenuItem::CCMenuItem() { setAnchorPoint(CCPoint(0.5f, 0.5f)); }
 
@@ -160,4 +163,106 @@ void CCMenuItemSprite::setOpacity(uint8_t opacity) {
     for (CCNode* image : {m_pNormalImage.get(), m_pSelectedImage.get(), m_pDisabledImage.get()}) {
         if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(image)) rgba->setOpacity(opacity);
     }
+}
+
+// --- CCMenuItemToggle ----------------------------------------------------------------------------------------
+
+CCMenuItemToggle::~CCMenuItemToggle() { CC_SAFE_RELEASE(m_pSubItems); }
+
+CCMenuItemToggle* CCMenuItemToggle::createWithTarget(CCObject* target, SEL_MenuHandler selector, CCMenuItem* item,
+                                                     ...) {
+    CCArray* items = CCArray::create();
+    va_list args;
+    va_start(args, item);
+    for (CCMenuItem* i = item; i; i = va_arg(args, CCMenuItem*)) items->addObject(i);
+    va_end(args);
+    return createWithTarget(target, selector, items);
+}
+
+CCMenuItemToggle* CCMenuItemToggle::createWithTarget(CCObject* target, SEL_MenuHandler selector, CCArray* items) {
+    auto* toggle = new CCMenuItemToggle();
+    if (toggle->initWithTarget(target, selector, items)) {
+        toggle->autorelease();
+        return toggle;
+    }
+    toggle->release();
+    return nullptr;
+}
+
+CCMenuItemToggle* CCMenuItemToggle::create(CCMenuItem* item) {
+    CCArray* items = CCArray::create();
+    if (item) items->addObject(item);
+    return createWithTarget(nullptr, nullptr, items);
+}
+
+bool CCMenuItemToggle::initWithTarget(CCObject* target, SEL_MenuHandler selector, CCArray* items) {
+    if (!CCMenuItem::initWithTarget(target, selector)) return false;
+    CC_SAFE_RELEASE(m_pSubItems);
+    m_pSubItems = CCArray::create();
+    m_pSubItems->retain();
+    if (items)
+        for (CCObject* o : *items)
+            if (auto* item = dynamic_cast<CCMenuItem*>(o)) m_pSubItems->addObject(item);
+    m_uSelectedIndex = UINT_MAX;
+    if (m_pSubItems->count() > 0) setSelectedIndex(0);
+    return true;
+}
+
+void CCMenuItemToggle::addSubItem(CCMenuItem* item) {
+    if (!item) return;
+    m_pSubItems->addObject(item);
+    if (m_uSelectedIndex == UINT_MAX) setSelectedIndex(0);
+}
+
+void CCMenuItemToggle::setSelectedIndex(unsigned int index) {
+    if (index >= m_pSubItems->count()) {
+        CCLogError("CCMenuItemToggle", "setSelectedIndex: index %u past the %u sub-items of item %u; kept %u", index,
+                   m_pSubItems->count(), m_uID, m_uSelectedIndex);
+        return;
+    }
+    if (index == m_uSelectedIndex) return;
+    m_uSelectedIndex = index;
+    if (CCNode* shown = getChildByTag(kCurrentItemTag)) removeChild(shown, false);
+    auto* item = static_cast<CCMenuItem*>(m_pSubItems->objectAtIndex(index));
+    addChild(item, 0, kCurrentItemTag);
+    const CCSize& size = item->getContentSize();
+    setContentSize(size);
+    item->setPosition(CCPoint(size.width / 2, size.height / 2));
+}
+
+CCMenuItem* CCMenuItemToggle::selectedItem() {
+    if (m_uSelectedIndex >= m_pSubItems->count()) return nullptr;
+    return static_cast<CCMenuItem*>(m_pSubItems->objectAtIndex(m_uSelectedIndex));
+}
+
+void CCMenuItemToggle::activate() {
+    if (!m_bEnabled || m_pSubItems->count() == 0) return;
+    setSelectedIndex((m_uSelectedIndex + 1) % m_pSubItems->count());
+    CCMenuItem::activate();
+}
+
+void CCMenuItemToggle::selected() {
+    CCMenuItem::selected();
+    if (CCMenuItem* item = selectedItem()) item->selected();
+}
+
+void CCMenuItemToggle::unselected() {
+    CCMenuItem::unselected();
+    if (CCMenuItem* item = selectedItem()) item->unselected();
+}
+
+void CCMenuItemToggle::setEnabled(bool enabled) {
+    if (enabled == m_bEnabled) return;
+    CCMenuItem::setEnabled(enabled);
+    for (CCObject* o : *m_pSubItems) static_cast<CCMenuItem*>(o)->setEnabled(enabled);
+}
+
+void CCMenuItemToggle::setColor(const ccColor3B& color) {
+    CCMenuItem::setColor(color);
+    for (CCObject* o : *m_pSubItems) static_cast<CCMenuItem*>(o)->setColor(color);
+}
+
+void CCMenuItemToggle::setOpacity(uint8_t opacity) {
+    CCMenuItem::setOpacity(opacity);
+    for (CCObject* o : *m_pSubItems) static_cast<CCMenuItem*>(o)->setOpacity(opacity);
 }

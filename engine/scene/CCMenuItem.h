@@ -5,6 +5,8 @@
 
 #include "CCNode.h"
 
+#include <climits>
+
 class CCMenuItem : public CCNodeRGBA {
 public:
     static CCMenuItem* create();
@@ -82,4 +84,45 @@ private:
     CCRefPtr<CCNode> m_pNormalImage;
     CCRefPtr<CCNode> m_pSelectedImage;
     CCRefPtr<CCNode> m_pDisabledImage;
+};
+
+// A menu item of several states, each shown by a sub-item (usually two: on and off). It shows the
+// sub-item of its selected index as its only child (centred, and giving the item its size); activation
+// moves to the next index (after the last, the first) and then calls the target, which reads the new
+// index. Pressing passes to the shown sub-item; colour, opacity and enabling pass to every sub-item.
+class CCMenuItemToggle : public CCMenuItem {
+public:
+    // Sub-items up to a terminating null.
+    static CCMenuItemToggle* createWithTarget(CCObject* target, SEL_MenuHandler selector, CCMenuItem* item, ...);
+    static CCMenuItemToggle* createWithTarget(CCObject* target, SEL_MenuHandler selector, CCArray* items);
+    static CCMenuItemToggle* create(CCMenuItem* item);
+    virtual bool initWithTarget(CCObject* target, SEL_MenuHandler selector, CCArray* items);
+    using CCMenuItem::initWithTarget;
+
+    void addSubItem(CCMenuItem* item);
+    // Retained; the one at the selected index is also the item's child.
+    CCArray* getSubItems() { return m_pSubItems; }
+    unsigned int getSelectedIndex() const { return m_uSelectedIndex; }
+    // Shows the sub-item of that index; an index past the sub-items is refused with a message.
+    void setSelectedIndex(unsigned int index);
+    // The shown sub-item, or null when there are none.
+    CCMenuItem* selectedItem();
+
+    void activate() override;
+    void selected() override;
+    void unselected() override;
+    void setEnabled(bool enabled) override;
+    void setColor(const ccColor3B& color) override;
+    void setOpacity(uint8_t opacity) override;
+
+    // Tag of the shown sub-item among the item's children.
+    static constexpr int kCurrentItemTag = 0x0c0c0501;
+
+protected:
+    CCMenuItemToggle() = default;
+    ~CCMenuItemToggle() override;
+
+private:
+    CCArray* m_pSubItems = nullptr;  // retained
+    unsigned int m_uSelectedIndex = UINT_MAX;
 };

@@ -5,6 +5,7 @@ namespace sample {
 void buildSample(SampleDeployment& deployment) {
     core::add(deployment);
     account::add(deployment);
+    uikit::add(deployment);
 }
 
 }  // namespace sample

@@ -3,6 +3,7 @@
 #include "DeploymentFolder.h"
 #include "FlashFileWriter.h"
 #include "FlashImages.h"
+#include "FontManager.h"
 #include "SOutil.h"
 
 #include <zip.h>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numbers>
 
 namespace fs = std::filesystem;
@@ -223,19 +225,32 @@ SampleFile& SampleDeployment::addAnimation(const std::string& name, const std::v
         auto found = images.find(imageName);
         if (found != images.end()) return found->second;
         const std::string picture = png(labelledRectangle(symbol.width, symbol.height, colour, label));
-        return images[imageName] = writer.addImage({.name = imageName, .data = picture});
+        const float anchorX = symbol.topLeft ? 0.0f : 0.5f, anchorY = symbol.topLeft ? 1.0f : 0.5f;
+        return images[imageName] =
+                   writer.addImage({.name = imageName, .anchorX = anchorX, .anchorY = anchorY, .data = picture});
     };
-    for (const SampleScene& scene : scenes) {
-        flashwriter::Scene& out = writer.addScene(scene.name, scene.length);
-        for (std::size_t index = 0; index < scene.symbols.size(); ++index) {
-            const SampleSymbol& s = scene.symbols[index];
-            const std::string label = std::to_string(index) + ":" + s.name;
+    std::function<flashwriter::Layer(const SampleSymbol&, const std::string&)> layer =
+        [&](const SampleSymbol& s, const std::string& index) {
+            const std::string label = index + ":" + s.name;
             const std::string normal = s.image.empty() ? s.name + ".png" : s.image;
             // Positions in the file are y upward from the bottom of the design area.
-            const float x = static_cast<float>(s.x), y = static_cast<float>(kDesignHeight - s.y);
+            float x = static_cast<float>(s.x), y = static_cast<float>(kDesignHeight - s.y);
+            if (s.kind == SampleSymbol::Kind::Clip) {
+                std::vector<flashwriter::Layer> objects;
+                for (std::size_t i = 0; i < s.children.size(); ++i)
+                    objects.push_back(layer(s.children[i], index + "." + std::to_string(i)));
+                // A window-sized clip hung by its top-left corner from the top-left of the design area:
+                // its space is the scene's, so its objects sit where their coordinates say.
+                return flashwriter::Layer::movieClip(s.name, writer.addClip(std::move(objects)))
+                    .anchored(0, 0)
+                    .at(0, static_cast<float>(kDesignHeight));
+            }
             if (s.kind == SampleSymbol::Kind::Picture) {
-                out.layers.push_back(flashwriter::Layer::graphic(s.name, image(normal, s, s.colour, label)).at(x, y));
-                continue;
+                if (s.topLeft) {
+                    x -= static_cast<float>(s.width) / 2;
+                    y += static_cast<float>(s.height) / 2;
+                }
+                return flashwriter::Layer::graphic(s.name, image(normal, s, s.colour, label)).at(x, y);
             }
             const flashwriter::ImageId up = image(normal, s, s.colour, label);
             const flashwriter::ImageId down = image(replaceExtension(normal, "_on.png"), s, darker(s.colour), label);
@@ -244,9 +259,12 @@ SampleFile& SampleDeployment::addAnimation(const std::string& name, const std::v
             const flashwriter::ButtonId button = writer.addButton({flashwriter::Layer::graphic("", up),
                                                                    flashwriter::Layer::graphic("", up),
                                                                    flashwriter::Layer::graphic("", down)});
-            out.layers.push_back(
-                flashwriter::Layer::buttonLayer(s.name, button).anchored(s.width / 2.0f, s.height / 2.0f).at(x, y));
-        }
+            return flashwriter::Layer::buttonLayer(s.name, button).anchored(s.width / 2.0f, s.height / 2.0f).at(x, y);
+        };
+    for (const SampleScene& scene : scenes) {
+        flashwriter::Scene& out = writer.addScene(scene.name, scene.length);
+        for (std::size_t index = 0; index < scene.symbols.size(); ++index)
+            out.layers.push_back(layer(scene.symbols[index], std::to_string(index)));
     }
     return add("flash/" + name + ".bin", writer.build());
 }
@@ -278,16 +296,8 @@ SampleFile& SampleDeployment::addSound(const std::string& path, double seconds, 
     return add(path, toneWav(seconds, pitch));
 }
 
-std::string SampleDeployment::fontFileName(int kind) {
-    static const char* const kNames[] = {
-        "bmp_fnt_16.fnt",      "bmp_fnt_20.fnt",        "bmp_fnt_20p.fnt",         "bmp_fnt_24.fnt",
-        "bmp_fnt_24p.fnt",     "bmp_fnt_30.fnt",        "bmp_fnt_yokai_name_36wb.fnt", "bmp_fnt_sula16.fnt",
-        "area_chars.fnt",      "rank_num.fnt",          "bmp_font_friendrank.fnt", "bmp_fnt_value_num.fnt",
-        "bmp_fnt_popup.fnt",   "bmp_fnt_sort.fnt",      "bmp_fnt_credit.fnt",
-    };
-    if (kind < 0 || kind >= static_cast<int>(std::size(kNames))) return {};
-    return kNames[kind];
-}
+// The game's own table, so the sample's fonts are the files the label maker opens.
+std::string SampleDeployment::fontFileName(int kind) { return FontManager::getBMFontFile(kind); }
 
 SampleFile& SampleDeployment::addFont(int kind) {
     std::string name = fontFileName(kind);

@@ -64,9 +64,11 @@ private:
 };
 
 // A symbol of an animation scene: a plain rectangle of its size and colour labelled "index:name". Its
-// index is its position in the scene (buttons count like any other symbol).
+// index is its position in the scene (buttons count like any other symbol). A clip is a movie clip whose
+// objects are its children, placed in the scene's coordinates like the scene's own symbols; it draws
+// nothing itself.
 struct SampleSymbol {
-    enum class Kind { Picture, Button };
+    enum class Kind { Picture, Button, Clip };
     std::string name;
     Kind kind = Kind::Picture;
     // The centre, in design pixels from the top-left corner (as event scripts give touches).
@@ -74,8 +76,14 @@ struct SampleSymbol {
     int width = 0, height = 0;
     Colour colour{};
     // The picture's name as the screens know it; empty: name + ".png". A button's pressed picture is
-    // the same name with "_on" before the extension.
+    // the same name with "_on" before the extension. Symbols that share a picture name share the first
+    // one's picture.
     std::string image{};
+    // A picture that hangs from its top-left corner: the node's position is that corner, as the UI kit's
+    // placements take a symbol's position (it still shows centred at x, y).
+    bool topLeft = false;
+    // A clip's objects.
+    std::vector<SampleSymbol> children{};
 };
 
 struct SampleScene {

@@ -8,6 +8,7 @@
 #include "SampleDeployment.h"
 
 #include <string>
+#include <vector>
 
 namespace sample {
 
@@ -80,5 +81,79 @@ inline constexpr Counter kCounters[] = {
 inline constexpr int kCollaborationGachaId = 7;
 inline constexpr int kCollaborationGachaCount = 24;
 }  // namespace account
+
+// The UI kit's shared artwork: the bitmap fonts, the shared parts animation and the fixed pictures the kit
+// puts into its symbols.
+namespace uikit {
+void add(SampleDeployment& deployment);
+
+// A symbol's box in its animation's own space: points, y upward from the animation's origin. Sizes are
+// even so that the box's centre is a whole point. The kit's parts are drawn around their animation's
+// origin, as the kit centres a part's player in the button that holds it.
+struct Box {
+    float left = 0, bottom = 0, width = 0, height = 0;
+};
+
+inline constexpr const char* kPartsAnimation = "common_parts_parts_list";
+// The shared parts animation's scenes, in index order (the scenes the kit does not use are empty).
+std::vector<SampleScene> partsScenes();
+inline constexpr int kSceneFacePlate = 3;
+inline constexpr int kSceneSortButton = 4;
+inline constexpr int kSceneItemIcon = 11;
+inline constexpr int kSceneSaveSd = 12;
+
+// Face plate: symbols by index (the others are small spare boxes at the origin).
+inline constexpr int kFacePlateSymbols = 28;
+inline constexpr int kFacePlateBase = 0;
+inline constexpr int kFacePlatePlate = 1;
+inline constexpr int kFacePlateSmallRarity = 2;  // shows kSmallRarityImage
+inline constexpr int kFacePlateFace = 3;
+inline constexpr int kFacePlateAttribute = 4;
+inline constexpr int kFacePlateRarity = 9;
+inline constexpr int kFacePlateLevel = 14;
+inline constexpr int kFacePlateFrame = 17;
+inline constexpr int kFacePlateUchouten = 26;     // a clip of one picture
+inline constexpr int kFacePlateUchoutenMax = 27;  // a clip of one picture
+inline constexpr const char* kSmallRarityImage = "rarity_58x32_N.png";
+inline constexpr Box kFacePlateBox{-60, -60, 120, 120};
+inline constexpr Box kSmallRarityBox{-56, -56, 58, 32};
+inline constexpr Box kFaceBox{-50, -50, 100, 100};
+inline constexpr Box kAttributeBox{28, 28, 28, 28};
+inline constexpr Box kRarityBox{-56, 24, 58, 32};
+inline constexpr Box kLevelBox{-56, -58, 112, 24};
+inline constexpr Box kFrameBox{-60, -65, 120, 130};
+inline constexpr Box kUchoutenBox{30, -60, 30, 30};
+
+// Sort button: symbol 0 sizes the button, the title goes over symbol kSortButtonTitle.
+inline constexpr int kSortButtonTitle = 4;
+inline constexpr Box kSortButtonBox{-70, -25, 140, 50};
+inline constexpr Box kSortTitleBox{-60, -15, 120, 30};
+
+// Item icon.
+inline constexpr int kItemIconSymbols = 8;
+inline constexpr int kItemIconBase = 0;
+inline constexpr int kItemIconIcon = 1;
+inline constexpr int kItemIconFace = 3;
+inline constexpr int kItemIconRarity = 4;
+inline constexpr Box kItemIconBox{-50, -50, 100, 100};
+inline constexpr Box kItemInnerBox{-40, -40, 80, 80};
+
+// Save-to-SD check box: symbol 0 sizes it, the check button goes into symbol kSaveSdCheck.
+inline constexpr int kSaveSdCheck = 2;
+inline constexpr Box kSaveSdBox{-150, -30, 300, 60};
+inline constexpr Box kSaveSdCheckBox{-140, -20, 40, 40};
+
+inline constexpr const char* kCheckOnPicture = "png/button/icon_check.png";
+inline constexpr const char* kCheckOffPicture = "png/button/icon_check_null.png";
+inline constexpr int kAttributes = 5;
+// The attribute icon, 28 × 28.
+std::string attributePicture(int attribute);
+// "png/party/plate_<kind>NNN.png", 120 × 120, kind "z" or "f".
+std::string platePicture(const std::string& kind, int attribute);
+// The item-icon base pictures 0 .. 5, 100 × 100.
+std::string itemBasePicture(int base);
+// The colour an attribute's pictures are drawn in.
+Colour attributeColour(int attribute);
+}  // namespace uikit
 
 }  // namespace sample
