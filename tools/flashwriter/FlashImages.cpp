@@ -107,4 +107,44 @@ std::string sheetPlist(const std::string& textureFile, int textureWidth, int tex
     return x;
 }
 
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("flashwriter: libpng could not start");
+    }
+    std::string out;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("flashwriter: libpng failed");
+    }
+    png_set_write_fn(png, &out, appendPng, nullptr);
+    // libpng itself refuses to write sizes past its user limits; the format allows 2^31 - 1.
+    png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    // Four zero bytes deflated: the filter byte and one pixel of the first row, nothing more.
+    static const png_byte kDeflated[] = {0x78, 0x9c, 0x63, 0x60, 0x60, 0x60, 0x00, 0x00, 0x00, 0x04, 0x00, 0x01};
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IDAT"), kDeflated, sizeof kDeflated);
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+std::string webpClaiming(int width, int height) {
+    if (width < 1 || height < 1 || width > 16384 || height > 16384)
+        throw std::runtime_error("flashwriter: a lossless WebP holds 1 to 16384 pixels per side");
+    auto le32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 24)};
+    };
+    // The lossless header: signature 0x2f, then width - 1 and height - 1 in 14 bits each, alpha used, version 0.
+    const uint32_t bits = static_cast<uint32_t>(width - 1) | static_cast<uint32_t>(height - 1) << 14 | 1u << 28;
+    std::string chunk = "\x2f" + le32(bits) + std::string(5, '\0');
+    std::string body = "WEBP" + std::string("VP8L") + le32(static_cast<uint32_t>(chunk.size())) + chunk;
+    return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
+}
+
 }  // namespace flashwriter
