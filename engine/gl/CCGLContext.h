@@ -67,7 +67,8 @@ public:
     static int maxTextureSize();
 
     // Called in each new context generation once the textures are back (render targets use it to rebuild
-    // their framebuffers). The key identifies the listener for removal; listeners are not owned.
+    // their framebuffers): by a new context itself, after a lost one by the texture reload
+    // (notifyRecreateListeners). The key identifies the listener for removal; listeners are not owned.
     static void addRecreateListener(const void* key, std::function<void()> listener);
     static void removeRecreateListener(const void* key);
     static void notifyRecreateListeners();

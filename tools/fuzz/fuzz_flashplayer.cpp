@@ -32,8 +32,12 @@ std::unique_ptr<CCGLContext> g_gl;
 CCScene* g_scene = nullptr;
 std::string g_file;
 
-// One frame of the director: the scheduler (key tracks, timers), the drawing, the autorelease pool.
-void frame() { CCDirector::sharedDirector()->mainLoop(kFrame); }
+// One frame of the director (the scheduler with key tracks and timers, the drawing, the autorelease
+// pool), then presented as a host does: the GL keeps deleted textures until the frame is flushed.
+void frame() {
+    CCDirector::sharedDirector()->mainLoop(kFrame);
+    g_gl->swapBuffers();
+}
 
 }  // namespace
 
