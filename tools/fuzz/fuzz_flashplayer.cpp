@@ -30,7 +30,12 @@ constexpr unsigned int kMaxScenes = 16;
 
 std::unique_ptr<CCGLContext> g_gl;
 CCScene* g_scene = nullptr;
-std::string g_file;
+std::string g_folder, g_file;
+
+void removeFolder() {
+    std::remove(g_file.c_str());
+    std::remove(g_folder.c_str());
+}
 
 // One frame of the director (the scheduler with key tracks and timers, the drawing, the autorelease
 // pool), then presented as a host does: the GL keeps deleted textures until the frame is flushed.
@@ -53,8 +58,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::fprintf(stderr, "fuzz_flashplayer: no temporary folder\n");
         std::abort();
     }
-    g_file = std::string(folder) + "/input.bin";
-    CCFileUtils::sharedFileUtils()->setSearchPaths({std::string(folder) + "/"});
+    g_folder = folder;
+    g_file = g_folder + "/input.bin";
+    std::atexit(removeFolder);
+    CCFileUtils::sharedFileUtils()->setSearchPaths({g_folder + "/"});
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     view->setFrameSize(kSide, kSide);
     view->setDesignResolutionSize(kSide, kSide, kResolutionShowAll);
