@@ -38,7 +38,8 @@ public:
     // Restarts the frame loop and the sound, posts "APP_ENTER_FOREGROUND", opens a running battle's pause
     // menu, has the push id polled again and cancels the reminders.
     void applicationWillEnterForeground() override;
-    // Rebuilds the Flash and font programs after the host re-created the GL context.
+    // The game's part of the rebuild after the host re-created the GL context: the Flash and the font
+    // programs, once the engine's standard programs are back and before the textures are.
     void applicationDidRecreateGLContext() override;
 
     // The reminders the background would schedule now, in the order they are shown (their ids are their

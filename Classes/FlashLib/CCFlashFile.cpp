@@ -339,7 +339,13 @@ void CCFlashFileParser::readTracks(CCFlashByteReader& r, CCFlashKeyTracks& track
                 try {
                     CCFlashByteReader nameReader = reader(nameOffset);
                     std::size_t stored = 0;
-                    k.value = nameReader.readString("image key name", &stored);
+                    bool endsInZero = false;
+                    k.value = nameReader.readString("image key name", &stored, &endsInZero);
+                    // A zero inside the name stays in it, so that the player refuses the name rather
+                    // than use the part before the zero as a file.
+                    const std::size_t text = stored - (endsInZero ? 1 : 0);
+                    if (k.value.size() < text)
+                        k.value.assign(reinterpret_cast<const char*>(m_data) + nameOffset + 2, text);
                     if (stored > CCFlashFile::kMaxImageKeyNameBytes)
                         *refusal = format("image key name at 0x%x is %zu bytes, more than %zu", nameOffset, stored,
                                           CCFlashFile::kMaxImageKeyNameBytes);

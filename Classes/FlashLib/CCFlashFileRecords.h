@@ -50,7 +50,7 @@ struct CCFlashKeyTracks {
     std::vector<CCFlashKey<CCFlashScaleValue>> scale;
     std::vector<CCFlashKey<CCFlashColorValue>> color;
     std::vector<CCFlashKey<bool>> visibility;
-    std::vector<CCFlashKey<std::string>> image;  // image file names, below "flash/"
+    std::vector<CCFlashKey<std::string>> image;  // image file names, below "flash/" (a zero inside is kept)
     bool empty() const {
         return position.empty() && rotation.empty() && scale.empty() && color.empty() && visibility.empty() &&
                image.empty();

@@ -26,3 +26,9 @@ void CCLogInvariant(const char* file, const char* function, int line, const char
 // Tests capture what went to the error log.
 using CCLogSink = void (*)(const char* tag, const char* message, void* user);
 void CCSetLogSink(CCLogSink sink, void* user);
+
+// How much a line matters: CCLog is Info, CCLogError is Error, CCLogInvariant is Invariant.
+enum class CCLogLevel { Info, Error, Invariant, Silent };
+// Lines below the level are dropped: they reach neither stderr nor the sink. Info (every line) until
+// changed; a fuzz target sets Silent, so that what stands out of its run is the crash report.
+void CCSetLogLevel(CCLogLevel level);

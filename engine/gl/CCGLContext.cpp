@@ -6,10 +6,13 @@
 #include "CCTextureReloadList.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 CCGLContext* g_current = nullptr;
 unsigned int g_generation = 0;
+// Read by picture decoding, which may run on a worker thread.
+std::atomic<int> g_maxTextureSize{0};
 
 struct Listener {
     const void* key;
@@ -27,6 +30,7 @@ CCGLContext::~CCGLContext() {
 
 CCGLContext* CCGLContext::current() { return g_current; }
 unsigned int CCGLContext::generation() { return g_generation; }
+int CCGLContext::maxTextureSize() { return g_maxTextureSize.load(std::memory_order_relaxed); }
 
 void CCGLContext::addRecreateListener(const void* key, std::function<void()> listener) {
     removeRecreateListener(key);
@@ -38,9 +42,24 @@ void CCGLContext::removeRecreateListener(const void* key) {
     l.erase(std::remove_if(l.begin(), l.end(), [key](const Listener& x) { return x.key == key; }), l.end());
 }
 
-void CCGLContext::becameCurrent() {
+void CCGLContext::notifyRecreateListeners() {
+    // A copy: a listener may remove itself.
+    auto copy = listeners();
+    for (auto& l : copy) l.fn();
+}
+
+void CCGLContext::startGeneration() {
     g_current = this;
     ++g_generation;
+    glCheck(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
+    glCheck(glPixelStorei(GL_PACK_ALIGNMENT, 1));
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    g_maxTextureSize.store(side, std::memory_order_relaxed);
+}
+
+void CCGLContext::becameCurrent() {
+    startGeneration();
     reloadEngineObjects();
 }
 
@@ -54,19 +73,15 @@ bool CCGLContext::loseAndRecreate() {
         CCLogError("gl", "the GL context could not be re-created");
         return false;
     }
-    becameCurrent();
+    startGeneration();
     return true;
 }
 
 void CCGLContext::reloadEngineObjects() {
     CCGLStateCache::invalidate();
-    glCheck(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
-    glCheck(glPixelStorei(GL_PACK_ALIGNMENT, 1));
     CCGLProgram::rebuildAllForNewContext();
     CCTextureReloadList::reloadAll();
-    // A copy: a listener may remove itself.
-    auto copy = listeners();
-    for (auto& l : copy) l.fn();
+    notifyRecreateListeners();
 }
 
 std::vector<uint8_t> CCGLContext::readPixels(int x, int y, int width, int height) const {

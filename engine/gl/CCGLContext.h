@@ -3,8 +3,11 @@
 // framebuffer object) or a window (SDL2). Drawing code is the same for both.
 //
 // One context is live at a time. Every creation (and every lose-and-recreate) starts a new context
-// generation: GL names made in an earlier generation are dead and must not be deleted, and the engine's
-// programs, textures and render targets are rebuilt in place, so objects that hold them stay valid.
+// generation: GL names made in an earlier generation are dead and must not be deleted. A new context
+// rebuilds the engine's programs, textures and render targets of earlier generations in place, so
+// objects that hold them stay valid. A re-created one (loseAndRecreate) leaves that to the renderer's
+// surface entry, which rebuilds in its own order with the game's objects in between
+// (CCApplication::rebuildGLObjects).
 
 #include "CCGL.h"
 #include "CCGeometry.h"
@@ -45,8 +48,7 @@ public:
     virtual bool isHeadless() const = 0;
 
     // Drops the GL context with every object in it and creates a new one, as a host does when the
-    // surface is re-created. The engine's objects are rebuilt (see reloadEngineObjects); false when no
-    // new context could be made.
+    // surface is re-created. Nothing is rebuilt yet; false when no new context could be made.
     bool loseAndRecreate();
 
     // RGBA8 pixels of the rectangle in framebuffer coordinates (origin bottom-left), rows bottom first.
@@ -61,12 +63,15 @@ public:
     static bool hasCurrent() { return current() != nullptr; }
     // Counts context creations; 0 before the first one.
     static unsigned int generation();
+    // GL_MAX_TEXTURE_SIZE of the latest context; 0 before the first one. Safe from any thread.
+    static int maxTextureSize();
 
-    // Called after each new context generation, after the engine's own programs and textures were
-    // rebuilt (render targets use it to rebuild their framebuffers). The key identifies the listener
-    // for removal; listeners are not owned.
+    // Called in each new context generation once the textures are back (render targets use it to rebuild
+    // their framebuffers): by a new context itself, after a lost one by the texture reload
+    // (notifyRecreateListeners). The key identifies the listener for removal; listeners are not owned.
     static void addRecreateListener(const void* key, std::function<void()> listener);
     static void removeRecreateListener(const void* key);
+    static void notifyRecreateListeners();
 
 protected:
     CCGLContext() = default;
@@ -78,5 +83,7 @@ protected:
     void willDestroy();
 
 private:
+    // The context's own defaults, in every new generation.
+    void startGeneration();
     static void reloadEngineObjects();
 };

@@ -69,7 +69,8 @@ public:
     // Compiler and linker messages of the last build.
     const std::string& getLog() const { return m_log; }
 
-    // Rebuilds every linked program of an earlier context generation (the context calls this).
+    // Rebuilds every linked program of an earlier context generation (a new context and the renderer's
+    // rebuild after a lost one call this).
     static void rebuildAllForNewContext();
 
 protected:

@@ -20,7 +20,18 @@ public:
     // Launches: calls applicationDidFinishLaunching and returns its result.
     bool run();
 
-    // After the host re-created a lost GL context and the engine rebuilt its own GL objects, before
-    // "event_come_to_foreground" is posted: the game rebuilds the GL objects it owns. Nothing by default.
+    // Called by rebuildGLObjects once the engine's standard programs are back: the game rebuilds the GL
+    // programs it owns. Nothing by default.
     virtual void applicationDidRecreateGLContext() {}
+
+    // What the renderer's surface entry does after the host re-created a lost GL context, in this order:
+    //   1. the GL state cache is invalidated (it describes the dead context);
+    //   2. the engine's standard programs are reloaded;
+    //   3. the application reloads its own programs (applicationDidRecreateGLContext), when there is one;
+    //   4. any other program of the dead context (held only by nodes) is rebuilt from its sources;
+    //   5. every texture on the reload list is reloaded, then the recreate listeners run (render targets
+    //      rebuild their framebuffers);
+    //   6. "event_come_to_foreground" is posted (whoever keeps vertex buffers on the GPU rebuilds them);
+    //   7. the director's GL defaults are restored.
+    static void rebuildGLObjects(CCApplication* application);
 };

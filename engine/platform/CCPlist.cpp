@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
@@ -192,8 +193,17 @@ PlistHolder parse(const char* data, std::size_t size, const std::string& origin)
         CCLogError(kTag, "%s: %zu bytes is too large for a property list", origin.c_str(), size);
         return nullptr;
     }
+    // XML allows no zero byte, and libplist aborts the process on a key or string that holds one. Zero
+    // bytes that only end the text (a C string's terminator) are left out.
+    std::size_t length = size;
+    while (length > 0 && data[length - 1] == '\0') --length;
+    if (const void* zero = std::memchr(data, 0, length)) {
+        CCLogError(kTag, "%s: a zero byte at offset %td, not a readable XML property list", origin.c_str(),
+                   static_cast<const char*>(zero) - data);
+        return nullptr;
+    }
     plist_t root = nullptr;
-    plist_from_xml(data, static_cast<uint32_t>(size), &root);
+    plist_from_xml(data, static_cast<uint32_t>(length), &root);
     if (!root) {
         CCLogError(kTag, "%s: not a readable XML property list (%zu bytes)", origin.c_str(), size);
         return nullptr;

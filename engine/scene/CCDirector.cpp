@@ -237,6 +237,13 @@ void CCDirector::drawScene() {
     if (m_pRunningScene) m_pRunningScene->visit();
 }
 
+void CCDirector::setGLDefaultValues() {
+    if (!CCGLContext::hasCurrent()) return;
+    CCGLStateCache::blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glCheck(glDisable(GL_DEPTH_TEST));
+    glCheck(glClearColor(0, 0, 0, 1));
+}
+
 // --- the window --------------------------------------------------------------------------------------------------
 
 void CCDirector::setOpenGLView(CCEGLView* view) {

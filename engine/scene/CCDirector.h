@@ -69,6 +69,9 @@ public:
     void mainLoop(float dt);
     // Visits the running scene; drawing code adds clearing and presenting around it.
     virtual void drawScene();
+    // The GL state every frame starts from (a new context has GL's own): blending on with the
+    // premultiplied function, no depth test, cleared to opaque black. Nothing without a context.
+    void setGLDefaultValues();
     double getAnimationInterval() const { return m_dAnimationInterval; }
     // Seconds per frame; 1/60 until the game sets its own.
     void setAnimationInterval(double interval);

@@ -1,5 +1,6 @@
 #include "CCImage.h"
 
+#include "CCGLContext.h"
 #include "CCLog.h"
 
 #include <png.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <new>
 
 namespace {
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -24,6 +26,23 @@ void premultiply(CCImagePixels& p) {
     p.premultiplied = true;
 }
 
+// The header's size against the GL's texture limit (when a context has told it) and the pixel budget;
+// false with the reason in error.
+bool sizeAllowed(long long width, long long height, std::string& error) {
+    const int side = CCGLContext::maxTextureSize();
+    if (side > 0 && (width > side || height > side)) {
+        error = std::to_string(width) + " x " + std::to_string(height) + " pixels exceed the GL limit of " +
+                std::to_string(side) + " per side";
+        return false;
+    }
+    if (width * height > CCImage::kMaxPixels) {
+        error = std::to_string(width) + " x " + std::to_string(height) + " pixels exceed the limit of " +
+                std::to_string(CCImage::kMaxPixels) + " pixels";
+        return false;
+    }
+    return true;
+}
+
 bool decodePng(const void* data, size_t length, CCImagePixels& out, std::string& error) {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -32,11 +51,20 @@ bool decodePng(const void* data, size_t length, CCImagePixels& out, std::string&
         error = image.message;
         return false;
     }
+    if (!sizeAllowed(image.width, image.height, error)) {
+        png_image_free(&image);
+        return false;
+    }
     out.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
-    out.rgba.assign(PNG_IMAGE_SIZE(image), 0);
+    try {
+        out.rgba.assign(PNG_IMAGE_SIZE(image), 0);
+    } catch (...) {
+        png_image_free(&image);
+        throw;
+    }
     if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
         error = image.message;
         png_image_free(&image);
@@ -51,6 +79,7 @@ bool decodeWebp(const void* data, size_t length, CCImagePixels& out, std::string
         error = "not a readable WebP bit stream";
         return false;
     }
+    if (!sizeAllowed(features.width, features.height, error)) return false;
     int w = 0, h = 0;
     uint8_t* rgba = WebPDecodeRGBA(static_cast<const uint8_t*>(data), length, &w, &h);
     if (!rgba) {
@@ -60,7 +89,12 @@ bool decodeWebp(const void* data, size_t length, CCImagePixels& out, std::string
     out.width = w;
     out.height = h;
     out.hasAlpha = features.has_alpha != 0;
-    out.rgba.assign(rgba, rgba + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    try {
+        out.rgba.assign(rgba, rgba + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    } catch (...) {
+        WebPFree(rgba);
+        throw;
+    }
     WebPFree(rgba);
     return true;
 }
@@ -77,12 +111,18 @@ CCImage::Format CCImage::detectFormat(const void* data, size_t length) {
 bool CCImage::decode(const void* data, size_t length, CCImagePixels& out, std::string& error) {
     out = CCImagePixels();
     bool ok = false;
-    switch (detectFormat(data, length)) {
-        case Format::Png: ok = decodePng(data, length, out, error); break;
-        case Format::Webp: ok = decodeWebp(data, length, out, error); break;
-        case Format::Unknown:
-            error = "neither a PNG nor a WebP signature (" + std::to_string(length) + " bytes)";
-            return false;
+    try {
+        switch (detectFormat(data, length)) {
+            case Format::Png: ok = decodePng(data, length, out, error); break;
+            case Format::Webp: ok = decodeWebp(data, length, out, error); break;
+            case Format::Unknown:
+                error = "neither a PNG nor a WebP signature (" + std::to_string(length) + " bytes)";
+                return false;
+        }
+    } catch (const std::bad_alloc&) {
+        error = "no memory for " + std::to_string(out.width) + " x " + std::to_string(out.height) + " pixels";
+        out = CCImagePixels();
+        return false;
     }
     if (!ok) return false;
     if (out.width <= 0 || out.height <= 0) {
@@ -100,7 +140,12 @@ bool CCImage::readFileBytes(const std::string& path, std::vector<uint8_t>& out) 
     auto size = in.tellg();
     if (size < 0) return false;
     in.seekg(0);
-    out.resize(static_cast<size_t>(size));
+    try {
+        out.resize(static_cast<size_t>(size));
+    } catch (const std::exception&) {  // bad_alloc or length_error: a file larger than memory
+        out.clear();
+        return false;
+    }
     in.read(reinterpret_cast<char*>(out.data()), size);
     return static_cast<bool>(in) || in.eof();
 }

@@ -1,6 +1,10 @@
 #pragma once
 // A decoded picture: RGBA8 pixels, top row first. PNG (libpng) and WebP (libwebp) are recognised by
 // their signatures. Decoding premultiplies the colour by alpha, as the engine's blending expects.
+//
+// Pictures come from downloaded files, and a header of a few bytes can claim any size. Decoding reads the
+// header first and refuses, before anything is allocated, a picture wider or higher than the GL's
+// maximum texture size (it could never become a texture) or with more pixels than kMaxPixels.
 
 #include "CCObject.h"
 
@@ -20,6 +24,9 @@ struct CCImagePixels {
 class CCImage : public CCObject {
 public:
     enum class Format { Png, Webp, Unknown };
+
+    // 64 MiB of RGBA8 pixels: far above any picture of the game, far below what would exhaust a device.
+    static constexpr long long kMaxPixels = 4096LL * 4096;
 
     CREATE_FUNC(CCImage);
     bool init() { return true; }
@@ -43,7 +50,8 @@ public:
     [[nodiscard]] bool saveToFile(const std::string& path, bool forceOpaque = false) const;
 
     static Format detectFormat(const void* data, size_t length);
-    // Decodes PNG or WebP from memory into premultiplied pixels; false with the reason in error.
+    // Decodes PNG or WebP from memory into premultiplied pixels; false with the reason in error. Pictures
+    // past the limits above are refused from their header, and running out of memory is a failure too.
     static bool decode(const void* data, size_t length, CCImagePixels& out, std::string& error);
     // PNG bytes of RGBA8 pixels (top row first); empty on failure.
     static std::vector<uint8_t> encodePNG(const uint8_t* rgba, int width, int height, bool forceOpaque = false);

@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "CCFileUtils.h"
+#include "CCGLContext.h"
 #include "CCImage.h"
 #include "CCLog.h"
 #include "CCScheduler.h"
@@ -249,4 +250,7 @@ void CCTextureCache::processAsyncResults(float) {
     }
 }
 
-void CCTextureCache::reloadAllTextures() { CCTextureReloadList::reloadAll(); }
+void CCTextureCache::reloadAllTextures() {
+    CCTextureReloadList::reloadAll();
+    CCGLContext::notifyRecreateListeners();
+}

@@ -53,7 +53,9 @@ public:
     // scheduler calls it each frame while requests are pending.
     void processAsyncResults(float dt = 0);
 
-    // New GL names for every texture on the reload list (a new context does this by itself).
+    // New GL names for every texture on the reload list, cached or not, then the recreate listeners
+    // rebuild what they keep around theirs (render targets' framebuffers). A new context does this by
+    // itself; after a lost one the renderer's rebuild calls it.
     void reloadAllTextures();
 
 protected:

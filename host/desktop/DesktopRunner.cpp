@@ -8,7 +8,6 @@
 #include "CCFileUtils.h"
 #include "CCImage.h"
 #include "CCLog.h"
-#include "CCNotificationCenter.h"
 #include "DesktopHost.h"
 
 #include <algorithm>
@@ -93,10 +92,7 @@ bool DesktopRunner::surfaceCreated(int width, int height) {
         }
         return true;
     }
-    // The engine's own GL objects were rebuilt by the context; the game's follow, then whoever keeps
-    // buffers on the GPU hears about it.
-    if (m_application) m_application->applicationDidRecreateGLContext();
-    CCNotificationCenter::sharedNotificationCenter()->postNotification("event_come_to_foreground");
+    CCApplication::rebuildGLObjects(m_application.get());
     return true;
 }
 

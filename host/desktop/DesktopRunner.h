@@ -42,7 +42,8 @@ public:
     void loadLibrary();
     // The renderer's surface entry, with the surface size in pixels. First call: the frame size is set
     // and the application is created and launched; false when that fails. Later calls (a re-created GL
-    // context): the application rebuilds its GL objects and "event_come_to_foreground" is posted.
+    // context): the engine's and the application's GL objects are rebuilt and "event_come_to_foreground"
+    // is posted (CCApplication::rebuildGLObjects).
     bool surfaceCreated(int width, int height);
     void enterBackground();
     void enterForeground();

@@ -21,6 +21,13 @@
 #include "CCFileUtils.h"
 #include "CCFlashPlayer.h"
 #include "CCGLProgram.h"
+#include "CCClippingNode.h"
+#include "CCImage.h"
+#include "CCLabelTTF.h"
+#include "CCSprite.h"
+#include "FlashFileWriter.h"
+#include "FlashImages.h"
+#include "GLTestSupport.h"
 #include "CCNotificationCenter.h"
 #include "CCScene.h"
 #include "CCUserDefault.h"
@@ -345,6 +352,68 @@ TEST_F(Lifecycle, aLostContextRebuildsTheFlashProgramsBeforeTheForegroundEventIs
     EXPECT_EQ(gray, CCFlashPlayer::getShaderProgram(CCFlashPlayer::kShaderGray)) << "rebuilt in place";
     EXPECT_NE(0u, before);
     CCNotificationCenter::sharedNotificationCenter()->removeObserver(&probe, "event_come_to_foreground");
+}
+
+// Sprites, a label, a clipping node with an alpha-tested stencil and a tinted animation: every kind of GL
+// object the game keeps across frames.
+CCScene* sceneOfEveryDrawing(const std::string& assets) {
+    CCScene* scene = CCScene::create();
+    CCSprite* picture = CCSprite::create((assets + "/pics/stripes.png").c_str());
+    picture->setPosition(ccp(120, 900));
+    scene->addChild(picture);
+    CCLabelTTF* label = CCLabelTTF::create("第壹隊", "", 40);
+    label->setPosition(ccp(320, 700));
+    scene->addChild(label);
+    CCSprite* stencil = CCSprite::create((assets + "/pics/stripes.png").c_str());
+    stencil->setScale(4);
+    CCClippingNode* clip = CCClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.5f);
+    clip->setPosition(ccp(320, 450));
+    CCSprite* inside = CCSprite::create((assets + "/pics/stripes.png").c_str());
+    inside->setScale(8);
+    inside->setRotation(45);
+    clip->addChild(inside);
+    scene->addChild(clip);
+    CCFlashPlayer* animation = CCFlashPlayer::create("every");
+    if (animation) {
+        animation->setSceneForIndex(0);
+        scene->addChild(animation);
+    }
+    return scene;
+}
+
+std::vector<uint8_t> screenshotPixels(const std::string& path) {
+    CCRefPtr<CCImage> image = CCImage::create();
+    if (!image->initWithImageFile(path)) return {};
+    return image->getData();
+}
+
+TEST_F(Lifecycle, aSceneDrawsTheSameAfterTheGLContextIsLost) {
+    // Opaque and transparent stripes, so that the stencil's alpha test matters.
+    assets.write("pics/stripes.png", [] {
+        auto bytes = lvtest::makePNG(16, 16, [](int x, int y) {
+            return x % 4 < 2 ? ccc4(255, 200, 0, 255) : ccc4(0, 80, 255, y < 8 ? 0 : 128);
+        });
+        return std::string(bytes.begin(), bytes.end());
+    }());
+    flashwriter::FlashFileWriter w;
+    auto red = w.addImage({.name = "red", .data = flashwriter::solidPng(40, 30, {255, 0, 0, 255})});
+    auto green = w.addImage({.name = "green", .data = flashwriter::solidWebp(20, 50, {0, 255, 0, 200})});
+    flashwriter::Scene& s = w.addScene("main", 30);
+    s.layers.push_back(flashwriter::Layer::graphic("a", red).at(450, 200));
+    s.layers.push_back(flashwriter::Layer::graphic("b", green).at(470, 210).tinted({1, 0.5f, 1, 1}, {0, 0, 0.5f, 0}));
+    assets.write("flash/every.bin", w.build());
+    launch();
+    EXPECT_EQ(0, play("1 quit\n"));
+    CCDirector::sharedDirector()->replaceScene(sceneOfEveryDrawing(assets.str()));
+    const std::string before = data.str() + "/before.png", after = data.str() + "/after.png";
+    const unsigned int at = runner->framesDone() + 2;
+    EXPECT_EQ(0, play(std::to_string(at) + " screenshot " + before + "\n" + std::to_string(at) + " context-lost\n" +
+                      std::to_string(at) + " screenshot " + after + "\n" + std::to_string(at + 1) + " quit\n"));
+    const std::vector<uint8_t> first = screenshotPixels(before), second = screenshotPixels(after);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.size(), second.size());
+    EXPECT_TRUE(first == second) << "see " << before << " and " << after;
 }
 
 TEST_F(Lifecycle, theExitEndsTheAudioAndReleasesTheFlashPrograms) {

@@ -198,6 +198,38 @@ TEST_F(TrackBuilderTest, imageKeysChangeTheSpritesPictureAndAreIgnoredOnClips) {
     EXPECT_EQ(player->getObjectFromIndex(1)->numberOfRunningActions(), 0u);
 }
 
+TEST_F(TrackBuilderTest, imageKeyNamesThatCouldLeaveThePictureFolderGetNoPicture) {
+    // Each name would reach a green picture if it were used as given.
+    writeFile("outside.png", solid(8, 8, {0, 255, 0, 255}));
+    writeFile("flash/png/second.png", solid(8, 8, {0, 255, 0, 255}));
+    struct Case {
+        std::string name;
+        const char* reason;
+    } cases[] = {
+        {"../outside.png", "holds \"..\""},
+        {"png/../../outside.png", "holds \"..\""},
+        {dir.str() + "/outside.png", "is absolute"},
+        {"png\\second.png", "holds a backslash"},
+        {std::string("png/second.png\0x", 16), "holds a zero byte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        FlashFileWriter w;
+        ImageId img = w.addImage({.name = "first", .data = solidPng(8, 8, {255, 0, 0, 255})});
+        Tracks t;
+        t.image = {{.frames = 5, .name = c.name}};
+        w.addScene("s", 30).layers.push_back(Layer::graphic("g", img).at(100, 100).withTracks(t));
+        CCFlashPlayer* player = load("names", w);
+        ASSERT_TRUE(player);
+        lvtest::LogCapture log;
+        player->setSceneForIndex(0);
+        EXPECT_TRUE(log.contains(c.reason));
+        step(7);
+        EXPECT_TRUE(near(drawAndRead(100, 100), ccc4(255, 0, 0, 255))) << "the key only waits";
+        scene->removeChild(player, true);
+    }
+}
+
 TEST_F(TrackBuilderTest, colourKeysAreIgnoredByNodesWithoutFlashColours) {
     CCNode* plain = CCNode::create();
     scene->addChild(plain);

@@ -1,6 +1,7 @@
 #include "GLTestSupport.h"
 
 #include "CCAnimationCache.h"
+#include "CCApplication.h"
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
@@ -107,7 +108,11 @@ bool HeadlessGL::savePNG(const std::string& path) const {
     return static_cast<bool>(out);
 }
 
-bool HeadlessGL::loseContext() { return m_context && m_context->loseAndRecreate(); }
+bool HeadlessGL::loseContext() {
+    if (!m_context || !m_context->loseAndRecreate()) return false;
+    CCApplication::rebuildGLObjects(CCApplication::sharedApplication());
+    return true;
+}
 
 namespace {
 std::vector<uint8_t> pixelsOf(int width, int height, const std::function<ccColor4B(int, int)>& pixel) {

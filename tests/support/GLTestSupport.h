@@ -60,8 +60,8 @@ public:
     // Writes the frame as a PNG (top row first, alpha as drawn) for looking at a failing test.
     bool savePNG(const std::string& path) const;
 
-    // Drops and re-creates the GL context (as after the host lost its surface); the engine rebuilds
-    // its programs and reloads its textures.
+    // Drops and re-creates the GL context (as after the host lost its surface) and rebuilds as the
+    // renderer does on a device (CCApplication::rebuildGLObjects, with the shared application if any).
     bool loseContext();
 
     // Empties the engine's texture, sprite-frame, animation and program caches.

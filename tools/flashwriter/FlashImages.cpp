@@ -20,31 +20,40 @@ void appendPng(png_structp png, png_bytep data, png_size_t length) {
     out->append(reinterpret_cast<const char*>(data), length);
 }
 
+// libpng's write state, writing into out. Users set their error return with setjmp(png_jmpbuf(png)).
+struct PngWriter {
+    explicit PngWriter(std::string& out) {
+        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        info = png ? png_create_info_struct(png) : nullptr;
+        if (!png || !info) {
+            png_destroy_write_struct(&png, &info);
+            throw std::runtime_error("flashwriter: libpng could not start");
+        }
+        png_set_write_fn(png, &out, appendPng, nullptr);
+    }
+    ~PngWriter() { png_destroy_write_struct(&png, &info); }
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+};
+
 }  // namespace
 
 std::string encodePng(int width, int height, const std::vector<Pixel>& pixels) {
     checkSize(width, height, pixels);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("flashwriter: libpng could not start");
-    }
     std::string out;
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("flashwriter: libpng failed");
-    }
-    png_set_write_fn(png, &out, appendPng, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
+    PngWriter w(out);
+    if (setjmp(png_jmpbuf(w.png))) throw std::runtime_error("flashwriter: libpng failed");
+    png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     for (int y = 0; y < height; ++y)
         rows[static_cast<std::size_t>(y)] =
             reinterpret_cast<png_bytep>(const_cast<Pixel*>(pixels.data() + static_cast<std::size_t>(y) * width));
-    png_set_rows(png, info, rows.data());
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&png, &info);
+    png_set_rows(w.png, w.info, rows.data());
+    png_write_png(w.png, w.info, PNG_TRANSFORM_IDENTITY, nullptr);
     return out;
 }
 
@@ -105,6 +114,36 @@ std::string sheetPlist(const std::string& textureFile, int textureWidth, int tex
     x += buf;
     x += "<key>textureFileName</key>\n<string>" + escape(textureFile) + "</string>\n</dict>\n</dict>\n</plist>\n";
     return x;
+}
+
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    std::string out;
+    PngWriter w(out);
+    if (setjmp(png_jmpbuf(w.png))) throw std::runtime_error("flashwriter: libpng failed");
+    // libpng itself refuses to write sizes past its user limits; the format allows 2^31 - 1.
+    png_set_user_limits(w.png, 0x7fffffff, 0x7fffffff);
+    png_set_IHDR(w.png, w.info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(w.png, w.info);
+    // Four zero bytes deflated: the filter byte and one pixel of the first row, nothing more.
+    static const png_byte kDeflated[] = {0x78, 0x9c, 0x63, 0x60, 0x60, 0x60, 0x00, 0x00, 0x00, 0x04, 0x00, 0x01};
+    png_write_chunk(w.png, reinterpret_cast<png_const_bytep>("IDAT"), kDeflated, sizeof kDeflated);
+    png_write_chunk(w.png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
+    return out;
+}
+
+std::string webpClaiming(int width, int height) {
+    if (width < 1 || height < 1 || width > 16384 || height > 16384)
+        throw std::runtime_error("flashwriter: a lossless WebP holds 1 to 16384 pixels per side");
+    auto le32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 24)};
+    };
+    // The lossless header: signature 0x2f, then width - 1 and height - 1 in 14 bits each, alpha used, version 0.
+    const uint32_t bits = static_cast<uint32_t>(width - 1) | static_cast<uint32_t>(height - 1) << 14 | 1u << 28;
+    std::string chunk = "\x2f" + le32(bits) + std::string(5, '\0');
+    std::string body = "WEBP" + std::string("VP8L") + le32(static_cast<uint32_t>(chunk.size())) + chunk;
+    return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
 }
 
 }  // namespace flashwriter

@@ -20,6 +20,11 @@ std::string encodeWebp(int width, int height, const std::vector<Pixel>& pixels);
 std::string solidPng(int width, int height, Pixel colour);
 std::string solidWebp(int width, int height, Pixel colour);
 
+// Hostile pictures: a valid header claiming width × height with almost no pixel data after it (the PNG is
+// 69 bytes; the WebP, lossless, at most 16384 per side, 30 bytes).
+std::string pngClaiming(uint32_t width, uint32_t height);
+std::string webpClaiming(int width, int height);
+
 // One frame of a sprite sheet, in the sheet image's pixels (y downward from the top).
 struct SheetFrame {
     std::string name;

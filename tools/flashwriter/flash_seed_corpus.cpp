@@ -1,7 +1,9 @@
-// Writes the seed corpus of the animation file fuzzer: small files covering every layer kind, both
-// sheet kinds, embedded pictures, key tracks, events, masks and nested definitions.
+// Writes the seed corpus of the animation fuzzers: small files covering every layer kind, both sheet
+// kinds, embedded pictures, key tracks, events, masks and nested definitions, and hostile ones: pictures
+// whose header claims a size no texture holds, image key names that climb out of the picture folder.
 //
 //   flash_seed_corpus tests/fuzz/corpus/flashfile
+//   flash_seed_corpus tests/fuzz/corpus/flashplayer
 
 #include "FlashFileWriter.h"
 #include "FlashImages.h"
@@ -97,6 +99,33 @@ const std::vector<Seed> kSeeds = {
          ClipId middle = w.addClip({Layer::movieClip("inner", inner), Layer::graphic("side", img)});
          ClipId outer = w.addClip({Layer::movieClip("middle", middle)});
          w.addScene("n", 30).layers.push_back(Layer::movieClip("outer", outer));
+     }},
+    {"huge_pictures.bin",
+     [](FlashFileWriter& w) {
+         ImageId png = w.addImage({.name = "png", .data = pngClaiming(32767, 32767)});
+         ImageId webp = w.addImage({.name = "webp", .data = webpClaiming(16384, 16384)});
+         ImageId good = w.addImage({.name = "good", .data = solidPng(2, 2, {255, 0, 0, 255})});
+         Scene& s = w.addScene("s", 5);
+         s.layers.push_back(Layer::graphic("png", png));
+         s.layers.push_back(Layer::graphic("webp", webp));
+         s.layers.push_back(Layer::graphic("good", good));
+     }},
+    {"huge_sheet.bin",
+     [](FlashFileWriter& w) {
+         w.setEmbeddedSheet(sheetPlist("sheet.png", 32767, 32767, {{.name = "f", .width = 1, .height = 1}}),
+                            pngClaiming(32767, 32767));
+         ImageId f = w.addImage({.name = "f"});
+         w.addScene("s", 5).layers.push_back(Layer::graphic("g", f));
+     }},
+    {"image_key_names.bin",
+     [](FlashFileWriter& w) {
+         ImageId img = w.addImage({.name = "a", .data = solidPng(2, 2, {0, 0, 255, 255})});
+         Tracks t;
+         t.image = {{.frames = 1, .name = "../../etc/passwd"},
+                    {.frames = 1, .name = "/etc/passwd"},
+                    {.frames = 1, .name = "png\\a.png"},
+                    {.frames = 1, .name = std::string("png/a.png\0../x", 15)}};
+         w.addScene("s", 10).layers.push_back(Layer::graphic("g", img).withTracks(t));
      }},
 };
 

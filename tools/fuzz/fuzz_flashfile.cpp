@@ -2,6 +2,7 @@
 // record, name and picture view is touched.
 
 #include "CCFlashFile.h"
+#include "CCLog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,12 @@ void walk(const CCFlashLayerRecord& layer, int depth) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Every rejected input logs why; over millions of inputs only a crash report should show.
+    CCSetLogLevel(CCLogLevel::Silent);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     auto file = CCFlashFile::parse(std::vector<uint8_t>(data, data + size), "fuzz");

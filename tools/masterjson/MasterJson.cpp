@@ -238,6 +238,14 @@ bool tableRows(ParameterBase* table, std::vector<ParameterBase*>* rows) {
         for (const CCDictElement& e : *dictionary) rows->push_back(dynamic_cast<ParameterBase*>(e.getObject()));
         return true;
     }
+    if (fields[0].type == 10) {
+        // A table that is one object of rows (the summon charms) lists that object as its one row. Every
+        // Row<T> holds its row as a CCRefPtr<T>, one pointer to a ParameterBase subclass of single descent.
+        auto* row = static_cast<CCRefPtr<ParameterBase>*>(member)->get();
+        if (!row) return false;
+        rows->push_back(row);
+        return true;
+    }
     if (fields[0].type == 12) {
         CCArray* array = static_cast<CCRefPtr<CCArray>*>(member)->get();
         if (!array) return false;
@@ -253,8 +261,9 @@ std::string syntheticTableJson(MasterFileTypes type, const Sizes& sizes) {
     ParameterBase* table = tableClass->create();
     const ParameterVar& member = table->_getClassVarList().front();
     SyntheticWriter writer(sizes);
-    return "{\"" + std::string(member.name) + "\":" + writer.rows(member.factory, member.type == 11, sizes.rows, 0) +
-           "}";
+    const std::string body = member.type == 10 ? writer.row(member.factory, 0, "1")
+                                               : writer.rows(member.factory, member.type == 11, sizes.rows, 0);
+    return "{\"" + std::string(member.name) + "\":" + body + "}";
 }
 
 }  // namespace masterjson

@@ -3,6 +3,8 @@
 #include "CCValue.h"
 #include "CampaignInfo.h"
 #include "GameManager.h"
+#include "PlayerInfo.h"
+#include "UserInfo.h"
 #include "ParameterPeriodBase.h"
 
 int GemGachaCampaignInfo::getUsedCount() const {

@@ -1,6 +1,8 @@
 #include "NewInformation.h"
 
 #include "GameManager.h"
+#include "PlayerInfo.h"
+#include "UserInfo.h"
 #include "MansionInfos.h"
 
 int NewInformation::getMaxMaterialTime() const {

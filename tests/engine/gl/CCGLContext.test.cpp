@@ -1,5 +1,6 @@
 #include "CCGLContext.h"
 
+#include "CCTextureCache.h"
 #include "GLTestSupport.h"
 #include "TestSupport.h"
 
@@ -33,22 +34,29 @@ TEST(GLContext, a_headless_context_draws_into_rgba8_with_a_24_8_depth_stencil_bu
     EXPECT_FALSE(CCGLContext::hasCurrent());
 }
 
-TEST(GLContext, losing_the_context_starts_a_new_generation_and_tells_the_listeners) {
+TEST(GLContext, losing_the_context_starts_a_new_generation_and_the_rebuild_tells_the_listeners) {
     auto ctx = CCGLContext::createHeadless(8, 8);
     ASSERT_NE(ctx, nullptr);
     unsigned int generation = CCGLContext::generation();
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    EXPECT_EQ(CCGLContext::maxTextureSize(), side);
     int calls = 0;
     CCGLContext::addRecreateListener(&calls, [&calls] { ++calls; });
     GLuint texture = 0;
     glGenTextures(1, &texture);
     ASSERT_TRUE(ctx->loseAndRecreate());
     EXPECT_EQ(CCGLContext::generation(), generation + 1);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 0) << "the renderer's rebuild tells them, after the textures";
     EXPECT_FALSE(glIsTexture(texture)) << "objects of the old context are gone";
     EXPECT_EQ(ctx->getFrameSize(), CCSize(8, 8));
+    CCTextureCache::sharedTextureCache()->reloadAllTextures();
+    EXPECT_EQ(calls, 1);
     CCGLContext::removeRecreateListener(&calls);
     ASSERT_TRUE(ctx->loseAndRecreate());
+    CCTextureCache::sharedTextureCache()->reloadAllTextures();
     EXPECT_EQ(calls, 1);
+    CCTextureCache::purgeSharedTextureCache();
 }
 
 TEST(GLContext, a_window_context_draws_and_reads_back_like_the_headless_one) {

@@ -180,6 +180,20 @@ TEST_F(PlistTest, hostileNestingIsRefusedInsteadOfExhaustingTheStack) {
     EXPECT_FALSE(log.lines().empty());
 }
 
+TEST_F(PlistTest, aZeroByteInAKeyOrAStringIsRefusedAndOnlyEndingZerosAreLeftOut) {
+    using namespace std::string_literals;
+    const std::string head = "<plist version=\"1.0\"><dict><key>", tail = "</string></dict></plist>";
+    for (const std::string& xml : {head + "a\0b</key><string>x"s + tail, head + "a</key><string>x\0y"s + tail}) {
+        lvtest::LogCapture log;
+        EXPECT_EQ(nullptr, files()->createCCDictionaryWithContentsOfData(xml.data(), xml.size()));
+        EXPECT_TRUE(log.contains("a zero byte at offset " + std::to_string(xml.find('\0'))));
+    }
+    const std::string terminated = head + "a</key><string>x" + tail + "\0\0"s;
+    CCDictionary* read = files()->createCCDictionaryWithContentsOfData(terminated.data(), terminated.size());
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ("x", read->valueForKey("a")->getString());
+}
+
 TEST_F(PlistTest, anObjectWithNoPropertyListFormRefusesTheWriteAndKeepsTheOldFile) {
     struct Opaque : CCObject {};
     const std::string path = dir.str() + "/eventinformation.bin";

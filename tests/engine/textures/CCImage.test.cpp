@@ -1,5 +1,7 @@
 #include "CCImage.h"
 
+#include "CCGLContext.h"
+
 #include "GLTestSupport.h"
 #include "TestSupport.h"
 
@@ -57,6 +59,23 @@ TEST(Image, unreadable_or_undecodable_input_fails_with_the_reason_logged) {
     png.resize(png.size() / 2);  // cut short
     EXPECT_FALSE(image->initWithImageData(png.data(), png.size()));
     EXPECT_EQ(image->getWidth(), 0);
+}
+
+class ImageWithGL : public lvtest::GLTest {};
+
+TEST_F(ImageWithGL, a_picture_as_wide_as_the_gl_allows_decodes_and_one_pixel_wider_is_refused) {
+    const int side = CCGLContext::maxTextureSize();
+    ASSERT_GT(side, 0);
+    for (int width : {side, side + 1}) {
+        auto bytes = lvtest::makeSolidPNG(width, 1, ccc4(0, 0, 255, 255));
+        lvtest::LogCapture log;
+        CCRefPtr<CCImage> image = CCImage::create();
+        const bool fits = width <= side;
+        EXPECT_EQ(fits, image->initWithImageData(bytes.data(), bytes.size())) << width;
+        EXPECT_EQ(fits ? width : 0, image->getWidth());
+        EXPECT_EQ(!fits, log.contains(std::to_string(width) + " x 1 pixels exceed the GL limit of " +
+                                      std::to_string(side) + " per side"));
+    }
 }
 
 TEST(Image, saving_with_forced_opacity_writes_alpha_255) {
