@@ -1,7 +1,7 @@
 // A 1000-node animation (50 clips of 19 pictures each, every node with looping key tracks) stepped and
 // drawn for 300 frames on the headless context. Reports, per frame: the logic time (the scheduler step
 // that runs every key track), the draw time (visit and GL work, finished with glFinish) and the heap
-// allocations of a steady frame, counted by this program's own operator new.
+// allocations of a steady frame, counted through the replaced global operator new.
 
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
@@ -13,40 +13,15 @@
 #include "CCGLStateCache.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
+#include "CountingAllocator.h"
 #include "FlashFileWriter.h"
 #include "FlashImages.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<unsigned long> g_allocations{0};
-
-}  // namespace
-
-namespace {
-// Not inlined into the operators, so the compiler does not pair malloc and free across them.
-[[gnu::noinline]] void releaseBlock(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { releaseBlock(p); }
-void operator delete[](void* p) noexcept { releaseBlock(p); }
-void operator delete(void* p, std::size_t) noexcept { releaseBlock(p); }
-void operator delete[](void* p, std::size_t) noexcept { releaseBlock(p); }
 
 namespace {
 
@@ -115,20 +90,19 @@ void BM_FlashAnimation1000Nodes(benchmark::State& state) {
         player->rewindAnimation();
         for (int f = 0; f < kFrames; ++f) {
             const bool steady = f >= kWarmUpFrames;
-            g_allocations = 0;
-            g_counting = steady;
+            if (steady) lvbench::startCountingAllocations();
             const auto t0 = std::chrono::steady_clock::now();
             scheduler->update(1.0f / 30);
             const auto t1 = std::chrono::steady_clock::now();
             director->drawScene();
             glFinish();
             const auto t2 = std::chrono::steady_clock::now();
-            g_counting = false;
+            const unsigned long allocations = steady ? lvbench::stopCountingAllocations() : 0;
             CCPoolManager::sharedPoolManager()->finalize();
             logic += std::chrono::duration<double, std::milli>(t1 - t0).count();
             draw += std::chrono::duration<double, std::milli>(t2 - t1).count();
             if (steady) {
-                steadyAllocations += g_allocations;
+                steadyAllocations += allocations;
                 ++frames;
             }
             drawCalls = CCGLStateCache::drawCalls();
