@@ -6,6 +6,7 @@
 #include "CCGLProgram.h"
 #include "CCLog.h"
 #include "CCMatrixStack.h"
+#include "CCRenderer.h"
 #include "CCShaderCache.h"
 
 #include <utility>
@@ -149,6 +150,9 @@ void CCClippingNode::visit() {
         return;
     }
 
+    // Everything before this node draws under the stencil state of before, its stencil and content
+    // under the states set below: each change waits for the quads handed over until then.
+    CCRenderer::flush();
     ++g_layer;
     const GLuint bit = 1u << g_layer;
     const GLuint upToHere = bit | (bit - 1);
@@ -182,6 +186,7 @@ void CCClippingNode::visit() {
         }
     }
     m_pStencil->visit();
+    CCRenderer::flush();
     for (auto& [node, program] : savedPrograms) node->setShaderProgram(program);
     glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
 
@@ -190,6 +195,7 @@ void CCClippingNode::visit() {
     glStencilFunc(GL_EQUAL, static_cast<GLint>(upToHere), upToHere);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     visitChildren();
+    CCRenderer::flush();
 
     saved.restore();
     --g_layer;

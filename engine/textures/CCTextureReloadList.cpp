@@ -2,6 +2,7 @@
 
 #include "CCImage.h"
 #include "CCLog.h"
+#include "CCRenderer.h"
 #include "CCTexture2D.h"
 
 #include <map>
@@ -86,4 +87,6 @@ void CCTextureReloadList::reloadAll() {
             case Entry::Kind::Blank: t->reupload(nullptr); break;
         }
     }
+    // The batch's buffers come back with the textures its quads draw.
+    CCRenderer::rebuildBuffers();
 }
