@@ -31,6 +31,8 @@ constexpr int kClips = 50, kPicturesPerClip = 19, kFrames = 300, kWarmUpFrames =
 
 std::string writeAnimation(const std::filesystem::path& folder) {
     FlashFileWriter w;
+    // Clip anchors from the clips' own origin, so that the whole animation lies on the screen.
+    w.setNormalizedClipAnchors(true);
     const std::string sheet = solidPng(16, 16, {200, 120, 40, 255});
     w.setEmbeddedSheet(sheetPlist("bench.png", 16, 16, {{.name = "dot", .width = 16, .height = 16}}), sheet);
     ImageId dot = w.addImage({.name = "dot"});
