@@ -6,6 +6,7 @@
 #include "CCGLProgram.h"
 #include "CCLog.h"
 #include "CCMatrixStack.h"
+#include "CCRenderer.h"
 #include "CCScheduler.h"
 #include "CCTouch.h"
 
@@ -457,6 +458,11 @@ void CCNode::visit() {
     ccMatrixMode(CCMatrixMode::ModelView);
     ccPushMatrix();
     transform();
+    if (m_bChildrenInsideBox &&
+        CCRenderer::isOutsideView(CCRect(0, 0, m_obContentSize.width, m_obContentSize.height))) {
+        ccPopMatrix();
+        return;
+    }
     sortAllChildren();
     std::vector<CCRefPtr<CCNode>> children = snapshotChildren(m_pChildren);
     std::size_t i = 0;

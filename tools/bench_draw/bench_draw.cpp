@@ -142,6 +142,7 @@ void BM_ScrollList(benchmark::State& state) {
     for (int r = 0; r < rows; ++r) {
         CCNode* row = CCNode::create();
         row->setContentSize(CCSize(kWidth, kRowHeight));
+        row->setChildrenInsideBox(true);
         row->setPosition(0, r * kRowHeight);
         CCSprite* frame = CCSprite::createWithTexture(atlas, atlasCell(0));
         frame->setAnchorPoint(CCPointZero);

@@ -1,10 +1,16 @@
 #include "CCRenderer.h"
 
 #include "CCClippingNode.h"
+#include "CCActionInterval.h"
+#include "CCDirector.h"
 #include "CCDrawNode.h"
+#include "CCEGLView.h"
 #include "CCGLProgram.h"
 #include "CCGLStateCache.h"
 #include "CCLayerColor.h"
+#include "CCMatrixStack.h"
+#include "CCScene.h"
+#include "CCScheduler.h"
 #include "CCShaders.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
@@ -208,6 +214,109 @@ TEST_F(RendererTest, the_batch_draws_the_same_after_the_gl_context_is_lost) {
     ASSERT_TRUE(gl.loseContext());
     gl.drawNode(root);
     EXPECT_EQ(before, gl.frameRGBA());
+}
+
+// --- culling ---------------------------------------------------------------------------------------------------
+
+TEST_F(RendererTest, quads_wholly_outside_the_view_are_dropped_and_those_reaching_into_it_draw_their_inside_part) {
+    const struct {
+        float x, y;
+        bool drawn;
+        const char* where;
+    } cases[] = {
+        {-40, 500, false, "left of the view"},
+        {660, 500, false, "right of it"},
+        {300, -40, false, "below it"},
+        {300, 1100, false, "above it"},
+        {-16, 500, true, "half across the left edge"},
+        {300, 1080, true, "half across the top edge"},
+    };
+    for (const auto& c : cases) {
+        CCRefPtr<CCNode> scene = CCNode::create();
+        scene->addChild(cell(atlas, 0, c.x, c.y, 32));
+        CCRenderer::resetStatistics();
+        EXPECT_EQ(c.drawn ? 1u : 0u, drawCalls(scene)) << c.where;
+        EXPECT_EQ(c.drawn ? 0u : 1u, CCRenderer::quadsCulled()) << c.where;
+    }
+    EXPECT_EQ(kRed, gl.pixelAt(308, 1090)) << "the inside part of the last one";
+    EXPECT_EQ(kBlack, gl.pixelAt(300, 1070));
+}
+
+TEST_F(RendererTest, quads_outside_the_scissor_are_dropped_inside_the_viewport_too) {
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    view->setScissorInPoints(100, 100, 200, 200);
+    view->setScissorEnabled(true);
+    root->addChild(cell(atlas, 0, 120, 120, 32));   // inside
+    root->addChild(cell(atlas, 1, 400, 120, 32));   // right of the scissor
+    root->addChild(cell(atlas, 2, 280, 280, 40));   // across its corner
+    // Drawn as the director draws, under the view's viewport and scissor.
+    ccMatrixMode(CCMatrixMode::Projection);
+    ccLoadMatrix(CCMat4::orthographic(0, lvtest::kDesignWidth, 0, lvtest::kDesignHeight, -1024, 1024));
+    ccMatrixMode(CCMatrixMode::ModelView);
+    CCRenderer::resetStatistics();
+    CCGLStateCache::resetDrawCalls();
+    root->visit();
+    CCRenderer::flush();
+    view->setScissorEnabled(false);
+    EXPECT_EQ(1u, CCRenderer::quadsCulled());
+    EXPECT_EQ(1u, CCGLStateCache::drawCalls());
+}
+
+TEST_F(RendererTest, a_subtree_declared_inside_its_box_is_skipped_while_the_box_is_outside_the_view) {
+    struct Probe : CCNode {
+        void draw() override { ++draws; }
+        int draws = 0;
+    };
+    auto probe = [](CCNode* parent) {
+        auto p = CCRefPtr<Probe>::adopt(new Probe());
+        parent->addChild(p);
+        return p.get();
+    };
+    CCNode* row = CCNode::create();
+    row->setContentSize(CCSize(200, 50));
+    row->setChildrenInsideBox(true);
+    Probe* inRow = probe(row);
+    root->addChild(row);
+    CCNode* plain = CCNode::create();
+    plain->setContentSize(CCSize(200, 50));
+    Probe* inPlain = probe(plain);
+    root->addChild(plain);
+
+    for (float y : {500.f, -60.f, 1094.f, 1100.f}) {
+        row->setPosition(0, y);
+        plain->setPosition(0, y);
+        gl.drawNode(root);
+    }
+    EXPECT_EQ(2, inRow->draws) << "drawn at 500 and with 2 points showing at the top; skipped below and above";
+    EXPECT_EQ(4, inPlain->draws) << "a node that declares nothing is always visited";
+}
+
+TEST_F(RendererTest, a_node_outside_the_view_still_runs_its_actions_and_shows_where_they_bring_it) {
+    CCRefPtr<CCScene> scene = CCScene::create();
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+    CCNode* row = CCNode::create();
+    row->setContentSize(CCSize(32, 32));
+    row->setChildrenInsideBox(true);
+    row->setPosition(-200, 100);
+    CCSprite* sprite = cell(atlas, 1, 0, 0, 32);
+    row->addChild(sprite);
+    scene->addChild(row);
+    sprite->runAction(CCFadeTo::create(0.5f, 255));
+    sprite->setOpacity(0);
+    row->runAction(CCMoveTo::create(1, CCPoint(100, 100)));
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    scheduler->update(0);
+    for (int i = 0; i < 20; ++i) {
+        gl.drawNode(scene);
+        scheduler->update(0.1f);
+    }
+    EXPECT_EQ(CCPoint(100, 100), row->getPosition());
+    EXPECT_EQ(255, sprite->getOpacity()) << "the child's own action ran while its row was skipped";
+    gl.drawNode(scene);
+    EXPECT_EQ(kBlue, gl.pixelAt(110, 110));
+    scene->onExit();
+    scene->cleanup();
 }
 
 }  // namespace
