@@ -142,6 +142,9 @@ public:
     virtual void draw();
     // Multiplies the current model-view matrix by this node's transform.
     virtual void transform();
+    // The middle of a visit, under the node's transform: sorts, visits the children with z < 0, draws,
+    // visits the rest.
+    void visitChildrenAroundDraw();
     // The program the node draws with; null until a drawing class sets one. Retained while the node holds
     // it, so a program whose other owners (the program cache, a caller's own build) let go stays valid.
     virtual CCGLProgram* getShaderProgram() { return m_pShaderProgram; }

@@ -60,18 +60,18 @@ public:
     // Draws frames while the benchmark runs and reports per-frame draw calls and allocations.
     void drawFrames(benchmark::State& state) {
         CCDirector* director = CCDirector::sharedDirector();
-        // The first frames settle sorting, layouts and buffer sizes.
-        for (int i = 0; i < 3; ++i) {
+        // The first frames settle sorting, layouts, buffer sizes and the driver's compiled variants.
+        for (int i = 0; i < 10; ++i) {
             director->drawScene();
             glFinish();
         }
         unsigned long allocations = 0;
         unsigned int drawCalls = 0;
         for (auto _ : state) {
-            lvbench::startCountingAllocations();
+            lvalloc::startCountingAllocations();
             director->drawScene();
             glFinish();
-            allocations += lvbench::stopCountingAllocations();
+            allocations += lvalloc::stopCountingAllocations();
             drawCalls = CCGLStateCache::drawCalls();
         }
         state.counters["draw_calls"] = drawCalls;

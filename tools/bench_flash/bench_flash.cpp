@@ -92,14 +92,14 @@ void BM_FlashAnimation1000Nodes(benchmark::State& state) {
         player->rewindAnimation();
         for (int f = 0; f < kFrames; ++f) {
             const bool steady = f >= kWarmUpFrames;
-            if (steady) lvbench::startCountingAllocations();
+            if (steady) lvalloc::startCountingAllocations();
             const auto t0 = std::chrono::steady_clock::now();
             scheduler->update(1.0f / 30);
             const auto t1 = std::chrono::steady_clock::now();
             director->drawScene();
             glFinish();
             const auto t2 = std::chrono::steady_clock::now();
-            const unsigned long allocations = steady ? lvbench::stopCountingAllocations() : 0;
+            const unsigned long allocations = steady ? lvalloc::stopCountingAllocations() : 0;
             CCPoolManager::sharedPoolManager()->finalize();
             logic += std::chrono::duration<double, std::milli>(t1 - t0).count();
             draw += std::chrono::duration<double, std::milli>(t2 - t1).count();

@@ -30,7 +30,7 @@ void operator delete[](void* p, std::size_t) noexcept { releaseBlock(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { releaseBlock(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { releaseBlock(p); }
 
-namespace lvbench {
+namespace lvalloc {
 
 void startCountingAllocations() {
     g_allocations.store(0, std::memory_order_relaxed);
@@ -42,4 +42,4 @@ unsigned long stopCountingAllocations() {
     return g_allocations.load(std::memory_order_relaxed);
 }
 
-}  // namespace lvbench
+}  // namespace lvalloc
