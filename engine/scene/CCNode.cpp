@@ -463,13 +463,10 @@ CCPoint CCNode::convertTouchToNodeSpaceAR(CCTouch* touch) {
 void CCNode::visit() {
     if (!m_bVisible) return;
     ccMatrixMode(CCMatrixMode::ModelView);
+    // Tested in the parent's space, before any matrix work: a long list passes most of its rows here.
+    if (m_bChildrenInsideBox && CCRenderer::isOutsideView(boundingBox())) return;
     ccPushMatrix();
     transform();
-    if (m_bChildrenInsideBox &&
-        CCRenderer::isOutsideView(CCRect(0, 0, m_obContentSize.width, m_obContentSize.height))) {
-        ccPopMatrix();
-        return;
-    }
     visitChildrenAroundDraw();
     ccMatrixMode(CCMatrixMode::ModelView);
     ccPopMatrix();
