@@ -1,7 +1,8 @@
 // A 1000-node animation (50 clips of 19 pictures each, every node with looping key tracks) stepped and
 // drawn for 300 frames on the headless context. Reports, per frame: the logic time (the scheduler step
-// that runs every key track), the draw time (visit and GL work, finished with glFinish) and the heap
-// allocations of a steady frame, counted through the replaced global operator new.
+// that runs every key track), the draw time (visit and GL work, finished with glFinish) as wall time and
+// as the main thread's CPU time, the draw calls and the heap allocations of a steady frame, counted
+// through the replaced global operator new.
 
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
@@ -20,12 +21,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 namespace {
 
 using namespace flashwriter;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 constexpr int kClips = 50, kPicturesPerClip = 19, kFrames = 300, kWarmUpFrames = 10;
 
@@ -84,7 +92,7 @@ void BM_FlashAnimation1000Nodes(benchmark::State& state) {
     player->setSceneForIndex(0);
     CCScheduler* scheduler = director->getScheduler();
 
-    double logic = 0, draw = 0;
+    double logic = 0, draw = 0, drawCpu = 0;
     unsigned long steadyAllocations = 0;
     long frames = 0;
     unsigned int drawCalls = 0;
@@ -96,8 +104,10 @@ void BM_FlashAnimation1000Nodes(benchmark::State& state) {
             const auto t0 = std::chrono::steady_clock::now();
             scheduler->update(1.0f / 30);
             const auto t1 = std::chrono::steady_clock::now();
+            const double cpu0 = threadCpuMs();
             director->drawScene();
             glFinish();
+            drawCpu += threadCpuMs() - cpu0;
             const auto t2 = std::chrono::steady_clock::now();
             const unsigned long allocations = steady ? lvalloc::stopCountingAllocations() : 0;
             CCPoolManager::sharedPoolManager()->finalize();
@@ -114,6 +124,7 @@ void BM_FlashAnimation1000Nodes(benchmark::State& state) {
     state.counters["nodes"] = player->getObjectCount() * (1 + kPicturesPerClip);
     state.counters["logic_ms_per_frame"] = logic / all;
     state.counters["draw_ms_per_frame"] = draw / all;
+    state.counters["draw_cpu_ms_per_frame"] = drawCpu / all;
     state.counters["allocs_per_steady_frame"] = frames ? static_cast<double>(steadyAllocations) / frames : 0;
     state.counters["draw_calls_per_frame"] = drawCalls;
     CCDirector::purgeDirector();
