@@ -170,7 +170,8 @@ void CCClippingNode::visit() {
             alphaTest->use();
             alphaTest->setUniformLocationWith1f(alphaTest->getUniformLocationForName(kCCUniformAlphaTestValue),
                                                 m_fAlphaThreshold);
-            setAlphaTestProgram(m_pStencil, alphaTest, cache->programForKey(kCCShader_PositionColor), m_savedPrograms);
+            setAlphaTestProgram(m_pStencil, alphaTest, cache->programForKey(kCCShader_PositionColor),
+                                m_savedPrograms);
         }
     }
     m_pStencil->visit();

@@ -63,8 +63,10 @@ void ccMatrixMode(CCMatrixMode mode) { stacks().mode = mode; }
 
 void ccPushMatrix() {
     auto& s = stacks();
-    if (s.mode == CCMatrixMode::ModelView) s.modelView.push_back(s.modelView.back());
-    else s.projection.push_back(s.projection.back());
+    if (s.mode == CCMatrixMode::ModelView)
+        s.modelView.push_back(s.modelView.back());
+    else
+        s.projection.push_back(s.projection.back());
 }
 
 void ccPopMatrix() {

@@ -124,13 +124,10 @@ void makeBuffers(State& s) {
     s.ibo = names[1];
     s.bufferGeneration = CCGLContext::generation();
     std::vector<GLushort> indices(static_cast<size_t>(kMaxQuadsPerDraw) * 6);
-    for (unsigned int q = 0; q < kMaxQuadsPerDraw; ++q) {
-        const auto v = static_cast<GLushort>(q * 4);
-        const GLushort quad[6] = {v, static_cast<GLushort>(v + 1), static_cast<GLushort>(v + 2),
-                                  static_cast<GLushort>(v + 3), static_cast<GLushort>(v + 2),
-                                  static_cast<GLushort>(v + 1)};
-        std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q) * 6);
-    }
+    // Two triangles per quad sharing the diagonal from bottom-right to top-left, as a strip draws them.
+    constexpr unsigned int kPattern[6] = {0, 1, 2, 3, 2, 1};
+    for (unsigned int q = 0; q < kMaxQuadsPerDraw; ++q)
+        for (unsigned int i = 0; i < 6; ++i) indices[q * 6 + i] = static_cast<GLushort>(q * 4 + kPattern[i]);
     glCheck(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo));
     glCheck(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                          indices.data(), GL_STATIC_DRAW));
@@ -179,7 +176,8 @@ void CCRenderer::addQuads(const CCQuadState& quadState, const void* quads, unsig
         }
         const size_t at = s.vertices.size();
         s.vertices.insert(s.vertices.end(), src, src + quadBytes);
-        for (int v = 0; v < 4; ++v) std::memcpy(&s.vertices[at + v * vertexBytes + positionAt], &corners[v], sizeof(Corner));
+        for (int v = 0; v < 4; ++v)
+            std::memcpy(&s.vertices[at + v * vertexBytes + positionAt], &corners[v], sizeof(Corner));
         ++s.count;
     }
 }
@@ -214,7 +212,8 @@ void CCRenderer::flush() {
     if (s.vboUsed + bytes > s.vboCapacity) {
         // A fresh store: earlier draws of the frame may still read the old one.
         s.vboCapacity = std::max(s.vboCapacity, bytes);
-        glCheck(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vboCapacity), nullptr, GL_STREAM_DRAW));
+        glCheck(
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.vboCapacity), nullptr, GL_STREAM_DRAW));
         s.vboUsed = 0;
     }
     glCheck(glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(s.vboUsed), static_cast<GLsizeiptr>(bytes),
@@ -251,8 +250,9 @@ bool CCRenderer::isOutsideView(const CCRect& r) {
     State& s = state();
     if (!s.viewKnown) readView(s);
     const CCMat4 mvp = ccGetMVPMatrix();
-    const Corner corners[4] = {apply(mvp, r.getMinX(), r.getMinY(), 0), apply(mvp, r.getMaxX(), r.getMinY(), 0),
-                               apply(mvp, r.getMinX(), r.getMaxY(), 0), apply(mvp, r.getMaxX(), r.getMaxY(), 0)};
+    const Corner corners[4] = {
+        apply(mvp, r.getMinX(), r.getMinY(), 0), apply(mvp, r.getMaxX(), r.getMinY(), 0),
+        apply(mvp, r.getMinX(), r.getMaxY(), 0), apply(mvp, r.getMaxX(), r.getMaxY(), 0)};
     return outside(s.view, corners);
 }
 

@@ -47,7 +47,8 @@ CCFontAtlas::Page* CCFontAtlas::newPage() {
     auto page = std::make_unique<Page>();
     auto* texture = new CCTexture2D();
     if (!texture->initWithData(page->rgba().data(), kSide, kSide, CCSize(kSide, kSide), true)) {
-        CCLogError("font atlas", "page %zu of %d x %d pixels could not be made", m_pages.size(), kSide, kSide);
+        CCLogError("font atlas", "page %zu of %d x %d pixels could not be made", m_pages.size(), kSide,
+                   kSide);
         texture->release();
         return nullptr;
     }

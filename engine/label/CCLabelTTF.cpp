@@ -158,8 +158,8 @@ void CCLabelTTF::draw() {
     for (const GlyphRun& run : m_glyphRuns) {
         const GLuint name = run.page->getName();
         if (!name) continue;  // the page has nothing in this context
-        CCRenderer::addQuads({program, name, m_sBlendFunc, &kCCQuadLayoutPosColorTex}, &m_glyphQuads[run.first],
-                             run.count);
+        CCRenderer::addQuads({program, name, m_sBlendFunc, &kCCQuadLayoutPosColorTex},
+                             &m_glyphQuads[run.first], run.count);
     }
 }
 
@@ -173,8 +173,10 @@ ccV3F_C4B_T2F_Quad glyphQuad(const CCTextRenderer::PlacedGlyph& g, int boxW, int
     ccV3F_C4B_T2F_Quad q;
     if (x0 >= x1 || y0 >= y1) return q;
     const float side = CCFontAtlas::kPageSide;
-    const float u0 = static_cast<float>(g.slot.x + x0 - g.x) / side, u1 = static_cast<float>(g.slot.x + x1 - g.x) / side;
-    const float v0 = static_cast<float>(g.slot.y + y0 - g.y) / side, v1 = static_cast<float>(g.slot.y + y1 - g.y) / side;
+    const float u0 = static_cast<float>(g.slot.x + x0 - g.x) / side,
+                u1 = static_cast<float>(g.slot.x + x1 - g.x) / side;
+    const float v0 = static_cast<float>(g.slot.y + y0 - g.y) / side,
+                v1 = static_cast<float>(g.slot.y + y1 - g.y) / side;
     ccSetQuadVertices(q, CCPoint(static_cast<float>(x0) / scale, static_cast<float>(boxH - y1) / scale),
                       CCSize(static_cast<float>(x1 - x0) / scale, static_cast<float>(y1 - y0) / scale));
     q.bl.texCoords = {u0, v1};

@@ -59,9 +59,9 @@ public:
     // Quads of the glyphs in node space (points), in drawing order.
     const std::vector<ccV3F_C4B_T2F_Quad>& getGlyphQuads() const { return m_glyphQuads; }
 
-    // Renders a text into a texture of its own. The definition is in pixels; the texture's content size is its pixel
-    // size divided by the content scale factor, and it is on the reload list. False (logged) when the text
-    // cannot be rendered or renders to nothing (an empty text without dimensions).
+    // Renders a text into a texture of its own. The definition is in pixels; the texture's content size is
+    // its pixel size divided by the content scale factor, and it is on the reload list. False (logged) when
+    // the text cannot be rendered or renders to nothing (an empty text without dimensions).
     static bool initTextureWithString(CCTexture2D* texture, const char* text,
                                       const ccFontDefinition& definition);
 

@@ -72,7 +72,9 @@ struct CCTextRenderer::Impl {
         FT_Face face;
         int size;
         FT_UInt index;
-        bool operator==(const GlyphKey& o) const { return face == o.face && size == o.size && index == o.index; }
+        bool operator==(const GlyphKey& o) const {
+            return face == o.face && size == o.size && index == o.index;
+        }
     };
     struct GlyphKeyHash {
         size_t operator()(const GlyphKey& k) const {
@@ -192,7 +194,8 @@ struct CCTextRenderer::Impl {
             g.left = slot->bitmap_left;
             g.top = slot->bitmap_top;
             if (bm.pixel_mode == FT_PIXEL_MODE_GRAY)
-                g.slot = atlas.add(bm.buffer, static_cast<int>(bm.width), static_cast<int>(bm.rows), bm.pitch);
+                g.slot =
+                    atlas.add(bm.buffer, static_cast<int>(bm.width), static_cast<int>(bm.rows), bm.pitch);
         } else if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) {
             g.advance = face->glyph->advance.x;
         }
@@ -316,7 +319,8 @@ bool CCTextRenderer::layout(const std::string& text, const ccFontDefinition& def
             const Impl::Glyph& g = glyphAt(j);
             if (!g.rendered) continue;
             if (g.slot.valid())
-                out->glyphs.push_back({static_cast<int>((pen + 32) / 64 + g.left), static_cast<int>(baseline - g.top), g.slot});
+                out->glyphs.push_back(
+                    {static_cast<int>((pen + 32) / 64 + g.left), static_cast<int>(baseline - g.top), g.slot});
             pen += g.advance;
         }
     }

@@ -63,6 +63,7 @@ void CCLayerColor::draw() {
     // Straight alpha for the default blend.
     ccV3F_C4B_T2F_Quad quad;
     ccSetQuadVertices(quad, CCPointZero, m_obContentSize);
-    quad.bl.colors = quad.br.colors = quad.tl.colors = quad.tr.colors = {m_color.r, m_color.g, m_color.b, m_opacity};
+    quad.bl.colors = quad.br.colors = quad.tl.colors =
+        quad.tr.colors = {m_color.r, m_color.g, m_color.b, m_opacity};
     CCRenderer::addQuads({program, 0, m_blendFunc, &kCCQuadLayoutPosColor}, &quad, 1);
 }

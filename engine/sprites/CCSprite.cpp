@@ -240,6 +240,7 @@ void CCSprite::draw() {
     if (!program || m_obRect.size.width == 0 || m_obRect.size.height == 0) return;
     GLuint name = m_pobTexture ? m_pobTexture->getName() : 0;
     if (m_pobTexture && !name) return;  // the texture has nothing in this context
-    CCRenderer::addQuads({program, name, m_sBlendFunc, m_pobTexture ? &kCCQuadLayoutPosColorTex : &kCCQuadLayoutPosColor},
-                         &m_sQuad, 1);
+    CCRenderer::addQuads(
+        {program, name, m_sBlendFunc, m_pobTexture ? &kCCQuadLayoutPosColorTex : &kCCQuadLayoutPosColor},
+        &m_sQuad, 1);
 }

@@ -84,7 +84,8 @@ void CCTextureReloadList::reloadAll() {
                 break;
             case Entry::Kind::Pixels:
             case Entry::Kind::Source: {
-                const std::vector<uint8_t> given = e.kind == Entry::Kind::Source ? e.source() : std::vector<uint8_t>();
+                const std::vector<uint8_t> given =
+                    e.kind == Entry::Kind::Source ? e.source() : std::vector<uint8_t>();
                 const std::vector<uint8_t>& rgba = e.kind == Entry::Kind::Source ? given : e.bytes;
                 if (rgba.size() != static_cast<size_t>(t->getPixelsWide()) * t->getPixelsHigh() * 4) {
                     CCLogError("texture", "reload: %zu bytes of pixels do not fit %d x %d", rgba.size(),

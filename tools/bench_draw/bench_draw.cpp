@@ -76,7 +76,8 @@ public:
         }
         state.counters["draw_calls"] = drawCalls;
         state.counters["allocs_per_frame"] =
-            state.iterations() ? static_cast<double>(allocations) / static_cast<double>(state.iterations()) : 0;
+            state.iterations() ? static_cast<double>(allocations) / static_cast<double>(state.iterations())
+                               : 0;
     }
 
 private:
@@ -102,7 +103,9 @@ CCTexture2D* makeAtlas() {
     return CCTextureCache::sharedTextureCache()->addUIImage(image, "bench-atlas");
 }
 
-CCRect atlasCell(int i) { return CCRect(static_cast<float>(i % 2 * 64), static_cast<float>(i / 2 % 2 * 64), 64, 64); }
+CCRect atlasCell(int i) {
+    return CCRect(static_cast<float>(i % 2 * 64), static_cast<float>(i / 2 % 2 * 64), 64, 64);
+}
 
 void BM_Draw2000Sprites(benchmark::State& state) {
     constexpr int kSprites = 2000;
