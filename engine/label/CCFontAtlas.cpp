@@ -24,8 +24,8 @@ struct CCFontAtlas::Page {
     CCTexture2D* texture = nullptr;  // retained
     // Shelf packing: glyphs fill a shelf left to right; a glyph that does not fit starts the next shelf.
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
-    // Rows changed since the last upload.
-    int dirtyTop = INT_MAX, dirtyBottom = 0;
+    // The rectangle changed since the last upload.
+    int dirtyLeft = INT_MAX, dirtyTop = INT_MAX, dirtyRight = 0, dirtyBottom = 0;
 
     std::vector<unsigned char> rgba() const {
         std::vector<unsigned char> out(coverage.size() * 4);
@@ -84,7 +84,9 @@ CCFontAtlas::Slot CCFontAtlas::add(const unsigned char* coverage, int width, int
     for (int r = 0; r < height; ++r)
         std::memcpy(&page->coverage[static_cast<size_t>(slot.y + r) * kSide + static_cast<size_t>(slot.x)],
                     coverage + static_cast<std::ptrdiff_t>(r) * pitch, static_cast<size_t>(width));
+    page->dirtyLeft = std::min(page->dirtyLeft, slot.x);
     page->dirtyTop = std::min(page->dirtyTop, slot.y);
+    page->dirtyRight = std::max(page->dirtyRight, slot.x + width);
     page->dirtyBottom = std::max(page->dirtyBottom, slot.y + height);
     return slot;
 }
@@ -107,13 +109,15 @@ CCTexture2D* CCFontAtlas::firstTexture() {
 void CCFontAtlas::upload() {
     for (auto& page : m_pages) {
         if (page->dirtyTop >= page->dirtyBottom) continue;
-        const int top = page->dirtyTop, rows = page->dirtyBottom - page->dirtyTop;
-        page->dirtyTop = INT_MAX;
-        page->dirtyBottom = 0;
-        const size_t count = static_cast<size_t>(rows) * kSide;
-        m_rows.resize(count * 4);
-        expand(&page->coverage[static_cast<size_t>(top) * kSide], count, m_rows.data());
+        const int left = page->dirtyLeft, top = page->dirtyTop;
+        const int width = page->dirtyRight - left, rows = page->dirtyBottom - top;
+        page->dirtyLeft = page->dirtyTop = INT_MAX;
+        page->dirtyRight = page->dirtyBottom = 0;
+        m_rows.resize(static_cast<size_t>(width) * static_cast<size_t>(rows) * 4);
+        for (int r = 0; r < rows; ++r)
+            expand(&page->coverage[static_cast<size_t>(top + r) * kSide + static_cast<size_t>(left)],
+                   static_cast<size_t>(width), &m_rows[static_cast<size_t>(r) * static_cast<size_t>(width) * 4]);
         // Without a name in this context the reload list brings the whole page when one comes.
-        page->texture->updateWithData(m_rows.data(), 0, top, kSide, rows);
+        page->texture->updateWithData(m_rows.data(), left, top, width, rows);
     }
 }

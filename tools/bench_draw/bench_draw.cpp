@@ -6,6 +6,7 @@
 //   BM_Draw2000Sprites     2000 rotated, tinted sprites cut from one atlas texture
 //   BM_ScrollList/N        a scroll view of N rows (two sprites and two Chinese labels each), 9 showing
 //   BM_MakeChineseLabel    making (and letting go of) a 10-character Chinese label, its font loaded
+//   BM_MakeChineseLabelOfNewCharacters  the same with ten characters no label has shown before
 
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
@@ -19,6 +20,7 @@
 #include "CCScrollView.h"
 #include "CCSprite.h"
 #include "CCTextureCache.h"
+#include "CCUTF8.h"
 #include "CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
@@ -189,9 +191,30 @@ void BM_MakeChineseLabel(benchmark::State& state) {
     CCPoolManager::sharedPoolManager()->pop();
 }
 
+void BM_MakeChineseLabelOfNewCharacters(benchmark::State& state) {
+    Stage stage;
+    if (!stage.ok() || !CCLabelTTF::create("第", "", 24)) {
+        state.SkipWithError("no headless GL context or no label");
+        return;
+    }
+    // Through the CJK ideographs from U+6000 on, ten a label, so every glyph is rasterised first here.
+    char32_t next = 0x6000;
+    int made = 0;
+    for (auto _ : state) {
+        std::u32string text;
+        for (int i = 0; i < 10; ++i) text.push_back(next++);
+        const std::string utf8 = ccUTF32ToUTF8(text);
+        benchmark::DoNotOptimize(CCLabelTTF::create(utf8.c_str(), "", 24));
+        if (++made % 64 == 0) CCPoolManager::sharedPoolManager()->pop();
+    }
+    CCPoolManager::sharedPoolManager()->pop();
+}
+
 }  // namespace
 
 BENCHMARK(BM_Draw2000Sprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollList)->Arg(10)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakeChineseLabel)->Unit(benchmark::kMicrosecond);
+// 1000 labels stay inside the ideographs' block.
+BENCHMARK(BM_MakeChineseLabelOfNewCharacters)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK_MAIN();
