@@ -8,8 +8,8 @@
 #include "CCFlashPlayer.h"
 #include "CCFlashTextureAtlas.h"
 #include "CCGLProgram.h"
-#include "CCGLStateCache.h"
 #include "CCLog.h"
+#include "CCRenderer.h"
 #include "CCSpriteFrame.h"
 #include "CCSpriteFrameCache.h"
 #include "CCSpriteQuad.h"
@@ -382,25 +382,8 @@ void CCFlashSprite::draw() {
         }
     }
 
-    program->use();
-    program->setUniformsForBuiltins();
-    CCGLStateCache::blendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
-    CCGLStateCache::bindTexture2D(name);
-    glCheck(glBindBuffer(GL_ARRAY_BUFFER, 0));
-    CCGLStateCache::enableVertexAttribs(kCCVertexAttribFlag_PosColorTex | kCCFlashVertexAttribFlag_OffsetColor);
-    const auto* base = reinterpret_cast<const uint8_t*>(&m_sDrawQuad);
-    constexpr GLsizei stride = sizeof(ccV3F_C4F_C4F_T2F);
-    glCheck(glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                                  base + offsetof(ccV3F_C4F_C4F_T2F, vertices)));
-    glCheck(glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                                  base + offsetof(ccV3F_C4F_C4F_T2F, texCoords)));
-    glCheck(glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_FLOAT, GL_TRUE, stride,
-                                  base + offsetof(ccV3F_C4F_C4F_T2F, colors)));
-    glCheck(glVertexAttribPointer(kCCFlashVertexAttrib_OffsetColor, 4, GL_FLOAT, GL_TRUE, stride,
-                                  base + offsetof(ccV3F_C4F_C4F_T2F, offsetColors)));
-    glCheck(glDrawArrays(GL_TRIANGLE_STRIP, 0, 4));
-    CCGLStateCache::incrementDrawCalls();
-    CCGLStateCache::enableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
+    // Neighbouring pictures of one texture, program and blend function draw together.
+    CCRenderer::addQuads({program, name, m_sBlendFunc, &kCCFlashQuadLayout}, &m_sDrawQuad, 1);
 }
 
 // --- batching ---------------------------------------------------------------------------------------------------------------

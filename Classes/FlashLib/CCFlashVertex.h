@@ -4,8 +4,10 @@
 // of them in the order bottom-left, bottom-right, top-left, top-right; the texture atlas stores the
 // same quads, so batched nodes keep their offset colour.
 
+#include "CCGLStateCache.h"
 #include "CCGLTypes.h"
 #include "CCGeometry.h"
+#include "CCRenderer.h"
 
 #include <cstddef>
 
@@ -30,3 +32,13 @@ static_assert(offsetof(ccV3F_C4F_C4F_T2F, colors) == 12, "colour at byte 12");
 static_assert(offsetof(ccV3F_C4F_C4F_T2F, offsetColors) == 28, "offset colour at byte 28");
 static_assert(offsetof(ccV3F_C4F_C4F_T2F, texCoords) == 44, "texture coordinates at byte 44");
 static_assert(sizeof(ccV3F_C4F_C4F_T2F_Quad) == 208, "a quad is four vertices");
+
+// The quad as the batching renderer hands it to the Flash programs: both colours normalised floats.
+inline constexpr CCQuadLayout kCCFlashQuadLayout{
+    sizeof(ccV3F_C4F_C4F_T2F),
+    4,
+    {{kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, offsetof(ccV3F_C4F_C4F_T2F, vertices)},
+     {kCCVertexAttrib_Color, 4, GL_FLOAT, GL_TRUE, offsetof(ccV3F_C4F_C4F_T2F, colors)},
+     {kCCFlashVertexAttrib_OffsetColor, 4, GL_FLOAT, GL_TRUE, offsetof(ccV3F_C4F_C4F_T2F, offsetColors)},
+     {kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, offsetof(ccV3F_C4F_C4F_T2F, texCoords)}},
+    true};

@@ -6,6 +6,7 @@
 #include "CCGLProgram.h"
 #include "CCLog.h"
 #include "CCMatrixStack.h"
+#include "CCRenderer.h"
 #include "CCShaderCache.h"
 
 #include <utility>
@@ -113,17 +114,6 @@ void CCClippingNode::onExit() {
     CCNode::onExit();
 }
 
-void CCClippingNode::visitChildren() {
-    sortAllChildren();
-    std::vector<CCRefPtr<CCNode>> children;
-    if (m_pChildren)
-        for (CCObject* o : *m_pChildren) children.emplace_back(static_cast<CCNode*>(o));
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) children[i]->visit();
-    draw();
-    for (; i < children.size(); ++i) children[i]->visit();
-}
-
 void CCClippingNode::visit() {
     if (!m_bVisible) return;
     ccMatrixMode(CCMatrixMode::ModelView);
@@ -144,11 +134,14 @@ void CCClippingNode::visit() {
     if (!clip) {
         // Without a stencil an inverted clip hides nothing and a normal one hides everything drawn
         // outside a stencil that is not there: draw the children as they are, as callers expect.
-        visitChildren();
+        visitChildrenAroundDraw();
         ccPopMatrix();
         return;
     }
 
+    // Everything before this node draws under the stencil state of before, its stencil and content
+    // under the states set below: each change waits for the quads handed over until then.
+    CCRenderer::flush();
     ++g_layer;
     const GLuint bit = 1u << g_layer;
     const GLuint upToHere = bit | (bit - 1);
@@ -170,7 +163,6 @@ void CCClippingNode::visit() {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
     glStencilOp(m_bInverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
-    std::vector<std::pair<CCNode*, CCRefPtr<CCGLProgram>>> savedPrograms;
     if (m_fAlphaThreshold < 1) {
         CCShaderCache* cache = CCShaderCache::sharedShaderCache();
         CCGLProgram* alphaTest = cache->programForKey(kCCShader_PositionTextureColorAlphaTest);
@@ -178,18 +170,22 @@ void CCClippingNode::visit() {
             alphaTest->use();
             alphaTest->setUniformLocationWith1f(alphaTest->getUniformLocationForName(kCCUniformAlphaTestValue),
                                                 m_fAlphaThreshold);
-            setAlphaTestProgram(m_pStencil, alphaTest, cache->programForKey(kCCShader_PositionColor), savedPrograms);
+            setAlphaTestProgram(m_pStencil, alphaTest, cache->programForKey(kCCShader_PositionColor),
+                                m_savedPrograms);
         }
     }
     m_pStencil->visit();
-    for (auto& [node, program] : savedPrograms) node->setShaderProgram(program);
+    CCRenderer::flush();
+    for (auto& [node, program] : m_savedPrograms) node->setShaderProgram(program);
+    m_savedPrograms.clear();
     glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
 
     // 3. Draw the content where this bit and every enclosing level's bit are set.
     glStencilMask(0);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(upToHere), upToHere);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    visitChildren();
+    visitChildrenAroundDraw();
+    CCRenderer::flush();
 
     saved.restore();
     --g_layer;

@@ -15,6 +15,11 @@
 
 #include "CCNode.h"
 
+#include <utility>
+#include <vector>
+
+class CCGLProgram;
+
 class CCClippingNode : public CCNode {
 public:
     static CCClippingNode* create();
@@ -43,9 +48,9 @@ protected:
     ~CCClippingNode() override;
 
 private:
-    void visitChildren();
-
     CCNode* m_pStencil = nullptr;  // retained
+    // The stencil's own programs while it draws with the alpha test; kept so a frame does not allocate.
+    std::vector<std::pair<CCNode*, CCRefPtr<CCGLProgram>>> m_savedPrograms;
     float m_fAlphaThreshold = 1;
     bool m_bInverted = false;
 };

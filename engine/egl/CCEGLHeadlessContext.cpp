@@ -1,6 +1,7 @@
 #include "CCEGLHeadlessContext.h"
 
 #include "CCLog.h"
+#include "CCRenderer.h"
 
 #include <EGL/eglext.h>
 
@@ -130,4 +131,7 @@ bool CCEGLHeadlessContext::makeCurrent() {
     return true;
 }
 
-void CCEGLHeadlessContext::swapBuffers() { glFlush(); }
+void CCEGLHeadlessContext::swapBuffers() {
+    CCRenderer::viewWillChange();
+    glFlush();
+}

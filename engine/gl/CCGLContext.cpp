@@ -3,6 +3,7 @@
 #include "CCGLStateCache.h"
 #include "CCLog.h"
 #include "CCGLProgram.h"
+#include "CCRenderer.h"
 #include "CCTextureReloadList.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ void CCGLContext::reloadEngineObjects() {
 std::vector<uint8_t> CCGLContext::readPixels(int x, int y, int width, int height) const {
     std::vector<uint8_t> out;
     if (width <= 0 || height <= 0) return out;
+    CCRenderer::viewWillChange();
     out.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

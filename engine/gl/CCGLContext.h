@@ -41,7 +41,7 @@ public:
     virtual bool makeCurrent() = 0;
     // Size of what is drawn into, in pixels.
     virtual CCSize getFrameSize() const = 0;
-    // Shows the frame (window) or flushes it (headless).
+    // Draws what waits in the batching renderer, then shows the frame (window) or flushes it (headless).
     virtual void swapBuffers() = 0;
     // Window input since the last call; the headless context has none.
     virtual std::vector<CCGLInputEvent> pollEvents() { return {}; }
@@ -51,7 +51,8 @@ public:
     // surface is re-created. Nothing is rebuilt yet; false when no new context could be made.
     bool loseAndRecreate();
 
-    // RGBA8 pixels of the rectangle in framebuffer coordinates (origin bottom-left), rows bottom first.
+    // RGBA8 pixels of the rectangle in framebuffer coordinates (origin bottom-left), rows bottom first,
+    // after drawing what waits in the batching renderer.
     std::vector<uint8_t> readPixels(int x, int y, int width, int height) const;
     ccColor4B readPixel(int x, int y) const;
 

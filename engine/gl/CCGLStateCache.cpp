@@ -1,5 +1,7 @@
 #include "CCGLStateCache.h"
 
+#include "CCRenderer.h"
+
 namespace {
 constexpr int kTextureUnits = 16;
 constexpr GLuint kUnknown = 0xFFFFFFFFu;
@@ -27,11 +29,17 @@ State& state() {
     static State s;
     return s;
 }
+
+// Quads waiting in the batch were meant to draw with the state in force now.
+void flushBatch() {
+    if (CCRenderer::hasPending()) CCRenderer::flush();
+}
 }  // namespace
 
 void CCGLStateCache::invalidate() { state().forget(); }
 
 void CCGLStateCache::useProgram(GLuint program) {
+    flushBatch();
     auto& s = state();
     if (s.program == program) return;
     s.program = program;
@@ -39,6 +47,7 @@ void CCGLStateCache::useProgram(GLuint program) {
 }
 
 void CCGLStateCache::deleteProgram(GLuint program) {
+    flushBatch();
     auto& s = state();
     if (s.program == program) s.program = kUnknown;
     glCheck(glDeleteProgram(program));
@@ -52,6 +61,7 @@ GLuint CCGLStateCache::currentProgram() {
 void CCGLStateCache::bindTexture2D(GLuint texture) { bindTexture2DN(0, texture); }
 
 void CCGLStateCache::bindTexture2DN(GLuint unit, GLuint texture) {
+    flushBatch();
     auto& s = state();
     if (unit >= kTextureUnits) return;
     if (s.activeUnit != unit) {
@@ -64,6 +74,7 @@ void CCGLStateCache::bindTexture2DN(GLuint unit, GLuint texture) {
 }
 
 void CCGLStateCache::deleteTexture(GLuint texture) {
+    flushBatch();
     auto& s = state();
     // GL unbinds a deleted texture from every unit.
     for (auto& t : s.textures)
@@ -78,6 +89,7 @@ GLuint CCGLStateCache::boundTexture2D(GLuint unit) {
 }
 
 void CCGLStateCache::blendFunc(GLenum source, GLenum destination) {
+    flushBatch();
     auto& s = state();
     if (s.blendSrc == source && s.blendDst == destination) return;
     s.blendSrc = source;
@@ -91,6 +103,7 @@ void CCGLStateCache::blendFunc(GLenum source, GLenum destination) {
 }
 
 void CCGLStateCache::enableVertexAttribs(unsigned int flags) {
+    flushBatch();
     auto& s = state();
     flags &= 0xFFFFu;
     if (!s.attribsKnown) {

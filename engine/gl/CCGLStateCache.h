@@ -2,6 +2,9 @@
 // Remembers what is bound in GL so that drawing code can ask for a state without paying for redundant
 // calls. Everything that changes these states must go through here, or call invalidate() afterwards;
 // a fresh or re-created context also starts with invalidate().
+//
+// Every request that can change a state (and every deletion) first draws the quads waiting in the
+// batching renderer, which were handed over under the state in force until now.
 
 #include "CCGL.h"
 

@@ -2,6 +2,7 @@
 
 #include "CCLog.h"
 
+#include <cstddef>
 #include <vector>
 
 CCMat4 CCMat4::multiply(const CCMat4& a, const CCMat4& b) {
@@ -27,11 +28,30 @@ CCMat4 CCMat4::orthographic(float left, float right, float bottom, float top, fl
 }
 
 namespace {
+// A model-view level remembers its model-view-projection product until it or the projection changes: a
+// parent's product serves every child that culls itself against the view before it pushes.
+struct ModelView {
+    CCMat4 m;
+    mutable CCMat4 mvp;
+    mutable bool mvpKnown = false;
+};
+
 struct Stacks {
-    std::vector<CCMat4> modelView{CCMat4()};
+    std::vector<ModelView> modelView{ModelView()};
     std::vector<CCMat4> projection{CCMat4()};
     CCMatrixMode mode = CCMatrixMode::ModelView;
-    std::vector<CCMat4>& current() { return mode == CCMatrixMode::ModelView ? modelView : projection; }
+    // The top of the current stack, to be changed.
+    CCMat4& top() {
+        if (mode == CCMatrixMode::ModelView) {
+            modelView.back().mvpKnown = false;
+            return modelView.back().m;
+        }
+        forgetProducts();
+        return projection.back();
+    }
+    void forgetProducts() {
+        for (auto& level : modelView) level.mvpKnown = false;
+    }
 };
 Stacks& stacks() {
     static Stacks s;
@@ -42,38 +62,53 @@ Stacks& stacks() {
 void ccMatrixMode(CCMatrixMode mode) { stacks().mode = mode; }
 
 void ccPushMatrix() {
-    auto& s = stacks().current();
-    s.push_back(s.back());
+    auto& s = stacks();
+    if (s.mode == CCMatrixMode::ModelView)
+        s.modelView.push_back(s.modelView.back());
+    else
+        s.projection.push_back(s.projection.back());
 }
 
 void ccPopMatrix() {
-    auto& s = stacks().current();
-    if (s.size() <= 1) {
+    auto& s = stacks();
+    const size_t depth = s.mode == CCMatrixMode::ModelView ? s.modelView.size() : s.projection.size();
+    if (depth <= 1) {
         CC_LOG_INVARIANT("matrix stack popped more often than pushed");
         return;
     }
-    s.pop_back();
+    if (s.mode == CCMatrixMode::ModelView) {
+        s.modelView.pop_back();
+    } else {
+        s.projection.pop_back();
+        s.forgetProducts();
+    }
 }
 
-void ccLoadIdentity() { stacks().current().back() = CCMat4(); }
-void ccLoadMatrix(const CCMat4& m) { stacks().current().back() = m; }
+void ccLoadIdentity() { stacks().top() = CCMat4(); }
+void ccLoadMatrix(const CCMat4& m) { stacks().top() = m; }
 void ccMultMatrix(const CCMat4& m) {
-    auto& top = stacks().current().back();
+    auto& top = stacks().top();
     top = CCMat4::multiply(top, m);
 }
 
 const CCMat4& ccGetMatrix(CCMatrixMode mode) {
     auto& s = stacks();
-    return mode == CCMatrixMode::ModelView ? s.modelView.back() : s.projection.back();
+    return mode == CCMatrixMode::ModelView ? s.modelView.back().m : s.projection.back();
 }
 
 CCMat4 ccGetMVPMatrix() {
-    return CCMat4::multiply(stacks().projection.back(), stacks().modelView.back());
+    auto& s = stacks();
+    const ModelView& level = s.modelView.back();
+    if (!level.mvpKnown) {
+        level.mvp = CCMat4::multiply(s.projection.back(), level.m);
+        level.mvpKnown = true;
+    }
+    return level.mvp;
 }
 
 void ccResetMatrixStacks() {
     auto& s = stacks();
-    s.modelView.assign(1, CCMat4());
+    s.modelView.assign(1, ModelView());
     s.projection.assign(1, CCMat4());
     s.mode = CCMatrixMode::ModelView;
 }

@@ -54,10 +54,10 @@ void CCShaderCache::loadDefaultShader(CCGLProgram* p, const std::string& key) {
     p->updateUniforms();
 }
 
-CCGLProgram* CCShaderCache::programForKey(const std::string& key) {
+CCGLProgram* CCShaderCache::programForKey(std::string_view key) {
     auto it = m_programs.find(key);
     if (it == m_programs.end()) {
-        CCLogError("gl", "no program under the key '%s'", key.c_str());
+        CCLogError("gl", "no program under the key '%.*s'", static_cast<int>(key.size()), key.data());
         return nullptr;
     }
     return it->second;

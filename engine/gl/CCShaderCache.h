@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 class CCGLProgram;
 
@@ -21,8 +22,8 @@ public:
     // Releases the cache and its programs (nodes that hold a program keep it alive).
     static void purgeSharedShaderCache();
 
-    // Null (logged) for an unknown key.
-    CCGLProgram* programForKey(const std::string& key);
+    // Null (logged) for an unknown key. Drawing code asks every frame, so the look-up makes no string.
+    CCGLProgram* programForKey(std::string_view key);
     // Retains the program; an existing key is replaced.
     void addProgram(CCGLProgram* program, const std::string& key);
     // Rebuilds the standard programs from their sources in place (reset, compile, bind, link, uniforms).
@@ -35,5 +36,5 @@ private:
     CCShaderCache() = default;
     bool init();
     void loadDefaultShader(CCGLProgram* program, const std::string& key);
-    std::map<std::string, CCGLProgram*> m_programs;
+    std::map<std::string, CCGLProgram*, std::less<>> m_programs;
 };

@@ -5,7 +5,7 @@
 
 #include "CCDirector.h"
 #include "CCGLProgram.h"
-#include "CCGLStateCache.h"
+#include "CCRenderer.h"
 #include "CCLineBreak.h"
 #include "CCLog.h"
 #include "CCShaderCache.h"
@@ -290,42 +290,22 @@ void CCLabelBMFont::setOpacityModifyRGB(bool modify) {
 void CCLabelBMFont::draw() {
     CCGLProgram* program = getShaderProgram();
     if (!program || m_quads.empty()) return;
-    program->use();
-    program->setUniformsForBuiltins();
-    CCGLStateCache::blendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
-    CCGLStateCache::enableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
-    glCheck(glBindBuffer(GL_ARRAY_BUFFER, 0));
-    glCheck(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
-    constexpr GLsizei stride = sizeof(ccV3F_C4B_T2F);
-    // One draw per page; quads of a page are gathered so that a one-page font (the usual case) is one call.
+    // Page by page, as a font of several pages has always drawn: where glyphs of two pages overlap, the
+    // later page is on top. Runs of neighbouring glyphs of a page go over together.
     for (const auto& [id, texture] : m_pages) {
         const GLuint name = texture->getName();
         if (!name) continue;
-        std::vector<ccV3F_C4B_T2F_Quad> quads;
-        for (size_t i = 0; i < m_glyphs.size(); ++i) {
-            if (m_glyphs[i].page == id) quads.push_back(m_quads[i]);
+        const CCQuadState state{program, name, m_sBlendFunc, &kCCQuadLayoutPosColorTex};
+        for (size_t i = 0; i < m_glyphs.size();) {
+            if (m_glyphs[i].page != id) {
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < m_glyphs.size() && m_glyphs[end].page == id) ++end;
+            CCRenderer::addQuads(state, &m_quads[i], static_cast<unsigned int>(end - i));
+            i = end;
         }
-        if (quads.empty()) continue;
-        std::vector<GLushort> indices;
-        indices.reserve(quads.size() * 6);
-        for (size_t q = 0; q < quads.size() && q * 4 + 3 <= 0xFFFF; ++q) {
-            const auto b = static_cast<GLushort>(q * 4);
-            for (GLushort k :
-                 {b, static_cast<GLushort>(b + 1), static_cast<GLushort>(b + 2), static_cast<GLushort>(b + 3),
-                  static_cast<GLushort>(b + 2), static_cast<GLushort>(b + 1)})
-                indices.push_back(k);
-        }
-        CCGLStateCache::bindTexture2D(name);
-        const auto* base = reinterpret_cast<const uint8_t*>(quads.data());
-        glCheck(glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                                      base + offsetof(ccV3F_C4B_T2F, vertices)));
-        glCheck(glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                      base + offsetof(ccV3F_C4B_T2F, colors)));
-        glCheck(glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                                      base + offsetof(ccV3F_C4B_T2F, texCoords)));
-        glCheck(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT,
-                               indices.data()));
-        CCGLStateCache::incrementDrawCalls();
     }
 }
 

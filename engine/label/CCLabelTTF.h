@@ -1,14 +1,16 @@
 #pragma once
-// A text drawn with a TrueType font: the text is rendered (CCTextRenderer) into a texture that the label
-// shows as a sprite. The font fill colour is baked into the texture; the sprite colour and opacity tint it
-// as for any sprite.
+// A text drawn with a TrueType font: the text is laid out (CCTextRenderer) into one quad per glyph, cut
+// from the shared glyph atlas, so a change of text rebuilds only this label's quads and labels of any
+// face, size and colour draw together in the batch. The font fill colour and the sprite colour and
+// opacity tint the quads together; the label's texture is the atlas page of its first glyph.
 //
-// Sizes are points: font size and dimensions are multiplied by the content scale factor for rendering,
-// and the texture's content size is its pixel size divided by it. With zero dimensions the label is as
-// big as its text; with dimensions it is exactly that big, wraps at their width and clips what does not
-// fit. The texture is re-rendered on every change that alters it and comes back after a GL context loss.
+// Sizes are points: font size and dimensions are multiplied by the content scale factor for the layout,
+// whose pixels are divided by it again. With zero dimensions the label is as big as its text; with
+// dimensions it is exactly that big, wraps at their width and clips what does not fit. The atlas comes
+// back after a GL context loss.
 
 #include <string>
+#include <vector>
 
 #include "CCFontDefinition.h"
 #include "CCSprite.h"
@@ -54,10 +56,12 @@ public:
     void setTextDefinition(const ccFontDefinition& definition);
 
     void draw() override;
+    // Quads of the glyphs in node space (points), in drawing order.
+    const std::vector<ccV3F_C4B_T2F_Quad>& getGlyphQuads() const { return m_glyphQuads; }
 
-    // Renders a text into a texture. The definition is in pixels; the texture's content size is its pixel
-    // size divided by the content scale factor, and it is on the reload list. False (logged) when the text
-    // cannot be rendered or renders to nothing (an empty text without dimensions).
+    // Renders a text into a texture of its own. The definition is in pixels; the texture's content size is
+    // its pixel size divided by the content scale factor, and it is on the reload list. False (logged) when
+    // the text cannot be rendered or renders to nothing (an empty text without dimensions).
     static bool initTextureWithString(CCTexture2D* texture, const char* text,
                                       const ccFontDefinition& definition);
 
@@ -65,8 +69,10 @@ protected:
     CCLabelTTF() = default;
     ~CCLabelTTF() override = default;
 
-    // Renders the current text into a new texture and shows it.
+    // Lays the current text out into glyph quads.
     bool updateTexture();
+    // The sprite's colour, and the same with the fill colour on the glyph quads.
+    void updateColor() override;
 
     std::string m_string;
     std::string m_fontName;
@@ -75,4 +81,13 @@ protected:
     CCTextAlignment m_hAlignment = CCTextAlignment::Center;
     CCVerticalTextAlignment m_vAlignment = CCVerticalTextAlignment::Top;
     ccColor3B m_fontFillColor = ccWHITE;
+
+    // Neighbouring quads of one atlas page.
+    struct GlyphRun {
+        CCRefPtr<CCTexture2D> page;
+        unsigned int first = 0, count = 0;
+    };
+    std::vector<ccV3F_C4B_T2F_Quad> m_glyphQuads;
+    std::vector<GlyphRun> m_glyphRuns;
+    ccColor3B m_quadFillColor = ccWHITE;  // the fill colour the quads carry; a deferred one waits
 };

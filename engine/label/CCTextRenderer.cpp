@@ -62,6 +62,34 @@ struct CCTextRenderer::Impl {
     std::map<std::pair<std::string, long>, FT_Face> faces;
     std::set<std::string> reportedNames;
     bool reportedNoSystemFont = false;
+    bool systemLookedUp = false;
+    FT_Face system = nullptr;
+    // The pixel size each face is set to now: setting a size is not free, and labels come in few sizes.
+    std::unordered_map<FT_Face, int> sizes;
+
+    // What a glyph of a face and size needs for layout, and its picture in the atlas.
+    struct GlyphKey {
+        FT_Face face;
+        int size;
+        FT_UInt index;
+        bool operator==(const GlyphKey& o) const {
+            return face == o.face && size == o.size && index == o.index;
+        }
+    };
+    struct GlyphKeyHash {
+        size_t operator()(const GlyphKey& k) const {
+            return std::hash<const void*>()(k.face) ^ (static_cast<size_t>(k.size) * 0x9E3779B97F4A7C15ull) ^
+                   (static_cast<size_t>(k.index) << 20);
+        }
+    };
+    struct Glyph {
+        long advance = 0;       // 26.6
+        bool rendered = false;  // false: FreeType could not render it, and it takes no room when placed
+        int left = 0, top = 0;  // the picture's offset from the pen and the baseline
+        CCFontAtlas::Slot slot;
+    };
+    std::unordered_map<GlyphKey, Glyph, GlyphKeyHash> glyphs;
+    CCFontAtlas atlas;
 
     ~Impl() {
         for (auto& [key, face] : faces) {
@@ -87,6 +115,14 @@ struct CCTextRenderer::Impl {
 
     // The collection holds several faces; the one of the family carries the traditional Chinese forms.
     FT_Face systemFace() {
+        if (!systemLookedUp) {
+            system = findSystemFace();
+            systemLookedUp = true;
+        }
+        return system;
+    }
+
+    FT_Face findSystemFace() {
         const std::string& file = systemFontPath();
         if (file.empty()) {
             if (!reportedNoSystemFont) {
@@ -130,6 +166,41 @@ struct CCTextRenderer::Impl {
         }
         return systemFace();
     }
+
+    bool setSize(FT_Face face, int size) {
+        auto it = sizes.find(face);
+        if (it != sizes.end() && it->second == size) return true;
+        if (FT_Error err = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size))) {
+            CCLogError(kTag, "font size %d refused by '%s' (FreeType error %d)", size,
+                       face->family_name ? face->family_name : "?", err);
+            sizes.erase(face);
+            return false;
+        }
+        sizes[face] = size;
+        return true;
+    }
+
+    // Rasterised and packed on first use; the face must be set to the size.
+    const Glyph& glyph(FT_Face face, int size, FT_UInt index) {
+        const GlyphKey key{face, size, index};
+        auto it = glyphs.find(key);
+        if (it != glyphs.end()) return it->second;
+        Glyph g;
+        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) == 0) {
+            const FT_GlyphSlot slot = face->glyph;
+            const FT_Bitmap& bm = slot->bitmap;
+            g.rendered = true;
+            g.advance = slot->advance.x;
+            g.left = slot->bitmap_left;
+            g.top = slot->bitmap_top;
+            if (bm.pixel_mode == FT_PIXEL_MODE_GRAY)
+                g.slot =
+                    atlas.add(bm.buffer, static_cast<int>(bm.width), static_cast<int>(bm.rows), bm.pitch);
+        } else if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) {
+            g.advance = face->glyph->advance.x;
+        }
+        return glyphs.emplace(key, g).first->second;
+    }
 };
 
 CCTextRenderer::CCTextRenderer() : m_impl(std::make_unique<Impl>()) {
@@ -167,9 +238,11 @@ std::string CCTextRenderer::resolveFontFile(const std::string& fontName) {
     return file.empty() ? systemFontPath() : file;
 }
 
-bool CCTextRenderer::render(const std::string& text, const ccFontDefinition& def, Bitmap* out) {
+CCFontAtlas& CCTextRenderer::atlas() { return m_impl->atlas; }
+
+bool CCTextRenderer::layout(const std::string& text, const ccFontDefinition& def, Layout* out) {
     if (!out) return false;
-    *out = Bitmap();
+    *out = Layout();
     if (!m_impl->library) return false;
     if (def.m_fontSize <= 0) {
         CCLogError(kTag, "font size %d is not positive (text '%s')", def.m_fontSize, text.c_str());
@@ -183,40 +256,29 @@ bool CCTextRenderer::render(const std::string& text, const ccFontDefinition& def
     }
     FT_Face face = m_impl->faceFor(def.m_fontName);
     if (!face) return false;
-    if (FT_Error err = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(def.m_fontSize))) {
-        CCLogError(kTag, "font size %d refused by '%s' (FreeType error %d)", def.m_fontSize,
-                   face->family_name ? face->family_name : "?", err);
-        return false;
-    }
+    const int size = def.m_fontSize;
+    if (!m_impl->setSize(face, size)) return false;
 
     const std::u32string cps = ccUTF8ToUTF32(text);
     const long ascender = (face->size->metrics.ascender + 63) / 64;
     const long lineHeight = std::max<long>(1, (face->size->metrics.height + 63) / 64);
     const bool useKerning = FT_HAS_KERNING(face);
 
-    std::vector<FT_UInt> glyphs(cps.size());
-    std::unordered_map<FT_UInt, long> advanceCache;
-    auto advanceOf = [&](FT_UInt g) -> long {
-        auto it = advanceCache.find(g);
-        if (it != advanceCache.end()) return it->second;
-        long adv = 0;
-        if (FT_Load_Glyph(face, g, FT_LOAD_DEFAULT) == 0) adv = face->glyph->advance.x;
-        advanceCache.emplace(g, adv);
-        return adv;
-    };
+    std::vector<FT_UInt> indices(cps.size());
+    for (size_t i = 0; i < cps.size(); ++i) {
+        indices[i] = (cps[i] == U'\n' || cps[i] == U'\r') ? 0 : FT_Get_Char_Index(face, cps[i]);
+    }
+    auto glyphAt = [&](size_t j) -> const Impl::Glyph& { return m_impl->glyph(face, size, indices[j]); };
     auto kerning = [&](size_t prev, size_t cur) -> long {
         if (!useKerning) return 0;
         FT_Vector k{0, 0};
-        FT_Get_Kerning(face, glyphs[prev], glyphs[cur], FT_KERNING_DEFAULT, &k);
+        FT_Get_Kerning(face, indices[prev], indices[cur], FT_KERNING_DEFAULT, &k);
         return k.x;
     };
-    for (size_t i = 0; i < cps.size(); ++i) {
-        glyphs[i] = (cps[i] == U'\n' || cps[i] == U'\r') ? 0 : FT_Get_Char_Index(face, cps[i]);
-    }
 
     const long maxWidth = static_cast<long>(boxW) * 64;
     auto advance = [&](size_t j, bool first) -> float {
-        return static_cast<float>((first ? 0 : kerning(j - 1, j)) + advanceOf(glyphs[j]));
+        return static_cast<float>((first ? 0 : kerning(j - 1, j)) + glyphAt(j).advance);
     };
     std::vector<Line> lines;
     for (const ccTextLine& tl : ccBreakLines(cps, static_cast<float>(maxWidth), advance)) {
@@ -238,13 +300,12 @@ bool CCTextRenderer::render(const std::string& text, const ccFontDefinition& def
     }
     out->width = static_cast<int>(W);
     out->height = static_cast<int>(H);
-    out->pixels.assign(static_cast<size_t>(W * H * 4), 0);
     if (empty || W == 0 || H == 0) return true;
 
-    std::vector<unsigned char> alpha(static_cast<size_t>(W * H), 0);
     long top = 0;
     if (def.m_vertAlignment == CCVerticalTextAlignment::Center) top = (H - textH) / 2;
     if (def.m_vertAlignment == CCVerticalTextAlignment::Bottom) top = H - textH;
+    out->glyphs.reserve(cps.size());
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& line = lines[li];
         const long lw = (line.width + 63) / 64;
@@ -255,25 +316,41 @@ bool CCTextRenderer::render(const std::string& text, const ccFontDefinition& def
         long pen = x0 * 64;
         for (size_t j = line.begin; j < line.end; ++j) {
             if (j > line.begin) pen += kerning(j - 1, j);
-            if (FT_Load_Glyph(face, glyphs[j], FT_LOAD_RENDER) != 0) continue;
-            const FT_GlyphSlot slot = face->glyph;
-            const FT_Bitmap& bm = slot->bitmap;
-            const long gx = (pen + 32) / 64 + slot->bitmap_left;
-            const long gy = baseline - slot->bitmap_top;
-            if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
-                for (unsigned int r = 0; r < bm.rows; ++r) {
-                    const long y = gy + static_cast<long>(r);
-                    if (y < 0 || y >= H) continue;
-                    const unsigned char* src = bm.buffer + static_cast<long>(r) * bm.pitch;
-                    for (unsigned int c = 0; c < bm.width; ++c) {
-                        const long x = gx + static_cast<long>(c);
-                        if (x < 0 || x >= W || src[c] == 0) continue;
-                        unsigned char& a = alpha[static_cast<size_t>(y * W + x)];
-                        a = static_cast<unsigned char>(a + src[c] * (255 - a) / 255);
-                    }
-                }
+            const Impl::Glyph& g = glyphAt(j);
+            if (!g.rendered) continue;
+            if (g.slot.valid())
+                out->glyphs.push_back(
+                    {static_cast<int>((pen + 32) / 64 + g.left), static_cast<int>(baseline - g.top), g.slot});
+            pen += g.advance;
+        }
+    }
+    m_impl->atlas.upload();
+    return true;
+}
+
+bool CCTextRenderer::render(const std::string& text, const ccFontDefinition& def, Bitmap* out) {
+    if (!out) return false;
+    *out = Bitmap();
+    Layout layout;
+    if (!this->layout(text, def, &layout)) return false;
+    const long W = layout.width, H = layout.height;
+    out->width = layout.width;
+    out->height = layout.height;
+    out->pixels.assign(static_cast<size_t>(W * H * 4), 0);
+    if (layout.glyphs.empty()) return true;
+
+    std::vector<unsigned char> alpha(static_cast<size_t>(W * H), 0);
+    for (const PlacedGlyph& g : layout.glyphs) {
+        for (int r = 0; r < g.slot.height; ++r) {
+            const long y = g.y + r;
+            if (y < 0 || y >= H) continue;
+            const unsigned char* src = m_impl->atlas.row(g.slot, r);
+            for (int c = 0; c < g.slot.width; ++c) {
+                const long x = g.x + c;
+                if (x < 0 || x >= W || src[c] == 0) continue;
+                unsigned char& a = alpha[static_cast<size_t>(y * W + x)];
+                a = static_cast<unsigned char>(a + src[c] * (255 - a) / 255);
             }
-            pen += slot->advance.x;
         }
     }
     const ccColor3B fill = def.m_fontFillColor;

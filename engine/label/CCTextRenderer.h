@@ -1,14 +1,17 @@
 #pragma once
-// Turns a text into pixels with FreeType: line breaks at "\n" and, with a width, at the last place a line
-// may break before it would overflow (after spaces, between CJK characters, never before closing or after
-// opening punctuation); each line aligned inside the bitmap, the block aligned vertically.
+// Lays a text out with FreeType: line breaks at "\n" and, with a width, at the last place a line may break
+// before it would overflow (after spaces, between CJK characters, never before closing or after opening
+// punctuation); each line aligned inside the box, the block aligned vertically. The layout is the
+// glyphs' places in the box, their pictures in the shared glyph atlas (each glyph of a face and size is
+// rasterised once); render() composes the same glyphs into one bitmap.
 //
-// Faces are opened once and kept until purgeSharedRenderer(). Main thread only.
+// Faces are opened once and kept, with the glyph atlas, until purgeSharedRenderer(). Main thread only.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CCFontAtlas.h"
 #include "CCFontDefinition.h"
 
 class CCTextRenderer {
@@ -25,6 +28,19 @@ public:
         std::vector<unsigned char> pixels;
     };
 
+    // A glyph's picture placed in the box: its top-left pixel (y downward from the box's top).
+    struct PlacedGlyph {
+        int x = 0, y = 0;
+        CCFontAtlas::Slot slot;
+    };
+    // The box in pixels and the glyphs with a picture, in the order they are drawn. Glyphs may reach past
+    // the box; what is outside it does not show.
+    struct Layout {
+        int width = 0;
+        int height = 0;
+        std::vector<PlacedGlyph> glyphs;
+    };
+
     static CCTextRenderer* sharedRenderer();
     // Closes every face and FreeType itself; the next sharedRenderer() starts afresh.
     static void purgeSharedRenderer();
@@ -37,6 +53,10 @@ public:
     // the bitmap would exceed kMaxBitmapSide. An empty text gives a transparent bitmap of the fixed
     // dimensions (0 × 0 without them).
     bool render(const std::string& text, const ccFontDefinition& definition, Bitmap* out);
+    // The same text laid out, with the same failures; new glyph pictures are in the atlas (and sent to
+    // its textures) when it returns.
+    bool layout(const std::string& text, const ccFontDefinition& definition, Layout* out);
+    CCFontAtlas& atlas();
 
     // The font file a name resolves to (the system font for empty and unknown names); for tests and logs.
     std::string resolveFontFile(const std::string& fontName);

@@ -9,6 +9,7 @@
 #include "CCKeypadDispatcher.h"
 #include "CCLog.h"
 #include "CCMatrixStack.h"
+#include "CCRenderer.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
 #include "CCTouch.h"
@@ -218,6 +219,8 @@ void CCDirector::mainLoop(float dt) {
 void CCDirector::drawScene() {
     CCGLContext* gl = CCGLContext::current();
     if (gl && m_pOpenGLView) {
+        // The clear and the view set-up below change what the batch would draw into.
+        CCRenderer::viewWillChange();
         CCGLStateCache::resetDrawCalls();
         // Marking the context active applies the view's kept viewport and scissor to it.
         m_pOpenGLView->setGLContextActive(true);
@@ -235,6 +238,7 @@ void CCDirector::drawScene() {
     }
     // Presenting the frame is the host's part (the runner swaps after the frame), as on a device.
     if (m_pRunningScene) m_pRunningScene->visit();
+    CCRenderer::viewWillChange();
 }
 
 void CCDirector::setGLDefaultValues() {

@@ -2,6 +2,7 @@
 
 #include "CCGL.h"
 #include "CCLog.h"
+#include "CCRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,7 @@ void CCEGLView::setGLContextActive(bool active) {
 
 void CCEGLView::applyViewport() const {
     if (!m_bGLContextActive) return;
+    CCRenderer::viewWillChange();
     const CCRect& r = m_obGLViewport;
     glCheck(glViewport(roundPixel(r.origin.x), roundPixel(r.origin.y), roundPixel(r.size.width),
                        roundPixel(r.size.height)));
@@ -117,6 +119,7 @@ void CCEGLView::applyViewport() const {
 
 void CCEGLView::applyScissor() const {
     if (!m_bGLContextActive) return;
+    CCRenderer::viewWillChange();
     const CCRect& r = m_obScissorPixels;
     glCheck(glScissor(roundPixel(r.origin.x), roundPixel(r.origin.y), roundPixel(r.size.width),
                       roundPixel(r.size.height)));
@@ -124,6 +127,7 @@ void CCEGLView::applyScissor() const {
 
 void CCEGLView::applyScissorEnabled() const {
     if (!m_bGLContextActive) return;
+    CCRenderer::viewWillChange();
     if (m_bScissorEnabled) {
         glCheck(glEnable(GL_SCISSOR_TEST));
     } else {

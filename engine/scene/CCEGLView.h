@@ -10,6 +10,8 @@
 // GL: the view keeps the viewport and scissor it was asked for and only calls glViewport / glScissor /
 // glEnable / glDisable while the drawing code has marked a GL context current, so every number can be
 // set and read without one. Marking the context active applies the kept state.
+// Every change that reaches GL first draws the quads waiting in the batching renderer, which were
+// handed over under the viewport and scissor of before.
 
 #include "CCGeometry.h"
 #include "CCObject.h"

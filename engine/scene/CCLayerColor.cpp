@@ -2,11 +2,10 @@
 
 #include "CCDirector.h"
 #include "CCGLContext.h"
-#include "CCGLProgram.h"
-#include "CCGLStateCache.h"
+#include "CCGLTypes.h"
+#include "CCRenderer.h"
 #include "CCShaderCache.h"
-
-#include "CCGL.h"
+#include "CCSpriteQuad.h"
 
 CCLayerColor::CCLayerColor() : m_blendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA} {}
 
@@ -61,19 +60,10 @@ void CCLayerColor::draw() {
     if (!CCGLContext::hasCurrent()) return;
     CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionColor);
     if (!program) return;
-    const float w = m_obContentSize.width, h = m_obContentSize.height;
-    // bottom-left, bottom-right, top-left, top-right as a strip; straight alpha for the default blend.
-    const GLfloat positions[] = {0, 0, w, 0, 0, h, w, h};
-    const GLfloat c[4] = {m_color.r / 255.f, m_color.g / 255.f, m_color.b / 255.f, m_opacity / 255.f};
-    const GLfloat colors[] = {c[0], c[1], c[2], c[3], c[0], c[1], c[2], c[3],
-                              c[0], c[1], c[2], c[3], c[0], c[1], c[2], c[3]};
-    program->use();
-    program->setUniformsForBuiltins();
-    CCGLStateCache::blendFunc(m_blendFunc.src, m_blendFunc.dst);
-    CCGLStateCache::enableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_Color);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, positions);
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, 0, colors);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    CCGLStateCache::incrementDrawCalls();
+    // Straight alpha for the default blend.
+    ccV3F_C4B_T2F_Quad quad;
+    ccSetQuadVertices(quad, CCPointZero, m_obContentSize);
+    quad.bl.colors = quad.br.colors = quad.tl.colors =
+        quad.tr.colors = {m_color.r, m_color.g, m_color.b, m_opacity};
+    CCRenderer::addQuads({program, 0, m_blendFunc, &kCCQuadLayoutPosColor}, &quad, 1);
 }

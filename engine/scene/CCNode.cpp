@@ -6,6 +6,7 @@
 #include "CCGLProgram.h"
 #include "CCLog.h"
 #include "CCMatrixStack.h"
+#include "CCRenderer.h"
 #include "CCScheduler.h"
 #include "CCTouch.h"
 
@@ -24,6 +25,13 @@ std::vector<CCRefPtr<CCNode>> snapshotChildren(CCArray* children) {
     out.reserve(children->count());
     for (CCObject* o : *children) out.emplace_back(static_cast<CCNode*>(o));
     return out;
+}
+
+// The same for the visits of a frame, without a new list per node: each visit on the way down holds
+// its children in a slice of this one stack, which only ever grows, so a steady frame does not allocate.
+std::vector<CCRefPtr<CCNode>>& visitStack() {
+    static std::vector<CCRefPtr<CCNode>> stack;
+    return stack;
 }
 }  // namespace
 
@@ -455,16 +463,35 @@ CCPoint CCNode::convertTouchToNodeSpaceAR(CCTouch* touch) {
 void CCNode::visit() {
     if (!m_bVisible) return;
     ccMatrixMode(CCMatrixMode::ModelView);
+    // Tested in the parent's space, before any matrix work: a long list passes most of its rows here.
+    if (m_bChildrenInsideBox && CCRenderer::isOutsideView(boundingBox())) return;
     ccPushMatrix();
     transform();
-    sortAllChildren();
-    std::vector<CCRefPtr<CCNode>> children = snapshotChildren(m_pChildren);
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) children[i]->visit();
-    draw();
-    for (; i < children.size(); ++i) children[i]->visit();
+    visitChildrenAroundDraw();
     ccMatrixMode(CCMatrixMode::ModelView);
     ccPopMatrix();
+}
+
+void CCNode::visitChildrenAroundDraw() {
+    sortAllChildren();
+    std::vector<CCRefPtr<CCNode>>& stack = visitStack();
+    const std::size_t base = stack.size();
+    if (m_pChildren)
+        for (CCObject* o : *m_pChildren) stack.emplace_back(static_cast<CCNode*>(o));
+    const std::size_t end = stack.size();
+    // By index and through a plain pointer: the children's own visits grow the stack and may move it.
+    std::size_t i = base;
+    for (; i < end; ++i) {
+        CCNode* child = stack[i].get();
+        if (child->getZOrder() >= 0) break;
+        child->visit();
+    }
+    draw();
+    for (; i < end; ++i) {
+        CCNode* child = stack[i].get();
+        child->visit();
+    }
+    stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end());
 }
 
 void CCNode::draw() {}

@@ -131,11 +131,20 @@ public:
 
     // --- drawing hooks -----------------------------------------------------------------------------------
     // visit: when visible, pushes the model-view matrix, applies this node's transform, visits the children
-    // with z < 0, draws itself, visits the rest, pops. draw is empty here.
+    // with z < 0, draws itself, visits the rest, pops. draw is empty here. Quads that would land outside
+    // the view are dropped by the batching renderer whoever draws them.
     virtual void visit();
+    // Declares that everything the node and its subtree draw lies inside its content rectangle, so that a
+    // visit skips the whole subtree while that rectangle is outside the view (the viewport and the scissor
+    // in force). Actions and scheduled callbacks of a skipped subtree run as ever. Off by default.
+    void setChildrenInsideBox(bool inside) { m_bChildrenInsideBox = inside; }
+    bool areChildrenInsideBox() const { return m_bChildrenInsideBox; }
     virtual void draw();
     // Multiplies the current model-view matrix by this node's transform.
     virtual void transform();
+    // The middle of a visit, under the node's transform: sorts, visits the children with z < 0, draws,
+    // visits the rest.
+    void visitChildrenAroundDraw();
     // The program the node draws with; null until a drawing class sets one. Retained while the node holds
     // it, so a program whose other owners (the program cache, a caller's own build) let go stays valid.
     virtual CCGLProgram* getShaderProgram() { return m_pShaderProgram; }
@@ -212,6 +221,7 @@ protected:
     bool m_bExiting = false;  // set by the parent around onExit: a removal from there must not exit it again
     bool m_bVisible = true;
     bool m_bIgnoreAnchorPointForPosition = false;
+    bool m_bChildrenInsideBox = false;
 };
 
 // A node with colour and opacity. With cascading on, the displayed colour and opacity are the product of

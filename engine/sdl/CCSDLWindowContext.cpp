@@ -1,6 +1,7 @@
 #include "CCSDLWindowContext.h"
 
 #include "CCLog.h"
+#include "CCRenderer.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -99,7 +100,10 @@ CCSize CCSDLWindowContext::getFrameSize() const {
     return CCSize(static_cast<float>(w), static_cast<float>(h));
 }
 
-void CCSDLWindowContext::swapBuffers() { SDL_GL_SwapWindow(m_window); }
+void CCSDLWindowContext::swapBuffers() {
+    CCRenderer::viewWillChange();
+    SDL_GL_SwapWindow(m_window);
+}
 
 std::vector<CCGLInputEvent> CCSDLWindowContext::pollEvents() {
     std::vector<CCGLInputEvent> out;

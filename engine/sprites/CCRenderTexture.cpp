@@ -5,6 +5,7 @@
 #include "CCImage.h"
 #include "CCLog.h"
 #include "CCMatrixStack.h"
+#include "CCRenderer.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
 #include "CCTextureReloadList.h"
@@ -106,6 +107,8 @@ void CCRenderTexture::begin() {
         if (!makeFramebuffer()) return;
     }
     m_bBegun = true;
+    // What waits in the batch belongs to the frame buffer of before.
+    CCRenderer::viewWillChange();
     ccMatrixMode(CCMatrixMode::Projection);
     ccPushMatrix();
     ccLoadMatrix(CCMat4::orthographic(0, static_cast<float>(m_width), 0, static_cast<float>(m_height), -1024, 1024));
@@ -144,6 +147,7 @@ void CCRenderTexture::beginWithClear(float r, float g, float b, float a, float d
 void CCRenderTexture::end() {
     if (!m_bBegun) return;
     m_bBegun = false;
+    CCRenderer::viewWillChange();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_oldFBO));
     glViewport(m_oldViewport[0], m_oldViewport[1], m_oldViewport[2], m_oldViewport[3]);
     ccMatrixMode(CCMatrixMode::Projection);
@@ -159,6 +163,7 @@ void CCRenderTexture::clear(float r, float g, float b, float a) {
 
 CCImage* CCRenderTexture::newCCImage() {
     if (!CCGLContext::hasCurrent() || !m_fbo) return nullptr;
+    CCRenderer::flush();
     std::vector<uint8_t> rows(static_cast<size_t>(m_width) * m_height * 4);
     GLint old = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &old);

@@ -3,16 +3,14 @@
 #include "CCAnimation.h"
 #include "CCAnimationCache.h"
 #include "CCGLProgram.h"
-#include "CCGLStateCache.h"
 #include "CCLog.h"
+#include "CCRenderer.h"
 #include "CCShaderCache.h"
 #include "CCSpriteFrame.h"
 #include "CCSpriteFrameCache.h"
 #include "CCSpriteQuad.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
-
-#include <cstddef>
 
 #define LV_SPRITE_CREATE(call)      \
     auto* s = new CCSprite();       \
@@ -242,24 +240,7 @@ void CCSprite::draw() {
     if (!program || m_obRect.size.width == 0 || m_obRect.size.height == 0) return;
     GLuint name = m_pobTexture ? m_pobTexture->getName() : 0;
     if (m_pobTexture && !name) return;  // the texture has nothing in this context
-    program->use();
-    program->setUniformsForBuiltins();
-    CCGLStateCache::blendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
-    const auto* base = reinterpret_cast<const uint8_t*>(&m_sQuad);
-    constexpr GLsizei stride = sizeof(ccV3F_C4B_T2F);
-    glCheck(glBindBuffer(GL_ARRAY_BUFFER, 0));
-    if (m_pobTexture) {
-        CCGLStateCache::bindTexture2D(name);
-        CCGLStateCache::enableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
-        glCheck(glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                                      base + offsetof(ccV3F_C4B_T2F, texCoords)));
-    } else {
-        CCGLStateCache::enableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_Color);
-    }
-    glCheck(glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                                  base + offsetof(ccV3F_C4B_T2F, vertices)));
-    glCheck(glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                  base + offsetof(ccV3F_C4B_T2F, colors)));
-    glCheck(glDrawArrays(GL_TRIANGLE_STRIP, 0, 4));
-    CCGLStateCache::incrementDrawCalls();
+    CCRenderer::addQuads(
+        {program, name, m_sBlendFunc, m_pobTexture ? &kCCQuadLayoutPosColorTex : &kCCQuadLayoutPosColor},
+        &m_sQuad, 1);
 }

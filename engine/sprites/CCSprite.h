@@ -8,6 +8,9 @@
 // pictures, (SRC_ALPHA, ONE_MINUS_SRC_ALPHA) otherwise; setBlendFunc overrides it until the next
 // setTexture.
 //
+// Drawing hands the quad to the batching renderer (CCRenderer), so neighbouring sprites of one texture
+// and state draw together.
+//
 // The texture is retained by the sprite.
 
 #include "CCGLTypes.h"

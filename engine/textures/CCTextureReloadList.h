@@ -3,6 +3,7 @@
 // again. The list does not retain its textures; a texture leaves it when it is destroyed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
     static void addPixels(CCTexture2D* texture, const void* rgba, size_t length);
     // Made again with the same size but undefined content (render targets redraw it).
     static void addBlank(CCTexture2D* texture);
+    // Uploaded again from the RGBA8 pixels (top row first, of the texture's size) that the function gives
+    // at reload time: for an owner that keeps changing the texture and holds its content itself. The
+    // owner removes the entry before the function becomes invalid.
+    static void addSource(CCTexture2D* texture, std::function<std::vector<uint8_t>()> pixels);
     // A later add for the same texture replaces its entry.
     static void remove(CCTexture2D* texture);
     static bool contains(const CCTexture2D* texture);

@@ -6,6 +6,7 @@
 #include "CCFlashSprite.h"
 #include "CCFlashTextureAtlas.h"
 #include "CCGLStateCache.h"
+#include "CCRenderer.h"
 #include "CCMovieClip.h"
 #include "CCNotificationCenter.h"
 #include "CCSpriteFrame.h"
@@ -59,8 +60,10 @@ TEST_F(BatchNodeTest, aBatchDrawsTheSamePixelsAsNodesThatDrawThemselves) {
     scene->addChild(alone);
     alone->setSceneForIndex(0);
     CCGLStateCache::resetDrawCalls();
+    CCRenderer::resetStatistics();
     gl.drawNode(scene);
     const unsigned int ownCalls = CCGLStateCache::drawCalls();
+    const unsigned int ownQuads = CCRenderer::quadsAdded();
     std::vector<ccColor4B> expected;
     for (const CCPoint& p : probes) expected.push_back(gl.pixelAt(p.x, p.y));
     alone->removeFromParentAndCleanup(true);
@@ -76,7 +79,8 @@ TEST_F(BatchNodeTest, aBatchDrawsTheSamePixelsAsNodesThatDrawThemselves) {
     CCGLStateCache::resetDrawCalls();
     gl.drawNode(scene);
     EXPECT_EQ(CCGLStateCache::drawCalls(), 1u);
-    EXPECT_EQ(ownCalls, 4u);  // the hidden picture draws nothing
+    EXPECT_EQ(ownCalls, 1u);  // the pictures drawing themselves share one texture, program and blend
+    EXPECT_EQ(ownQuads, 4u);  // the hidden picture draws nothing
     for (std::size_t i = 0; i < probes.size(); ++i)
         EXPECT_TRUE(near(gl.pixelAt(probes[i].x, probes[i].y), expected[i])) << probes[i].x << "," << probes[i].y;
 

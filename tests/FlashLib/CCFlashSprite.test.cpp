@@ -1,5 +1,6 @@
 #include "CCFlashSprite.h"
 
+#include "CCClippingNode.h"
 #include "CCFlashPlayer.h"
 #include "CCGLProgram.h"
 #include "CCGLStateCache.h"
@@ -411,6 +412,107 @@ TEST_F(FlashSpriteTest, aRotatedSheetFrameIsDrawnUpright) {
             EXPECT_EQ(flash.a, 255);
         }
     EXPECT_NE(gl.pixelAt(105, 105), gl.pixelAt(135, 105));
+}
+
+// --- drawing together ---------------------------------------------------------------------------------------------------------
+
+class FlashSpriteRuns : public FlashSpriteTest {
+protected:
+    // Cell i (10 x 10) of a sheet of red, green, blue and white cells, centred at (cx, cy) in the scene.
+    CCFlashSprite* cellOf(int i, float cx, float cy) {
+        if (!m_sheet) {
+            static const ccColor4B colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+            const auto png = lvtest::makePNG(40, 10, [](int x, int) { return colours[x / 10]; });
+            m_sheet = CCTextureCache::sharedTextureCache()->addImage(
+                writeFile("cells.png", std::string(png.begin(), png.end())).c_str());
+        }
+        CCFlashSprite* sprite = CCFlashSprite::create(m_sheet, CCRect(static_cast<float>(i * 10), 0, 10, 10));
+        if (sprite) {
+            sprite->setPosition(ccp(cx, cy));
+            scene->addChild(sprite);
+        }
+        return sprite;
+    }
+    unsigned int drawCalls() {
+        CCGLStateCache::resetDrawCalls();
+        gl.drawNode(scene);
+        return CCGLStateCache::drawCalls();
+    }
+    CCTexture2D* m_sheet = nullptr;
+};
+
+TEST_F(FlashSpriteRuns, picturesOfOneTextureDrawTogetherAsEachDrawsAlone) {
+    // Each with something of its own in its vertices: multiplier, offset, a clip, a turn; the last one
+    // overlaps the one before and must end on top.
+    std::vector<CCFlashSprite*> sprites = {cellOf(0, 100, 100), cellOf(1, 140, 100), cellOf(2, 180, 100),
+                                           cellOf(3, 220, 100), cellOf(1, 226, 106)};
+    for (CCFlashSprite* s : sprites) ASSERT_TRUE(s);
+    sprites[0]->setSelfColor(ccc4f(0.5f, 1, 1, 1));
+    sprites[1]->setSelfOffsetColor(ccc4f(0.6f, 0, 0, 0));
+    sprites[2]->setClip(CCRect(0, 0, 5, 10));
+    sprites[2]->setClipEnable(true);
+    sprites[3]->setRotation(30);
+    for (CCFlashSprite* s : sprites) s->setScale(3);
+    const std::vector<CCPoint> probes = {{100, 100}, {140, 100}, {176, 100}, {184, 100}, {214, 92}, {220, 100}, {236, 116}};
+    // What each draws alone, and the rest of the frame black.
+    std::vector<ccColor4B> alone(probes.size(), ccc4(0, 0, 0, 255));
+    for (CCFlashSprite* shown : sprites) {
+        for (CCFlashSprite* s : sprites) s->setVisible(s == shown);
+        gl.drawNode(scene);
+        for (std::size_t p = 0; p < probes.size(); ++p) {
+            const ccColor4B c = gl.pixelAt(probes[p].x, probes[p].y);
+            if (c != ccc4(0, 0, 0, 255)) alone[p] = c;  // later pictures win where they overlap
+        }
+    }
+    for (CCFlashSprite* s : sprites) s->setVisible(true);
+    EXPECT_EQ(1u, drawCalls());
+    for (std::size_t p = 0; p < probes.size(); ++p)
+        EXPECT_TRUE(near(gl.pixelAt(probes[p].x, probes[p].y), alone[p])) << probes[p].x << "," << probes[p].y;
+    EXPECT_NE(alone[2], ccc4(0, 0, 0, 255)) << "the clip leaves the left half";
+    EXPECT_EQ(alone[3], ccc4(0, 0, 0, 255)) << "and not the right one";
+}
+
+TEST_F(FlashSpriteRuns, anotherBlendFunctionOrProgramOrAMaskBreaksTheRunAndKeepsItsLook) {
+    CCFlashSprite* below = cellOf(0, 100, 100);
+    CCFlashSprite* middle = cellOf(1, 100, 100);
+    CCFlashSprite* above = cellOf(2, 140, 100);
+    ASSERT_TRUE(below && middle && above);
+    for (CCFlashSprite* s : {below, middle, above}) s->setScale(2);
+    EXPECT_EQ(1u, drawCalls());
+    EXPECT_TRUE(near(gl.pixelAt(100, 100), ccc4(0, 255, 0, 255)));
+
+    // Added on: green over red makes yellow, whatever the third picture shares with the first.
+    middle->setBlendFunc({GL_SRC_ALPHA, GL_ONE});
+    EXPECT_EQ(3u, drawCalls());
+    EXPECT_TRUE(near(gl.pixelAt(100, 100), ccc4(255, 255, 0, 255)));
+    middle->setBlendFunc({GL_ONE, GL_ONE_MINUS_SRC_ALPHA});
+
+    middle->setShaderProgram(CCFlashPlayer::getShaderProgram(CCFlashPlayer::kShaderGray));
+    EXPECT_EQ(3u, drawCalls());
+    const ccColor4B gray = gl.pixelAt(100, 100);
+    EXPECT_TRUE(gray.r == gray.g && gray.g == gray.b && gray.g > 0) << gray;
+    middle->setShaderProgram(CCFlashPlayer::getShaderProgram(CCFlashPlayer::kShaderAddColor));
+
+    // A mask as the animation player makes them: its stencil picture of the sheet, alpha-tested, shows
+    // the middle picture over its left half only; the picture after the mask is not clipped.
+    CCFlashSprite* stencil = CCFlashSprite::create(m_sheet, CCRect(30, 0, 10, 10));
+    ASSERT_TRUE(stencil);
+    stencil->setAnchorPoint(ccp(1, 0.5f));
+    stencil->setPosition(ccp(100, 100));
+    stencil->setScale(2);
+    CCRefPtr<CCFlashSprite> masked(middle);
+    middle->removeFromParentAndCleanup(true);
+    above->removeFromParentAndCleanup(false);
+    CCClippingNode* mask = CCClippingNode::create(stencil);
+    mask->setAlphaThreshold(0.01f);
+    mask->addChild(middle);
+    scene->addChild(mask);
+    scene->addChild(above);
+    EXPECT_EQ(4u, drawCalls()) << "below, the stencil, the masked picture, the one above";
+    EXPECT_TRUE(near(gl.pixelAt(95, 100), ccc4(0, 255, 0, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(105, 100), ccc4(255, 0, 0, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(140, 100), ccc4(0, 0, 255, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(148, 108), ccc4(0, 0, 255, 255)));
 }
 
 }  // namespace

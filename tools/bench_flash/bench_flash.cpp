@@ -1,7 +1,8 @@
 // A 1000-node animation (50 clips of 19 pictures each, every node with looping key tracks) stepped and
 // drawn for 300 frames on the headless context. Reports, per frame: the logic time (the scheduler step
-// that runs every key track), the draw time (visit and GL work, finished with glFinish) and the heap
-// allocations of a steady frame, counted by this program's own operator new.
+// that runs every key track), the draw time (visit and GL work, finished with glFinish) as wall time and
+// as the main thread's CPU time, the draw calls and the heap allocations of a steady frame, counted
+// through the replaced global operator new.
 
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
@@ -13,49 +14,33 @@
 #include "CCGLStateCache.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
+#include "CountingAllocator.h"
 #include "FlashFileWriter.h"
 #include "FlashImages.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <new>
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<unsigned long> g_allocations{0};
-
-}  // namespace
-
-namespace {
-// Not inlined into the operators, so the compiler does not pair malloc and free across them.
-[[gnu::noinline]] void releaseBlock(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { releaseBlock(p); }
-void operator delete[](void* p) noexcept { releaseBlock(p); }
-void operator delete(void* p, std::size_t) noexcept { releaseBlock(p); }
-void operator delete[](void* p, std::size_t) noexcept { releaseBlock(p); }
 
 namespace {
 
 using namespace flashwriter;
 
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 constexpr int kClips = 50, kPicturesPerClip = 19, kFrames = 300, kWarmUpFrames = 10;
 
 std::string writeAnimation(const std::filesystem::path& folder) {
     FlashFileWriter w;
+    // Clip anchors from the clips' own origin, so that the whole animation lies on the screen.
+    w.setNormalizedClipAnchors(true);
     const std::string sheet = solidPng(16, 16, {200, 120, 40, 255});
     w.setEmbeddedSheet(sheetPlist("bench.png", 16, 16, {{.name = "dot", .width = 16, .height = 16}}), sheet);
     ImageId dot = w.addImage({.name = "dot"});
@@ -107,7 +92,7 @@ void BM_FlashAnimation1000Nodes(benchmark::State& state) {
     player->setSceneForIndex(0);
     CCScheduler* scheduler = director->getScheduler();
 
-    double logic = 0, draw = 0;
+    double logic = 0, draw = 0, drawCpu = 0;
     unsigned long steadyAllocations = 0;
     long frames = 0;
     unsigned int drawCalls = 0;
@@ -115,20 +100,21 @@ void BM_FlashAnimation1000Nodes(benchmark::State& state) {
         player->rewindAnimation();
         for (int f = 0; f < kFrames; ++f) {
             const bool steady = f >= kWarmUpFrames;
-            g_allocations = 0;
-            g_counting = steady;
+            if (steady) lvalloc::startCountingAllocations();
             const auto t0 = std::chrono::steady_clock::now();
             scheduler->update(1.0f / 30);
             const auto t1 = std::chrono::steady_clock::now();
+            const double cpu0 = threadCpuMs();
             director->drawScene();
             glFinish();
+            drawCpu += threadCpuMs() - cpu0;
             const auto t2 = std::chrono::steady_clock::now();
-            g_counting = false;
+            const unsigned long allocations = steady ? lvalloc::stopCountingAllocations() : 0;
             CCPoolManager::sharedPoolManager()->finalize();
             logic += std::chrono::duration<double, std::milli>(t1 - t0).count();
             draw += std::chrono::duration<double, std::milli>(t2 - t1).count();
             if (steady) {
-                steadyAllocations += g_allocations;
+                steadyAllocations += allocations;
                 ++frames;
             }
             drawCalls = CCGLStateCache::drawCalls();
@@ -138,6 +124,7 @@ void BM_FlashAnimation1000Nodes(benchmark::State& state) {
     state.counters["nodes"] = player->getObjectCount() * (1 + kPicturesPerClip);
     state.counters["logic_ms_per_frame"] = logic / all;
     state.counters["draw_ms_per_frame"] = draw / all;
+    state.counters["draw_cpu_ms_per_frame"] = drawCpu / all;
     state.counters["allocs_per_steady_frame"] = frames ? static_cast<double>(steadyAllocations) / frames : 0;
     state.counters["draw_calls_per_frame"] = drawCalls;
     CCDirector::purgeDirector();

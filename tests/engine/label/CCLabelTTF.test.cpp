@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 
+#include "CCGLStateCache.h"
 #include "CCNode.h"
+#include "CCTextRenderer.h"
 #include "CCTexture2D.h"
 #include "GLTestSupport.h"
 #include "TestSupport.h"
@@ -177,6 +183,160 @@ TEST_F(LabelTTF, aTextureRenderedFromAFontDefinitionHasTheDefinitionsSizeInPixel
     ASSERT_TRUE(label);
     EXPECT_EQ(24.f, label->getFontSize());
     EXPECT_EQ(CCTextAlignment::Right, label->getHorizontalAlignment());
+}
+
+// --- glyphs from the shared atlas ---------------------------------------------------------------------------------
+
+// The largest channel difference between two frame rectangles of the same size.
+int largestDifference(const lvtest::HeadlessGL& gl, const CCRect& a, const CCPoint& bOrigin) {
+    int worst = 0;
+    for (int y = 0; y < static_cast<int>(a.size.height); ++y)
+        for (int x = 0; x < static_cast<int>(a.size.width); ++x) {
+            const ccColor4B p = gl.framePixel(static_cast<int>(a.origin.x) + x, static_cast<int>(a.origin.y) + y);
+            const ccColor4B q = gl.framePixel(static_cast<int>(bOrigin.x) + x, static_cast<int>(bOrigin.y) + y);
+            worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    return worst;
+}
+
+TEST_F(LabelTTF, glyphsFromTheAtlasLookLikeTheTextRenderedIntoAPictureOfItsOwn) {
+    const struct {
+        const char* text;
+        CCPoint at;
+        float scale;
+        ccColor3B fill;
+        uint8_t opacity;
+        const char* what;
+    } cases[] = {
+        {"第壹隊，出發！", CCPoint(40, 100), 1, ccWHITE, 255, "on whole pixels"},
+        {"妖怪 Lv.12", CCPoint(40.5f, 300.25f), 1, ccc3(255, 160, 20), 255, "between pixels, tinted"},
+        {"隊長", CCPoint(40, 500), 1.7f, ccc3(80, 200, 255), 128, "scaled and half transparent"},
+    };
+    for (const auto& c : cases) {
+        root = CCNode::create();
+        ccFontDefinition d;
+        d.m_fontSize = 28;
+        d.m_dimensions = CCSizeZero;
+        d.m_fontFillColor = c.fill;
+        CCLabelTTF* label = CCLabelTTF::createWithFontDefinition(c.text, d);
+        CCRefPtr<CCTexture2D> picture = CCRefPtr<CCTexture2D>::adopt(new CCTexture2D());
+        ASSERT_TRUE(CCLabelTTF::initTextureWithString(picture, c.text, d)) << c.what;
+        CCSprite* reference = CCSprite::createWithTexture(picture);
+        for (CCSprite* s : {static_cast<CCSprite*>(label), reference}) {
+            s->setAnchorPoint(CCPointZero);
+            s->setScale(c.scale);
+            s->setOpacity(c.opacity);
+            root->addChild(s);
+        }
+        EXPECT_EQ(reference->getContentSize(), label->getContentSize()) << c.what;
+        label->setPosition(c.at);
+        reference->setPosition(c.at + CCPoint(300, 0));
+        gl.drawNode(root);
+        const CCSize size(label->getContentSize().width * c.scale, label->getContentSize().height * c.scale);
+        const CCRect area(std::floor(c.at.x) - 1, std::floor(c.at.y) - 1, size.width + 3, size.height + 3);
+        EXPECT_LE(largestDifference(gl, area, area.origin + CCPoint(300, 0)), 2) << c.what;
+        Lit in, out;
+        scan(gl, area, &in, &out);
+        EXPECT_GT(in.count, 100) << c.what;
+    }
+}
+
+TEST_F(LabelTTF, labelsOfAnyFaceSizeAndColourDrawTogetherAndATextChangeRedrawsOnlyItsLabel) {
+    CCLabelTTF* a = place(CCLabelTTF::create("第壹隊", "", 24), 50, 100);
+    CCLabelTTF* b = place(CCLabelTTF::create("出發", "", 40), 50, 200);
+    b->setColor(ccc3(255, 0, 0));
+    CCLabelTTF* c = place(CCLabelTTF::create("123", "fonts/none/Missing.ttf", 18), 50, 300);
+    c->setFontFillColor(ccc3(0, 255, 0));
+    CCGLStateCache::resetDrawCalls();
+    gl.drawNode(root);
+    EXPECT_EQ(1u, CCGLStateCache::drawCalls()) << "one atlas page, one program, one blend";
+    const std::vector<uint8_t> before = gl.frameRGBA();
+    const std::vector<ccV3F_C4B_T2F_Quad> bQuads = b->getGlyphQuads();
+    CCTexture2D* page = a->getTexture();
+
+    a->setString("新的妖怪名");  // glyphs the atlas has not seen yet
+    EXPECT_EQ(page, a->getTexture()) << "the same atlas page";
+    EXPECT_EQ(5u, a->getGlyphQuads().size());
+    ASSERT_EQ(bQuads.size(), b->getGlyphQuads().size());
+    EXPECT_EQ(0, std::memcmp(bQuads.data(), b->getGlyphQuads().data(), bQuads.size() * sizeof bQuads[0]));
+    gl.drawNode(root);
+    const std::vector<uint8_t> after = gl.frameRGBA();
+    // Rows of the other two labels are as they were; rows of the changed one are not.
+    const int w = static_cast<int>(gl.frameSize().width);
+    auto sameRows = [&](int y0, int y1) {
+        return std::equal(before.begin() + y0 * w * 4, before.begin() + y1 * w * 4, after.begin() + y0 * w * 4);
+    };
+    EXPECT_TRUE(sameRows(190, 260));
+    EXPECT_TRUE(sameRows(290, 330));
+    EXPECT_FALSE(sameRows(95, 135));
+
+    // The changed label draws what a new label of that text draws.
+    CCLabelTTF* fresh = place(CCLabelTTF::create("新的妖怪名", "", 24), 350, 100);
+    gl.drawNode(root);
+    EXPECT_EQ(0, largestDifference(gl, CCRect(50, 100, fresh->getContentSize().width, fresh->getContentSize().height),
+                                   CCPoint(350, 100)));
+}
+
+TEST_F(LabelTTF, theGlyphAtlasSurvivesALostContextForOldLabelsNewLabelsAndNewGlyphs) {
+    place(CCLabelTTF::create("第壹隊", "", 32), 64, 64);
+    CCLabelTTF* later = CCLabelTTF::create("第壹隊", "", 32);
+    gl.drawNode(root);
+    const std::vector<uint8_t> before = gl.frameRGBA();
+    ASSERT_TRUE(gl.loseContext());
+    gl.drawNode(root);
+    EXPECT_EQ(before, gl.frameRGBA()) << "a label made before the loss";
+    // Glyphs cached before the loss, in a label made after it, and glyphs first seen after it.
+    root->removeAllChildren();
+    place(CCLabelTTF::create("第壹隊", "", 32), 64, 64);
+    gl.drawNode(root);
+    EXPECT_EQ(before, gl.frameRGBA()) << "a label made after the loss";
+    root->removeAllChildren();
+    place(later, 64, 64);
+    CCLabelTTF* fresh = place(CCLabelTTF::create("首次", "", 32), 64, 200);
+    gl.drawNode(root);
+    const std::vector<uint8_t> now = gl.frameRGBA();
+    const size_t rows = 150 * static_cast<size_t>(gl.frameSize().width) * 4;
+    EXPECT_TRUE(std::equal(before.begin(), before.begin() + rows, now.begin()))
+        << "a label made before the loss and first drawn after it";
+    Lit in, out;
+    scan(gl, CCRect(64, 200, fresh->getContentSize().width, fresh->getContentSize().height), &in, &out);
+    EXPECT_GT(in.count, 100) << "new glyphs after the loss";
+}
+
+TEST_F(LabelTTF, aTextWhoseGlyphsFillMoreThanOnePageDrawsFromEachPage) {
+    // 40 different characters at 180 pixels, five to a line, take more than one page of the atlas.
+    const std::string text = "天地玄黃宇宙洪荒日月盈昃辰宿列張寒來暑往秋收冬藏閏餘成歲律呂調陽雲騰致雨露結為霜";
+    const int pagesBefore = CCTextRenderer::sharedRenderer()->atlas().pageCount();
+    CCLabelTTF* label = CCLabelTTF::create(text.c_str(), "", 180, CCSize(920, 0), CCTextAlignment::Left);
+    ASSERT_TRUE(label && label->getTexture());
+    EXPECT_GT(CCTextRenderer::sharedRenderer()->atlas().pageCount(), pagesBefore);
+    // Halved, the whole label shows.
+    label->setAnchorPoint(CCPointZero);
+    label->setPosition(0, 20);
+    label->setScale(0.5f);
+    root->addChild(label);
+    ccFontDefinition d;
+    d.m_fontSize = 180;
+    d.m_dimensions = CCSize(920, 0);
+    d.m_alignment = CCTextAlignment::Left;
+    CCRefPtr<CCTexture2D> picture = CCRefPtr<CCTexture2D>::adopt(new CCTexture2D());
+    ASSERT_TRUE(CCLabelTTF::initTextureWithString(picture, text.c_str(), d));
+    gl.drawNode(root);
+    const std::vector<uint8_t> drawn = gl.frameRGBA();
+    Lit in, out;
+    scan(gl, CCRect(0, 20, 640, 1076), &in, &out);
+    EXPECT_GT(in.count, 40 * 1000) << "every character";
+    CCSprite* reference = CCSprite::createWithTexture(picture);
+    reference->setAnchorPoint(CCPointZero);
+    reference->setPosition(label->getPosition());
+    reference->setScale(0.5f);
+    CCRefPtr<CCNode> alone = CCNode::create();
+    alone->addChild(reference);
+    gl.drawNode(alone);
+    const std::vector<uint8_t> expected = gl.frameRGBA();
+    int worst = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) worst = std::max(worst, std::abs(drawn[i] - expected[i]));
+    EXPECT_LE(worst, 2);
 }
 
 }  // namespace

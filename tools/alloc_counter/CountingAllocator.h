@@ -1,0 +1,12 @@
+#pragma once
+// Counts the heap allocations made through the global operator new (which this library replaces in the
+// program that links it) while counting is on. Benchmarks and the steady-frame test link it.
+
+namespace lvalloc {
+
+// Starts counting from zero.
+void startCountingAllocations();
+// Stops counting and returns the allocations since the start.
+unsigned long stopCountingAllocations();
+
+}  // namespace lvalloc
