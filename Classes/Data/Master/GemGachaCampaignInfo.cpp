@@ -4,6 +4,8 @@
 #include "CampaignInfo.h"
 #include "GameManager.h"
 #include "ParameterPeriodBase.h"
+#include "PlayerInfo.h"
+#include "UserInfo.h"
 
 int GemGachaCampaignInfo::getUsedCount() const {
     CampaignInfo* counters = GameManager::sharedGameManager()->getMyCampaignInfo();

@@ -1,6 +1,8 @@
 #include "MyExchangeInfo.h"
 
 #include "GameManager.h"
+#include "PlayerInfo.h"
+#include "UserInfo.h"
 
 bool MyExchangeInfo::init() {
     if (!ServerObject::init()) return false;

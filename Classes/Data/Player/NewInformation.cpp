@@ -2,6 +2,8 @@
 
 #include "GameManager.h"
 #include "MansionInfos.h"
+#include "PlayerInfo.h"
+#include "UserInfo.h"
 
 int NewInformation::getMaxMaterialTime() const {
     GameManager* hub = GameManager::sharedGameManager();
