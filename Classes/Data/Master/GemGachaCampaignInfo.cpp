@@ -6,6 +6,8 @@
 #include "PlayerInfo.h"
 #include "UserInfo.h"
 #include "ParameterPeriodBase.h"
+#include "PlayerInfo.h"
+#include "UserInfo.h"
 
 int GemGachaCampaignInfo::getUsedCount() const {
     CampaignInfo* counters = GameManager::sharedGameManager()->getMyCampaignInfo();

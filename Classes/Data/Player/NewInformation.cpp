@@ -4,6 +4,8 @@
 #include "PlayerInfo.h"
 #include "UserInfo.h"
 #include "MansionInfos.h"
+#include "PlayerInfo.h"
+#include "UserInfo.h"
 
 int NewInformation::getMaxMaterialTime() const {
     GameManager* hub = GameManager::sharedGameManager();
