@@ -524,3 +524,17 @@ int CCFlashFile::findScene(const std::string& name) const {
         if (m_scenes[i].name == name) return static_cast<int>(i);
     return -1;
 }
+
+const char* CCFlashFile::unsafePictureName(const std::string& name) {
+    if (!name.empty() && name.front() == '/') return "is absolute";
+    if (name.find("..") != std::string::npos) return "holds \"..\"";
+    if (name.find('\\') != std::string::npos) return "holds a backslash";
+    if (name.find('\0') != std::string::npos) return "holds a zero byte";
+    return nullptr;
+}
+
+std::string CCFlashFile::printableName(const std::string& name) {
+    std::string shown;
+    for (char c : name) shown += c ? std::string(1, c) : std::string("\\0");
+    return shown;
+}

@@ -28,6 +28,13 @@ public:
     static constexpr int kMaxDefinitionDepth = 32;
     static constexpr uint32_t kMaxSceneNodes = 1u << 16;
 
+    // Picture names read from a file become paths (image keys below "flash/", picture definitions as
+    // given): the reason a name could reach outside the game's folders (absolute, "..", a backslash, a
+    // zero byte), or null for a name that stays inside.
+    static const char* unsafePictureName(const std::string& name);
+    // The name for a log line, a zero byte shown as "\\0".
+    static std::string printableName(const std::string& name);
+
     // Null (after one logged line) when the file is not a readable animation. label names the file in
     // log lines.
     static std::shared_ptr<const CCFlashFile> parse(std::vector<uint8_t> bytes, const std::string& label);

@@ -227,6 +227,11 @@ private:
         if (p.m_embeddedSheet || p.m_namedSheet) {
             if (CCSpriteFrame* frame = p.getSpriteFrame(image.name.c_str())) return CCFlashSprite::create(frame);
         }
+        if (const char* why = CCFlashFile::unsafePictureName(image.name)) {
+            CCLogError(kTag, "picture file name of image '%s' %s; the layer gets no picture",
+                       CCFlashFile::printableName(image.name).c_str(), why);
+            return nullptr;
+        }
         return CCFlashSprite::create(image.name.c_str());
     }
 

@@ -1,5 +1,7 @@
 #include "CCFlashTrackBuilder.h"
 
+#include "CCFlashFile.h"
+
 #include "CCActionEase.h"
 #include "CCActionInstant.h"
 #include "CCActionInterval.h"
@@ -113,26 +115,15 @@ CCFiniteTimeAction* visibilityTrack(CCNode* node, const std::vector<CCFlashKey<b
     return close(lists, nullptr, loops);
 }
 
-// Image key names come from downloaded files and are joined to "flash/": one that could reach outside
-// that folder gets no picture. The reason, or null for a name that stays inside.
-const char* unsafeImageKeyName(const std::string& name) {
-    if (!name.empty() && name.front() == '/') return "is absolute";
-    if (name.find("..") != std::string::npos) return "holds \"..\"";
-    if (name.find('\\') != std::string::npos) return "holds a backslash";
-    if (name.find('\0') != std::string::npos) return "holds a zero byte";
-    return nullptr;
-}
-
 CCFiniteTimeAction* imageTrack(CCFlashSprite* sprite, const std::vector<CCFlashKey<std::string>>& keys, bool* loops) {
     if (keys.empty()) return nullptr;
     Lists lists;
     for (const CCFlashKey<std::string>& key : keys) {
         auto& list = key.loop ? lists.loop : lists.once;
         list.push_back(CCDelayTime::create(seconds(key.frames)));
-        if (const char* why = unsafeImageKeyName(key.value)) {
-            std::string shown;
-            for (char c : key.value) shown += c ? std::string(1, c) : std::string("\\0");
-            CCLogError("flash", "image key picture name '%s' %s; the key only waits", shown.c_str(), why);
+        if (const char* why = CCFlashFile::unsafePictureName(key.value)) {
+            CCLogError("flash", "image key picture name '%s' %s; the key only waits",
+                       CCFlashFile::printableName(key.value).c_str(), why);
             continue;
         }
         const std::string file = "flash/" + key.value;

@@ -230,6 +230,32 @@ TEST_F(TrackBuilderTest, imageKeyNamesThatCouldLeaveThePictureFolderGetNoPicture
     }
 }
 
+TEST_F(TrackBuilderTest, pictureFileNamesThatCouldLeaveTheGamesFoldersGiveTheLayerNoPicture) {
+    // Each name would reach a green picture if it were used as given.
+    writeFile("outside.png", solid(8, 8, {0, 255, 0, 255}));
+    struct Case {
+        std::string name;
+        const char* reason;
+    } cases[] = {
+        {"flash/../outside.png", "holds \"..\""},
+        {dir.str() + "/outside.png", "is absolute"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        FlashFileWriter w;
+        ImageId img = w.addImage({.name = c.name});
+        w.addScene("s", 30).layers.push_back(Layer::graphic("g", img).at(100, 100));
+        CCFlashPlayer* player = load("files", w);
+        ASSERT_TRUE(player);
+        lvtest::LogCapture log;
+        player->setSceneForIndex(0);
+        EXPECT_TRUE(log.contains(c.reason));
+        step(2);
+        EXPECT_FALSE(near(drawAndRead(100, 100), ccc4(0, 255, 0, 255))) << "nothing from outside is drawn";
+        scene->removeChild(player, true);
+    }
+}
+
 TEST_F(TrackBuilderTest, colourKeysAreIgnoredByNodesWithoutFlashColours) {
     CCNode* plain = CCNode::create();
     scene->addChild(plain);
