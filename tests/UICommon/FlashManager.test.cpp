@@ -1,6 +1,8 @@
 #include "FlashManager.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <picojson.h>
 
 #include "CCArray.h"
@@ -268,14 +270,15 @@ TEST_F(FlashManagerTest, controlsInSymbolsTakeTheSymbolsSizeAndTheirSettings) {
     EXPECT_EQ(edit->getInputMode(), EditBoxInputMode::Numeric);
     EXPECT_EQ(edit->getReturnType(), KeyboardReturnType::Done);
 
+    FlashManager* m = manager;
     struct Case {
-        CCControlSlider* (FlashManager::*make)(CCFlashPlayer*, int, float, CCObject*, SEL_CCControlHandler);
+        std::function<CCControlSlider*()> make;
         float maximum;
-    } cases[] = {{&FlashManager::createBgmVolumeSlider, 0.4f},
-                 {&FlashManager::createSeVolumeSlider, 0.45f},
-                 {&FlashManager::createVoiceVolumeSlider, 0.7f}};
+    } cases[] = {{[&] { return m->createBgmVolumeSlider(box, 0, 0.9f, nullptr, nullptr); }, 0.4f},
+                 {[&] { return m->createSeVolumeSlider(box, 0, 0.9f, nullptr, nullptr); }, 0.45f},
+                 {[&] { return m->createVoiceVolumeSlider(box, 0, 0.9f, nullptr, nullptr); }, 0.7f}};
     for (const Case& c : cases) {
-        CCControlSlider* slider = (manager->*c.make)(box, 0, 0.9f, nullptr, nullptr);
+        CCControlSlider* slider = c.make();
         ASSERT_NE(slider, nullptr);
         EXPECT_FLOAT_EQ(slider->getMaximumValue(), c.maximum);
         EXPECT_FLOAT_EQ(slider->getValue(), c.maximum) << "0.9 shows as the maximum";
