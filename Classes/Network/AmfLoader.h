@@ -25,6 +25,7 @@
 #include "CCObject.h"
 #include "CCSelectors.h"
 #include "CCUpdatable.h"
+#include "ReplyFields.h"
 
 #include <functional>
 #include <memory>
@@ -119,7 +120,7 @@ public:
     void requestGetNextSequnece(CCObject* target, SEL_CallFuncO callback);
     void endRequestGetNextSequnece(AmfRequest* request);
     // Reads a member as an integer: integers, numbers (truncated), texts by their leading number, booleans.
-    static int intValueOf(const AMF3::amf_object_handle& value);
+    static int intValueOf(const AMF3::amf_object_handle& value) { return lvreply::intOf(value); }
 
     // Guards each worker's result store, the hub's publication (GameManager::existingGameManager), the
     // account record's replacement and every read or write of its player id, password and session, the
@@ -252,25 +253,15 @@ private:
         return readReply<Result>(request, request->getRequestCountKey(), read);
     }
 
-    // Readers of a reply's value. A member the reply sends as null counts as absent; texts may come as
-    // numbers from some server versions and read as their text.
     static argument text(const std::string& value);
-    static bool present(const AMF3::amf_object_handle& node);
-    static AMF3::amf_object_handle member(const AMF3::amf_object_handle& value, const char* name);
-    static std::string textOf(const AMF3::amf_object_handle& node);
-    static double doubleOf(const AMF3::amf_object_handle& node);
-    // Run the setter when the value carries the key; a missing key leaves the field as it is.
-    template <class Object>
-    static void readInt(const AMF3::amf_object_handle& value, const char* key, Object* object,
-                        void (Object::*set)(int)) {
-        AMF3::amf_object_handle node = member(value, key);
-        if (!node.isnull()) (object->*set)(intValueOf(node));
-    }
-    template <class Object>
-    static void readText(const AMF3::amf_object_handle& value, const char* key, Object* object,
-                         void (Object::*set)(const std::string&)) {
-        AMF3::amf_object_handle node = member(value, key);
-        if (!node.isnull()) (object->*set)(textOf(node));
+
+    // The binding of a reply whose value fills a Result by a table (ReplyFields.h): NULL when no reply
+    // came, else the record with its envelope read.
+    template <class Result>
+    Result* readFields(AmfRequest* request, const lvreply::Table<Result>& fields) {
+        return readReply<Result>(request, [&fields](Result* result, const AMF3::amf_object_handle& value) {
+            lvreply::fill(result, value, fields);
+        });
     }
 
     TallowinInfo* parseTallowinReply(AmfRequest* request);
