@@ -100,6 +100,8 @@ public:
     // --- common arguments and counters -----------------------------------------------------------------
     // Appends player id, session, app version, resource version and the current value of counter `key`.
     void setCommonArgument(std::vector<argument>& arguments, int key);
+    // Appends the account's player id and session, marked as the renewable leading pair.
+    static void appendAccountArguments(std::vector<argument>& arguments);
     // The user-defaults key of a counter ("...requestcountkey%02d").
     static std::string getSeqCountKey(int key);
     // 1 when never stored.
@@ -197,6 +199,18 @@ public:
     // "id", "type" and "message" of one message.
     static QorMessageInfo* parseQorMessageInfo(const AMF3::amf_object_handle& element);
 
+    // --- resource calls (AmfLoaderResource.cpp) -----------------------------------------------------------
+    // To the resource server with the player id and session only. "ResourceService.getList" (version) and
+    // "ResourceService.getVoiceList": an AssetList holding the zipped list in its value.
+    void requestAssetList(CCObject* target, SEL_CallFuncO callback, int version);
+    void requestGetVoiceList(CCObject* target, SEL_CallFuncO callback);
+    void endRequestAssetList(AmfRequest* request);
+    void endRequestGetVoiceList(AmfRequest* request) { endRequestAssetList(request); }
+    // "ResourceService.getFile" (path, version) on the calling thread, any thread: the reply's value on
+    // status 10000 (normally the file's bytes), else a null handle. Two attempts, the second at once
+    // after no reply or after a session renewal (shared by all threads, as the request workers do).
+    static AMF3::amf_object_handle requestAsset(const std::string& path, int version);
+
     // --- state for the per-frame update -----------------------------------------------------------------
     unsigned int getQueueCount() const;
     bool isIndicatorShown() const { return m_indicatorShown; }
@@ -217,6 +231,9 @@ private:
 
     // Today's settings and device values for a worker; main thread only.
     static AmfRequest::WorkerSettings currentWorkerSettings();
+    static AmfRequest::WorkerSettings readWorkerSettings();
+    // The settings the main thread read last (the defaults before that); any thread.
+    static AmfRequest::WorkerSettings lastWorkerSettings();
     // createUserLoginParameter with the device values given; the push state is read under the session
     // mutex from the hub if there is one. Any thread.
     static void appendLoginArguments(std::vector<argument>& arguments, const std::string& playerId,

@@ -63,20 +63,26 @@ void AmfLoader::send(const RemoteCall& call, CCObject* target, SEL_CallFuncO cal
     startRequest(call.method, arguments, call.end, target, callback, call.resourceServer, call.busy, call.countKey);
 }
 
-void AmfLoader::setCommonArgument(std::vector<argument>& arguments, int key) {
+void AmfLoader::appendAccountArguments(std::vector<argument>& arguments) {
     std::string playerId, session;
     {
+        // Also asked from the download's threads, which must never create the hub.
         std::lock_guard<std::recursive_mutex> lock(sessionMutex());
-        if (UserInfo* user = GameManager::sharedGameManager()->getUserInfo()) {
+        GameManager* hub = GameManager::existingGameManager();
+        if (UserInfo* user = hub ? hub->getUserInfo() : nullptr) {
             playerId = user->getPlayerId();
             session = user->getSession();
         }
     }
-    GameManager* gm = GameManager::sharedGameManager();
     argument first = text(playerId);
     first.common = true;
     arguments.push_back(first);
     arguments.push_back(text(session));
+}
+
+void AmfLoader::setCommonArgument(std::vector<argument>& arguments, int key) {
+    appendAccountArguments(arguments);
+    GameManager* gm = GameManager::sharedGameManager();
     arguments.push_back(text(std::to_string(gm->getAppVersion())));
     arguments.push_back(text(std::to_string(gm->getResVersion())));
     arguments.push_back(text(std::to_string(getSeqCount(key))));
