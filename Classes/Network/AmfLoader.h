@@ -25,6 +25,7 @@
 #include "CCObject.h"
 #include "CCSelectors.h"
 #include "CCUpdatable.h"
+#include "MansionIds.h"
 #include "ReplyFields.h"
 
 #include <functional>
@@ -34,6 +35,7 @@
 #include <vector>
 
 class CCArray;
+class PlayerInfo;
 class QorMessageInfo;
 class ServerObject;
 class TallowinInfo;
@@ -210,6 +212,42 @@ public:
     // status 10000 (normally the file's bytes), else a null handle. Two attempts, the second at once
     // after no reply or after a session renewal (shared by all threads, as the request workers do).
     static AMF3::amf_object_handle requestAsset(const std::string& path, int version);
+
+    // --- store, item and player-status calls (AmfLoaderStore.cpp) -----------------------------------------
+    // Envelope-only replies (a ServerObject; the screens read the value): the gem purchases, the purchase
+    // check (sends counter 10, counts 0 up), the item purchase (10), the month's purchase total, the
+    // stamina refill (5) and the box (6) and friend-list (7) expansions.
+    void procBuyGemAndroid(CCObject* target, SEL_CallFuncO callback, const std::string& purchaseJson,
+                           const std::string& signature);
+    void endBuyGemAndroid(AmfRequest* request);
+    void procBuyGemIOS(CCObject* target, SEL_CallFuncO callback, const std::string& receipt, const std::string& second);
+    void endBuyGemIOS(AmfRequest* request);
+    void requestBuyCheck(CCObject* target, SEL_CallFuncO callback, const std::string& productId);
+    void endRequestBuyCheck(AmfRequest* request);
+    void procBuyItem(CCObject* target, SEL_CallFuncO callback, const std::string& itemId);
+    void endBuyItem(AmfRequest* request);
+    void procGetAmountThisMonth(CCObject* target, SEL_CallFuncO callback);
+    void endGetAmountThisMonth(AmfRequest* request);
+    void procHealStamina(CCObject* target, SEL_CallFuncO callback);
+    void endHealStamina(AmfRequest* request);
+    void procExtendMaxCharacter(CCObject* target, SEL_CallFuncO callback);
+    void endExtendMaxCharacter(AmfRequest* request);
+    void procExtendMaxFriend(CCObject* target, SEL_CallFuncO callback);
+    void endExtendMaxFriend(AmfRequest* request);
+    // "PlayerService.getNowPlayerStatusAll": a PlayerInfo read from the value itself.
+    void requestGetPlayerData(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetPlayerData(AmfRequest* request);
+    // "PlayerService.levelupMansion" (building, level, third number; counter 12): a ServerObject; the
+    // value's "player" updates the account's player record in place.
+    void requestLevelupMansion(CCObject* target, SEL_CallFuncO callback, MansionIds mansionId, int level, int third);
+    void endRequestLevelupMansion(AmfRequest* request);
+    // "ItemService.getMyItem": a MyItemArray.
+    void requestGetMyItem(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyItem(AmfRequest* request);
+    // Fills *info from one "player" object (nothing when either is missing).
+    static void parsePlayerInfo(const AMF3::amf_object_handle& object, PlayerInfo** info);
+    // The MyItem records of the object's "item_data" array (an empty array without it).
+    static CCArray* parseItem(const AMF3::amf_object_handle& object);
 
     // --- state for the per-frame update -----------------------------------------------------------------
     unsigned int getQueueCount() const;
