@@ -35,6 +35,9 @@
 #include <vector>
 
 class CCArray;
+class ErrandData;
+class ErrandResultData;
+class MyCharacter;
 class PlayerInfo;
 class QorMessageInfo;
 class ServerObject;
@@ -248,6 +251,32 @@ public:
     static void parsePlayerInfo(const AMF3::amf_object_handle& object, PlayerInfo** info);
     // The MyItem records of the object's "item_data" array (an empty array without it).
     static CCArray* parseItem(const AMF3::amf_object_handle& object);
+
+    // --- owned youkai (AmfLoaderCharacter.cpp) ---------------------------------------------------------
+    // One owned youkai from its reply object; NULL when the value is missing.
+    static MyCharacter* parseMyCharacter(const AMF3::amf_object_handle& value);
+
+    // --- errand calls (AmfLoaderErrand.cpp) -------------------------------------------------------------
+    // Every call sends counter 0 and shows the busy indicator; numbers go as decimal text.
+    // "ErrandService.getAllStatus": an ErrandDataArray of the slots by errand kind (three idle slots
+    // "1", "2", "3" when the reply has no value).
+    void requestGetErrandAllStatus(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetErrandAllStatus(AmfRequest* request);
+    // "ErrandService.startErrand" (kind, level, experience, card number, confirmed), "shortcutErrand" and
+    // "finishErrand" (kind, level, experience): an ErrandResultData. The shortcut's slot is left empty;
+    // only the finish reads the item brought back.
+    void requestStartErrand(CCObject* target, SEL_CallFuncO callback, int errandType, int level, int experience,
+                            const std::string& cardNo, int confirmed);
+    void endRequestStartErrand(AmfRequest* request);
+    void requestShortcutErrand(CCObject* target, SEL_CallFuncO callback, int errandType, int level, int experience);
+    void endRequestShortcutErrand(AmfRequest* request);
+    void requestFinishErrand(CCObject* target, SEL_CallFuncO callback, int errandType, int level, int experience);
+    void endRequestFinishErrand(AmfRequest* request);
+    // Fill an existing record from the errand, its run's log, and the player after the errand; nothing
+    // when the value is missing.
+    static void parseErrand(const AMF3::amf_object_handle& value, ErrandData* errand);
+    static void parseLogErrand(const AMF3::amf_object_handle& value, ErrandData* errand);
+    static void parseErrandPlayer(const AMF3::amf_object_handle& value, ErrandResultData* result);
 
     // --- state for the per-frame update -----------------------------------------------------------------
     unsigned int getQueueCount() const;
