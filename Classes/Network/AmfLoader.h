@@ -252,7 +252,36 @@ public:
     // The MyItem records of the object's "item_data" array (an empty array without it).
     static CCArray* parseItem(const AMF3::amf_object_handle& object);
 
-    // --- owned youkai (AmfLoaderCharacter.cpp) ---------------------------------------------------------
+    // --- character, party and bond calls (AmfLoaderCharacter.cpp) ----------------------------------------
+    // Every call sends and counts counter 0. List texts ("[12,15]") are built by the caller; the compose
+    // and evolve flags are not sent. The first eight replies are the envelope only (a ServerObject).
+    void requestChrSetFavoriteFlag(CCObject* target, SEL_CallFuncO callback, const std::string& cardNo);
+    void endRequestChrSetFavoriteFlag(AmfRequest* request);
+    void requestChrReleaseFavoriteFlag(CCObject* target, SEL_CallFuncO callback, const std::string& cardNo);
+    void endRequestChrReleaseFavoriteFlag(AmfRequest* request);
+    void requestSynthesizeCharacter(CCObject* target, SEL_CallFuncO callback, bool flag, const std::string& baseCardNo,
+                                    const std::string& materialList);
+    void endRequestSynthesizeCharacter(AmfRequest* request);
+    void requestEvolveCharacter(CCObject* target, SEL_CallFuncO callback, bool flag, const std::string& cardNo);
+    void endRequestEvolveCharacter(AmfRequest* request);
+    // The materials go as one list argument.
+    void requestHighEvolveCharacter(CCObject* target, SEL_CallFuncO callback, const std::string& baseCardNo,
+                                    const std::vector<std::string>& materials);
+    void endRequestHighEvolveCharacter(AmfRequest* request);
+    void requestSellCharacter(CCObject* target, SEL_CallFuncO callback, const std::string& cardList);
+    void endRequestSellCharacter(AmfRequest* request);
+    void requestChangePartyMember(CCObject* target, SEL_CallFuncO callback, const std::string& partyId,
+                                  const std::string& memberList);
+    void endRequestChangePartyMember(AmfRequest* request);
+    void requestChangeCurrentParty(CCObject* target, SEL_CallFuncO callback, const std::string& partyId);
+    void endRequestChangeCurrentParty(AmfRequest* request);
+    // The box (MyCharacterDictionary), the parties (MyPartyArray) and the bonds (MyBondDictionary).
+    void requestGetMyCharacter(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyCharacter(AmfRequest* request);
+    void requestGetMyParty(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyParty(AmfRequest* request);
+    void requestGetMyBond(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyBond(AmfRequest* request);
     // One owned youkai from its reply object; NULL when the value is missing.
     static MyCharacter* parseMyCharacter(const AMF3::amf_object_handle& value);
 
