@@ -40,6 +40,7 @@ class ErrandResultData;
 class MyCharacter;
 class PlayerInfo;
 class QorMessageInfo;
+class QuestData;
 class ServerObject;
 class TallowinInfo;
 
@@ -306,6 +307,34 @@ public:
     static void parseErrand(const AMF3::amf_object_handle& value, ErrandData* errand);
     static void parseLogErrand(const AMF3::amf_object_handle& value, ErrandData* errand);
     static void parseErrandPlayer(const AMF3::amf_object_handle& value, ErrandResultData* result);
+
+    // --- quest progress, picture book, campaigns, summon logs (AmfLoaderProgress.cpp) -------------------
+    // All send and count counter 0. "QuestService.getQuestDetail": a QuestDataArray (its three lists and
+    // the seals always set). "InformationService.getBookList" (number): a BookList of id texts.
+    // "PlayerService.getCampaignInfo": a CampaignInfo. The summon logs and the bookmarked recipes:
+    // MyNormalGachaLogs and MyRecipeLogs.
+    void requestGetQuestDetail(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetQuestDetail(AmfRequest* request);
+    static QuestData* parseQuest(const AMF3::amf_object_handle& value);
+    void requestGetBookList(CCObject* target, SEL_CallFuncO callback, int number);
+    void endRequestGetBookList(AmfRequest* request);
+    void requestGetCampaignInfo(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetCampaignInfo(AmfRequest* request);
+    void requestGetMyNormalGachaLog(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyNormalGachaLog(AmfRequest* request);
+    void requestGetMyNormalGachaLogOnBookmark(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyNormalGachaLogOnBookmark(AmfRequest* request);
+    // "1" saves the log entry as a recipe, "0" clears it.
+    void requestSetMyNormalGachaLogBookmarkFlag(CCObject* target, SEL_CallFuncO callback, const std::string& logId,
+                                                bool flag);
+    void endRequestSetMyNormalGachaLogBookmarkFlag(AmfRequest* request);
+
+    // --- request chains (AmfLoaderChain.cpp) -------------------------------------------------------------
+    // All of the player's data after the start-up download, thirteen calls one after another, each
+    // success stored in the hub. The caller is called back once: with the last reply when every step
+    // succeeded (10000, 10001 or 10002), else with the first failing reply, or NULL when a step got no
+    // reply. Each run keeps its own state, so two runs at once never mix their steps.
+    void requestAllUserData(CCObject* target, SEL_CallFuncO callback);
 
     // --- state for the per-frame update -----------------------------------------------------------------
     unsigned int getQueueCount() const;
