@@ -28,8 +28,9 @@ struct argument {
     int32_t kind = kString;
     std::string string;
     std::vector<std::string> list;
-    // Set only on the first of the five arguments that AmfLoader::setCommonArgument appends, so the
-    // request engine knows the call carries a player id and a session in its first two slots.
+    // Set only on the player id that leads the common arguments (AmfLoader::setCommonArgument) or the
+    // resource calls' player id and session, so the request engine knows the call carries a player id
+    // and a session in its first two slots.
     bool common = false;
 
     void setArg(const std::string& text) {

@@ -138,7 +138,32 @@ void AmfLoader::startRequest(const std::string& method, const std::vector<argume
     }
 }
 
+namespace {
+
+std::mutex g_settingsMutex;
+
+// What the main thread last read for a worker; threads that are no request workers (the asset
+// download) start from it, since they must not read the settings or the hub themselves.
+AmfRequest::WorkerSettings& lastSettings() {
+    static AmfRequest::WorkerSettings settings;
+    return settings;
+}
+
+}  // namespace
+
+AmfRequest::WorkerSettings AmfLoader::lastWorkerSettings() {
+    std::lock_guard<std::mutex> lock(g_settingsMutex);
+    return lastSettings();
+}
+
 AmfRequest::WorkerSettings AmfLoader::currentWorkerSettings() {
+    AmfRequest::WorkerSettings settings = readWorkerSettings();
+    std::lock_guard<std::mutex> lock(g_settingsMutex);
+    lastSettings() = settings;
+    return settings;
+}
+
+AmfRequest::WorkerSettings AmfLoader::readWorkerSettings() {
     AmfRequest::WorkerSettings settings;
     settings.transfer = AmfClient::currentTransferSettings();
     settings.retryWaitMs = AppConfig::shared().getInt(kRetryWaitKey, settings.retryWaitMs);
@@ -166,9 +191,9 @@ void AmfLoader::startAsyncRequest(WorkerJob job) {
         AMF3::amf_object_handle code = AmfClient::FindNamedAmfObj(result, "code");
         if (code.isnull() || intValueOf(code) != ServerObject::kStatusCodeSessionExpired) break;
         if (attempt == 1) break;
-        // Only a call that starts with the common arguments has a session in its second slot; in any
-        // other call (the login itself) that slot is something else and must not be overwritten.
-        if (job.arguments.size() < 5 || !job.arguments[0].common) break;
+        // Only a call that starts with the player id and session has a session in its second slot; in
+        // any other call (the login itself) that slot is something else and must not be overwritten.
+        if (job.arguments.size() < 2 || !job.arguments[0].common) break;
         if (!renewSession(job)) break;
     }
     std::lock_guard<std::recursive_mutex> lock(sessionMutex());

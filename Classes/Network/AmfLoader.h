@@ -25,6 +25,8 @@
 #include "CCObject.h"
 #include "CCSelectors.h"
 #include "CCUpdatable.h"
+#include "MansionIds.h"
+#include "ReplyFields.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +35,12 @@
 #include <vector>
 
 class CCArray;
+class ErrandData;
+class ErrandResultData;
+class MyCharacter;
+class PlayerInfo;
 class QorMessageInfo;
+class QuestData;
 class ServerObject;
 class TallowinInfo;
 
@@ -99,6 +106,8 @@ public:
     // --- common arguments and counters -----------------------------------------------------------------
     // Appends player id, session, app version, resource version and the current value of counter `key`.
     void setCommonArgument(std::vector<argument>& arguments, int key);
+    // Appends the account's player id and session, marked as the renewable leading pair.
+    static void appendAccountArguments(std::vector<argument>& arguments);
     // The user-defaults key of a counter ("...requestcountkey%02d").
     static std::string getSeqCountKey(int key);
     // 1 when never stored.
@@ -119,7 +128,7 @@ public:
     void requestGetNextSequnece(CCObject* target, SEL_CallFuncO callback);
     void endRequestGetNextSequnece(AmfRequest* request);
     // Reads a member as an integer: integers, numbers (truncated), texts by their leading number, booleans.
-    static int intValueOf(const AMF3::amf_object_handle& value);
+    static int intValueOf(const AMF3::amf_object_handle& value) { return lvreply::intOf(value); }
 
     // Guards each worker's result store, the hub's publication (GameManager::existingGameManager), the
     // account record's replacement and every read or write of its player id, password and session, the
@@ -196,6 +205,137 @@ public:
     // "id", "type" and "message" of one message.
     static QorMessageInfo* parseQorMessageInfo(const AMF3::amf_object_handle& element);
 
+    // --- resource calls (AmfLoaderResource.cpp) -----------------------------------------------------------
+    // To the resource server with the player id and session only. "ResourceService.getList" (version) and
+    // "ResourceService.getVoiceList": an AssetList holding the zipped list in its value.
+    void requestAssetList(CCObject* target, SEL_CallFuncO callback, int version);
+    void requestGetVoiceList(CCObject* target, SEL_CallFuncO callback);
+    void endRequestAssetList(AmfRequest* request);
+    void endRequestGetVoiceList(AmfRequest* request) { endRequestAssetList(request); }
+    // "ResourceService.getFile" (path, version) on the calling thread, any thread: the reply's value on
+    // status 10000 (normally the file's bytes), else a null handle. Two attempts, the second at once
+    // after no reply or after a session renewal (shared by all threads, as the request workers do).
+    static AMF3::amf_object_handle requestAsset(const std::string& path, int version);
+
+    // --- store, item and player-status calls (AmfLoaderStore.cpp) -----------------------------------------
+    // Envelope-only replies (a ServerObject; the screens read the value): the gem purchases, the purchase
+    // check (sends counter 10, counts 0 up), the item purchase (10), the month's purchase total, the
+    // stamina refill (5) and the box (6) and friend-list (7) expansions.
+    void procBuyGemAndroid(CCObject* target, SEL_CallFuncO callback, const std::string& purchaseJson,
+                           const std::string& signature);
+    void endBuyGemAndroid(AmfRequest* request);
+    void procBuyGemIOS(CCObject* target, SEL_CallFuncO callback, const std::string& receipt, const std::string& second);
+    void endBuyGemIOS(AmfRequest* request);
+    void requestBuyCheck(CCObject* target, SEL_CallFuncO callback, const std::string& productId);
+    void endRequestBuyCheck(AmfRequest* request);
+    void procBuyItem(CCObject* target, SEL_CallFuncO callback, const std::string& itemId);
+    void endBuyItem(AmfRequest* request);
+    void procGetAmountThisMonth(CCObject* target, SEL_CallFuncO callback);
+    void endGetAmountThisMonth(AmfRequest* request);
+    void procHealStamina(CCObject* target, SEL_CallFuncO callback);
+    void endHealStamina(AmfRequest* request);
+    void procExtendMaxCharacter(CCObject* target, SEL_CallFuncO callback);
+    void endExtendMaxCharacter(AmfRequest* request);
+    void procExtendMaxFriend(CCObject* target, SEL_CallFuncO callback);
+    void endExtendMaxFriend(AmfRequest* request);
+    // "PlayerService.getNowPlayerStatusAll": a PlayerInfo read from the value itself.
+    void requestGetPlayerData(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetPlayerData(AmfRequest* request);
+    // "PlayerService.levelupMansion" (building, level, third number; counter 12): a ServerObject; the
+    // value's "player" updates the account's player record in place.
+    void requestLevelupMansion(CCObject* target, SEL_CallFuncO callback, MansionIds mansionId, int level, int third);
+    void endRequestLevelupMansion(AmfRequest* request);
+    // "ItemService.getMyItem": a MyItemArray.
+    void requestGetMyItem(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyItem(AmfRequest* request);
+    // Fills *info from one "player" object (nothing when either is missing).
+    static void parsePlayerInfo(const AMF3::amf_object_handle& object, PlayerInfo** info);
+    // The MyItem records of the object's "item_data" array (an empty array without it).
+    static CCArray* parseItem(const AMF3::amf_object_handle& object);
+
+    // --- character, party and bond calls (AmfLoaderCharacter.cpp) ----------------------------------------
+    // Every call sends and counts counter 0. List texts ("[12,15]") are built by the caller; the compose
+    // and evolve flags are not sent. The first eight replies are the envelope only (a ServerObject).
+    void requestChrSetFavoriteFlag(CCObject* target, SEL_CallFuncO callback, const std::string& cardNo);
+    void endRequestChrSetFavoriteFlag(AmfRequest* request);
+    void requestChrReleaseFavoriteFlag(CCObject* target, SEL_CallFuncO callback, const std::string& cardNo);
+    void endRequestChrReleaseFavoriteFlag(AmfRequest* request);
+    void requestSynthesizeCharacter(CCObject* target, SEL_CallFuncO callback, bool flag, const std::string& baseCardNo,
+                                    const std::string& materialList);
+    void endRequestSynthesizeCharacter(AmfRequest* request);
+    void requestEvolveCharacter(CCObject* target, SEL_CallFuncO callback, bool flag, const std::string& cardNo);
+    void endRequestEvolveCharacter(AmfRequest* request);
+    // The materials go as one list argument.
+    void requestHighEvolveCharacter(CCObject* target, SEL_CallFuncO callback, const std::string& baseCardNo,
+                                    const std::vector<std::string>& materials);
+    void endRequestHighEvolveCharacter(AmfRequest* request);
+    void requestSellCharacter(CCObject* target, SEL_CallFuncO callback, const std::string& cardList);
+    void endRequestSellCharacter(AmfRequest* request);
+    void requestChangePartyMember(CCObject* target, SEL_CallFuncO callback, const std::string& partyId,
+                                  const std::string& memberList);
+    void endRequestChangePartyMember(AmfRequest* request);
+    void requestChangeCurrentParty(CCObject* target, SEL_CallFuncO callback, const std::string& partyId);
+    void endRequestChangeCurrentParty(AmfRequest* request);
+    // The box (MyCharacterDictionary), the parties (MyPartyArray) and the bonds (MyBondDictionary).
+    void requestGetMyCharacter(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyCharacter(AmfRequest* request);
+    void requestGetMyParty(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyParty(AmfRequest* request);
+    void requestGetMyBond(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyBond(AmfRequest* request);
+    // One owned youkai from its reply object; NULL when the value is missing.
+    static MyCharacter* parseMyCharacter(const AMF3::amf_object_handle& value);
+
+    // --- errand calls (AmfLoaderErrand.cpp) -------------------------------------------------------------
+    // Every call sends counter 0 and shows the busy indicator; numbers go as decimal text.
+    // "ErrandService.getAllStatus": an ErrandDataArray of the slots by errand kind (three idle slots
+    // "1", "2", "3" when the reply has no value).
+    void requestGetErrandAllStatus(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetErrandAllStatus(AmfRequest* request);
+    // "ErrandService.startErrand" (kind, level, experience, card number, confirmed), "shortcutErrand" and
+    // "finishErrand" (kind, level, experience): an ErrandResultData. The shortcut's slot is left empty;
+    // only the finish reads the item brought back.
+    void requestStartErrand(CCObject* target, SEL_CallFuncO callback, int errandType, int level, int experience,
+                            const std::string& cardNo, int confirmed);
+    void endRequestStartErrand(AmfRequest* request);
+    void requestShortcutErrand(CCObject* target, SEL_CallFuncO callback, int errandType, int level, int experience);
+    void endRequestShortcutErrand(AmfRequest* request);
+    void requestFinishErrand(CCObject* target, SEL_CallFuncO callback, int errandType, int level, int experience);
+    void endRequestFinishErrand(AmfRequest* request);
+    // Fill an existing record from the errand, its run's log, and the player after the errand; nothing
+    // when the value is missing.
+    static void parseErrand(const AMF3::amf_object_handle& value, ErrandData* errand);
+    static void parseLogErrand(const AMF3::amf_object_handle& value, ErrandData* errand);
+    static void parseErrandPlayer(const AMF3::amf_object_handle& value, ErrandResultData* result);
+
+    // --- quest progress, picture book, campaigns, summon logs (AmfLoaderProgress.cpp) -------------------
+    // All send and count counter 0. "QuestService.getQuestDetail": a QuestDataArray (its three lists and
+    // the seals always set). "InformationService.getBookList" (number): a BookList of id texts.
+    // "PlayerService.getCampaignInfo": a CampaignInfo. The summon logs and the bookmarked recipes:
+    // MyNormalGachaLogs and MyRecipeLogs.
+    void requestGetQuestDetail(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetQuestDetail(AmfRequest* request);
+    static QuestData* parseQuest(const AMF3::amf_object_handle& value);
+    void requestGetBookList(CCObject* target, SEL_CallFuncO callback, int number);
+    void endRequestGetBookList(AmfRequest* request);
+    void requestGetCampaignInfo(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetCampaignInfo(AmfRequest* request);
+    void requestGetMyNormalGachaLog(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyNormalGachaLog(AmfRequest* request);
+    void requestGetMyNormalGachaLogOnBookmark(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyNormalGachaLogOnBookmark(AmfRequest* request);
+    // "1" saves the log entry as a recipe, "0" clears it.
+    void requestSetMyNormalGachaLogBookmarkFlag(CCObject* target, SEL_CallFuncO callback, const std::string& logId,
+                                                bool flag);
+    void endRequestSetMyNormalGachaLogBookmarkFlag(AmfRequest* request);
+
+    // --- request chains (AmfLoaderChain.cpp) -------------------------------------------------------------
+    // All of the player's data after the start-up download, thirteen calls one after another, each
+    // success stored in the hub. The caller is called back once: with the last reply when every step
+    // succeeded (10000, 10001 or 10002), else with the first failing reply, or NULL when a step got no
+    // reply. Each run keeps its own state, so two runs at once never mix their steps.
+    void requestAllUserData(CCObject* target, SEL_CallFuncO callback);
+
     // --- state for the per-frame update -----------------------------------------------------------------
     unsigned int getQueueCount() const;
     bool isIndicatorShown() const { return m_indicatorShown; }
@@ -216,6 +356,9 @@ private:
 
     // Today's settings and device values for a worker; main thread only.
     static AmfRequest::WorkerSettings currentWorkerSettings();
+    static AmfRequest::WorkerSettings readWorkerSettings();
+    // The settings the main thread read last (the defaults before that); any thread.
+    static AmfRequest::WorkerSettings lastWorkerSettings();
     // createUserLoginParameter with the device values given; the push state is read under the session
     // mutex from the hub if there is one. Any thread.
     static void appendLoginArguments(std::vector<argument>& arguments, const std::string& playerId,
@@ -252,25 +395,15 @@ private:
         return readReply<Result>(request, request->getRequestCountKey(), read);
     }
 
-    // Readers of a reply's value. A member the reply sends as null counts as absent; texts may come as
-    // numbers from some server versions and read as their text.
     static argument text(const std::string& value);
-    static bool present(const AMF3::amf_object_handle& node);
-    static AMF3::amf_object_handle member(const AMF3::amf_object_handle& value, const char* name);
-    static std::string textOf(const AMF3::amf_object_handle& node);
-    static double doubleOf(const AMF3::amf_object_handle& node);
-    // Run the setter when the value carries the key; a missing key leaves the field as it is.
-    template <class Object>
-    static void readInt(const AMF3::amf_object_handle& value, const char* key, Object* object,
-                        void (Object::*set)(int)) {
-        AMF3::amf_object_handle node = member(value, key);
-        if (!node.isnull()) (object->*set)(intValueOf(node));
-    }
-    template <class Object>
-    static void readText(const AMF3::amf_object_handle& value, const char* key, Object* object,
-                         void (Object::*set)(const std::string&)) {
-        AMF3::amf_object_handle node = member(value, key);
-        if (!node.isnull()) (object->*set)(textOf(node));
+
+    // The binding of a reply whose value fills a Result by a table (ReplyFields.h): NULL when no reply
+    // came, else the record with its envelope read.
+    template <class Result>
+    Result* readFields(AmfRequest* request, const lvreply::Table<Result>& fields) {
+        return readReply<Result>(request, [&fields](Result* result, const AMF3::amf_object_handle& value) {
+            lvreply::fill(result, value, fields);
+        });
     }
 
     TallowinInfo* parseTallowinReply(AmfRequest* request);

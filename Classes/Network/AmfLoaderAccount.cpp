@@ -17,11 +17,37 @@
 #include "TallowinInfo.h"
 #include "UserInfo.h"
 
+using lvreply::member;
+
 namespace {
 
 constexpr const char* kTag = "AmfLoader";
 
 std::string appVersionText() { return std::to_string(GameManager::sharedGameManager()->getAppVersion()); }
+
+// The key bindings of the replies; each call reads only its own keys into the account record.
+#define LV_SERVER_STATUS_REPLY(KEY, READ, WITHIN) \
+    KEY(server_version, "app_version")            \
+    KEY(hidden_serial_android, "hidden_serial_android") KEY(hidden_serial_ios, "hidden_serial_ios")
+#define LV_NEW_PLAYER_REPLY(KEY, READ, WITHIN) KEY(PlayerId, "playerid") KEY(Password, "password")
+#define LV_LOGIN_REPLY(KEY, READ, WITHIN) KEY(Session, "sessioncode") KEY(recovery_flag, "recovery_flag")
+#define LV_TRANSFER_REPLY(KEY, READ, WITHIN)                                                 \
+    KEY(VoiceDownloadFlag, "voice_download_flag")                                            \
+    KEY(PushDeliverFlag, "push_deliver_flag") KEY(NewPassword, "password")
+#define LV_TRANSFER_PASSWORD_REPLY(KEY, READ, WITHIN) \
+    KEY(TransitionPassword, "transition_password") KEY(TransitionExpire, "transition_expire")
+#define LV_PLATFORM_REPLY(KEY, READ, WITHIN)                                                     \
+    KEY(PlayerId, "playerid") KEY(TallowinId, "tallowinid") KEY(Password, "password")            \
+    KEY(Tutorialstatus, "tutorial") KEY(Extra_Tutorialstatus, "extra_tutorial")
+#define LV_PLATFORM_MESSAGE_REPLY(KEY, READ, WITHIN) KEY(id, "id") KEY(type, "type") KEY(message, "message")
+
+const auto kServerStatusReply = LV_REPLY_TABLE(UserInfo, LV_SERVER_STATUS_REPLY);
+const auto kNewPlayerReply = LV_REPLY_TABLE(UserInfo, LV_NEW_PLAYER_REPLY);
+const auto kLoginReply = LV_REPLY_TABLE(UserInfo, LV_LOGIN_REPLY);
+const auto kTransferReply = LV_REPLY_TABLE(UserInfo, LV_TRANSFER_REPLY);
+const auto kTransferPasswordReply = LV_REPLY_TABLE(UserInfo, LV_TRANSFER_PASSWORD_REPLY);
+const auto kPlatformReply = LV_REPLY_TABLE(TallowinInfo, LV_PLATFORM_REPLY);
+const auto kPlatformMessageReply = LV_REPLY_TABLE(QorMessageInfo, LV_PLATFORM_MESSAGE_REPLY);
 
 }  // namespace
 
@@ -33,13 +59,7 @@ void AmfLoader::requestServerStatus(CCObject* target, SEL_CallFuncO callback, co
 }
 
 void AmfLoader::endRequestServerStatus(AmfRequest* request) {
-    request->callBack(
-        readReply<UserInfo>(request, [](UserInfo* result, const AMF3::amf_object_handle& value) {
-            readInt<ServerObject>(value, "app_version", result, &ServerObject::setserver_version);
-            readInt<ServerObject>(value, "hidden_serial_android", result,
-                                  &ServerObject::sethidden_serial_android);
-            readInt<ServerObject>(value, "hidden_serial_ios", result, &ServerObject::sethidden_serial_ios);
-        }));
+    request->callBack(readFields<UserInfo>(request, kServerStatusReply));
 }
 
 // --- registration and login --------------------------------------------------------------------------------
@@ -53,11 +73,7 @@ void AmfLoader::requestLogin(CCObject* target, SEL_CallFuncO callback, const std
 }
 
 void AmfLoader::endRequestLogin(AmfRequest* request) {
-    request->callBack(
-        readReply<UserInfo>(request, [](UserInfo* result, const AMF3::amf_object_handle& value) {
-            readText<UserInfo>(value, "playerid", result, &UserInfo::setPlayerId);
-            readText<UserInfo>(value, "password", result, &UserInfo::setPassword);
-        }));
+    request->callBack(readFields<UserInfo>(request, kNewPlayerReply));
 }
 
 void AmfLoader::requestExistingUserLogin(CCObject* target, SEL_CallFuncO callback,
@@ -77,8 +93,7 @@ void AmfLoader::endRequestExistingUserLogin(AmfRequest* request) {
                 // The pending push id went out with this login.
                 if (hub->getPushIdStatus() == 1) hub->setPushIdStatus(2);
             }
-            readText<UserInfo>(value, "sessioncode", result, &UserInfo::setSession);
-            readInt<UserInfo>(value, "recovery_flag", result, &UserInfo::setrecovery_flag);
+            lvreply::fill(result, value, kLoginReply);
         }));
 }
 
@@ -95,14 +110,7 @@ void AmfLoader::requestTransitionAccount(CCObject* target, SEL_CallFuncO callbac
 }
 
 void AmfLoader::endRequestTransitionAccount(AmfRequest* request) {
-    request->callBack(
-        readReply<UserInfo>(request, [](UserInfo* result, const AMF3::amf_object_handle& value) {
-            AMF3::amf_object_handle voice = member(value, "voice_download_flag");
-            if (!voice.isnull()) result->setVoiceDownloadFlag(intValueOf(voice) == 1);
-            AMF3::amf_object_handle push = member(value, "push_deliver_flag");
-            if (!push.isnull()) result->setPushDeliverFlag(intValueOf(push) == 1);
-            readText<UserInfo>(value, "password", result, &UserInfo::setNewPassword);
-        }));
+    request->callBack(readFields<UserInfo>(request, kTransferReply));
 }
 
 void AmfLoader::requestCreateTransitionPassword(CCObject* target, SEL_CallFuncO callback) {
@@ -114,12 +122,7 @@ void AmfLoader::requestCreateTransitionPassword(CCObject* target, SEL_CallFuncO 
 }
 
 void AmfLoader::endRequestCreateTransitionPassword(AmfRequest* request) {
-    request->callBack(
-        readReply<UserInfo>(request, [](UserInfo* result, const AMF3::amf_object_handle& value) {
-            readText<UserInfo>(value, "transition_password", result, &UserInfo::setTransitionPassword);
-            AMF3::amf_object_handle expire = member(value, "transition_expire");
-            if (!expire.isnull()) result->setTransitionExpire(doubleOf(expire));
-        }));
+    request->callBack(readFields<UserInfo>(request, kTransferPasswordReply));
 }
 
 void AmfLoader::requestRemoveTransitionPassword(CCObject* target, SEL_CallFuncO callback) {
@@ -181,16 +184,7 @@ void AmfLoader::checkProcInvitationCode(CCObject* target, SEL_CallFuncO callback
 }
 
 void AmfLoader::endCheckProcInvitationCode(AmfRequest* request) {
-    using II = InvitationInformation;
-    request->callBack(readReply<II>(request, [](II* result, const AMF3::amf_object_handle& value) {
-        readInt<II>(value, "remain", result, &II::setremain);
-        readInt<II>(value, "remain_level20", result, &II::setremain_level20);
-        readInt<II>(value, "addgem_use", result, &II::setaddgem_use);
-        readInt<II>(value, "addgem_level20", result, &II::setaddgem_level20);
-        readInt<II>(value, "count_input", result, &II::setcount_input);
-        readInt<II>(value, "count_level20", result, &II::setcount_level20);
-        readInt<II>(value, "presentbox_count", result, &II::setpresentbox_count);
-    }));
+    request->callBack(readFields<InvitationInformation>(request, InvitationInformation::replyFields()));
 }
 
 void AmfLoader::procInvitationCode(CCObject* target, SEL_CallFuncO callback, const std::string& code) {
@@ -227,19 +221,14 @@ void AmfLoader::requestTallowinLogin(CCObject* target, SEL_CallFuncO callback, c
 
 TallowinInfo* AmfLoader::parseTallowinReply(AmfRequest* request) {
     return readReply<TallowinInfo>(request, [](TallowinInfo* result, const AMF3::amf_object_handle& value) {
-        readText<TallowinInfo>(value, "playerid", result, &TallowinInfo::setPlayerId);
-        readText<TallowinInfo>(value, "tallowinid", result, &TallowinInfo::setTallowinId);
-        readText<TallowinInfo>(value, "password", result, &TallowinInfo::setPassword);
-        readInt<TallowinInfo>(value, "tutorial", result, &TallowinInfo::setTutorialstatus);
-        readInt<TallowinInfo>(value, "extra_tutorial", result, &TallowinInfo::setExtra_Tutorialstatus);
+        lvreply::fill(result, value, kPlatformReply);
         CTwTool* bridge = CTwTool::Instance();
         AMF3::amf_object_handle isOpen = member(value, "isopen");
-        if (!isOpen.isnull()) bridge->SetButtonSwitch(intValueOf(isOpen));
+        if (!isOpen.isnull()) bridge->SetButtonSwitch(lvreply::intOf(isOpen));
         AMF3::amf_object_handle conversations = member(value, "conversations");
         if (!conversations.isnull()) {
             bridge->SetShopConversationAmount(static_cast<int>(conversations->children.size()));
-            for (const AMF3::amf_object_handle& element : conversations->children)
-                if (present(element)) parseQorShopConversation(element);
+            lvreply::forEachPresent(conversations, parseQorShopConversation);
         }
     });
 }
@@ -252,7 +241,7 @@ void AmfLoader::parseQorShopConversation(const AMF3::amf_object_handle& element)
     AMF3::amf_object_handle id = member(element, "id");
     AMF3::amf_object_handle conversation = member(element, "qor_shop_conversation");
     if (id.isnull() || conversation.isnull()) return;
-    CTwTool::Instance()->AddShopConversation(intValueOf(id), textOf(conversation));
+    CTwTool::Instance()->AddShopConversation(lvreply::intOf(id), lvreply::textOf(conversation));
 }
 
 void AmfLoader::requestGetTallowin(CCObject* target, SEL_CallFuncO callback, const std::string& playerId) {
@@ -297,9 +286,7 @@ void AmfLoader::requestGetQorMessageData(CCObject* target, SEL_CallFuncO callbac
 
 QorMessageInfo* AmfLoader::parseQorMessageInfo(const AMF3::amf_object_handle& element) {
     QorMessageInfo* info = QorMessageInfo::create();
-    readInt<QorMessageInfo>(element, "id", info, &QorMessageInfo::setid);
-    readInt<QorMessageInfo>(element, "type", info, &QorMessageInfo::settype);
-    readText<QorMessageInfo>(element, "message", info, &QorMessageInfo::setmessage);
+    lvreply::fill(info, element, kPlatformMessageReply);
     return info;
 }
 
@@ -307,9 +294,9 @@ void AmfLoader::endRequestGetQorMessageData(AmfRequest* request) {
     request->callBack(readReply<QorMessageInfoDict>(
         request, [](QorMessageInfoDict* result, const AMF3::amf_object_handle& value) {
             CCDictionary* messages = CCDictionary::create();
-            if (present(value))
-                for (const AMF3::amf_object_handle& child : value->children)
-                    if (present(child)) messages->setObject(parseQorMessageInfo(child), child->name);
+            lvreply::forEachPresent(value, [messages](const AMF3::amf_object_handle& child) {
+                messages->setObject(parseQorMessageInfo(child), child->name);
+            });
             result->setQorMessageInfos(messages);
         }));
 }

@@ -13,7 +13,6 @@
 #include "UserSequence.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,41 +46,13 @@ const RestorableCounter kRestorableCounters[] = {
 
 }  // namespace
 
+using lvreply::doubleOf;
+using lvreply::member;
+
 argument AmfLoader::text(const std::string& value) {
     argument a;
     a.setArg(value);
     return a;
-}
-
-bool AmfLoader::present(const AMF3::amf_object_handle& node) {
-    return !node.isnull() && node->type != AMF3::DataType::Null && node->type != AMF3::DataType::Undefined;
-}
-
-AMF3::amf_object_handle AmfLoader::member(const AMF3::amf_object_handle& value, const char* name) {
-    if (!present(value)) return {};
-    // Direct children only: a record that hangs under the name of one of its own members ("message",
-    // "id") would otherwise be read as that member.
-    AMF3::amf_object_handle node = value->get_child(name);
-    return present(node) ? node : AMF3::amf_object_handle();
-}
-
-std::string AmfLoader::textOf(const AMF3::amf_object_handle& node) {
-    if (node.isnull()) return {};
-    switch (node->type) {
-    case AMF3::DataType::String: return node->string_value;
-    case AMF3::DataType::Integer: return std::to_string(node->int_value);
-    case AMF3::DataType::Double: {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.17g", node->number_value);
-        return buffer;
-    }
-    default: return {};
-    }
-}
-
-double AmfLoader::doubleOf(const AMF3::amf_object_handle& node) {
-    if (node.isnull()) return 0;
-    return node->type == AMF3::DataType::Double ? node->number_value : intValueOf(node);
 }
 
 void AmfLoader::send(const RemoteCall& call, CCObject* target, SEL_CallFuncO callback,
@@ -92,35 +63,26 @@ void AmfLoader::send(const RemoteCall& call, CCObject* target, SEL_CallFuncO cal
     startRequest(call.method, arguments, call.end, target, callback, call.resourceServer, call.busy, call.countKey);
 }
 
-int AmfLoader::intValueOf(const AMF3::amf_object_handle& value) {
-    if (value.isnull()) return 0;
-    switch (value->type) {
-    case AMF3::DataType::Integer:
-    case AMF3::DataType::String: return value->int_value;
-    case AMF3::DataType::Double: {
-        const double d = std::trunc(value->number_value);
-        if (!(d >= INT_MIN)) return d > 0 ? INT_MAX : INT_MIN;  // NaN lands here too, as INT_MIN
-        return d > INT_MAX ? INT_MAX : static_cast<int>(d);
-    }
-    case AMF3::DataType::True: return 1;
-    default: return 0;
-    }
-}
-
-void AmfLoader::setCommonArgument(std::vector<argument>& arguments, int key) {
+void AmfLoader::appendAccountArguments(std::vector<argument>& arguments) {
     std::string playerId, session;
     {
+        // Also asked from the download's threads, which must never create the hub.
         std::lock_guard<std::recursive_mutex> lock(sessionMutex());
-        if (UserInfo* user = GameManager::sharedGameManager()->getUserInfo()) {
+        GameManager* hub = GameManager::existingGameManager();
+        if (UserInfo* user = hub ? hub->getUserInfo() : nullptr) {
             playerId = user->getPlayerId();
             session = user->getSession();
         }
     }
-    GameManager* gm = GameManager::sharedGameManager();
     argument first = text(playerId);
     first.common = true;
     arguments.push_back(first);
     arguments.push_back(text(session));
+}
+
+void AmfLoader::setCommonArgument(std::vector<argument>& arguments, int key) {
+    appendAccountArguments(arguments);
+    GameManager* gm = GameManager::sharedGameManager();
     arguments.push_back(text(std::to_string(gm->getAppVersion())));
     arguments.push_back(text(std::to_string(gm->getResVersion())));
     arguments.push_back(text(std::to_string(getSeqCount(key))));

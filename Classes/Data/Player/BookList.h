@@ -7,6 +7,7 @@
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 // Youkai id -> the wall-clock second (text) it was marked new; the CCString youkai ids.
@@ -20,6 +21,8 @@ class BookList : public ServerObject {
 public:
     CREATE_FUNC(BookList)
     LV_RECORD_FIELDS(LV_BOOK_LIST_FIELDS)
+#define LV_BOOK_LIST_REPLY(KEY, READ, WITHIN) READ(BookList, Texts, "book_list")
+    LV_RECORD_REPLY(BookList, replyFields, LV_BOOK_LIST_REPLY)
     bool init() override { return true; }
 
     // Appends an id the book does not know yet and marks it new; false (nothing changes) for a known one.

@@ -3,6 +3,7 @@
 
 #include "ByteStream.h"
 #include "CCDictionary.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 class CampaignInfo : public ServerObject {
@@ -15,6 +16,9 @@ public:
     virtual void setgacha_campaign(CCDictionary* v) { m_gachaCampaign = v; }
     virtual CCDictionary* getstore_campaign() const { return m_storeCampaign; }
     virtual void setstore_campaign(CCDictionary* v) { m_storeCampaign = v; }
+#define LV_CAMPAIGN_INFO_REPLY(KEY, READ, WITHIN) \
+    READ(gacha_campaign, IntegersByName, "gacha_campaign") READ(store_campaign, IntegersByName, "store_campaign")
+    LV_RECORD_REPLY(CampaignInfo, replyFields, LV_CAMPAIGN_INFO_REPLY)
 
     // Both dictionaries as integer dictionaries, gacha first.
     virtual void serialize(ByteStream& stream) const;

@@ -9,6 +9,25 @@
 #include "CCObject.h"
 #include "ErrandTypes.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
+
+// A slot as the errand replies send it: the errand's own progress under "errand", its current or last
+// run under "log_errand" (each key into the log_ field of its name).
+#define LV_ERRAND_DATA_REPLY(KEY, READ, WITHIN) WITHIN("errand", errandReplyFields) WITHIN("log_errand", logReplyFields)
+#define LV_ERRAND_DATA_ERRAND_REPLY(KEY, READ, WITHIN)                                                   \
+    KEY(id, "id") KEY(errand_type, "errand_type") KEY(level, "level") KEY(experience, "experience")      \
+    KEY(status, "status") KEY(character_id, "character_id")
+#define LV_ERRAND_DATA_LOG_REPLY(KEY, READ, WITHIN)                                                      \
+    KEY(log_errand_type, "errand_type") KEY(log_level, "level") KEY(log_experience, "experience")        \
+    KEY(log_status, "status") KEY(log_start_datetime, "start_datetime")                                  \
+    KEY(log_finish_datetime, "finish_datetime") KEY(log_character_id, "character_id")                    \
+    KEY(log_shortcut_stamina, "shortcut_stamina") KEY(log_shortcut_datetime, "shortcut_datetime")        \
+    KEY(log_great_success_flag, "great_success_flag") KEY(log_errand_experience, "errand_experience")    \
+    KEY(log_character_experience, "character_experience") KEY(log_material_wood, "material_wood")        \
+    KEY(log_material_fire, "material_fire") KEY(log_material_earth, "material_earth")                    \
+    KEY(log_material_metal, "material_metal") KEY(log_material_water, "material_water")                  \
+    KEY(log_obj_type, "obj_type") KEY(log_obj_id, "obj_id") KEY(log_obj_num, "obj_num")                  \
+    KEY(log_obj_overflow, "obj_overflow") KEY(log_material_overflow, "material_overflow")
 
 class ErrandData : public CCObject {
 public:
@@ -43,6 +62,9 @@ public:
     FIELD(log_obj_overflow, Int)                \
     FIELD(log_material_overflow, Int)
     LV_RECORD_FIELDS(LV_ERRAND_DATA_FIELDS)
+    LV_RECORD_REPLY(ErrandData, errandReplyFields, LV_ERRAND_DATA_ERRAND_REPLY)
+    LV_RECORD_REPLY(ErrandData, logReplyFields, LV_ERRAND_DATA_LOG_REPLY)
+    LV_RECORD_REPLY(ErrandData, replyFields, LV_ERRAND_DATA_REPLY)
 
     // What the client makes of a slot: idle, running, or over (by time or by a shortcut).
     enum ClientStatus : int { kClientIdle = 0, kClientRunning = 1, kClientFinished = 2 };

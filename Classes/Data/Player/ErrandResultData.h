@@ -6,8 +6,21 @@
 #include "CCArray.h"
 #include "ErrandData.h"
 #include "MyItem.h"
+#include "MyCharacter.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
+
+// What every errand reply gives beside the slot: the player's counts under "player" (into the player_
+// fields) and the youkai brought back.
+#define LV_ERRAND_RESULT_DATA_REPLY(KEY, READ, WITHIN) \
+    WITHIN("player", playerReplyFields) READ(new_characters, Records<MyCharacter>, "new_character")
+#define LV_ERRAND_RESULT_DATA_PLAYER_REPLY(KEY, READ, WITHIN)                                          \
+    KEY(player_stamina, "stamina") KEY(player_next_heal_second, "next_heal_second")                    \
+    KEY(player_material_wood, "material_wood") KEY(player_material_earth, "material_earth")            \
+    KEY(player_material_fire, "material_fire") KEY(player_material_metal, "material_metal")            \
+    KEY(player_material_water, "material_water") KEY(player_gem, "gem") KEY(player_free_gem, "free_gem") \
+    KEY(player_money, "money")
 
 class ErrandResultData : public ServerObject {
 public:
@@ -27,6 +40,8 @@ public:
     FIELD(new_characters, Object<CCArray>)             \
     FIELD(MyItem, Object<MyItem>)
     LV_RECORD_FIELDS(LV_ERRAND_RESULT_DATA_FIELDS)
+    LV_RECORD_REPLY(ErrandResultData, playerReplyFields, LV_ERRAND_RESULT_DATA_PLAYER_REPLY)
+    LV_RECORD_REPLY(ErrandResultData, replyFields, LV_ERRAND_RESULT_DATA_REPLY)
 
     CREATE_FUNC(ErrandResultData)
     bool init() override { return true; }

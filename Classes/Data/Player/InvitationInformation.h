@@ -3,6 +3,7 @@
 // the field names).
 
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 #define LV_INVITATION_INFORMATION_FIELDS(FIELD, INHERITED) \
@@ -19,6 +20,7 @@ public:
     CREATE_FUNC(InvitationInformation)
     bool init() override { return true; }
     LV_RECORD_FIELDS(LV_INVITATION_INFORMATION_FIELDS)
+    LV_RECORD_REPLY_OF_FIELDS(InvitationInformation, replyFields, LV_INVITATION_INFORMATION_FIELDS)
 
 protected:
     InvitationInformation() = default;

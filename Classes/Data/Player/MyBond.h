@@ -3,6 +3,7 @@
 
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 #define LV_MY_BOND_FIELDS(FIELD, INHERITED) \
     FIELD(mst_bond_id, String)              \
@@ -14,6 +15,7 @@ public:
     CREATE_FUNC(MyBond)
     virtual bool init() { return true; }
     LV_RECORD_FIELDS(LV_MY_BOND_FIELDS)
+    LV_RECORD_REPLY_OF_FIELDS(MyBond, replyFields, LV_MY_BOND_FIELDS)
     LV_RECORD_STREAM(LV_MY_BOND_FIELDS)
 
 protected:

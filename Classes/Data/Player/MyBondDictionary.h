@@ -5,17 +5,21 @@
 
 #include "MyBond.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 class MyCharacter;
 
 #define LV_MY_BOND_DICTIONARY_FIELDS(FIELD, INHERITED) FIELD(MyBonds, RecordDict<MyBond>)
 
+#define LV_MY_BOND_DICTIONARY_REPLY(KEY, READ, WITHIN) READ(MyBonds, RecordsByName<MyBond>, "bond")
+
 class MyBondDictionary : public ServerObject {
 public:
     CREATE_FUNC(MyBondDictionary)
     bool init() override { return true; }
     LV_RECORD_FIELDS(LV_MY_BOND_DICTIONARY_FIELDS)
+    LV_RECORD_REPLY(MyBondDictionary, replyFields, LV_MY_BOND_DICTIONARY_REPLY)
     LV_RECORD_STREAM(LV_MY_BOND_DICTIONARY_FIELDS)
     using ServerObject::deserialize;
 

@@ -12,6 +12,7 @@
 #include "ByteStream.h"
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "SortTypes.h"
 
 // Kept in this order. MyCardNo: the card number, unique per player (a decimal number), the key of the
@@ -31,6 +32,21 @@
     FIELD(BonusNum, Int)                         \
     FIELD(skill_extension_num, Int)
 
+// One owned youkai as every reply that carries owned youkai sends it.
+#define LV_MY_CHARACTER_REPLY(KEY, READ, WITHIN)                                                  \
+    KEY(MyCardNo, "id") KEY(CharacterId, "mst_character_id") KEY(Status, "status")                \
+    KEY(IsFavorite, "favorite") KEY(Level, "level") KEY(Experience, "experience")                 \
+    KEY(BondLevel, "bond_level") KEY(BondExperience, "bond_experience") KEY(SkillLevel, "skill_level") \
+    KEY(BonusNum, "bonus_num") KEY(skill_extension_num, "skill_extension_num")
+// Another player's leader youkai, flattened into that player's object under dotted names; its status
+// and favourite mark are not sent.
+#define LV_MY_CHARACTER_LEADER_REPLY(KEY, READ, WITHIN)                                           \
+    KEY(MyCardNo, "character_data.id") KEY(CharacterId, "character_data.mst_character_id")        \
+    KEY(Level, "character_data.level") KEY(Experience, "character_data.experience")               \
+    KEY(BondLevel, "character_data.bond_level") KEY(BondExperience, "character_data.bond_experience") \
+    KEY(SkillLevel, "character_data.skill_level") KEY(BonusNum, "character_data.bonus_num")       \
+    KEY(skill_extension_num, "character_data.skill_extension_num")
+
 class BondInfo;
 class CharacterInfo;
 class SkillExtensionInfo;
@@ -45,6 +61,8 @@ public:
     virtual bool init() { return true; }
     LV_RECORD_FIELDS(LV_MY_CHARACTER_FIELDS)
     LV_RECORD_STREAM(LV_MY_CHARACTER_FIELDS)
+    LV_RECORD_REPLY(MyCharacter, replyFields, LV_MY_CHARACTER_REPLY)
+    LV_RECORD_REPLY(MyCharacter, leaderReplyFields, LV_MY_CHARACTER_LEADER_REPLY)
 
     // --- master look-ups ----------------------------------------------------------------------------
     CharacterInfo* getCharacterInfo() const;

@@ -10,6 +10,7 @@
 #include "CCDictionary.h"
 #include "MyCharacter.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 // Card number -> the wall-clock second (text) it was marked new; card number -> MyCharacter; bond id ->
@@ -21,10 +22,15 @@
 // Only the box itself is kept: the new marks and the counts are rebuilt as the game goes.
 #define LV_MY_CHARACTER_DICTIONARY_KEPT(X) X(MyCharacters)
 
+// The box as its reply sends it: each youkai under its card number.
+#define LV_MY_CHARACTER_DICTIONARY_REPLY(KEY, READ, WITHIN) \
+    READ(MyCharacters, RecordsByName<MyCharacter>, "character_data")
+
 class MyCharacterDictionary : public ServerObject {
 public:
     CREATE_FUNC(MyCharacterDictionary)
     LV_RECORD_FIELDS(LV_MY_CHARACTER_DICTIONARY_FIELDS)
+    LV_RECORD_REPLY(MyCharacterDictionary, replyFields, LV_MY_CHARACTER_DICTIONARY_REPLY)
     bool init() override;
 
     // The card, or null.

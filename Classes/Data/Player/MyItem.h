@@ -3,6 +3,7 @@
 
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 #define LV_MY_ITEM_FIELDS(FIELD, INHERITED) \
     FIELD(mst_item_id, String)              \
@@ -14,6 +15,7 @@ public:
     virtual bool init() { return true; }
     LV_RECORD_FIELDS(LV_MY_ITEM_FIELDS)
     LV_RECORD_STREAM(LV_MY_ITEM_FIELDS)
+    LV_RECORD_REPLY_OF_FIELDS(MyItem, replyFields, LV_MY_ITEM_FIELDS)
 
 protected:
     MyItem() = default;

@@ -4,6 +4,7 @@
 
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 #define LV_MY_NORMAL_GACHA_LOG_FIELDS(FIELD, INHERITED) \
     FIELD(id, String)                                   \
@@ -21,6 +22,12 @@ public:
     CREATE_FUNC(MyNormalGachaLog)
     virtual bool init() { return true; }
     LV_RECORD_FIELDS(LV_MY_NORMAL_GACHA_LOG_FIELDS)
+#define LV_MY_NORMAL_GACHA_LOG_REPLY(KEY, READ, WITHIN)                                                \
+    KEY(id, "id") KEY(_character_id, "mst_character_id") KEY(material_wood, "material_wood")           \
+    KEY(material_fire, "material_fire") KEY(material_earth, "material_earth")                          \
+    KEY(material_metal, "material_metal") KEY(material_water, "material_water") KEY(book_flag, "book_flag") \
+    KEY(update_datetime, "update_datetime")
+    LV_RECORD_REPLY(MyNormalGachaLog, replyFields, LV_MY_NORMAL_GACHA_LOG_REPLY)
     LV_RECORD_STREAM(LV_MY_NORMAL_GACHA_LOG_FIELDS)
 
 protected:

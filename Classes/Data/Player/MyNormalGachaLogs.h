@@ -4,6 +4,7 @@
 #include "ByteStream.h"
 #include "MyNormalGachaLog.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 class MyRecipeLogs;
@@ -15,6 +16,9 @@ public:
     CREATE_FUNC(MyNormalGachaLogs)
     bool init() override { return true; }
     LV_RECORD_FIELDS(LV_MY_NORMAL_GACHA_LOGS_FIELDS)
+#define LV_MY_NORMAL_GACHA_LOGS_REPLY(KEY, READ, WITHIN) \
+    READ(NormalGachaLogs, Records<MyNormalGachaLog>, "log_normal_gacha")
+    LV_RECORD_REPLY(MyNormalGachaLogs, replyFields, LV_MY_NORMAL_GACHA_LOGS_REPLY)
     LV_RECORD_STREAM(LV_MY_NORMAL_GACHA_LOGS_FIELDS)
     using ServerObject::deserialize;
 

@@ -9,6 +9,7 @@
 #include "CCArray.h"
 #include "MyPartyDetail.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 class LeaderSkillInfo;
 
@@ -18,10 +19,14 @@ class LeaderSkillInfo;
     FIELD(Status, Int)                       \
     FIELD(PartyDetails, RecordArray<MyPartyDetail>)
 
+#define LV_MY_PARTY_REPLY(KEY, READ, WITHIN) \
+    KEY(Id, "id") KEY(Status, "status") READ(PartyDetails, Records<MyPartyDetail>, "party_detail")
+
 class MyParty : public CCObject {
 public:
     CREATE_FUNC(MyParty)
     LV_RECORD_FIELDS(LV_MY_PARTY_FIELDS)
+    LV_RECORD_REPLY(MyParty, replyFields, LV_MY_PARTY_REPLY)
     LV_RECORD_STREAM(LV_MY_PARTY_FIELDS)
     virtual bool init() { return true; }
     // A new array of every slot's card number (CCString), "0" included.

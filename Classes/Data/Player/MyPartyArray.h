@@ -9,9 +9,12 @@
 #include "CCArray.h"
 #include "MyParty.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 #define LV_MY_PARTY_ARRAY_FIELDS(FIELD, INHERITED) FIELD(MyParties, RecordArray<MyParty>)
+
+#define LV_MY_PARTY_ARRAY_REPLY(KEY, READ, WITHIN) READ(MyParties, Records<MyParty>, "party")
 
 class MyPartyArray : public ServerObject {
 public:
@@ -19,6 +22,7 @@ public:
     bool init() override { return true; }
     // The parties alone are kept, none of the reply envelope.
     LV_RECORD_FIELDS(LV_MY_PARTY_ARRAY_FIELDS)
+    LV_RECORD_REPLY(MyPartyArray, replyFields, LV_MY_PARTY_ARRAY_REPLY)
     LV_RECORD_STREAM(LV_MY_PARTY_ARRAY_FIELDS)
     using ServerObject::deserialize;
 

@@ -8,6 +8,7 @@
 #include "ByteStream.h"
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 class MyCharacter;
 
@@ -24,10 +25,13 @@ class MyCharacter;
 // The stats with leader-skill effects are not kept.
 #define LV_MY_PARTY_DETAIL_KEPT(X) X(Id) X(MyCardNo) X(IsHelper)
 
+#define LV_MY_PARTY_DETAIL_REPLY(KEY, READ, WITHIN) KEY(Id, "id") KEY(MyCardNo, "character_id")
+
 class MyPartyDetail : public CCObject {
 public:
     CREATE_FUNC(MyPartyDetail)
     LV_RECORD_FIELDS(LV_MY_PARTY_DETAIL_FIELDS)
+    LV_RECORD_REPLY(MyPartyDetail, replyFields, LV_MY_PARTY_DETAIL_REPLY)
     virtual bool init() { return true; }
 
     // Not the empty slot "0" (an empty card number counts as existing).

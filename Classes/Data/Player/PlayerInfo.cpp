@@ -229,3 +229,12 @@ bool PlayerInfo::deserialize(ByteStream& stream) {
     setTime(GameManager::sharedGameManager()->getCurrentTime());
     return true;
 }
+
+bool PlayerInfo::StoreAvailability::read(const lvreply::Node& node, CCDictionary*& out) {
+    out = CCDictionary::create();
+    lvreply::forEachPresent(node, [out](const lvreply::Node& entry) {
+        lvreply::Node available = lvreply::member(entry, "available");
+        if (!available.isnull()) out->setObject(CCInteger::create(lvreply::intOf(available)), entry->name);
+    });
+    return true;
+}

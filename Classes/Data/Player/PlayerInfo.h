@@ -13,6 +13,7 @@
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "MansionIds.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 // Kept, in this order, right after the name.
@@ -66,8 +67,42 @@
     X(max_material_high_water)           \
     X(max_material_high_unattribute)
 
+// The reply keys of one "player" object, in the order the server lists them.
+#define LV_PLAYER_INFO_REPLY(KEY, READ, WITHIN)                                                         \
+    KEY(Name, "name") KEY(PlayerStatus, "status") KEY(Level, "level") KEY(Experience, "experience")      \
+    KEY(Stamina, "stamina") KEY(MaxStamina, "max_stamina") KEY(Money, "money")                          \
+    KEY(MaterialWood, "material_wood") KEY(MaxMaterialWood, "max_material_wood")                        \
+    KEY(MaterialFire, "material_fire") KEY(MaxMaterialFire, "max_material_fire")                        \
+    KEY(MaterialEarth, "material_earth") KEY(MaxMaterialEarth, "max_material_earth")                    \
+    KEY(MaterialMetal, "material_metal") KEY(MaxMaterialMetal, "max_material_metal")                    \
+    KEY(MaterialWater, "material_water") KEY(MaxMaterialWater, "max_material_water")                    \
+    KEY(Gem, "gem") KEY(FreeGem, "free_gem") KEY(MaxCharacter, "max_character") KEY(MaxFriend, "max_friend") \
+    KEY(InvitationCode, "invitation_code") KEY(Invitee, "invitee") KEY(MaxCost, "max_cost")             \
+    KEY(NextHealSecond, "next_heal_second") KEY(invitation_id, "invitation_id")                         \
+    KEY(main_house_level, "main_house_level") KEY(warehouse_level, "warehouse_level")                   \
+    KEY(sub_house_level, "sub_house_level") KEY(hot_spring_level, "hot_spring_level")                   \
+    KEY(gate_level, "gate_level") KEY(bakeneko_level, "bakeneko_level")                                 \
+    KEY(material_high_wood, "material_high_wood") KEY(material_high_fire, "material_high_fire")         \
+    KEY(material_high_earth, "material_high_earth") KEY(material_high_metal, "material_high_metal")     \
+    KEY(material_high_water, "material_high_water")                                                     \
+    KEY(material_high_unattribute, "material_high_unattribute") KEY(max_money, "max_money")             \
+    KEY(max_material_high_wood, "max_material_high_wood") KEY(max_material_high_fire, "max_material_high_fire") \
+    KEY(max_material_high_earth, "max_material_high_earth")                                             \
+    KEY(max_material_high_metal, "max_material_high_metal")                                             \
+    KEY(max_material_high_water, "max_material_high_water")                                             \
+    KEY(max_material_high_unattribute, "max_material_high_unattribute")                                 \
+    READ(mst_store, StoreAvailability, "mst_store")                                                     \
+    READ(mst_ranking_ids, Texts, "mst_ranking_ids")                                                     \
+    READ(mst_exchange, Always<IntegersByName>, "mst_exchange")
+
 class PlayerInfo : public ServerObject {
 public:
+    // "mst_store": store row id -> CCInteger of the entry's "available", for each entry that has it.
+    struct StoreAvailability {
+        using Value = CCDictionary*;
+        static bool read(const lvreply::Node& node, CCDictionary*& out);
+    };
+
     CREATE_FUNC(PlayerInfo)
     bool init() override { return true; }
 
@@ -95,6 +130,7 @@ public:
     virtual void setmst_exchange(CCDictionary* v) { m_mst_exchange = v; }
     LV_PLAYER_INFO_HIGH_MATERIALS(LV_PLAYER_INFO_INT_ACCESSORS)
 #undef LV_PLAYER_INFO_INT_ACCESSORS
+    LV_RECORD_REPLY(PlayerInfo, replyFields, LV_PLAYER_INFO_REPLY)
 
     // --- rank ---------------------------------------------------------------------------------------------
     // Experience needed to pass a rank, from the player-experience table; 0 at the final rank and for a

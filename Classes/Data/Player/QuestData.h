@@ -6,6 +6,7 @@
 
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 class QuestData : public CCObject {
 public:
@@ -22,6 +23,13 @@ public:
     FIELD(open_datetime, Double)               \
     FIELD(close_datetime, Double)
     LV_RECORD_FIELDS(LV_QUEST_DATA_FIELDS)
+    // The three detail ids share QuestDetailId: the last one present wins.
+#define LV_QUEST_DATA_REPLY(KEY, READ, WITHIN)                                                                \
+    KEY(QuestDetailId, "mst_normal_quest_detail_id") KEY(QuestDetailId, "mst_bond_quest_detail_id")         \
+    KEY(QuestDetailId, "mst_special_quest_detail_id") KEY(QuestStatus, "status") KEY(EnemyStatus, "enemy_status") \
+    KEY(IsNewQuest, "new_quest") KEY(mst_special_quest_seals_id, "mst_special_quest_seals_id")               \
+    KEY(open_num, "open_num") KEY(open_datetime, "open_datetime") KEY(close_datetime, "close_datetime")
+    LV_RECORD_REPLY(QuestData, replyFields, LV_QUEST_DATA_REPLY)
 
     CREATE_FUNC(QuestData)
     virtual bool init() { return true; }

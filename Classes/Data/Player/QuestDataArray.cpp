@@ -89,3 +89,13 @@ void QuestDataArray::dump() const {
     SOutil::for_each(m_bondQuests.get(), SOutil::dumper<QuestData>());
     SOutil::for_each(m_specialQuestSeals.get(), SOutil::dumper<QuestData>());
 }
+
+bool QuestDataArray::LocalEnemyLists::read(const lvreply::Node& node, CCDictionary*& out) {
+    out = CCDictionary::create();
+    lvreply::forEachPresent(node, [out](const lvreply::Node& area) {
+        lvreply::Node enemies = lvreply::member(area, "mst_enemy_id");
+        CCArray* ids = nullptr;
+        if (!enemies.isnull() && lvreply::Texts::read(enemies, ids)) out->setObject(ids, area->name);
+    });
+    return true;
+}

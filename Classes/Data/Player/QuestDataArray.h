@@ -8,12 +8,28 @@
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "QuestData.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
+
+// The three lists and the seals are set even when the reply leaves them out.
+#define LV_QUEST_DATA_ARRAY_REPLY(KEY, READ, WITHIN)                                       \
+    READ(LocalEnemies, LocalEnemyLists, "normal_quest")                                    \
+    READ(NormalQuests, Always<Records<QuestData>>, "normal_quest_detail")                  \
+    READ(BondQuests, Always<Records<QuestData>>, "bond_quest_detail")                      \
+    READ(SpecialQuests, Always<Records<QuestData>>, "special_quest_detail")                \
+    READ(SpecialQuestSeals, Always<RecordsByName<QuestData>>, "special_quest_seals")
 
 class QuestDataArray : public ServerObject {
 public:
     CREATE_FUNC(QuestDataArray)
     bool init() override { return true; }
+
+    // "normal_quest": area id -> CCString texts of its "mst_enemy_id" list, for each area that has one.
+    struct LocalEnemyLists {
+        using Value = CCDictionary*;
+        static bool read(const lvreply::Node& node, CCDictionary*& out);
+    };
+    LV_RECORD_REPLY(QuestDataArray, replyFields, LV_QUEST_DATA_ARRAY_REPLY)
 
     // Every container is retained by its setter. LocalEnemies: area id -> array of found enemy ids
     // (CCString). The three lists: QuestData. SpecialQuestSeals: seal id -> QuestData.

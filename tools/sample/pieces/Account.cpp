@@ -5,19 +5,20 @@
 
 #include <string>
 
-namespace sample::account {
+namespace sample {
 
-namespace {
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
-// A success envelope at the sample's server time; value empty: no value.
-std::string success(const std::string& value, int code = 10000) {
+std::string success(const std::string& value, int code) {
     char time[32];
     std::snprintf(time, sizeof time, "%.0f", kServerTime);
     return "{\"code\":" + std::to_string(code) + (value.empty() ? "" : ",\"value\":" + value) + ",\"time\":" + time +
            "}";
 }
+
+}  // namespace sample
+
+namespace sample::account {
+
+namespace {
 
 std::string platformRecord() {
     return "{\"playerid\":" + quoted(kPlayerId) + ",\"tallowinid\":" + quoted(kMemberId) +

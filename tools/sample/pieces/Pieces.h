@@ -15,6 +15,11 @@ namespace sample {
 // Every reply's server time: 1 April 2024, noon in the server's zone (UTC+8).
 inline constexpr double kServerTime = 1711944000;
 
+// A reply envelope at the sample's server time; an empty value leaves "value" out.
+std::string success(const std::string& value, int code = 10000);
+// The text as a JSON string (the sample's texts need no escapes).
+inline std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
 // The start-up files: message tables, app settings, the configuration and player-rank tables.
 namespace core {
 void add(SampleDeployment& deployment);
@@ -155,5 +160,29 @@ std::string itemBasePicture(int base);
 // The colour an attribute's pictures are drawn in.
 Colour attributeColour(int attribute);
 }  // namespace uikit
+
+// The sample player's own data, as the server calls after the sign-in give it: profile, youkai box,
+// parties, bonds, quest progress, picture book, summon logs and recipes, errands, campaigns, items, and
+// the envelope-only answers of the store, box and party actions.
+namespace servercalls {
+void add(SampleDeployment& deployment);
+
+inline constexpr const char* kPlayerName = "妖怪使い";
+inline constexpr int kPlayerLevel = 12;
+inline constexpr int kMoney = 52000;
+inline constexpr int kGem = 30;
+inline constexpr int kFreeGem = 5;
+// The youkai box: card number, master character id, level.
+struct Youkai {
+    const char* cardNo;
+    const char* characterId;
+    int level;
+};
+inline constexpr Youkai kYoukai[] = {{"1", "1001", 10}, {"2", "1002", 5}, {"3", "1003", 1}};
+inline constexpr const char* kCurrentPartyId = "1";
+inline constexpr const char* kItemId = "501";
+inline constexpr int kItemCount = 3;
+inline constexpr const char* kNormalQuestDetailId = "1101";
+}  // namespace servercalls
 
 }  // namespace sample
