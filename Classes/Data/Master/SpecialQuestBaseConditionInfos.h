@@ -1,7 +1,7 @@
 #pragma once
 // The base conditions of special quests ("mst_special_quest_base_condition"), keyed by id.
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "SpecialQuestBaseConditionInfo.h"
 
 #define LV_SPECIAL_QUEST_BASE_CONDITION_INFOS_FIELDS(FIELD, INHERITED) \
@@ -12,6 +12,6 @@ class SpecialQuestBaseConditionInfos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(SpecialQuestBaseConditionInfos)
 
     SpecialQuestBaseConditionInfo* getSpecialQuestBaseConditionInfoById(const std::string& id) const {
-        return lvparam::rowForKey<SpecialQuestBaseConditionInfo>(m_mst_special_quest_base_condition, id);
+        return lvdata::rowForKey<SpecialQuestBaseConditionInfo>(m_mst_special_quest_base_condition, id);
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The entry conditions of special quests ("mst_special_quest_condition"), keyed by id.
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "SpecialQuestConditionInfo.h"
 
 #define LV_SPECIAL_QUEST_CONDITION_INFOS_FIELDS(FIELD, INHERITED) \
@@ -12,6 +12,6 @@ class SpecialQuestConditionInfos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(SpecialQuestConditionInfos)
 
     SpecialQuestConditionInfo* getSpecialQuestConditionInfoById(const std::string& id) const {
-        return lvparam::rowForKey<SpecialQuestConditionInfo>(m_mst_special_quest_condition, id);
+        return lvdata::rowForKey<SpecialQuestConditionInfo>(m_mst_special_quest_condition, id);
     }
 };

@@ -78,7 +78,7 @@ bool SpecialQuestInfo::isDetailQuestCleared(const QuestDataArray* questData) con
 }
 
 SpecialQuestDetailInfo* SpecialQuestInfo::getSpecialQuestDetailInfoByIndex(int index) const {
-    return lvparam::rowAtIndex<SpecialQuestDetailInfo>(m_mst_special_quest_detail, index);
+    return lvdata::rowAt<SpecialQuestDetailInfo>(m_mst_special_quest_detail, index);
 }
 
 SpecialQuestDetailInfo* SpecialQuestInfo::getSpecialQuestDetailInfoByDetailId(

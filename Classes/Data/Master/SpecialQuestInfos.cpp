@@ -17,7 +17,7 @@ int SpecialQuestInfos::getIndexById(const std::string& id) const {
 }
 
 SpecialQuestInfo* SpecialQuestInfos::getSpecialQuestInfoByIndex(int index) const {
-    return lvparam::rowAtIndex<SpecialQuestInfo>(m_mst_special_quest, index);
+    return lvdata::rowAt<SpecialQuestInfo>(m_mst_special_quest, index);
 }
 
 SpecialQuestInfo* SpecialQuestInfos::getSpecialQuestInfoById(const std::string& id) const {

@@ -2,7 +2,7 @@
 // The list classes of special quests ("mst_special_quest_type2"), keyed by the decimal text of
 // special_type2.
 
-#include "ParameterRows.h"
+#include "RowSearch.h"
 #include "SpecialQuestType2Info.h"
 
 #define LV_SPECIAL_QUEST_TYPE2_INFOS_FIELDS(FIELD, INHERITED) \
@@ -13,6 +13,6 @@ class SpecialQuestType2Infos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(SpecialQuestType2Infos)
 
     SpecialQuestType2Info* getInfoBySpecialType2(int specialType2) const {
-        return lvparam::rowForNumber<SpecialQuestType2Info>(m_mst_special_quest_type2, specialType2);
+        return lvdata::rowForNumber<SpecialQuestType2Info>(m_mst_special_quest_type2, specialType2);
     }
 };
