@@ -6,6 +6,7 @@
 #include "GameManager.h"
 #include "QuestDataArray.h"
 #include "RowSearch.h"
+#include "SpecialPeriodInfos.h"
 #include "SpecialQuestBaseConditionInfo.h"
 #include "SpecialQuestConditionInfos.h"
 #include "SpecialQuestType2Infos.h"
@@ -113,4 +114,10 @@ bool SpecialQuestInfo::canContinue() const {
         condition->getSpecialQuestBaseConditionInfos(), [](SpecialQuestBaseConditionInfo* base) {
             return base->getcondition_type() == SpecialQuestBaseConditionInfo::kConditionNoContinue;
         });
+}
+
+std::vector<int> SpecialQuestInfo::getQuestCharmEffects(bool withRanking) const {
+    SpecialPeriodInfos* periods = GameManager::sharedGameManager()->getSpecialPeriodInfos();
+    return periods ? periods->getSpecialQuestEffects(m_id, m_mst_special_virtue_id, withRanking)
+                   : std::vector<int>();
 }

@@ -68,4 +68,7 @@ class SpecialQuestInfo : public ParameterPeriodBase {
     SpecialQuestType2Info* getSpecialQuestType2Info() const;
     // False when its condition has a base condition of type 8 (no continue); true otherwise.
     bool canContinue() const;
+    // The effect numbers that open special periods, its virtue and (withRanking) its ranking event give
+    // the quest; empty without the special-period table.
+    std::vector<int> getQuestCharmEffects(bool withRanking) const;
 };
