@@ -7,6 +7,7 @@
 #include "MasterTableFixture.h"
 #include "PrivilegeEffectInfos.h"
 #include "QuestDataArray.h"
+#include "QuestProgress.h"
 #include "SpecialPeriodInfos.h"
 #include "SpecialQuestBaseConditionInfos.h"
 #include "SpecialQuestConditionInfos.h"
@@ -62,15 +63,8 @@ protected:
         return out;
     }
     static QuestDataArray* progress(std::initializer_list<std::pair<const char*, int>> records) {
-        CCArray* list = CCArray::create();
-        for (const auto& [id, status] : records) {
-            QuestData* q = QuestData::create();
-            q->setQuestDetailId(id);
-            q->setQuestStatus(static_cast<QuestData::QuestStatusType>(status));
-            list->addObject(q);
-        }
         QuestDataArray* data = QuestDataArray::create();
-        data->setSpecialQuests(list);
+        data->setSpecialQuests(lvtest::questRecords(records));
         return data;
     }
     SpecialQuestInfos* m_quests = nullptr;
