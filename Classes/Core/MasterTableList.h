@@ -22,6 +22,7 @@
     X(Skill, SkillInfos, Skills)                                              \
     X(SkillSe, SkillSEInfos, SkillSEs)                                        \
     X(SkillType, SkillTypeInfos, SkillTypes)                                  \
+    X(SpecialQuest, SpecialQuestInfos, SpecialQuests)                         \
     X(SaleAdjustment, SaleAdjustmentInfos, SaleAdjustment)                    \
     X(Serialcode, SerialCodeInfos, SerialCodeInfos)                           \
     X(Species, SpeciesInfos, SpeciesInfos)                                    \
@@ -42,9 +43,15 @@
     X(HighEvolution, HighEvolutionInfos, HighEvolutionInfos)                  \
     X(SkillExtension, SkillExtensionInfos, SkillExtensionInfos)               \
     X(SkillExtensionType, SkillExtensionTypeInfos, SkillExtensionTypeInfos)   \
+    X(SpecialQuestType2, SpecialQuestType2Infos, SpecialQuestType2Infos)      \
+    X(SpecialQuestCondition, SpecialQuestConditionInfos, SpecialQuestConditionInfos) \
+    X(SpecialQuestBaseCondition, SpecialQuestBaseConditionInfos, SpecialQuestBaseConditionInfos) \
     X(Exchange, ExchangeInfos, ExchangeInfos)                                 \
     X(IconImage, IconImageInfos, IconImageInfos)                              \
+    X(SpecialVirtue, SpecialVirtueInfos, SpecialVirtueInfos)                  \
     X(GemGachaCampaign, GemGachaCampaignInfos, GemGachaCampaignInfos)         \
     X(GemStoreCampaign, GemStoreCampaignInfos, GemStoreCampaignInfos)         \
     X(Item, ItemInfos, ItemInfos)                                             \
+    X(SpecialQuestSeals, SpecialQuestSealsInfos, SpecialQuestSealsInfos)      \
+    X(SpecialQuestSealsDetail, SpecialQuestSealsDetailInfos, SpecialQuestSealsDetailInfos) \
     X(GachaCharm, GachaCharmInfos, GachaCharmInfos)

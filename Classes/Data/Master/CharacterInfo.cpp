@@ -14,6 +14,7 @@
 #include "SkillInfos.h"
 #include "SkillTypeInfos.h"
 #include "SpeciesInfos.h"
+#include "SpecialVirtueInfos.h"
 
 namespace {
 
@@ -198,10 +199,16 @@ int CharacterInfo::calcVirtue(ParamTypes type, int value, const std::string& vir
 float CharacterInfo::getTypeVirtue(ParamTypes type, const std::string& virtueKey) const {
     const int index = static_cast<int>(type);
     if (virtueKey.empty() || index < 0 || index > static_cast<int>(ParamTypes::Speed)) return 0.0f;
-    // TODO(special virtues): the multiplier comes from the special-virtue table's base virtue for this key
-    // and this youkai (SpecialVirtueInfos::getAvailableSpecialBaseVirtueInfo(virtueKey, id), then
-    // getTimesOfLife/Atk/Def/Luck/Spd by type). Until that table exists the hub holds none, and without
-    // the table there is no multiplier.
+    SpecialVirtueInfos* virtues = GameManager::sharedGameManager()->getSpecialVirtueInfos();
+    SpecialBaseVirtueInfo* base = virtues ? virtues->getAvailableSpecialBaseVirtueInfo(virtueKey, m_id) : nullptr;
+    if (!base) return 0.0f;
+    switch (type) {
+        case ParamTypes::Life: return base->getTimesOfLife();
+        case ParamTypes::Attack: return base->getTimesOfAtk();
+        case ParamTypes::Defense: return base->getTimesOfDef();
+        case ParamTypes::Luck: return base->getTimesOfLuck();
+        case ParamTypes::Speed: return base->getTimesOfSpd();
+    }
     return 0.0f;
 }
 

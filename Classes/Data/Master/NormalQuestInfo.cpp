@@ -1,7 +1,9 @@
 #include "NormalQuestInfo.h"
 
+#include "GameManager.h"
 #include "QuestDataArray.h"
 #include "RowSearch.h"
+#include "SpecialPeriodInfos.h"
 
 NormalQuestDetailInfo* NormalQuestInfo::getNormalQuestDetailInfoByIndex(int index) const {
     return lvdata::rowAt<NormalQuestDetailInfo>(m_mst_normal_quest_detail.get(), index);
@@ -23,6 +25,14 @@ bool NormalQuestInfo::isLastQuest(const std::string& detailId) const {
                      ? dynamic_cast<NormalQuestDetailInfo*>(m_mst_normal_quest_detail->lastObject())
                      : nullptr;
     return last && last->getid() == detailId;
+}
+
+std::vector<int> NormalQuestInfo::getQuestCharmEffects() const {
+    SpecialPeriodInfos* periods = GameManager::sharedGameManager()->getSpecialPeriodInfos();
+    NormalQuestDetailInfo* first = getNormalQuestDetailInfoByIndex(0);
+    if (!periods || !first) return {};
+    return periods->getNormalQuestEffects(first->getmst_normal_quest_map_id(),
+                                          first->getmst_normal_quest_num());
 }
 
 int NormalQuestInfo::getNormalQuestStatus(const QuestDataArray* questData) const {

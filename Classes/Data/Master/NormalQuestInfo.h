@@ -2,6 +2,8 @@
 // One area of a normal-quest map: its place on the map, the number of local enemies to be found there,
 // and its stages in order.
 
+#include <vector>
+
 #include "NormalQuestDetailInfo.h"
 
 #define LV_NORMAL_QUEST_INFO_FIELDS(FIELD, INHERITED) \
@@ -23,6 +25,10 @@ class NormalQuestInfo : public ParameterBase {
     NormalQuestDetailInfo* getNormalQuestDetailInfoByDetailId(const std::string& detailId) const;
     // Whether the id is that of the area's last stage (false for an area without stages).
     bool isLastQuest(const std::string& detailId) const;
+
+    // The effect numbers that open special periods give the area (by its first stage's map and area
+    // numbers); empty without the special-period table or without stages.
+    std::vector<int> getQuestCharmEffects() const;
 
     int getNormalQuestStatus(const QuestDataArray* questData) const;
     // found x 100 / local_enemy in single precision, truncated; found is the number of local enemies the

@@ -3,6 +3,8 @@
 // now (the server clock); map ids and area numbers are compared as decimal text with param_id1 and
 // param_id2.
 
+#include <vector>
+
 #include "SpecialPeriodInfo.h"
 
 #define LV_SPECIAL_PERIOD_INFOS_FIELDS(FIELD, INHERITED) \
@@ -20,4 +22,18 @@ class SpecialPeriodInfos : public ParameterBase {
     SpecialPeriodInfo* getSpecialStaminaPercentage(const std::string& questId) const;
     // A new array of the open errand rows (category 4).
     CCArray* getAvailableSpecialPeriodsOfErrand() const;
+
+    // Effect numbers of privilege effects (through the hub's effect table; every list is empty without
+    // it). A special quest's, in this order: with withRanking, the effect of the ranking event open on the
+    // quest; the effect of the quest's virtue; the effects of the open special-quest rows (category 3) of
+    // the quest; each only when it is a quest effect.
+    std::vector<int> getSpecialQuestEffects(const std::string& questId, const std::string& virtueId,
+                                            bool withRanking) const;
+    // The quest effects of the open normal-quest rows (category 2) of that area, in table order.
+    std::vector<int> getNormalQuestEffects(int mapId, int area) const;
+    // The effects of type 1 of the open youkai rows (category 1), by special_period_type ascending.
+    std::vector<int> getYoukaiSpecialEffects() const;
+    // Some special quest is favoured now: a footer effect of the active special quests, or an effect of
+    // one of them (without its ranking event).
+    bool isSpecialQuestInSpecialPeriod() const;
 };

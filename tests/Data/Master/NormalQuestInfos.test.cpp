@@ -3,6 +3,7 @@
 #include "CCValue.h"
 #include "MasterTableFixture.h"
 #include "QuestDataArray.h"
+#include "QuestProgress.h"
 #include "SpecialPeriodInfos.h"
 
 namespace {
@@ -54,15 +55,8 @@ protected:
     }
     // Progress: detail id -> status; a missing id has no record.
     static QuestDataArray* progress(std::initializer_list<std::pair<const char*, int>> records) {
-        CCArray* list = CCArray::create();
-        for (const auto& [id, status] : records) {
-            QuestData* q = QuestData::create();
-            q->setQuestDetailId(id);
-            q->setQuestStatus(static_cast<QuestData::QuestStatusType>(status));
-            list->addObject(q);
-        }
         QuestDataArray* data = QuestDataArray::create();
-        data->setNormalQuests(list);
+        data->setNormalQuests(lvtest::questRecords(records));
         return data;
     }
     NormalQuestInfos* m_table = nullptr;
