@@ -253,12 +253,6 @@ bool tableRows(ParameterBase* table, std::vector<ParameterBase*>* rows) {
         for (CCObject* o : *array) rows->push_back(dynamic_cast<ParameterBase*>(o));
         return true;
     }
-    if (fields[0].type == 10) {
-        ParameterBase* row = heldRow(fields[0], member);
-        if (!row) return false;
-        rows->push_back(row);
-        return true;
-    }
     return false;
 }
 
