@@ -24,7 +24,7 @@ constexpr std::size_t kTagSize = 4;
 
 std::optional<std::string> dataKey() { return AppConfig::shared().require(AppConfig::kDataKey); }
 
-// Whether the table's one field (its rows, checked at registration) was filled: a JSON object without
+// Whether the table's one field (its rows or its one row of rows, checked at registration) was filled: a JSON object without
 // the table's member gives an empty table, which must not be cached as if it were the data.
 bool holdsRows(ParameterBase* table) {
     const ParameterVarList& fields = table->_getClassVarList();
@@ -32,6 +32,13 @@ bool holdsRows(ParameterBase* table) {
     void* member = fields[0].member(table);
     if (fields[0].type == 11) return static_cast<CCRefPtr<CCDictionary>*>(member)->get() != nullptr;
     if (fields[0].type == 12) return static_cast<CCRefPtr<CCArray>*>(member)->get() != nullptr;
+    if (fields[0].type == 10) {
+        // One row of rows: its class is known only to its kind, whose stream form starts with the null
+        // flag (0 when a row is held).
+        ByteStream stream;
+        fields[0].ops->serialize(member, stream);
+        return !stream.str().empty() && stream.str()[0] == 0;
+    }
     return false;
 }
 

@@ -1,5 +1,5 @@
 // Every master table through its binary cache: a synthetic file of the table (every field filled, nested
-// rows too) loaded by the table's class, written to the cache, read back into a fresh slot: the table's
+// rows too) loaded into its slot as the game loads it, written to the cache, read back into a fresh slot: the table's
 // kept form must come back byte for byte, and each row with every field as it was loaded.
 
 #include <gtest/gtest.h>
@@ -111,10 +111,14 @@ TEST_F(MasterTableCacheTest, everyTableComesBackFromItsCacheWithEveryFieldOfEver
         }
         EXPECT_STREQ(c.tableClass, tableClass->create()->tagName()) << name;
 
-        const std::string path = GameManager::getMasterJsonFilePath(c.type);
-        writeEnciphered(path, masterjson::syntheticTableJson(c.type, {3, 2}));
-        ParameterBase* loaded = tableClass->fromJsonFile(path);
-        ASSERT_NE(nullptr, loaded) << name;
+        // Loaded as the game loads it: the parsed file handed over, then built into its slot.
+        auto json = std::make_unique<picojson::value>();
+        ASSERT_EQ("", picojson::parse(*json, masterjson::syntheticTableJson(c.type, {3, 2}))) << name;
+        hub()->setJson(GameManager::getMasterJsonFilePath(c.type), std::move(json));
+        const std::vector<MasterFileTypes> built = hub()->loadMasterFile();
+        ASSERT_EQ(std::vector<MasterFileTypes>{c.type}, built) << name;
+        CCRefPtr<ParameterBase> loaded = hub()->getMasterTable(c.type);
+        ASSERT_NE(nullptr, loaded.get()) << name;
         const std::string rows = rowsOf(loaded);
         EXPECT_NE(std::string::npos, rows.find('\n')) << name << " holds no rows";
         hub()->setMasterTable(c.type, loaded);
@@ -125,7 +129,7 @@ TEST_F(MasterTableCacheTest, everyTableComesBackFromItsCacheWithEveryFieldOfEver
         ASSERT_TRUE(hub()->deserializeMasterData(c.type)) << name;
         ParameterBase* back = hub()->getMasterTable(c.type);
         ASSERT_NE(nullptr, back) << name;
-        EXPECT_NE(loaded, back) << name;
+        EXPECT_NE(loaded.get(), back) << name;
         EXPECT_EQ(streamOf(loaded), streamOf(back)) << name;
         if (c.fieldsAsLoaded) {
             EXPECT_EQ(rows, rowsOf(back)) << name;

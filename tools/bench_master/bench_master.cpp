@@ -1,9 +1,11 @@
-// Loading the master data three ways, over every table class registered with MasterDataRegistry:
+// Loading the master data four ways, over every table class registered with MasterDataRegistry:
 //   - from the enciphered JSON files (read, decipher, parse, fill the rows by reflection),
 //   - from the binary caches (read, decipher, read the stream form),
-//   - a bare JSON parse of the same deciphered bytes, the floor under the first.
-// The files are synthetic: each table gets kRows rows made from its row class's own field list, so a
-// table that joins the registry joins the benchmark with no change here.
+//   - the same files read, deciphered and parsed without building rows (what the reflection adds is
+//     the difference to the first),
+//   - a bare JSON parse of the same deciphered bytes, the floor under both.
+// The files are synthetic, sized like a deployment's: each table's rows are made from its row class's own
+// field list (MasterJson.h), so a table that joins the registry joins the benchmark with no change here.
 
 #include <benchmark/benchmark.h>
 #include <picojson.h>
@@ -20,71 +22,27 @@
 #include "CCFileUtils.h"
 #include "GameManager.h"
 #include "MasterDataRegistry.h"
+#include "MasterJson.h"
 #include "SOutil.h"
 
 namespace {
 
-constexpr int kRows = 500;
 constexpr const char* kKey = "BenchKy8";
 
-// A JSON value of the field's kind; nested rows stay empty.
-std::string valueOf(const ParameterVar& field, int row) {
-    const std::string n = std::to_string(row);
-    switch (field.type) {
-        case 1:
-            return n;
-        case 2:
-            return "\"text-" + n + "\"";
-        case 3:
-            return n + ".5";
-        case 4:
-            return std::to_string(1700000000 + row) + ".25";
-        case 5:
-            return row % 2 ? "true" : "false";
-        case 6:
-            return "[\"a\",\"b\",\"c\"]";
-        case 7:
-            return "[1,2,3]";
-        case 8:
-            return "[1.5,2.5,3.5]";
-        case 9:
-            return "[true,false,true]";
-        case 10:
-        case 11:
-            return "{}";
-        default:
-            return "[]";
+// Rows per table as a deployment has them: about 2,000 youkai (and their skills), about 5,000 normal
+// quest details (20 areas of 16 quests of 16 details); a few hundred of everything else.
+masterjson::Sizes sizesFor(MasterFileTypes type) {
+    switch (type) {
+    case MasterFileTypes::Character:
+    case MasterFileTypes::Skill: return {2000, 2};
+    case MasterFileTypes::NormalQuestMap: return {20, 16};
+    case MasterFileTypes::SpecialQuest: return {40, 8};
+    case MasterFileTypes::LeaderSkill:
+    case MasterFileTypes::Bond:
+    case MasterFileTypes::BondQuestDetail:
+    case MasterFileTypes::HighEvolution: return {500, 2};
+    default: return {200, 3};
     }
-}
-
-std::string rowJson(ParameterBase* rowTemplate, const char* keyField, int row) {
-    std::string j = "{";
-    bool first = true;
-    for (const ParameterVar& field : rowTemplate->_getClassVarList()) {
-        if (!first) j += ',';
-        first = false;
-        const bool isKey = keyField && std::string(field.name) == keyField;
-        j += "\"" + std::string(field.name) +
-             "\":" + (isKey ? "\"" + std::to_string(row) + "\"" : valueOf(field, row));
-    }
-    return j + "}";
-}
-
-// The table's JSON text: its one member holding kRows rows, as a dictionary keyed by row or an array.
-std::string tableJson(MasterFileTypes type) {
-    const MasterDataRegistry::TableClass* tableClass = MasterDataRegistry::shared().find(type);
-    ParameterBase* table = tableClass->create();
-    const ParameterVar& member = table->_getClassVarList().front();
-    ParameterBase* rowTemplate = member.factory();
-    const char* keyField = rowTemplate->myKeyItemName();
-    const bool dictionary = member.type == 11;
-    std::string j = "{\"" + std::string(member.name) + "\":" + (dictionary ? "{" : "[");
-    for (int row = 0; row < kRows; ++row) {
-        if (row) j += ',';
-        if (dictionary) j += "\"" + std::to_string(row) + "\":";
-        j += rowJson(rowTemplate, keyField, row);
-    }
-    return j + (dictionary ? "}}" : "]}");
 }
 
 struct Setup {
@@ -107,7 +65,7 @@ struct Setup {
         for (int i = 0; i < kMasterFileTypeCount; ++i) {
             const auto type = static_cast<MasterFileTypes>(i);
             if (!MasterDataRegistry::shared().find(type)) continue;
-            const std::string text = tableJson(type);
+            const std::string text = masterjson::syntheticTableJson(type, sizesFor(type));
             const std::string path = folder + "/assets/" + GameManager::getMasterJsonFilePath(type);
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
             std::ofstream(path, std::ios::binary) << SOutil::encipherWhole(text, kKey);
@@ -154,6 +112,16 @@ void BM_LoadFromBinaryCache(benchmark::State& state) {
     state.counters["tables"] = static_cast<double>(s.types.size());
 }
 BENCHMARK(BM_LoadFromBinaryCache)->Unit(benchmark::kMillisecond);
+
+// The JSON load without its reflection: the same files read, deciphered and parsed, the rows not built.
+void BM_ReadDecipherParse(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state)
+        for (MasterFileTypes type : s.types)
+            benchmark::DoNotOptimize(GameManager::readJsonFile(GameManager::getMasterJsonFilePath(type)));
+    state.counters["tables"] = static_cast<double>(s.types.size());
+}
+BENCHMARK(BM_ReadDecipherParse)->Unit(benchmark::kMillisecond);
 
 void BM_BarePicojsonParse(benchmark::State& state) {
     Setup& s = setup();

@@ -15,6 +15,17 @@ namespace masterjson {
 
 namespace {
 
+// The row a Row field holds, or null. The member's class is known only to its kind; its stream form
+// hands the row over (a null flag, then the row), read back into a row of the field's class.
+ParameterBase* heldRow(const ParameterVar& var, void* member) {
+    ByteStream stream;
+    var.ops->serialize(member, stream);
+    bool isNull = true;
+    SOutil::deserialize4SsTemple<bool>(stream, &isNull);
+    ParameterBase* held = isNull || !var.factory ? nullptr : var.factory();
+    return held && held->deserialize(stream) ? held : nullptr;
+}
+
 class RowWriter {
 public:
     std::string out;
@@ -114,17 +125,7 @@ private:
         }
     }
 
-    // The member's class is known only to its kind; its stream form hands the row over: a null flag,
-    // then the row, read back into a row of the field's class.
-    void nestedRow(const ParameterVar& var, void* member) {
-        ByteStream stream;
-        var.ops->serialize(member, stream);
-        bool isNull = true;
-        SOutil::deserialize4SsTemple<bool>(stream, &isNull);
-        ParameterBase* nested = isNull || !var.factory ? nullptr : var.factory();
-        if (nested && !nested->deserialize(stream)) nested = nullptr;
-        row(nested);
-    }
+    void nestedRow(const ParameterVar& var, void* member) { row(heldRow(var, member)); }
 
     void rowDictionary(const CCDictionary* rows) {
         if (!rows) {

@@ -21,12 +21,12 @@ namespace masterjson {
 
 std::string rowJson(const ParameterBase* row);
 
-// The rows held by a table's one member, in its order; false when the member holds no container (or
-// the object is no table).
+// The rows held by a table's one member, in its order (a table of one row of rows gives that row);
+// false when the member holds nothing (or the object is no table).
 bool tableRows(ParameterBase* table, std::vector<ParameterBase*>* rows);
 
 struct Sizes {
-    int rows = 3;    // rows of the table's own member
+    int rows = 3;    // rows of the table's own member (a table of one row of rows has that one)
     int nested = 2;  // elements of every nested array or dictionary of rows
 };
 

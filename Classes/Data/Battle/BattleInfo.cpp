@@ -1,5 +1,9 @@
 #include "BattleInfo.h"
 
+#include "BondQuestInfos.h"
+#include "GameManager.h"
+#include "NormalQuestInfos.h"
+
 #define LV_BATTLE_INFO_KEPT(X) \
     X(BattleType)              \
     X(QuestDetailId)           \
@@ -17,4 +21,26 @@ void BattleInfo::serialize(ByteStream& stream) const { LV_BATTLE_INFO_KEPT(LV_RE
 bool BattleInfo::deserialize(ByteStream& stream) {
     LV_BATTLE_INFO_KEPT(LV_RECORD_READ)
     return stream.ok();
+}
+
+std::string BattleInfo::getBattleStageName() const {
+    GameManager* hub = GameManager::sharedGameManager();
+    switch (m_BattleType) {
+    case kBattleTypeNormal: {
+        NormalQuestInfos* quests = hub->getNormalQuests();
+        NormalQuestDetailInfo* detail = quests ? quests->getNormalQuestDetailInfoByDetailId(m_QuestDetailId) : nullptr;
+        return detail ? detail->getname() : std::string();
+    }
+    case kBattleTypeBond: {
+        BondQuestInfos* quests = hub->getBondQuests();
+        BondQuestInfo* quest = quests ? quests->getBondQuestInfoByDetailId(m_QuestDetailId) : nullptr;
+        return quest ? quest->getname() : std::string();
+    }
+    case kBattleTypeTutorial1: return "帝國大學‧1";
+    case kBattleTypeTutorial2: return "帝國大學‧2";
+    // TODO: the special quest's name followed by "【", its description and "】", once the special
+    // quest table (SpecialQuestInfos::getSpecialQuestDetailInfoByDetailId) exists.
+    case kBattleTypeSpecial:
+    default: return std::string();
+    }
 }

@@ -37,6 +37,11 @@ public:
     CREATE_FUNC(BattleInfo)
     bool init() override { return true; }
 
+    // The title of the battle in the pause screen and the result scene: the name of the normal or bond
+    // quest detail fought, the tutorial battles' fixed titles; empty for a detail its table does not
+    // hold (or no table) and for an unknown kind.
+    std::string getBattleStageName() const;
+
     // BattleType, QuestDetailId, BattleBackgroundId, LogId, ContinueNum, BattleStages, IsRanking and the
     // three counters.
     virtual void serialize(ByteStream& stream) const;

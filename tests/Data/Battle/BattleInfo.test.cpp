@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "BattleRandom.h"
+#include "BondQuestInfos.h"
 #include "CCAutoreleasePool.h"
 #include "CCValue.h"
+#include "MasterTableFixture.h"
+#include "NormalQuestInfos.h"
 #include "StreamBytes.h"
 
 namespace {
@@ -277,6 +280,49 @@ TEST_F(BattleRecordsTest, theDefaultSourceIsTheCLibrarys48BitGenerator) {
     BattleRandom::setSource({});
     srand48(2024);
     EXPECT_EQ(expected[0], BattleRandom::next());
+}
+
+}  // namespace
+
+namespace {
+
+class BattleStageNameTest : public MasterTableFixture {};
+
+TEST_F(BattleStageNameTest, theTitleIsTheQuestDetailsNameOrTheTutorialsOwn) {
+    hub()->setNormalQuests(load<NormalQuestInfos>(
+        "mst_normal_quest_map",
+        R"({"mst_normal_quest_map":[{"id":"1","name":"東","image_id":1,"mst_normal_quest":[)"
+        R"({"id":"11","name":"森","mst_normal_quest_detail":[{"id":"111","name":"森の入口"},{"id":"112","name":"森の奥"}]}]}]})"));
+    hub()->setBondQuests(load<BondQuestInfos>(
+        "mst_bond_quest_detail", R"({"mst_bond_quest_detail":[{"id":"b7","name":"絆の試練","mst_bond_id":"10028"}]})"));
+    struct Case {
+        BattleInfo::BattleTypes type;
+        const char* detailId;
+        const char* title;
+    } cases[] = {
+        {BattleInfo::kBattleTypeNormal, "112", "森の奥"},
+        {BattleInfo::kBattleTypeNormal, "999", ""},
+        {BattleInfo::kBattleTypeBond, "b7", "絆の試練"},
+        {BattleInfo::kBattleTypeBond, "112", ""},
+        {BattleInfo::kBattleTypeTutorial1, "", "帝國大學‧1"},
+        {BattleInfo::kBattleTypeTutorial2, "x", "帝國大學‧2"},
+        {static_cast<BattleInfo::BattleTypes>(9), "112", ""},
+    };
+    for (const Case& c : cases) {
+        BattleInfo* info = BattleInfo::create();
+        info->setBattleType(c.type);
+        info->setQuestDetailId(c.detailId);
+        EXPECT_EQ(c.title, info->getBattleStageName()) << c.type << " " << c.detailId;
+    }
+}
+
+TEST_F(BattleStageNameTest, withoutTheQuestTablesTheTitleIsEmpty) {
+    for (BattleInfo::BattleTypes type : {BattleInfo::kBattleTypeNormal, BattleInfo::kBattleTypeBond}) {
+        BattleInfo* info = BattleInfo::create();
+        info->setBattleType(type);
+        info->setQuestDetailId("112");
+        EXPECT_EQ("", info->getBattleStageName()) << type;
+    }
 }
 
 }  // namespace
