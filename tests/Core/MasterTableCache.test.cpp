@@ -94,9 +94,8 @@ const Case kCases[] = {
 };
 static_assert(sizeof kCases / sizeof kCases[0] == kMasterFileTypeCount);
 
-// While the tables are still being written, a type without a class is listed, not failed; once every
-// table is registered this is true and a missing class fails.
-constexpr bool kEveryTableRegistered = false;
+// Every table is registered: a type without a class fails.
+constexpr bool kEveryTableRegistered = true;
 
 class MasterTableCacheTest : public HubFixture {};
 

@@ -3,6 +3,9 @@
 #include "BondQuestInfos.h"
 #include "GameManager.h"
 #include "NormalQuestInfos.h"
+#include "SpecialQuestDetailInfo.h"
+#include "SpecialQuestInfo.h"
+#include "SpecialQuestInfos.h"
 
 #define LV_BATTLE_INFO_KEPT(X) \
     X(BattleType)              \
@@ -38,9 +41,18 @@ std::string BattleInfo::getBattleStageName() const {
     }
     case kBattleTypeTutorial1: return "帝國大學‧1";
     case kBattleTypeTutorial2: return "帝國大學‧2";
-    // TODO: the special quest's name followed by "【", its description and "】", once the special
-    // quest table (SpecialQuestInfos::getSpecialQuestDetailInfoByDetailId) exists.
-    case kBattleTypeSpecial:
+    case kBattleTypeSpecial: {
+        SpecialQuestInfos* quests = hub->getSpecialQuests();
+        SpecialQuestDetailInfo* detail = quests ? quests->getSpecialQuestDetailInfoByDetailId(m_QuestDetailId) : nullptr;
+        return detail ? detail->getname() + "【" + detail->getdescription() + "】" : std::string();
+    }
     default: return std::string();
     }
+}
+
+bool BattleInfo::canContinue() const {
+    if (m_BattleType != kBattleTypeSpecial) return true;
+    SpecialQuestInfos* quests = GameManager::sharedGameManager()->getSpecialQuests();
+    SpecialQuestInfo* quest = quests ? quests->getSpecialQuestInfoByDetailId(m_QuestDetailId) : nullptr;
+    return quest ? quest->canContinue() : true;
 }

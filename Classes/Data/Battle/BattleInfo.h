@@ -41,6 +41,9 @@ public:
     // quest detail fought, the tutorial battles' fixed titles; empty for a detail its table does not
     // hold (or no table) and for an unknown kind.
     std::string getBattleStageName() const;
+    // A lost special quest's battle may be continued only when its quest allows it (true when the quest is
+    // not found, and for every other battle type).
+    bool canContinue() const;
 
     // BattleType, QuestDetailId, BattleBackgroundId, LogId, ContinueNum, BattleStages, IsRanking and the
     // three counters.

@@ -1,4 +1,7 @@
 #include "BattleInfo.h"
+#include "SpecialQuestBaseConditionInfos.h"
+#include "SpecialQuestConditionInfos.h"
+#include "SpecialQuestInfos.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +316,36 @@ TEST_F(BattleStageNameTest, theTitleIsTheQuestDetailsNameOrTheTutorialsOwn) {
         info->setBattleType(c.type);
         info->setQuestDetailId(c.detailId);
         EXPECT_EQ(c.title, info->getBattleStageName()) << c.type << " " << c.detailId;
+    }
+}
+
+TEST_F(BattleStageNameTest, aSpecialQuestsTitleCarriesItsDescriptionAndItsConditionDecidesTheContinue) {
+    hub()->setSpecialQuests(load<SpecialQuestInfos>("mst_special_quest", R"({"mst_special_quest": [
+        {"id": "q1", "name": "Q", "special_type": 1, "mst_special_quest_condition_id": "c1",
+         "mst_special_quest_detail": [{"id": "s1", "name": "鬼火の夜", "description": "上級"}]},
+        {"id": "q2", "name": "R", "special_type": 1,
+         "mst_special_quest_detail": [{"id": "s2", "name": "月見", "description": ""}]}]})"));
+    hub()->setSpecialQuestConditionInfos(load<SpecialQuestConditionInfos>("mst_special_quest_condition",
+        R"({"mst_special_quest_condition": {"c1": {"id": "c1", "mst_special_quest_base_condition_id": [{"id": "b1"}]}}})"));
+    hub()->setSpecialQuestBaseConditionInfos(load<SpecialQuestBaseConditionInfos>("mst_special_quest_base_condition",
+        R"({"mst_special_quest_base_condition": {"b1": {"id": "b1", "condition_type": 8, "param": 0}}})"));
+    struct Case {
+        BattleInfo::BattleTypes type;
+        const char* detailId;
+        const char* title;
+        bool canContinue;
+    } cases[] = {
+        {BattleInfo::kBattleTypeSpecial, "s1", "鬼火の夜【上級】", false},
+        {BattleInfo::kBattleTypeSpecial, "s2", "月見【】", true},
+        {BattleInfo::kBattleTypeSpecial, "none", "", true},
+        {BattleInfo::kBattleTypeNormal, "s1", "", true},
+    };
+    for (const Case& c : cases) {
+        BattleInfo* info = BattleInfo::create();
+        info->setBattleType(c.type);
+        info->setQuestDetailId(c.detailId);
+        EXPECT_EQ(c.title, info->getBattleStageName()) << c.type << " " << c.detailId;
+        EXPECT_EQ(c.canContinue, info->canContinue()) << c.type << " " << c.detailId;
     }
 }
 
