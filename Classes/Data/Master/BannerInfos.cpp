@@ -1,11 +1,11 @@
 #include "BannerInfos.h"
 
+#include <cstdlib>
+
 #include "ConfigInfos.h"
 #include "GameManager.h"
 #include "ReadMarkFile.h"
 #include "RowSearch.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -29,9 +29,12 @@ bool isSortType(int sortType) {
 
 double sortKey(const BannerInfo* banner, int sortType) {
     switch (sortType) {
-        case BannerInfos::kSortById: return std::atof(banner->getid().c_str());
-        case BannerInfos::kSortByPriority: return banner->getpriority();
-        default: return banner->getstart_datetime();
+        case BannerInfos::kSortById:
+            return std::atof(banner->getid().c_str());
+        case BannerInfos::kSortByPriority:
+            return banner->getpriority();
+        default:
+            return banner->getstart_datetime();
     }
 }
 

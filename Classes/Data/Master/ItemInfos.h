@@ -11,5 +11,7 @@ class ItemInfos : public ParameterBase {
     LV_PARAMETER_TABLE_LOADER(ItemInfos)
 
     // The row, or null.
-    ItemInfo* getItemInfoById(const std::string& id) const { return lvdata::rowForKey<ItemInfo>(m_mst_item, id); }
+    ItemInfo* getItemInfoById(const std::string& id) const {
+        return lvdata::rowForKey<ItemInfo>(m_mst_item, id);
+    }
 };

@@ -3,13 +3,16 @@
 #include "RowSearch.h"
 
 MissionInfo* MissionInfos::getMissionInfoByMissionId(MissionTypes type, const std::string& id) const {
-    MissionDict* group = lvdata::rowForKey<MissionDict>(m_mst_mission, std::to_string(static_cast<int>(type)));
+    MissionDict* group =
+        lvdata::rowForKey<MissionDict>(m_mst_mission, std::to_string(static_cast<int>(type)));
     if (!group) return nullptr;
-    return lvdata::findFirst<MissionInfo>(group->getmst_mission(), [&](MissionInfo* row) { return row->getid() == id; });
+    return lvdata::findFirst<MissionInfo>(group->getmst_mission(),
+                                          [&](MissionInfo* row) { return row->getid() == id; });
 }
 
 MissionInfo* MissionInfos::getMissionInfoByMissionId(const std::string& id) const {
-    for (MissionTypes type : {MissionTypes::Main, MissionTypes::Daily, MissionTypes::Weekly, MissionTypes::Bonus})
+    for (MissionTypes type :
+         {MissionTypes::Main, MissionTypes::Daily, MissionTypes::Weekly, MissionTypes::Bonus})
         if (MissionInfo* row = getMissionInfoByMissionId(type, id)) return row;
     return nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The ranking events ("mst_ranking"), keyed by event id.
 
-#include "RowSearch.h"
 #include "RankingInfo.h"
+#include "RowSearch.h"
 
 #define LV_RANKING_INFOS_FIELDS(FIELD, INHERITED) FIELD(mst_ranking, RowDict<RankingInfo>)
 
@@ -20,4 +20,8 @@ class RankingInfos : public ParameterBase {
     // The first running event, when it is on that special quest; null otherwise (a later running event
     // on the quest is not looked at).
     RankingInfo* getAvailableRankingInfoBySpecialQuestId(const std::string& questId) const;
+    // The same two look-ups for the special quest holding that stage (in the hub's special-quest table);
+    // null without the table or such a quest.
+    RankingInfo* getRankingInfoBySpecialQuestDetailId(const std::string& detailId) const;
+    RankingInfo* getAvailableRankingInfoBySpecialQuestDetailId(const std::string& detailId) const;
 };

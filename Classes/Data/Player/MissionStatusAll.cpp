@@ -21,8 +21,8 @@ bool MissionStatusAll::isMissionAvailable(const MissionInfo* mission) const {
     if (!mission) return false;
     const std::string prerequisite = mission->getappearance_id();
     if (prerequisite.empty()) return true;
-    for (CCDictionary* group : {m_MainMissions.get(), m_DailyMissions.get(), m_WeeklyMissions.get(),
-                                m_BonusMissions.get()}) {
+    for (CCDictionary* group :
+         {m_MainMissions.get(), m_DailyMissions.get(), m_WeeklyMissions.get(), m_BonusMissions.get()}) {
         MissionStatus* status = lvdata::rowForKey<MissionStatus>(group, prerequisite);
         if (status && status->isRewardCollected()) return true;
     }
@@ -35,8 +35,8 @@ int MissionStatusAll::countCleared(CCDictionary* group) const {
     int count = 0;
     lvdata::forEach<MissionStatus>(group, [&](MissionStatus* status) {
         if (!status->isCleared() || status->getreward_flag() != 0) return;
-        MissionInfo* row = missions->getMissionInfoByMissionId(static_cast<MissionTypes>(status->getmission_type()),
-                                                               status->getmst_mission_id());
+        MissionInfo* row = missions->getMissionInfoByMissionId(
+            static_cast<MissionTypes>(status->getmission_type()), status->getmst_mission_id());
         if (row && isMissionAvailable(row)) ++count;
     });
     return count;

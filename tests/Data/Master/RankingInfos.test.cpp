@@ -3,6 +3,7 @@
 #include "MasterTableFixture.h"
 #include "RankingEnemyConsecutiveDefeatInfos.h"
 #include "RankingPointData.h"
+#include "SpecialQuestInfos.h"
 #include "StreamBytes.h"
 
 namespace {
@@ -60,6 +61,24 @@ TEST_F(RankingInfosTest, theRunningEventIsTheFirstInKeyOrderWithBothEndsCounting
         << "c runs too, but b comes first";
     EXPECT_EQ(nullptr, table->getRankingInfoById("z"));
     EXPECT_EQ(nullptr, RankingInfos::create()->getAvailableRankingInfo());
+}
+
+TEST_F(RankingInfosTest, aStageFindsTheEventOfTheSpecialQuestHoldingIt) {
+    RankingInfos* table = events(event("a", "q1", 0, kNow - 1) + "," + event("b", "q2", kNow, kNow + 9));
+    ASSERT_NE(nullptr, table);
+    EXPECT_EQ(nullptr, table->getRankingInfoBySpecialQuestDetailId("s11")) << "no special-quest table";
+    hub()->setSpecialQuests(load<SpecialQuestInfos>("mst_special_quest", R"({"mst_special_quest":[
+        {"id":"q1","mst_special_quest_detail":[{"id":"s11"},{"id":"s12"}]},
+        {"id":"q2","mst_special_quest_detail":[{"id":"s21"}]},
+        {"id":"q3","mst_special_quest_detail":[{"id":"s31"}]}]})"));
+    ASSERT_NE(nullptr, hub()->getSpecialQuests());
+    ASSERT_NE(nullptr, table->getRankingInfoBySpecialQuestDetailId("s12"));
+    EXPECT_EQ("a", table->getRankingInfoBySpecialQuestDetailId("s12")->getid());
+    EXPECT_EQ(nullptr, table->getAvailableRankingInfoBySpecialQuestDetailId("s12")) << "a is over";
+    ASSERT_NE(nullptr, table->getAvailableRankingInfoBySpecialQuestDetailId("s21"));
+    EXPECT_EQ("b", table->getAvailableRankingInfoBySpecialQuestDetailId("s21")->getid());
+    EXPECT_EQ(nullptr, table->getRankingInfoBySpecialQuestDetailId("s31")) << "a quest without an event";
+    EXPECT_EQ(nullptr, table->getRankingInfoBySpecialQuestDetailId("s99")) << "no quest holds the stage";
 }
 
 TEST_F(RankingInfosTest, rewardsSortByThresholdThenIdAndAGainReachesThoseAboveItsStartUpToItsEnd) {
