@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "AppPlatform.h"
 #include "CCActionInstant.h"
@@ -10,6 +11,7 @@
 #include "CCControlSlider.h"
 #include "CCEditBox.h"
 #include "CCFlashSprite.h"
+#include "CCLabelBMFont.h"
 #include "CCLog.h"
 #include "CCMenu.h"
 #include "CCMenuItem.h"
@@ -22,7 +24,12 @@
 #include "CharacterInfo.h"
 #include "CharacterInfos.h"
 #include "FlashSymbol.h"
+#include "FontManager.h"
 #include "GameManager.h"
+#include "IconImageInfos.h"
+#include "MyCharacter.h"
+#include "MyCharacterDictionary.h"
+#include "ObjectData.h"
 #include "SettingData.h"
 #include "TouchSortButton.h"
 #include "TouchSprite.h"
@@ -44,15 +51,59 @@ constexpr float kVoiceVolumeMaximum = 0.7f;
 constexpr float kExchangeShown = 1.5f;
 constexpr float kExchangeFade = 0.25f;
 
-std::string platePicture(int attribute) {
-    char name[40];
-    std::snprintf(name, sizeof name, "png/party/plate_z%03d.png", attribute);
-    return name;
-}
-
 void hide(CCFlashPlayer* player, std::initializer_list<int> indices) {
     for (int i : indices)
         if (CCNode* node = player->getObjectFromIndex(static_cast<unsigned int>(i))) node->setVisible(false);
+}
+
+void remove(CCFlashPlayer* player, int index) {
+    if (CCNode* node = player->getObjectFromIndex(static_cast<unsigned int>(index)))
+        node->removeFromParentAndCleanup(true);
+}
+
+// Face-plate symbols the builders name.
+enum FacePlate : int {
+    kPlateBase = 0,
+    kPlatePlate = 1,
+    kPlateFace = 3,
+    kPlateAttribute = 4,
+    kPlateRarity = 9,
+    kPlateLevel = 14,
+    kPlateFrame = 17,
+    kPlateUchouten = 26,
+    kPlateUchoutenMax = 27,
+};
+constexpr int kLevelFont = FontManager::kBMFont20;
+// A plate with the uchouten badge sits this much higher, so the badge stays inside its row.
+constexpr float kUchoutenLift = 8;
+
+// Item-icon symbols.
+enum ItemIcon : int { kIconBase = 0, kIconIcon = 1, kIconFace = 3, kIconRarity = 4 };
+
+// The base picture of a non-youkai object: types 1 and 5 have base 0, the others take it from the id.
+int itemBaseNumber(int type, const std::string& id) {
+    if (type == 1 || type == 5) return 0;
+    switch (std::atoi(id.c_str())) {
+        case 1:
+        case 11:
+            return 1;
+        case 2:
+        case 12:
+            return 2;
+        case 3:
+        case 13:
+            return 3;
+        case 4:
+        case 14:
+            return 4;
+        case 5:
+        case 15:
+            return 5;
+        case 16:
+            return 0;
+        default:
+            return -1;
+    }
 }
 
 CCPoint centreOf(const CCSize& size) { return CCPoint(size.width / 2, size.height / 2); }
@@ -94,9 +145,7 @@ void FlashManager::changeDisplayFrameOfFlashSprite(CCMovieClip* clip, int index,
 void FlashManager::setAttributeIcon(CCFlashPlayer* player, int index, int attribute) {
     CCNode* symbol = FlashSymbol::at(player, index, "setAttributeIcon");
     if (!symbol) return;
-    char path[40];
-    std::snprintf(path, sizeof path, "png/parts/attribute_%d.png", attribute);
-    CCSprite* icon = CCSprite::create(path);
+    CCSprite* icon = CCSprite::create(getAttributeIconFileName(attribute).c_str());
     if (!icon) return;
     icon->setAnchorPoint(CCPointZero);
     const CCSize& want = symbol->getContentSize();
@@ -442,7 +491,7 @@ CCFlashPlayer* FlashManager::createFaceSet(CCFlashPlayer* parts, const std::stri
     if (info) {
         changeDisplayFrameOfFlashSprite(copy, 3, info->getFaceIconFileName(false));
         setAttributeIcon(copy, 4, info->getattribute());
-        changeDisplayFrameOfFlashSprite(copy, 0, platePicture(info->getattribute()));
+        changeDisplayFrameOfFlashSprite(copy, 0, getPlateFileName('z', info->getattribute()));
     }
     setFlashSpriteSizeToPlayer(copy, 0);
     hide(copy, {0, 14, 15, 5, 10, 11, 7, 6, 12, 13, 1, 9, 16, 18, 19, 25, 26, 27});
@@ -479,4 +528,157 @@ void FlashManager::setExchangeAnimation(CCArray* labels) {
         }
         label->runAction(CCRepeatForever::create(CCSequence::create(steps)));
     }
+}
+
+CCFlashPlayer* FlashManager::createFaceSet2(CCFlashPlayer* parts, MyCharacter* youkai, int levelTag,
+                                            int bonusTag, bool showBonus, CCArray* labels,
+                                            bool showUchouten) {
+    if (!parts || !youkai) return nullptr;
+    CCFlashPlayer* copy = parts->copySceneWithIndex(kSceneFacePlate);
+    if (!copy) {
+        CCLogError(kTag, "createFaceSet2: the parts animation has no face-plate scene %u", kSceneFacePlate);
+        return nullptr;
+    }
+    CharacterInfo* info = youkai->getCharacterInfo();
+    if (info) {
+        changeDisplayFrameOfFlashSprite(copy, kPlateRarity, info->getRarityIconFileName());
+        changeDisplayFrameOfFlashSprite(copy, kPlateAttribute, getPlateFileName('f', info->getattribute()));
+        changeDisplayFrameOfFlashSprite(copy, kPlatePlate, getPlateFileName('z', info->getattribute()));
+    }
+    changeDisplayFrameOfFlashSprite(copy, kPlateFace, youkai->getFaceIconFileName(false));
+
+    FontManager* fonts = FontManager::sharedFontManager();
+    CCLabelBMFont* level =
+        fonts->addBMFontToFlash(copy, kPlateLevel, youkai->getLevelText(true), kLevelFont, 0, levelTag);
+    if (level && labels) labels->addObject(level);
+    if (showBonus && youkai->getBonusNum() > 0) {
+        CCLabelBMFont* bonus =
+            fonts->addColoredBMFontToFlashSprite(copy, kPlateLevel, youkai->getBonusTotalText(true),
+                                                 kLevelFont, FontManager::kBMFontColorCyan, 0, bonusTag);
+        if (bonus && labels) labels->addObject(bonus);
+    }
+
+    const std::string line = info ? info->getRarityLineFileName() : std::string();
+    if (!line.empty())
+        if (CCNode* plate = copy->getObjectFromIndex(kPlatePlate))
+            if (CCSprite* sprite = CCSprite::create(line.c_str())) {
+                sprite->setAnchorPoint(CCPointZero);
+                plate->addChild(sprite);
+            }
+
+    if (showUchouten && youkai->getUchoutenNum() > 0) {
+        const bool atMaximum = youkai->getUchoutenNum() >= youkai->getUchoutenMax();
+        remove(copy, atMaximum ? kPlateUchouten : kPlateUchoutenMax);
+        auto* clip = FlashSymbol::as<CCMovieClip>(copy, atMaximum ? kPlateUchoutenMax : kPlateUchouten,
+                                                  "createFaceSet2");
+        if (clip) changeDisplayFrameOfFlashSprite(clip, 0, youkai->getUchoutenNumberIconName());
+        copy->setPositionY(copy->getPositionY() + kUchoutenLift);
+    } else {
+        remove(copy, kPlateUchouten);
+        remove(copy, kPlateUchoutenMax);
+    }
+
+    setFlashSpriteSizeToPlayer(copy, kPlateFrame);
+    hide(copy, {2, 4, 5, 6, 15, 7, 8, 10, 11, 12, 13, 16, 18, 19, 25});
+    return copy;
+}
+
+namespace {
+
+MyCharacter* ownedYoukai(const std::string& cardNo) {
+    MyCharacterDictionary* box = GameManager::sharedGameManager()->getMyCharacters();
+    return box ? box->getMyCharacter(cardNo) : nullptr;
+}
+
+}  // namespace
+
+CCFlashPlayer* FlashManager::createFaceSet2(CCFlashPlayer* parts, const std::string& cardNo, int levelTag,
+                                            int bonusTag, bool showBonus, CCArray* labels,
+                                            bool showUchouten) {
+    MyCharacter* youkai = ownedYoukai(cardNo);
+    return youkai ? createFaceSet2(parts, youkai, levelTag, bonusTag, showBonus, labels, showUchouten)
+                  : nullptr;
+}
+
+CCFlashPlayer* FlashManager::createFaceSet2(MyCharacter* youkai, bool showUchouten) {
+    CCArray* labels = CCArray::create();
+    CCFlashPlayer* plate =
+        createFaceSet2(CCFlashPlayer::create(kPartsAnimation), youkai, 0, 0, true, labels, showUchouten);
+    if (plate) setExchangeAnimation(labels);
+    return plate;
+}
+
+CCFlashPlayer* FlashManager::createFaceSet2(const std::string& cardNo, bool showUchouten) {
+    MyCharacter* youkai = ownedYoukai(cardNo);
+    return youkai ? createFaceSet2(youkai, showUchouten) : nullptr;
+}
+
+CCFlashPlayer* FlashManager::getUchotenIcon(MyCharacter* youkai, CCFlashPlayer* parts) {
+    if (!youkai || youkai->getUchoutenNum() <= 0) return nullptr;
+    if (!parts) parts = CCFlashPlayer::create(kPartsAnimation);
+    CCFlashPlayer* copy = parts ? parts->copySceneWithIndex(kSceneFacePlate) : nullptr;
+    if (!copy) return nullptr;
+    for (int i = 0; i < kPlateUchouten; ++i) remove(copy, i);
+    const bool atMaximum = youkai->getUchoutenNum() >= youkai->getUchoutenMax();
+    remove(copy, atMaximum ? kPlateUchouten : kPlateUchoutenMax);
+    auto* clip =
+        FlashSymbol::as<CCMovieClip>(copy, atMaximum ? kPlateUchoutenMax : kPlateUchouten, "getUchotenIcon");
+    if (clip) changeDisplayFrameOfFlashSprite(clip, 0, youkai->getUchoutenNumberIconName());
+    return copy;
+}
+
+CCFlashPlayer* FlashManager::createItemIcon(ObjectData* object, CCFlashPlayer* parts) {
+    if (!object) return nullptr;
+    std::string face, rarity, icon, base;
+    GameManager* hub = GameManager::sharedGameManager();
+    if (object->getType() == static_cast<int>(ObjectData::ObjectTypes::Youkai)) {
+        face = CharacterInfo::getFaceIconFileName(object->getId(), false);
+        CharacterInfos* characters = hub->getCharacters();
+        if (CharacterInfo* row = characters ? characters->getCharacterInfoById(object->getId()) : nullptr) {
+            base = getItemBaseFileName(row->getattribute());
+            rarity = row->getRarityIconFileName();
+        }
+    } else {
+        IconImageInfos* icons = hub->getIconImageInfos();
+        if (IconImageInfo* row =
+                icons ? icons->getIconImageInfo(object->getType(), object->getId()) : nullptr)
+            icon = row->getIconFile();
+        base = getItemBaseFileName(itemBaseNumber(object->getType(), object->getId()));
+    }
+    if (!parts) parts = CCFlashPlayer::create(kPartsAnimation);
+    CCFlashPlayer* copy = parts ? parts->copySceneWithIndex(kSceneItemIcon) : nullptr;
+    if (!copy) {
+        CCLogError(kTag, "createItemIcon: the parts animation has no item-icon scene %u", kSceneItemIcon);
+        return nullptr;
+    }
+    const std::pair<int, const std::string&> pictures[] = {
+        {kIconFace, face}, {kIconRarity, rarity}, {kIconIcon, icon}, {kIconBase, base}};
+    for (const auto& [symbol, picture] : pictures) {
+        if (picture.empty())
+            remove(copy, symbol);
+        else
+            changeDisplayFrameOfFlashSprite(copy, symbol, picture);
+    }
+    for (int symbol : {5, 6, 7}) remove(copy, symbol);
+    return copy;
+}
+
+// --- the pictures
+// ---------------------------------------------------------------------------------------------------
+
+std::string FlashManager::getAttributeIconFileName(int attribute) {
+    return "png/parts/attribute_" + std::to_string(attribute) + ".png";
+}
+
+std::string FlashManager::getPlateFileName(char kind, int attribute) {
+    char name[48];
+    std::snprintf(name, sizeof name, "png/party/plate_%c%03d.png", kind, attribute);
+    return name;
+}
+
+std::string FlashManager::getItemBaseFileName(int number) {
+    static const char* const kBases[] = {"ya_sozaibase11.png", "ya_sozaibase01.png", "ya_sozaibase02.png",
+                                         "ya_sozaibase03.png", "ya_sozaibase04.png", "ya_sozaibase05.png"};
+    if (number < 0 || number >= static_cast<int>(std::size(kBases))) return {};
+    return std::string("png/parts/") + kBases[number];
 }

@@ -24,6 +24,8 @@ class CCFlashSprite;
 class CCMovieClip;
 class CCNode;
 class CCSprite;
+class MyCharacter;
+class ObjectData;
 class TouchSortButton;
 class TouchSprite;
 enum class EditBoxInputMode;
@@ -144,9 +146,34 @@ public:
     // face plate of a master youkai: a copy of the parts player's face-plate scene sized to symbol 0; with
     // the flag the small rarity icon replaces the rarity picture. A bare copy when the id is unknown.
     CCFlashPlayer* createFaceSet(CCFlashPlayer* parts, const std::string& characterId, bool smallRarity);
+    // The face plate of an owned youkai: level (and, when shown and the youkai has them, bonus points in
+    // cyan) over symbol 14, appended to labels when given; the uchouten badge when shown and it has
+    // points (the plate then sits 8 points higher). Sized to symbol 17.
+    CCFlashPlayer* createFaceSet2(CCFlashPlayer* parts, MyCharacter* youkai, int levelTag, int bonusTag,
+                                  bool showBonus, CCArray* labels, bool showUchouten);
+    // The same for the player's youkai of that card number; null when the player has none.
+    CCFlashPlayer* createFaceSet2(CCFlashPlayer* parts, const std::string& cardNo, int levelTag, int bonusTag,
+                                  bool showBonus, CCArray* labels, bool showUchouten);
+    // With its own parts player, the bonus shown and the level and bonus labels taking turns.
+    CCFlashPlayer* createFaceSet2(MyCharacter* youkai, bool showUchouten);
+    CCFlashPlayer* createFaceSet2(const std::string& cardNo, bool showUchouten);
+    // The uchouten badge alone (a face-plate copy with every other symbol removed); null when the youkai
+    // has no uchouten points. parts may be null.
+    CCFlashPlayer* getUchotenIcon(MyCharacter* youkai, CCFlashPlayer* parts);
+    // The icon of one thing a player gets or gives: a youkai's face, rarity and attribute base, or an
+    // icon-image row's picture on its base. parts may be null.
+    CCFlashPlayer* createItemIcon(ObjectData* object, CCFlashPlayer* parts);
     // With two or more labels, the labels take turns for ever: each is shown for 1.5 s, then cross-fades
     // over 0.25 s into the next (after the last, the first), so a cycle lasts 1.75 s per label.
     void setExchangeAnimation(CCArray* labels);
+
+    // --- the pictures the filler puts in
+    // ---------------------------------------------------------------------------
+    static std::string getAttributeIconFileName(int attribute);
+    // "png/party/plate_<kind>NNN.png": kind 'z' the plate, 'f' its frame.
+    static std::string getPlateFileName(char kind, int attribute);
+    // The item-icon base pictures 0 .. 5; "" for another number.
+    static std::string getItemBaseFileName(int number);
 
     // Adds the button to the symbol at the point with the settings every form above gives it; the
     // button itself when both are there, else null.

@@ -16,9 +16,15 @@
 #include "CCMovieClip.h"
 #include "CCUserDefault.h"
 #include "CharacterInfos.h"
+#include "FontManager.h"
 #include "GameManager.h"
+#include "IconImageInfos.h"
+#include "MyCharacter.h"
+#include "MyCharacterDictionary.h"
+#include "ObjectData.h"
 #include "RarityInfos.h"
 #include "SettingData.h"
+#include "SkillInfos.h"
 #include "TouchSortButton.h"
 #include "TouchSprite.h"
 #include "UiKitFixture.h"
@@ -43,6 +49,8 @@ Table* tableFromJson(const std::string& json) {
 constexpr flashwriter::Pixel kFaceColour{10, 200, 30, 255};
 constexpr flashwriter::Pixel kSmallRarityColour{250, 0, 250, 255};
 constexpr flashwriter::Pixel kAttributeColour{0, 0, 250, 255};
+constexpr flashwriter::Pixel kRarityColour{250, 250, 0, 255};
+constexpr flashwriter::Pixel kPlateColour{0, 120, 120, 255};
 
 class FlashManagerTest : public UiKitTest {
 protected:
@@ -84,6 +92,37 @@ protected:
         writeFile("png/character/100_out_face.webp", flashwriter::solidWebp(100, 100, kFaceColour));
         writeFile("png/parts/rarity_58x32_r3.png", flashwriter::solidPng(58, 32, kSmallRarityColour));
         writeFile("png/parts/attribute_2.png", flashwriter::solidPng(14, 14, kAttributeColour));
+    }
+    // The player's youkai: card "7" is youkai 100 at level 5 with 3 bonus points and 1 of its 3 uchouten;
+    // card "8" is youkai 100 with every uchouten and no bonus.
+    void loadBox() {
+        loadYoukai();
+        GameManager* hub = GameManager::sharedGameManager();
+        hub->setCharacters(tableFromJson<CharacterInfos>(
+            R"({"mst_character":{"100":{"id":"100","attribute":2,"rarity":3,"final_level":10,"mst_skill_id":11}}})"));
+        hub->setSkills(tableFromJson<SkillInfos>(
+            R"({"mst_skill":{"11":{"id":"11","mst_skill_extension":[{"id":"e1"},{"id":"e2"},{"id":"e3"}]}}})"));
+        MyCharacterDictionary* box = MyCharacterDictionary::create();
+        box->addCharacter(owned("7", 5, 3, 1));
+        box->addCharacter(owned("8", 10, 0, 3));
+        hub->setMyCharacters(box);
+        writeFile("png/parts/rarity_80x48_r3.png", flashwriter::solidPng(58, 32, kRarityColour));
+        writeFile("png/party/plate_z002.png", flashwriter::solidPng(120, 120, kPlateColour));
+    }
+    static MyCharacter* owned(const std::string& card, int level, int bonus, int uchouten) {
+        MyCharacter* y = MyCharacter::create();
+        y->setMyCardNo(card);
+        y->setCharacterId("100");
+        y->setLevel(level);
+        y->setBonusNum(bonus);
+        y->setskill_extension_num(uchouten);
+        return y;
+    }
+    static MyCharacter* card(const std::string& cardNo) {
+        return GameManager::sharedGameManager()->getMyCharacters()->getMyCharacter(cardNo);
+    }
+    static bool removed(CCFlashPlayer* p, int index) {
+        return p->getObjectFromIndex(index)->getParent() == nullptr;
     }
     ccColor4B pixel(float x, float y) {
         ccColor4B c = drawAndRead(x, y);
@@ -377,6 +416,126 @@ TEST_F(FlashManagerTest, exchangingLabelsTakeTurnsOf175SecondsEach) {
     EXPECT_LT(crossing[1], 255);
     EXPECT_EQ(crossing[2], -1);
     EXPECT_EQ(at(7.2f), (Values{-1, 255, -1}));
+}
+
+TEST_F(FlashManagerTest, anOwnedYoukaisFacePlateShowsItsPicturesLevelBonusAndUchoutenBadge) {
+    loadBox();
+    writeFile("png/parts/i_uchoten_01.png", flashwriter::solidPng(30, 30, kSmallRarityColour));
+    CCArray* labels = CCArray::create();
+    CCFlashPlayer* plate = manager->createFaceSet2(parts, "7", 31, 32, true, labels, true);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->getContentSize(), CCSize(120, 130)) << "sized to symbol 17";
+    EXPECT_FLOAT_EQ(plate->getPositionY(), 8) << "raised for the badge";
+    for (int i : {2, 4, 5, 6, 15, 7, 8, 10, 11, 12, 13, 16, 18, 19, 25})
+        EXPECT_FALSE(plate->getObjectFromIndex(i)->isVisible()) << "symbol " << i;
+    ASSERT_EQ(labels->count(), 2u);
+    auto* level = static_cast<CCLabelBMFont*>(labels->objectAtIndex(0));
+    auto* bonus = static_cast<CCLabelBMFont*>(labels->objectAtIndex(1));
+    EXPECT_STREQ(level->getString(), "Lv.5");
+    EXPECT_EQ(level->getTag(), 31);
+    EXPECT_EQ(level->getParent(), plate->getObjectFromIndex(uikit::kFacePlateLevel));
+    EXPECT_EQ(level->getAnchorPoint(), CCPoint(0, 0.5f)) << "left aligned";
+    EXPECT_STREQ(bonus->getString(), "+3");
+    EXPECT_EQ(bonus->getTag(), 32);
+    EXPECT_EQ(bonus->getShaderProgram(), FontManager::sharedFontManager()->getCyanShader());
+    EXPECT_TRUE(removed(plate, uikit::kFacePlateUchoutenMax)) << "below the maximum: the plain badge";
+    auto* clip = static_cast<CCMovieClip*>(plate->getObjectFromIndex(uikit::kFacePlateUchouten));
+    EXPECT_FALSE(removed(plate, uikit::kFacePlateUchouten));
+    CCNode* plateSymbol = plate->getObjectFromIndex(uikit::kFacePlatePlate);
+    ASSERT_EQ(plateSymbol->getChildrenCount(), 1u) << "the gold rarity line of rarity 3";
+    EXPECT_EQ(static_cast<CCNode*>(plateSymbol->getChildren()->objectAtIndex(0))->getAnchorPoint(),
+              CCPointZero);
+
+    CCFlashPlayer* again = manager->createFaceSet2(parts, card("7"), 0, 0, false, nullptr, true);
+    clip = static_cast<CCMovieClip*>(again->getObjectFromIndex(uikit::kFacePlateUchouten));
+    again->setPosition(CCPoint(320, 548));
+    scene->addChild(again);
+    EXPECT_TRUE(flashtest::near(pixel(300, 530), opaque(kFaceColour))) << "the face";
+    EXPECT_TRUE(flashtest::near(pixel(263, 548), opaque(kPlateColour))) << "the plate of its attribute";
+    EXPECT_TRUE(flashtest::near(pixel(266, 602), opaque(kRarityColour))) << "the rarity icon";
+    EXPECT_TRUE(flashtest::near(pixel(320 + 45, 548 - 45), opaque(kSmallRarityColour))) << "the badge";
+    EXPECT_EQ(clip->getObjectFromIndex(0)->getContentSize(), CCSize(30, 30));
+    const Ink text = inkIn(CCRect(264, 490, 112, 24),
+                           [](const ccColor4B& c) { return c.r > 240 && c.g > 240 && c.b > 240; });
+    EXPECT_GT(text.count, 20) << "the level written over symbol 14";
+}
+
+TEST_F(FlashManagerTest, aFullUchoutenShowsTheMaxBadgeAndNoneOrHiddenShowsNoBadgeAtAll) {
+    loadBox();
+    CCFlashPlayer* full = manager->createFaceSet2(parts, "8", 0, 0, true, nullptr, true);
+    ASSERT_NE(full, nullptr);
+    EXPECT_TRUE(removed(full, uikit::kFacePlateUchouten));
+    EXPECT_FALSE(removed(full, uikit::kFacePlateUchoutenMax));
+
+    CCFlashPlayer* hidden = manager->createFaceSet2(parts, "7", 0, 0, true, nullptr, false);
+    EXPECT_TRUE(removed(hidden, uikit::kFacePlateUchouten));
+    EXPECT_TRUE(removed(hidden, uikit::kFacePlateUchoutenMax));
+    EXPECT_FLOAT_EQ(hidden->getPositionY(), 0);
+
+    CCArray* labels = CCArray::create();
+    manager->createFaceSet2(parts, "8", 0, 0, true, labels, true);
+    EXPECT_EQ(labels->count(), 1u) << "no bonus points, no bonus label";
+    EXPECT_EQ(manager->createFaceSet2(parts, "99", 0, 0, true, nullptr, true), nullptr) << "not the player's";
+    EXPECT_EQ(manager->createFaceSet2("99", true), nullptr);
+
+    CCFlashPlayer* own = manager->createFaceSet2("7", true);
+    ASSERT_NE(own, nullptr);
+    CCNode* levelSymbol = own->getObjectFromIndex(uikit::kFacePlateLevel);
+    ASSERT_EQ(levelSymbol->getChildrenCount(), 2u);
+    for (CCObject* label : *levelSymbol->getChildren())
+        EXPECT_GT(static_cast<CCNode*>(label)->numberOfRunningActions(), 0u) << "level and bonus take turns";
+}
+
+TEST_F(FlashManagerTest, theUchoutenBadgeAloneKeepsOnlyItsClip) {
+    loadBox();
+    EXPECT_EQ(manager->getUchotenIcon(owned("9", 1, 0, 0), parts), nullptr) << "no points, no badge";
+    CCFlashPlayer* badge = manager->getUchotenIcon(card("7"), nullptr);
+    ASSERT_NE(badge, nullptr);
+    for (int i = 0; i < uikit::kFacePlateUchouten; ++i) EXPECT_TRUE(removed(badge, i)) << "symbol " << i;
+    EXPECT_FALSE(removed(badge, uikit::kFacePlateUchouten));
+    EXPECT_TRUE(removed(badge, uikit::kFacePlateUchoutenMax));
+    CCFlashPlayer* max = manager->getUchotenIcon(card("8"), parts);
+    EXPECT_TRUE(removed(max, uikit::kFacePlateUchouten));
+    EXPECT_FALSE(removed(max, uikit::kFacePlateUchoutenMax));
+}
+
+TEST_F(FlashManagerTest, itemIconsKeepTheSymbolsOfThePicturesTheyHave) {
+    loadYoukai();
+    GameManager::sharedGameManager()->setIconImageInfos(tableFromJson<IconImageInfos>(
+        R"({"mst_icon_image":{"1":{"id":"1","obj_type":2,"obj_id":"13","file_name":"stone.png","view_name":"石"}}})"));
+    writeFile("png/item/stone.png", flashwriter::solidPng(80, 80, kFaceColour));
+    auto object = [](int type, const std::string& id) {
+        ObjectData* o = ObjectData::create();
+        o->setType(type);
+        o->setId(id);
+        return o;
+    };
+    struct Case {
+        int type;
+        const char* id;
+        std::vector<int> kept, removed;
+        const char* base;
+    } cases[] = {
+        {2, "13", {1, 0}, {3, 4}, "png/parts/ya_sozaibase03.png"},
+        {3, "100", {3, 4, 0}, {1}, "png/parts/ya_sozaibase02.png"},
+        {3, "404", {3}, {4, 1, 0}, nullptr},
+        {1, "4", {0}, {1, 3, 4}, "png/parts/ya_sozaibase11.png"},
+        {6, "16", {0}, {1, 3, 4}, "png/parts/ya_sozaibase11.png"},
+        {6, "7", {}, {0, 1, 3, 4}, nullptr},
+    };
+    for (const Case& c : cases) {
+        CCFlashPlayer* icon = manager->createItemIcon(object(c.type, c.id), c.type == 3 ? nullptr : parts);
+        ASSERT_NE(icon, nullptr);
+        for (int i : c.kept) EXPECT_FALSE(removed(icon, i)) << c.type << "/" << c.id << " symbol " << i;
+        for (int i : c.removed) EXPECT_TRUE(removed(icon, i)) << c.type << "/" << c.id << " symbol " << i;
+        for (int i : {5, 6, 7}) EXPECT_TRUE(removed(icon, i));
+    }
+    CCFlashPlayer* stone = manager->createItemIcon(object(2, "13"), parts);
+    stone->setPosition(CCPoint(320, 548));
+    scene->addChild(stone);
+    EXPECT_TRUE(flashtest::near(pixel(320, 548 + 30), opaque(kFaceColour))) << "the icon row's picture";
+    ASSERT_EQ(FlashManager::getItemBaseFileName(3), "png/parts/ya_sozaibase03.png");
+    EXPECT_EQ(FlashManager::getItemBaseFileName(6), "");
 }
 
 }  // namespace

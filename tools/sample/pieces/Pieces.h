@@ -150,13 +150,11 @@ inline constexpr Box kSaveSdCheckBox{-140, -20, 40, 40};
 
 inline constexpr const char* kCheckOnPicture = "png/button/icon_check.png";
 inline constexpr const char* kCheckOffPicture = "png/button/icon_check_null.png";
+// The pictures the kit names itself: attribute icons 28 × 28 and plates 120 × 120 per attribute, the
+// item-icon bases 100 × 100, the rarity lines 120 × 8, the uchouten badges 30 × 30 (1 .. kUchoutenBadges
+// and "max").
 inline constexpr int kAttributes = 5;
-// The attribute icon, 28 × 28.
-std::string attributePicture(int attribute);
-// "png/party/plate_<kind>NNN.png", 120 × 120, kind "z" or "f".
-std::string platePicture(const std::string& kind, int attribute);
-// The item-icon base pictures 0 .. 5, 100 × 100.
-std::string itemBasePicture(int base);
+inline constexpr int kUchoutenBadges = 9;
 // The colour an attribute's pictures are drawn in.
 Colour attributeColour(int attribute);
 }  // namespace uikit

@@ -2,9 +2,11 @@
 // indices the kit fills, and the fixed pictures the kit puts into them. Tests of the kit write these
 // same files, so a road test draws what the kit's tests checked.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "FlashManager.h"
 #include "Pieces.h"
 
 namespace sample::uikit {
@@ -99,33 +101,27 @@ void add(SampleDeployment& d) {
     d.addPicture(kCheckOffPicture, 40, 40, {180, 180, 180}, "OFF").packaged();
     for (int attribute = 1; attribute <= kAttributes; ++attribute) {
         const std::string n = std::to_string(attribute);
-        d.addPicture(attributePicture(attribute), 28, 28, attributeColour(attribute), n).packaged();
-        d.addPicture(platePicture("z", attribute), 120, 120, attributeColour(attribute), "Z" + n).packaged();
-        d.addPicture(platePicture("f", attribute), 120, 120, attributeColour(attribute), "F" + n).packaged();
+        const Colour c = attributeColour(attribute);
+        d.addPicture(FlashManager::getAttributeIconFileName(attribute), 28, 28, c, n).packaged();
+        d.addPicture(FlashManager::getPlateFileName('z', attribute), 120, 120, c, "Z" + n).packaged();
+        d.addPicture(FlashManager::getPlateFileName('f', attribute), 120, 120, c, "F" + n).packaged();
     }
-    for (int base = 0; base <= 5; ++base)
-        d.addPicture(itemBasePicture(base), 100, 100, {static_cast<uint8_t>(100 + base * 25), 120, 90},
-                     "B" + std::to_string(base))
+    for (int base = 0; !FlashManager::getItemBaseFileName(base).empty(); ++base)
+        d.addPicture(FlashManager::getItemBaseFileName(base), 100, 100,
+                     {static_cast<uint8_t>(100 + base * 25), 120, 90}, "B" + std::to_string(base))
             .packaged();
+    d.addPicture("png/party/rare_silver.png", 120, 8, {200, 200, 210}, "").packaged();
+    d.addPicture("png/party/rare_gold.png", 120, 8, {230, 190, 40}, "").packaged();
+    for (int n = 1; n <= kUchoutenBadges; ++n) {
+        char name[40];
+        std::snprintf(name, sizeof name, "png/parts/i_uchoten_%02d.png", n);
+        d.addPicture(name, 30, 30, {200, 60, 200}, std::to_string(n)).packaged();
+    }
+    d.addPicture("png/parts/i_uchoten_max.png", 30, 30, {230, 90, 230}, "MAX").packaged();
     d.addPicture("png/parts/grey_bar.png", 200, 12, {120, 120, 120}, "").packaged();
     d.addPicture("png/parts/pink_bar.png", 200, 12, {240, 130, 170}, "").packaged();
     d.addPicture("png/parts/tsumami.png", 24, 24, {250, 250, 250}, "").packaged();
     d.addPicture("fadetex1x1.png", 1, 1, {255, 255, 255, 128}, "").packaged();
-}
-
-std::string attributePicture(int attribute) {
-    return "png/parts/attribute_" + std::to_string(attribute) + ".png";
-}
-
-std::string platePicture(const std::string& kind, int attribute) {
-    char name[48];
-    std::snprintf(name, sizeof name, "png/party/plate_%s%03d.png", kind.c_str(), attribute);
-    return name;
-}
-
-std::string itemBasePicture(int base) {
-    return base == 0 ? "png/parts/ya_sozaibase11.png"
-                     : "png/parts/ya_sozaibase0" + std::to_string(base) + ".png";
 }
 
 Colour attributeColour(int attribute) {
