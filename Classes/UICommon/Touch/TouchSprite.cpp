@@ -230,6 +230,9 @@ void TouchSprite::ccTouchEnded(CCTouch* touch, CCEvent*) {
     if (checkPositionContains(touch->getLocation()) && m_state == kStatePressed && !m_touchDisabled) {
         m_releasedInside = true;
         if (m_shortTouchEnabled) report(kCallbackReleased, false);
+        // An owner that took the sprite off the stage here ended the touch: an animation started now
+        // would wait paused, holding the sprite, for ever.
+        if (!isRunning()) return;
         next = kStateReleasedInside;
     }
     setState(next);

@@ -110,6 +110,31 @@ TEST_F(TouchSpriteTest, aQuickTapIsReportedAfterThePressAndTheReleaseAnimation) 
     EXPECT_EQ(recorder->values(), (Values{0, 1}));
 }
 
+// An owner that takes its button away as soon as it is released.
+class Remover : public CCObject {
+public:
+    void onTouch(CCNode* sender, void* data) {
+        if (*static_cast<int*>(data) == TouchSprite::kCallbackReleased)
+            sender->removeFromParentAndCleanup(true);
+    }
+};
+
+TEST_F(TouchSpriteTest, aSpriteItsOwnerRemovesAtReleaseIsLeftAlone) {
+    auto remover = CCRefPtr<Remover>::adopt(new Remover());
+    CCRefPtr<TouchSprite> s =
+        TouchSprite::create(CCSize(100, 80), remover.get(), callfuncND_selector(Remover::onTouch), 0, 1.05f);
+    s->setPosition(CCPoint(200, 300));
+    scene->addChild(s);
+    down(200, 300);
+    settle(s);
+    up(200, 300);
+    step(10);
+    EXPECT_EQ(s->getParent(), nullptr);
+    EXPECT_EQ(s->numberOfRunningActions(), 0u) << "no release animation waits on a sprite off the stage";
+    CCPoolManager::sharedPoolManager()->finalize();
+    EXPECT_EQ(s->retainCount(), 1u) << "only this test holds it";
+}
+
 TEST_F(TouchSpriteTest, withMultiPushEveryTapIsReported) {
     TouchSprite* s = area();
     s->setMultiPush(true);
