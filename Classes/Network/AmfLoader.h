@@ -329,6 +329,26 @@ public:
                                                 bool flag);
     void endRequestSetMyNormalGachaLogBookmarkFlag(AmfRequest* request);
 
+    // --- mission, review and present calls (AmfLoaderMission.cpp) ----------------------------------------
+    // All send and count counter 0. The missions by group (MissionStatusAll), a mission's reward
+    // (MissionResult; the page-like mission's reply is the envelope only), the review mission
+    // (WriteReviewResult), the present box or its history (PresentBox; the history's number is sent only
+    // when it is not 0) and opening presents (the ids as one list argument).
+    void requestGetMissionStatus(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMissionStatus(AmfRequest* request);
+    void requestMissionComplete(CCObject* target, SEL_CallFuncO callback, const std::string& missionId);
+    void endRequestMissionComplete(AmfRequest* request);
+    void requestMissionFB(CCObject* target, SEL_CallFuncO callback);
+    void endRequestMissionFB(AmfRequest* request);
+    void requestReviewWrite(CCObject* target, SEL_CallFuncO callback, const std::string& text);
+    void endRequestReviewWrite(AmfRequest* request);
+    void requestGetPresentBox(CCObject* target, SEL_CallFuncO callback, bool flag);
+    void endRequestGetPresentBox(AmfRequest* request);
+    void requestGetPresentBoxLog(CCObject* target, SEL_CallFuncO callback, int number);
+    void endRequestGetPresentBoxLog(AmfRequest* request);
+    void requestOpenPresentBox(CCObject* target, SEL_CallFuncO callback, const std::vector<std::string>& presentIds);
+    void endRequestOpenPresentBox(AmfRequest* request);
+
     // --- request chains (AmfLoaderChain.cpp) -------------------------------------------------------------
     // All of the player's data after the start-up download, thirteen calls one after another, each
     // success stored in the hub. The caller is called back once: with the last reply when every step
