@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ServerCallTest.h"
+
 #include <functional>
 
 #include "AmfFixtures.h"
 #include "AmfLoader.h"
 #include "CCDictionary.h"
 #include "CCValue.h"
-#include "CallbackRecorder.h"
 #include "GachaInformation.h"
 #include "LoopbackGateway.h"
 #include "MyCharacter.h"
@@ -21,34 +22,7 @@ using lvgateway::GatewayCall;
 
 namespace {
 
-using Receiver = lvtest::CallbackRecorder<>;
-
-class GachaCalls : public ::testing::Test {
-protected:
-    void SetUp() override {
-        receiver = Receiver::create();
-        env.gateway().setFallback([](const GatewayCall&) { return lvgateway::amf(R"({"code":10000})"); });
-    }
-    SEL_CallFuncO cb() const { return callfuncO_selector(Receiver::onReply); }
-    AmfLoader* loader() { return env.loader(); }
-    template <class T>
-    T* answer(const char* method, const std::string& json, const std::function<void()>& request) {
-        env.gateway().onJson(method, json);
-        const int before = receiver->calls;
-        request();
-        EXPECT_TRUE(env.framesUntil([&] { return receiver->calls > before; }));
-        return receiver->as<T>();
-    }
-
-    lvgateway::ServerApiEnvironment env;
-    CCRefPtr<Receiver> receiver;
-};
-
-std::vector<std::string> own(const GatewayCall& call) {
-    std::vector<std::string> out;
-    for (std::size_t i = 5; i < call.argCount(); ++i) out.push_back(call.arg(i));
-    return out;
-}
+class GachaCalls : public lvtest::ServerCallTest {};
 
 }  // namespace
 
@@ -85,7 +59,7 @@ TEST_F(GachaCalls, eachSummonSendsAndCountsItsOwnCounter) {
         auto calls = env.gateway().callsTo(c.method);
         ASSERT_EQ(1u, calls.size());
         EXPECT_EQ("50", calls[0].arg(4));
-        EXPECT_EQ(c.own, own(calls[0]));
+        EXPECT_EQ(c.own, ownArguments(calls[0]));
         EXPECT_EQ(c.sent == c.counted ? 51 : 61, AmfLoader::getSeqCount(c.counted));
     }
     EXPECT_EQ(50, AmfLoader::getSeqCount(13)) << "the tutorial's own counter is never counted up";

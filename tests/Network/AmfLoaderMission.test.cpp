@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ServerCallTest.h"
+
 #include <functional>
 
 #include "AmfFixtures.h"
 #include "AmfLoader.h"
 #include "CCDictionary.h"
-#include "CallbackRecorder.h"
 #include "LoopbackGateway.h"
 #include "MissionResult.h"
 #include "MissionStatus.h"
@@ -22,41 +23,7 @@ using lvgateway::GatewayCall;
 
 namespace {
 
-using Receiver = lvtest::CallbackRecorder<>;
-
-std::vector<std::string> own(const GatewayCall& call) {
-    std::vector<std::string> out;
-    for (std::size_t i = 5; i < call.argCount(); ++i) {
-        const AMF3::amf_object_handle& a = call.arguments[i];
-        if (a->type != AMF3::DataType::Array) {
-            out.push_back(call.arg(i));
-            continue;
-        }
-        for (const auto& e : a->children) out.push_back("list:" + e->string_value);
-    }
-    return out;
-}
-
-class MissionCalls : public ::testing::Test {
-protected:
-    void SetUp() override {
-        receiver = Receiver::create();
-        env.gateway().setFallback([](const GatewayCall&) { return lvgateway::amf(R"({"code":10000})"); });
-    }
-    SEL_CallFuncO cb() const { return callfuncO_selector(Receiver::onReply); }
-    AmfLoader* loader() { return env.loader(); }
-    template <class T>
-    T* answer(const char* method, const std::string& json, const std::function<void()>& request) {
-        env.gateway().onJson(method, json);
-        const int before = receiver->calls;
-        request();
-        EXPECT_TRUE(env.framesUntil([&] { return receiver->calls > before; }));
-        return receiver->as<T>();
-    }
-
-    lvgateway::ServerApiEnvironment env;
-    CCRefPtr<Receiver> receiver;
-};
+class MissionCalls : public lvtest::ServerCallTest {};
 
 }  // namespace
 
@@ -75,7 +42,7 @@ TEST_F(MissionCalls, eachCallSendsItsOwnArgumentsAfterTheCommonOnes) {
         {"PresentboxService.getPresentBox", [&] { loader()->requestGetPresentBox(r, cb(), true); }, {"1"}},
         {"PresentboxService.getPresentBoxLog", [&] { loader()->requestGetPresentBoxLog(r, cb(), 0); }, {}},
         {"PresentboxService.checkPresentBox", [&] { loader()->requestOpenPresentBox(r, cb(), {"p1", "p2"}); },
-         {"list:p1", "list:p2"}},
+         {"[p1,p2]"}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -86,11 +53,11 @@ TEST_F(MissionCalls, eachCallSendsItsOwnArgumentsAfterTheCommonOnes) {
         auto calls = env.gateway().callsTo(c.method);
         ASSERT_EQ(1u, calls.size());
         ASSERT_GE(calls[0].argCount(), 5u);
-        EXPECT_EQ(c.own, own(calls[0]));
+        EXPECT_EQ(c.own, ownArguments(calls[0]));
     }
     loader()->requestGetPresentBoxLog(r, cb(), 2);
     ASSERT_TRUE(env.framesUntil([&] { return receiver->calls > n; }));
-    EXPECT_EQ(std::vector<std::string>{"2"}, own(env.gateway().callsTo("PresentboxService.getPresentBoxLog").at(1)));
+    EXPECT_EQ(std::vector<std::string>{"2"}, ownArguments(env.gateway().callsTo("PresentboxService.getPresentBoxLog").at(1)));
 }
 
 TEST_F(MissionCalls, missionsAreGroupedByTheValuesMembersOneToFour) {
