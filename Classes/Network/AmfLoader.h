@@ -37,7 +37,9 @@
 class CCArray;
 class ErrandData;
 class ErrandResultData;
+class CCString;
 class MyCharacter;
+class MyNormalGachaLog;
 class PlayerInfo;
 class QorMessageInfo;
 class QuestData;
@@ -328,6 +330,48 @@ public:
     void requestSetMyNormalGachaLogBookmarkFlag(CCObject* target, SEL_CallFuncO callback, const std::string& logId,
                                                 bool flag);
     void endRequestSetMyNormalGachaLogBookmarkFlag(AmfRequest* request);
+
+    // --- mission, review and present calls (AmfLoaderMission.cpp) ----------------------------------------
+    // All send and count counter 0. The missions by group (MissionStatusAll), a mission's reward
+    // (MissionResult; the page-like mission's reply is the envelope only), the review mission
+    // (WriteReviewResult), the present box or its history (PresentBox; the history's number is sent only
+    // when it is not 0) and opening presents (the ids as one list argument).
+    void requestGetMissionStatus(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMissionStatus(AmfRequest* request);
+    void requestMissionComplete(CCObject* target, SEL_CallFuncO callback, const std::string& missionId);
+    void endRequestMissionComplete(AmfRequest* request);
+    void requestMissionFB(CCObject* target, SEL_CallFuncO callback);
+    void endRequestMissionFB(AmfRequest* request);
+    void requestReviewWrite(CCObject* target, SEL_CallFuncO callback, const std::string& text);
+    void endRequestReviewWrite(AmfRequest* request);
+    void requestGetPresentBox(CCObject* target, SEL_CallFuncO callback, bool flag);
+    void endRequestGetPresentBox(AmfRequest* request);
+    void requestGetPresentBoxLog(CCObject* target, SEL_CallFuncO callback, int number);
+    void endRequestGetPresentBoxLog(AmfRequest* request);
+    void requestOpenPresentBox(CCObject* target, SEL_CallFuncO callback, const std::vector<std::string>& presentIds);
+    void endRequestOpenPresentBox(AmfRequest* request);
+
+    // --- gacha calls (AmfLoaderGacha.cpp) ----------------------------------------------------------------
+    // The material summon (counter 11; the five amounts as decimal text), the gem summons of one and ten
+    // pulls (8 and 9; "0" or "1", then the campaign id when not empty), the collaboration summon (its own
+    // counter 100 + id), the tutorial summon (sends 13, its reply counts 8), the summon contents page and
+    // the shared-recipe report (counter 0).
+    void requestNormalGacha(CCObject* target, SEL_CallFuncO callback, int a, int b, int c, int d, int e);
+    void endRequestNormalGacha(AmfRequest* request);
+    void requestRareOneGacha(CCObject* target, SEL_CallFuncO callback, const std::string& campaignId);
+    void endRequestRareOneGacha(AmfRequest* request);
+    void requestRareTenGacha(CCObject* target, SEL_CallFuncO callback, const std::string& campaignId);
+    void endRequestRareTenGacha(AmfRequest* request);
+    void requestCollaborationGacha(CCObject* target, SEL_CallFuncO callback, CCString* collaborationId,
+                                   const std::string& campaignId);
+    void endRequestCollaborationGacha(AmfRequest* request);
+    void requestTutorialRareOneGacha(CCObject* target, SEL_CallFuncO callback);
+    void requestGachaContent(CCObject* target, SEL_CallFuncO callback, int kind, const std::string& id);
+    void endRequestGachaContent(AmfRequest* request);
+    void requestTweetRecipe(CCObject* target, SEL_CallFuncO callback);
+    void endRequestTweetRecipe(AmfRequest* request);
+    // One log entry; NULL when the value is missing.
+    static MyNormalGachaLog* parseMyNormalGachaLog(const AMF3::amf_object_handle& value);
 
     // --- request chains (AmfLoaderChain.cpp) -------------------------------------------------------------
     // All of the player's data after the start-up download, thirteen calls one after another, each

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ServerCallTest.h"
+
 #include <functional>
 
 #include "AmfFixtures.h"
 #include "AmfLoader.h"
 #include "CCDictionary.h"
-#include "CallbackRecorder.h"
 #include "GameManager.h"
 #include "LoopbackGateway.h"
 #include "MyBond.h"
@@ -25,47 +26,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Receiver = lvtest::CallbackRecorder<>;
-
-// Texts of the arguments after the five common ones; a list argument reads "[a,b]".
-std::vector<std::string> own(const GatewayCall& call) {
-    std::vector<std::string> out;
-    for (std::size_t i = 5; i < call.argCount(); ++i) {
-        const AMF3::amf_object_handle& a = call.arguments[i];
-        if (a->type != AMF3::DataType::Array) {
-            out.push_back(call.arg(i));
-            continue;
-        }
-        std::string joined = "[";
-        for (const auto& e : a->children) joined += (joined.size() > 1 ? "," : "") + e->string_value;
-        out.push_back(joined + "]");
-    }
-    return out;
-}
-
-class CharacterCalls : public ::testing::Test {
-protected:
-    void SetUp() override {
-        receiver = Receiver::create();
-        env.gateway().setFallback([](const GatewayCall&) { return lvgateway::amf(R"({"code":10000})"); });
-    }
-    SEL_CallFuncO cb() const { return callfuncO_selector(Receiver::onReply); }
-    AmfLoader* loader() { return env.loader(); }
-    bool replied(int calls) {
-        return env.framesUntil([&] { return receiver->calls >= calls; });
-    }
-    template <class T>
-    T* answer(const char* method, const std::string& json, const std::function<void()>& request) {
-        env.gateway().onJson(method, json);
-        const int before = receiver->calls;
-        request();
-        EXPECT_TRUE(replied(before + 1));
-        return receiver->as<T>();
-    }
-
-    lvgateway::ServerApiEnvironment env;
-    CCRefPtr<Receiver> receiver;
-};
+class CharacterCalls : public lvtest::ServerCallTest {};
 
 }  // namespace
 
@@ -112,7 +73,7 @@ TEST_F(CharacterCalls, eachCallSendsItsOwnArgumentsAfterTheCommonOnesWithCounter
         ASSERT_EQ(1u, calls.size());
         ASSERT_GE(calls[0].argCount(), 5u);
         EXPECT_EQ(std::to_string(99 + n), calls[0].arg(4));
-        EXPECT_EQ(c.own, own(calls[0]));
+        EXPECT_EQ(c.own, ownArguments(calls[0]));
     }
     // The high evolution's materials are one list argument of strings.
     auto high = env.gateway().callsTo("CharacterService.highEvolveCharacter").at(0);

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ServerCallTest.h"
+
 #include <functional>
 
 #include "AmfFixtures.h"
 #include "AmfLoader.h"
 #include "CCDictionary.h"
-#include "CallbackRecorder.h"
 #include "ErrandData.h"
 #include "ErrandDataArray.h"
 #include "ErrandResultData.h"
@@ -22,14 +23,6 @@ using lvgateway::GatewayFault;
 using namespace std::chrono_literals;
 
 namespace {
-
-using Receiver = lvtest::CallbackRecorder<>;
-
-std::vector<std::string> texts(const GatewayCall& call) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < call.argCount(); ++i) out.push_back(call.arg(i));
-    return out;
-}
 
 // One errand slot as the server sends it: the errand and the log of its run.
 constexpr const char* kSlot = R"({
@@ -79,29 +72,12 @@ void expectPlayer(ErrandResultData* r) {
 
 std::string reply(const std::string& value) { return R"({"code":10000,"time":5,"value":)" + value + "}"; }
 
-class ErrandCalls : public ::testing::Test {
+class ErrandCalls : public lvtest::ServerCallTest {
 protected:
     void SetUp() override {
-        receiver = Receiver::create();
-        env.gateway().setFallback([](const GatewayCall&) { return lvgateway::amf(R"({"code":10000})"); });
+        ServerCallTest::SetUp();
         GameManager::sharedGameManager()->setResVersion(7);
     }
-    SEL_CallFuncO cb() const { return callfuncO_selector(Receiver::onReply); }
-    AmfLoader* loader() { return env.loader(); }
-    bool replied(int calls) {
-        return env.framesUntil([&] { return receiver->calls >= calls; });
-    }
-    template <class T>
-    T* answer(const char* method, const std::string& json, const std::function<void()>& request) {
-        env.gateway().onJson(method, json);
-        const int before = receiver->calls;
-        request();
-        EXPECT_TRUE(replied(before + 1));
-        return receiver->as<T>();
-    }
-
-    lvgateway::ServerApiEnvironment env;
-    CCRefPtr<Receiver> receiver;
 };
 
 }  // namespace
@@ -131,9 +107,11 @@ TEST_F(ErrandCalls, eachCallSendsCounterZeroAndItsNumbersAsDecimalTextWithTheBus
         ASSERT_TRUE(replied(++n));
         auto calls = env.gateway().callsTo(c.method);
         ASSERT_EQ(1u, calls.size());
-        std::vector<std::string> expected = {"p1", "s1", "14", "7", std::to_string(29 + n)};
-        expected.insert(expected.end(), c.own.begin(), c.own.end());
-        EXPECT_EQ(expected, texts(calls[0]));
+        ASSERT_GE(calls[0].argCount(), 5u);
+        EXPECT_EQ((std::vector<std::string>{"p1", "s1", "14", "7", std::to_string(29 + n)}),
+                  (std::vector<std::string>{calls[0].arg(0), calls[0].arg(1), calls[0].arg(2), calls[0].arg(3),
+                                            calls[0].arg(4)}));
+        EXPECT_EQ(c.own, ownArguments(calls[0]));
     }
     EXPECT_EQ(34, AmfLoader::getSeqCount(0));
 }

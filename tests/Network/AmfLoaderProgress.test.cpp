@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ServerCallTest.h"
+
 #include <functional>
 
 #include "AmfFixtures.h"
@@ -9,7 +11,6 @@
 #include "BookList.h"
 #include "CCDictionary.h"
 #include "CCValue.h"
-#include "CallbackRecorder.h"
 #include "CampaignInfo.h"
 #include "LoopbackGateway.h"
 #include "MyNormalGachaLog.h"
@@ -23,25 +24,7 @@ using lvgateway::GatewayCall;
 
 namespace {
 
-using Receiver = lvtest::CallbackRecorder<>;
-
-class ProgressCalls : public ::testing::Test {
-protected:
-    void SetUp() override { receiver = Receiver::create(); }
-    SEL_CallFuncO cb() const { return callfuncO_selector(Receiver::onReply); }
-    AmfLoader* loader() { return env.loader(); }
-    template <class T>
-    T* answer(const char* method, const std::string& json, const std::function<void()>& request) {
-        env.gateway().onJson(method, json);
-        const int before = receiver->calls;
-        request();
-        EXPECT_TRUE(env.framesUntil([&] { return receiver->calls > before; }));
-        return receiver->as<T>();
-    }
-
-    lvgateway::ServerApiEnvironment env;
-    CCRefPtr<Receiver> receiver;
-};
+class ProgressCalls : public lvtest::ServerCallTest {};
 
 }  // namespace
 

@@ -26,6 +26,10 @@ public:
         kStatusCodeToTitle30002 = 30002,
         kStatusCodeSessionExpired = 30003,
         kStatusCodeToTitle30004 = 30004,
+        // The gem purchase check refuses the purchase.
+        kStatusCodePurchaseRefused31400 = 31400,
+        kStatusCodePurchaseRefused31401 = 31401,
+        kStatusCodePurchaseRefused31402 = 31402,
         kStatusCodeNoReplyObject = 99999,
     };
 

@@ -6,6 +6,7 @@
 #include "MissionStatus.h"
 #include "MissionTypes.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 class MissionInfo;
@@ -21,6 +22,11 @@ public:
     CREATE_FUNC(MissionStatusAll)
     bool init() override { return true; }
     LV_RECORD_FIELDS(LV_MISSION_STATUS_ALL_FIELDS)
+    // The value's members "1" to "4" are the groups; any other member is skipped.
+#define LV_MISSION_STATUS_ALL_REPLY(KEY, READ, WITHIN)                                                     \
+    READ(MainMissions, RecordsByName<MissionStatus>, "1") READ(DailyMissions, RecordsByName<MissionStatus>, "2") \
+    READ(WeeklyMissions, RecordsByName<MissionStatus>, "3") READ(BonusMissions, RecordsByName<MissionStatus>, "4")
+    LV_RECORD_REPLY(MissionStatusAll, replyFields, LV_MISSION_STATUS_ALL_REPLY)
 
     // The status in that group, or null.
     MissionStatus* getMainMissionStatusById(const std::string& id) const;

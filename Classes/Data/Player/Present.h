@@ -3,6 +3,7 @@
 
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 #define LV_PRESENT_FIELDS(FIELD, INHERITED) \
     FIELD(Id, String)                       \
@@ -20,6 +21,11 @@ public:
     CREATE_FUNC(Present)
     virtual bool init() { return true; }
     LV_RECORD_FIELDS(LV_PRESENT_FIELDS)
+#define LV_PRESENT_REPLY(KEY, READ, WITHIN)                                                           \
+    KEY(Id, "id") KEY(ForPlayer, "for_player") KEY(FromPlayer, "from_player") KEY(ObjType, "obj_type") \
+    KEY(ObjId, "obj_id") KEY(ObjNum, "obj_num") KEY(Checked, "checked") KEY(Message, "message")        \
+    KEY(InsertTime, "time")
+    LV_RECORD_REPLY(Present, replyFields, LV_PRESENT_REPLY)
 
     // "yyyy/mm/dd" of the whole seconds at the server's zone.
     static std::string getDateString(double seconds);

@@ -88,6 +88,29 @@ void add(SampleDeployment& d) {
           "CharacterService.changePartyMember", "CharacterService.changeCurrentParty"})
         d.addReply(action, withPlayer);
     d.addReply("StoreService.getAmountThisMonth", success("{\"amount\":0}"));
+    d.addReply("MissionService.getMissionStatus",
+               success("{\"1\":{\"m1\":{\"mst_mission_id\":\"1\",\"mission_type\":1,\"start_date\":\"\","
+                       "\"execution_num\":1,\"status\":1,\"reward_flag\":0}},\"2\":{},\"3\":{},\"4\":{}}"));
+    d.addReply("MissionService.missionComplete",
+               success("{\"player\":" + player() + ",\"item_data\":[],\"mission\":{\"reward_flag\":1}}"));
+    d.addReply("MissionService.mission_FACEBOOKFANS", success(""));
+    d.addReply("PlayerService.ReviewWrite", success("{\"mission\":{}}"));
+    const std::string presents = "[{\"id\":\"p1\",\"for_player\":" + std::string(account::kPlayerId) +
+                                 ",\"from_player\":0,\"obj_type\":1,\"obj_id\":\"0\",\"obj_num\":1000,"
+                                 "\"checked\":0,\"message\":\"歡迎禮\",\"time\":1711940000}]";
+    d.addReply("PresentboxService.getPresentBox", success("{\"presentbox\":" + presents + "}"));
+    d.addReply("PresentboxService.getPresentBoxLog", success("{\"presentboxlog\":[]}"));
+    d.addReply("PresentboxService.checkPresentBox",
+               success("{\"presentbox\":" + presents + ",\"player\":" + player() + ",\"item_data\":[]}"));
+    const std::string summoned = "{\"player\":{\"gem\":" + number(kGem) + ",\"free_gem\":" + number(kFreeGem) +
+                                 ",\"material_wood\":110,\"material_fire\":80,\"material_earth\":60,"
+                                 "\"material_metal\":40,\"material_water\":100},\"character_data\":{\"4\":"
+                                 "{\"id\":\"4\",\"mst_character_id\":\"1004\",\"level\":1}},\"gacha_campaign\":{}}";
+    for (const char* summon : {"GachaService.NormalGacha", "GachaService.GemGacha", "GachaService.CollaborationGacha",
+                               "GachaService.TutorialGacha"})
+        d.addReply(summon, success(summoned));
+    d.addReply("GachaService.GachaContent", success("{\"text\":\"<p>妖怪召喚</p>\"}"));
+    d.addReply("GachaService.tweetRecipe", success(""));
     d.addReply("ErrandService.startErrand", success(errandSlot(1).substr(0, errandSlot(1).size() - 1) +
                                                     ",\"player\":" + player() + "}"));
     d.addReply("ErrandService.shortcutErrand", success("{\"player\":" + player() + "}"));
