@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::filesystem::create_directories(folder + "/writable");
     AppConfig::shared().set(AppConfig::kDataKey, kKey);
     // The logs of refused inputs would drown the fuzzer's own output.
-    CCSetLogSink([](const char*, const char*, void*) {}, nullptr);
+    CCSetLogLevel(CCLogLevel::Silent);
     GameManager* hub = GameManager::sharedGameManager();
     // Each slot holds a table before its cache is read, so a refusal that drops it shows.
     for (int i = 0; i < kMasterFileTypeCount; ++i) {
