@@ -115,24 +115,24 @@ const LabelProgram kPrograms[] = {
      &FontManager::setCyanShader},
 };
 
-bool buildProgram(CCGLProgram* program, const LabelProgram& spec) {
+bool buildProgram(CCGLProgram* program, const LabelProgram& entry) {
     if (!program->initWithVertexShaderByteArray(ccPositionTextureColor_vert,
-                                                spec.reverse ? kReverseFragment : kFilterFragment)) {
-        CCLogError(kTag, "label program %s does not compile: %s", spec.name, program->getLog().c_str());
+                                                entry.reverse ? kReverseFragment : kFilterFragment)) {
+        CCLogError(kTag, "label program %s does not compile: %s", entry.name, program->getLog().c_str());
         return false;
     }
     program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
     program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
     program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
     if (!program->link()) {
-        CCLogError(kTag, "label program %s does not link: %s", spec.name, program->getLog().c_str());
+        CCLogError(kTag, "label program %s does not link: %s", entry.name, program->getLog().c_str());
         return false;
     }
     program->updateUniforms();
-    if (!spec.reverse) {
+    if (!entry.reverse) {
         program->use();
         program->setUniformLocationWith3f(program->getUniformLocationForName("CC_FilterColor"),
-                                          spec.filter[0], spec.filter[1], spec.filter[2]);
+                                          entry.filter[0], entry.filter[1], entry.filter[2]);
     }
     return true;
 }
@@ -212,24 +212,24 @@ void FontManager::purge() { CC_SAFE_RELEASE_NULL(s_shared); }
 
 void FontManager::buildShaders(bool rebuild) {
     if (!CCGLContext::hasCurrent()) return;
-    for (const LabelProgram& spec : kPrograms) {
-        CCGLProgram* existing = (this->*spec.get)();
+    for (const LabelProgram& entry : kPrograms) {
+        CCGLProgram* existing = (this->*entry.get)();
         if (existing && !rebuild) continue;
         CCRefPtr<CCGLProgram> program =
             existing ? CCRefPtr<CCGLProgram>(existing) : CCRefPtr<CCGLProgram>::adopt(new CCGLProgram());
         // The same object is rebuilt, so every label holding it draws with the new one.
         if (existing) program->reset();
-        if (!buildProgram(program, spec) && !existing) continue;
-        (this->*spec.set)(program);
+        if (!buildProgram(program, entry) && !existing) continue;
+        (this->*entry.set)(program);
     }
     CCGLStateCache::invalidate();
 }
 
 CCGLProgram* FontManager::programFor(int colorType) {
-    for (const LabelProgram& spec : kPrograms) {
-        if (spec.colorType != colorType) continue;
-        if (!(this->*spec.get)()) buildShaders(false);
-        return (this->*spec.get)();
+    for (const LabelProgram& entry : kPrograms) {
+        if (entry.colorType != colorType) continue;
+        if (!(this->*entry.get)()) buildShaders(false);
+        return (this->*entry.get)();
     }
     return nullptr;
 }

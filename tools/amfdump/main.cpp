@@ -19,6 +19,7 @@
 #include "AMF3Codec.h"
 #include "AmfPacket.h"
 #include "CCFileUtils.h"
+#include "JsonText.h"
 
 #include <charconv>
 #include <cmath>
@@ -78,29 +79,7 @@ public:
         out += s;
     }
 
-    void string(const std::string& s) {
-        out += '"';
-        for (unsigned char c : s) {
-            switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                if (c < 0x20) {
-                    char esc[8];
-                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                    out += esc;
-                } else {
-                    out += static_cast<char>(c);
-                }
-            }
-        }
-        out += '"';
-    }
+    void string(const std::string& s) { jsontext::appendString(out, s); }
 
     void base64(const std::vector<uint8_t>& bytes) {
         static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -7,6 +7,7 @@
 #include "ByteStream.h"
 #include "CCDictionary.h"
 #include "CCValue.h"
+#include "JsonText.h"
 #include "MasterDataRegistry.h"
 #include "ParameterBase.h"
 #include "SOutil.h"
@@ -53,27 +54,7 @@ private:
         first = false;
     }
 
-    void string(const std::string& s) {
-        out += '"';
-        for (unsigned char c : s) {
-            switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char esc[8];
-                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                    out += esc;
-                } else {
-                    out += static_cast<char>(c);
-                }
-            }
-        }
-        out += '"';
-    }
+    void string(const std::string& s) { jsontext::appendString(out, s); }
 
     template <class T>
     void number(T v) {
