@@ -18,6 +18,7 @@
 #include "QorMessageInfo.h"
 #include "QorMessageInfoDict.h"
 #include "ServerApiEnvironment.h"
+#include "ServerCallTest.h"
 #include "ServerObject.h"
 #include "SettingData.h"
 #include "TallowinInfo.h"
@@ -34,11 +35,7 @@ namespace {
 
 using Receiver = lvtest::CallbackRecorder<>;
 
-std::vector<std::string> texts(const GatewayCall& call) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < call.argCount(); ++i) out.push_back(call.arg(i));
-    return out;
-}
+using lvtest::argumentTexts;
 
 class AccountCalls : public ::testing::Test {
 protected:
@@ -124,7 +121,7 @@ TEST_F(AccountCalls, eachCallSendsItsRemoteMethodWithItsArguments) {
         ASSERT_TRUE(replied(before + 1));
         auto calls = env.gateway().callsTo(c.method);
         ASSERT_EQ(1u, calls.size());
-        EXPECT_EQ(expected, texts(calls[0]));
+        EXPECT_EQ(expected, argumentTexts(calls[0]));
     }
 
     // The two tutorial steps are never answered to the caller, so they are checked at the gateway. They
@@ -135,9 +132,9 @@ TEST_F(AccountCalls, eachCallSendsItsRemoteMethodWithItsArguments) {
     ASSERT_TRUE(env.framesUntil([&] { return env.loader()->getQueueCount() == 0; }));
     ASSERT_EQ(1u, env.gateway().callsTo("QorService.UpdateTutorial").size());
     EXPECT_EQ((std::vector<std::string>{"tp", "tt", "7"}),
-              texts(env.gateway().callsTo("QorService.UpdateTutorial")[0]));
+              argumentTexts(env.gateway().callsTo("QorService.UpdateTutorial")[0]));
     EXPECT_EQ((std::vector<std::string>{"tp", "tt", "4"}),
-              texts(env.gateway().callsTo("QorService.UpdateExtraTutorial").at(0)));
+              argumentTexts(env.gateway().callsTo("QorService.UpdateExtraTutorial").at(0)));
 
     const std::vector<std::string> pushExpected = [&] {
         auto all = common();
@@ -146,7 +143,7 @@ TEST_F(AccountCalls, eachCallSendsItsRemoteMethodWithItsArguments) {
     }();
     EXPECT_FALSE(AmfLoader::requestRegistRemoteID("reg-1")) << "a reply came";
     ASSERT_EQ(1u, env.gateway().callsTo("AccountService.setRemotePushId").size());
-    EXPECT_EQ(pushExpected, texts(env.gateway().callsTo("AccountService.setRemotePushId")[0]));
+    EXPECT_EQ(pushExpected, argumentTexts(env.gateway().callsTo("AccountService.setRemotePushId")[0]));
 }
 
 TEST_F(AccountCalls, callsThatChangeTheAccountAskForTheBusyIndicatorAndTheQuietOnesDoNot) {
@@ -266,7 +263,7 @@ TEST_F(AccountCalls, theLoginArgumentsCarryThePushRegistrationOnlyWhileOneIsPend
         loader()->requestExistingUserLogin(r.get(), cb(), "p1", "pw");
         ASSERT_TRUE(env.framesUntil([&] { return r->calls == 1; }));
         ASSERT_EQ(1u, env.gateway().callsTo("AccountService.existingUserLogin").size());
-        EXPECT_EQ(c.expected, texts(env.gateway().callsTo("AccountService.existingUserLogin")[0]));
+        EXPECT_EQ(c.expected, argumentTexts(env.gateway().callsTo("AccountService.existingUserLogin")[0]));
     }
 }
 
@@ -458,7 +455,7 @@ TEST_F(AccountCalls, anExpiredSessionIsRenewedByALoginAndTheCallGoesOutAgainWith
     EXPECT_EQ("s2", sends[1].arg(1));
     auto logins = env.gateway().callsTo("AccountService.existingUserLogin");
     ASSERT_EQ(1u, logins.size());
-    EXPECT_EQ((std::vector<std::string>{"p1", "pw", "14"}), texts(logins[0]));
+    EXPECT_EQ((std::vector<std::string>{"p1", "pw", "14"}), argumentTexts(logins[0]));
     EXPECT_EQ("s2", env.user()->getSession());
 }
 
@@ -487,7 +484,7 @@ TEST_F(AccountCalls, thePublisherLoginGoesFromTheHostThroughTheBridgeToTheServer
             env.framesUntil([] { return GameManager::sharedGameManager()->getUserInfo() != nullptr; }));
         auto sent = env.gateway().callsTo("QorService.checkTallowinId");
         ASSERT_EQ(1u, sent.size());
-        EXPECT_EQ((std::vector<std::string>{"", "desktop-member"}), texts(sent[0]));
+        EXPECT_EQ((std::vector<std::string>{"", "desktop-member"}), argumentTexts(sent[0]));
     }
     UserInfo* account = GameManager::sharedGameManager()->getUserInfo();
     EXPECT_EQ("900123", account->getPlayerId());

@@ -13,6 +13,7 @@
 #include "CallbackRecorder.h"
 #include "LoopbackGateway.h"
 #include "ServerApiEnvironment.h"
+#include "ServerCallTest.h"
 #include "UserInfo.h"
 
 using lvgateway::GatewayCall;
@@ -22,11 +23,7 @@ namespace {
 
 using Receiver = lvtest::CallbackRecorder<>;
 
-std::vector<std::string> texts(const GatewayCall& call) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < call.argCount(); ++i) out.push_back(call.arg(i));
-    return out;
-}
+using lvtest::argumentTexts;
 
 class ResourceCalls : public ::testing::Test {
 protected:
@@ -67,8 +64,8 @@ TEST_F(ResourceCalls, theListsGoToTheResourceServerWithOnlyThePlayerAndSession) 
     auto voice = env.gateway().callsTo("ResourceService.getVoiceList");
     ASSERT_EQ(1u, list0.size());
     ASSERT_EQ(1u, voice.size());
-    EXPECT_EQ((std::vector<std::string>{"p1", "s1", "3"}), texts(list0[0]));
-    EXPECT_EQ((std::vector<std::string>{"p1", "s1"}), texts(voice[0]));
+    EXPECT_EQ((std::vector<std::string>{"p1", "s1", "3"}), argumentTexts(list0[0]));
+    EXPECT_EQ((std::vector<std::string>{"p1", "s1"}), argumentTexts(voice[0]));
     EXPECT_EQ("/res/Amfphp/index.php", list0[0].path);
     EXPECT_EQ("/res/Amfphp/index.php", voice[0].path);
 }

@@ -15,6 +15,7 @@
 #include "MyItemArray.h"
 #include "PlayerInfo.h"
 #include "ServerApiEnvironment.h"
+#include "ServerCallTest.h"
 #include "UserInfo.h"
 
 using lvgateway::GatewayCall;
@@ -25,11 +26,7 @@ namespace {
 
 using Receiver = lvtest::CallbackRecorder<>;
 
-std::vector<std::string> texts(const GatewayCall& call) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < call.argCount(); ++i) out.push_back(call.arg(i));
-    return out;
-}
+using lvtest::argumentTexts;
 
 int integerIn(CCDictionary* d, const std::string& key) {
     auto* n = d ? dynamic_cast<CCInteger*>(d->objectForKey(key)) : nullptr;
@@ -102,7 +99,7 @@ TEST_F(StoreCalls, eachCallSendsItsNameItsCounterAndItsArgumentsAndCountsItsOwnC
         ASSERT_EQ(1u, calls.size());
         std::vector<std::string> expected = {"p1", "s1", "14", "7", std::to_string(40 + c.sent)};
         expected.insert(expected.end(), c.own.begin(), c.own.end());
-        EXPECT_EQ(expected, texts(calls[0]));
+        EXPECT_EQ(expected, argumentTexts(calls[0]));
         EXPECT_EQ(41 + c.counted, AmfLoader::getSeqCount(c.counted));
         if (c.sent != c.counted) {
             EXPECT_EQ(40 + c.sent, AmfLoader::getSeqCount(c.sent)) << "the sent counter stays";

@@ -16,6 +16,13 @@
 
 namespace lvtest {
 
+// The texts of every argument a call sent, the common ones included.
+inline std::vector<std::string> argumentTexts(const lvgateway::GatewayCall& call) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < call.argCount(); ++i) out.push_back(call.arg(i));
+    return out;
+}
+
 class ServerCallTest : public ::testing::Test {
 protected:
     using Receiver = CallbackRecorder<>;
