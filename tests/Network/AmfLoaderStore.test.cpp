@@ -230,6 +230,12 @@ TEST_F(PickupAndExchangeCalls, thePickUpReadsTheAmountsFromThePlayerAndTheNextTi
     EXPECT_EQ(5, picked->getd_material_fire());
     EXPECT_EQ(0, picked->getmaterial_water());
     EXPECT_DOUBLE_EQ(1711947600.5, picked->getnext_pickup_time()) << "the value's time, not the player's";
+
+    env.gateway().inject("PlayerService.bakenekoPickupMaterial", {GatewayFault::Http500, -1});
+    const int before = receiver->calls;
+    loader()->requestPickupMaterial(receiver.get(), cb());
+    ASSERT_TRUE(replied(before + 1));
+    EXPECT_EQ(nullptr, receiver->reply.get());
 }
 
 TEST_F(PickupAndExchangeCalls, anExchangeReadsTheWalletTheOfferAndWhatWasAddedAndRemoved) {
