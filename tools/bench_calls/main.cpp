@@ -25,6 +25,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -96,9 +98,11 @@ constexpr std::size_t kAssetBytes = 50 * 1024;
 constexpr int kAssetThreads = 4;
 constexpr int kAssetVersion = 3;
 
+constexpr const char* kAssetPrefix = "flash/a";
+
 std::string assetPath(int i) {
     char path[32];
-    std::snprintf(path, sizeof path, "flash/a%03d.bin", i);
+    std::snprintf(path, sizeof path, "%s%03d.bin", kAssetPrefix, i);
     return path;
 }
 
@@ -116,7 +120,9 @@ public:
             m_replies.push_back(reply);
         }
         m_env.gateway().on("ResourceService.getFile", [this](const lvgateway::GatewayCall& call) {
-            const int i = std::atoi(call.arg(2).c_str() + 7);  // after "flash/a"
+            const std::string path = call.arg(2);
+            const std::size_t prefix = std::strlen(kAssetPrefix);
+            const int i = path.compare(0, prefix, kAssetPrefix) == 0 ? std::atoi(path.c_str() + prefix) : -1;
             return i >= 0 && i < kAssetFiles ? lvgateway::GatewayReply(m_replies[i]) : lvgateway::GatewayReply();
         });
         m_env.loader();  // the transport, and the settings the download threads start from
