@@ -37,6 +37,8 @@
 class CCArray;
 class ErrandData;
 class ErrandResultData;
+class FriendInfo;
+class InformationArray;
 class CCString;
 class MyCharacter;
 class MyNormalGachaLog;
@@ -250,6 +252,14 @@ public:
     // "ItemService.getMyItem": a MyItemArray.
     void requestGetMyItem(CCObject* target, SEL_CallFuncO callback);
     void endRequestGetMyItem(AmfRequest* request);
+    // "PlayerService.bakenekoPickupMaterial": a PickupMaterials (what the residence cat picked up).
+    void requestPickupMaterial(CCObject* target, SEL_CallFuncO callback);
+    void endRequestPickupMaterial(AmfRequest* request);
+    // "ExchangeService.exchangeItem" (offer id, then the ids given as one list argument; counter 14): a
+    // MyExchangeInfo.
+    void requestExchangeItem(CCObject* target, SEL_CallFuncO callback, const std::string& exchangeId,
+                             const std::vector<std::string>& ids);
+    void endRequesExchangeItem(AmfRequest* request);
     // Fills *info from one "player" object (nothing when either is missing).
     static void parsePlayerInfo(const AMF3::amf_object_handle& object, PlayerInfo** info);
     // The MyItem records of the object's "item_data" array (an empty array without it).
@@ -351,6 +361,44 @@ public:
     void requestOpenPresentBox(CCObject* target, SEL_CallFuncO callback, const std::vector<std::string>& presentIds);
     void endRequestOpenPresentBox(AmfRequest* request);
 
+    // --- notice, banner and bonus calls (AmfLoaderInformation.cpp) ---------------------------------------
+    // All send and count counter 0; the three notice calls and the news show the busy indicator. The
+    // notices (InformationArray), the banners' texts (BannerInformationDict), the top screen's notice
+    // picture (Information2Top), the news counters with the notices (NewInformation) and the login
+    // bonus (LoginBonus).
+    void requestGetInformation(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetInformation(AmfRequest* request);
+    void requestGetBannerInformation(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetBannerInformation(AmfRequest* request);
+    void requestGetInformation2Top(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetInformation2Top(AmfRequest* request);
+    void requestGetNewInformation(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetNewInformation(AmfRequest* request);
+    void requestGetLoginBonus(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetLoginBonus(AmfRequest* request);
+    // Fills the notices of `notices` from an object holding the dated and the standing notices.
+    static void parseInformation(const AMF3::amf_object_handle& value, InformationArray* notices);
+
+    // --- ranking and seal calls (AmfLoaderRanking.cpp) ---------------------------------------------------
+    // All send and count counter 0 and show the busy indicator; the ranking id is the event's id as text.
+    // The list kind is 1 (top), 2 (around the player) or 3 (friends); the page is sent only when it is not
+    // 0. Replies: RankingListData, RankingPointData, RankingPointRewardListData, RankingRewardListData and
+    // UnlockSealsResult (nothing is stored in the hub).
+    void requestGetRankingList(CCObject* target, SEL_CallFuncO callback, const std::string& rankingId, int listKind,
+                               int page);
+    void endRequestGetRankingList(AmfRequest* request);
+    void requestGetRankingPoint(CCObject* target, SEL_CallFuncO callback, const std::string& rankingId);
+    void endRequestGetRankingPoint(AmfRequest* request);
+    void requestGetRankingPointRewardList(CCObject* target, SEL_CallFuncO callback, const std::string& rankingId);
+    void endRequestGetRankingPointRewardList(AmfRequest* request);
+    void requestGetRankingRewardList(CCObject* target, SEL_CallFuncO callback, const std::string& rankingId);
+    void endRequestGetRankingRewardList(AmfRequest* request);
+    void requestUnlockSpecialQuestSeal(CCObject* target, SEL_CallFuncO callback, const std::string& sealId);
+    void endRequestUnlockSpecialQuestSeal(AmfRequest* request);
+    // Another player from one reply object (dotted member names matched whole), with the leader youkai
+    // always set; currentTime is the reply's server time, kept for the record's elapsed-time texts.
+    static FriendInfo* parseFriend(const AMF3::amf_object_handle& value, double currentTime, bool isFriend);
+
     // --- gacha calls (AmfLoaderGacha.cpp) ----------------------------------------------------------------
     // The material summon (counter 11; the five amounts as decimal text), the gem summons of one and ten
     // pulls (8 and 9; "0" or "1", then the campaign id when not empty), the collaboration summon (its own
@@ -379,6 +427,8 @@ public:
     // succeeded (10000, 10001 or 10002), else with the first failing reply, or NULL when a step got no
     // reply. Each run keeps its own state, so two runs at once never mix their steps.
     void requestAllUserData(CCObject* target, SEL_CallFuncO callback);
+    // The home screen's notices, banner texts and notice picture, the same way.
+    void requestAllInformationData(CCObject* target, SEL_CallFuncO callback);
 
     // --- state for the per-frame update -----------------------------------------------------------------
     unsigned int getQueueCount() const;

@@ -6,10 +6,13 @@
 
 #include "AmfLoader.h"
 
+#include "BannerInformationDict.h"
 #include "BookList.h"
 #include "CampaignInfo.h"
 #include "ErrandDataArray.h"
 #include "GameManager.h"
+#include "Information2Top.h"
+#include "InformationArray.h"
 #include "InvitationInformation.h"
 #include "MyBondDictionary.h"
 #include "MyCharacterDictionary.h"
@@ -78,6 +81,15 @@ const std::vector<ChainStep>& allUserDataSteps() {
     return steps;
 }
 
+const std::vector<ChainStep>& allInformationDataSteps() {
+    static const std::vector<ChainStep> steps = {
+        {plain<&AmfLoader::requestGetInformation>, keepInHub<InformationArray, &GameManager::setInformationArray>},
+        {plain<&AmfLoader::requestGetBannerInformation>, keepInHub<BannerInformationDict, &GameManager::setBannerInfoDict>},
+        {plain<&AmfLoader::requestGetInformation2Top>, keepInHub<Information2Top, &GameManager::setInformation2Top>},
+    };
+    return steps;
+}
+
 bool accepted(const ServerObject* reply) {
     const int status = reply->getStatus();
     return status == ServerObject::kStatusCodeSuccess || status == ServerObject::kStatusCodeUnchanged ||
@@ -123,4 +135,8 @@ private:
 
 void AmfLoader::requestAllUserData(CCObject* target, SEL_CallFuncO callback) {
     ChainRun::create(allUserDataSteps(), target, callback)->start();
+}
+
+void AmfLoader::requestAllInformationData(CCObject* target, SEL_CallFuncO callback) {
+    ChainRun::create(allInformationDataSteps(), target, callback)->start();
 }

@@ -1,13 +1,16 @@
 // The calls that change or report the player's wallet and limits: gem and item purchases, the month's
-// purchase total, stamina refill, box and friend-list expansion, the player status, the owned items and
-// the residence's level-up; and the two readers other replies reuse (the player record, owned items).
+// purchase total, stamina refill, box and friend-list expansion, the player status, the owned items, the
+// residence's level-up, the residence cat's pick-up and the item exchange; and the two readers other
+// replies reuse (the player record, owned items).
 
 #include "AmfLoader.h"
 
 #include "CCArray.h"
 #include "GameManager.h"
 #include "MyItem.h"
+#include "MyExchangeInfo.h"
 #include "MyItemArray.h"
+#include "PickupMaterials.h"
 #include "PlayerInfo.h"
 #include "ServerObject.h"
 #include "UserInfo.h"
@@ -157,4 +160,39 @@ void AmfLoader::requestGetMyItem(CCObject* target, SEL_CallFuncO callback) {
 
 void AmfLoader::endRequestGetMyItem(AmfRequest* request) {
     request->callBack(readFields<MyItemArray>(request, MyItemArray::replyFields()));
+}
+
+// --- the residence cat's pick-up and the item exchange -----------------------------------------------------
+
+void AmfLoader::requestPickupMaterial(CCObject* target, SEL_CallFuncO callback) {
+    send({.method = "PlayerService.bakenekoPickupMaterial",
+          .end = &AmfLoader::endRequestPickupMaterial,
+          .commonArguments = true,
+          .busy = true},
+         target, callback);
+}
+
+void AmfLoader::endRequestPickupMaterial(AmfRequest* request) {
+    request->callBack(readFields<PickupMaterials>(request, PickupMaterials::replyFields()));
+}
+
+void AmfLoader::requestExchangeItem(CCObject* target, SEL_CallFuncO callback, const std::string& exchangeId,
+                                    const std::vector<std::string>& ids) {
+    argument given;
+    given.setArg(ids);
+    send({.method = "ExchangeService.exchangeItem",
+          .end = &AmfLoader::endRequesExchangeItem,
+          .commonArguments = true,
+          .busy = true,
+          .countKey = kRequestCountKeyExchange},
+         target, callback, {text(exchangeId), given});
+}
+
+void AmfLoader::endRequesExchangeItem(AmfRequest* request) {
+    request->callBack(readReply<MyExchangeInfo>(request, [](MyExchangeInfo* trade, const AMF3::amf_object_handle& value) {
+        lvreply::fill(trade, value, MyExchangeInfo::replyFields());
+        lvreply::forEachPresent(lvreply::member(value, "mst_exchange"), [trade](const AMF3::amf_object_handle& offer) {
+            lvreply::fill(trade, offer, MyExchangeInfo::exchangeReplyFields());
+        });
+    }));
 }

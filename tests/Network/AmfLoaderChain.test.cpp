@@ -4,10 +4,13 @@
 
 #include "AmfFixtures.h"
 #include "AmfLoader.h"
+#include "BannerInformationDict.h"
 #include "BookList.h"
 #include "CallbackRecorder.h"
 #include "ErrandDataArray.h"
 #include "GameManager.h"
+#include "Information2Top.h"
+#include "InformationArray.h"
 #include "LoopbackGateway.h"
 #include "MyItemArray.h"
 #include "MyNormalGachaLogs.h"
@@ -128,4 +131,81 @@ TEST_F(ChainCalls, twoRunsAtOnceEachGoThroughEveryStepAndCallTheirOwnCallerOnce)
     EXPECT_NE(nullptr, receiver->as<MyItemArray>());
     EXPECT_NE(nullptr, other->as<MyItemArray>());
     for (const std::string& step : kSteps) EXPECT_EQ(2u, env.gateway().callsTo(step).size()) << step;
+}
+
+namespace {
+
+const std::vector<std::string> kInformationSteps = {
+    "InformationService.getInformation2",
+    "InformationService.getBannerInformation",
+    "InformationService.getInformation2Top",
+};
+
+class InformationChain : public ChainCalls {
+protected:
+    void SetUp() override {
+        ChainCalls::SetUp();
+        GameManager* hub = GameManager::sharedGameManager();
+        hub->setInformationArray(nullptr);
+        hub->setBannerInfoDict(nullptr);
+        hub->setInformation2Top(nullptr);
+        env.gateway().onJson("InformationService.getInformation2",
+                             R"({"code":10000,"value":{"mst_information2":[{"id":"1","name":"公告"}]}})");
+        env.gateway().onJson("InformationService.getBannerInformation",
+                             R"({"code":10002,"value":{"12":{"information2_body_text":"祭典"}}})");
+        env.gateway().onJson("InformationService.getInformation2Top", R"({"code":10000,"value":4})");
+    }
+};
+
+}  // namespace
+
+TEST_F(InformationChain, theNoticesTheBannersAndTheTopPictureAreFetchedInOrderAndKeptInTheHub) {
+    GameManager* hub = GameManager::sharedGameManager();
+    env.loader()->requestAllInformationData(receiver.get(), cb());
+    ASSERT_TRUE(done(receiver.get()));
+    EXPECT_EQ(kInformationSteps, targets());
+    ASSERT_NE(nullptr, receiver->as<Information2Top>());
+    EXPECT_EQ(receiver->as<Information2Top>(), hub->getInformation2Top());
+    EXPECT_EQ(4, hub->getInformation2Top()->getimage_id());
+    ASSERT_NE(nullptr, hub->getInformationArray());
+    EXPECT_EQ(1u, hub->getInformationArray()->getInformations()->count());
+    ASSERT_NE(nullptr, hub->getBannerInfoDict()) << "10002 counts as success";
+    EXPECT_NE(nullptr, hub->getBannerInfoDict()->getInfoById("12"));
+}
+
+TEST_F(InformationChain, aRefusedBannerStepEndsTheChainAndTheNextRunStartsAgainAtTheNotices) {
+    GameManager* hub = GameManager::sharedGameManager();
+    env.gateway().onJson("InformationService.getBannerInformation", R"({"code":30000})");
+    env.loader()->requestAllInformationData(receiver.get(), cb());
+    ASSERT_TRUE(done(receiver.get()));
+    ASSERT_NE(nullptr, receiver->as<BannerInformationDict>());
+    EXPECT_EQ(ServerObject::kStatusCodeError, receiver->as<BannerInformationDict>()->getStatus());
+    EXPECT_EQ(std::vector<std::string>(kInformationSteps.begin(), kInformationSteps.begin() + 2), targets());
+    EXPECT_NE(nullptr, hub->getInformationArray()) << "the step before the refusal is kept";
+    EXPECT_EQ(nullptr, hub->getBannerInfoDict());
+    EXPECT_EQ(nullptr, hub->getInformation2Top());
+
+    env.gateway().clearCalls();
+    env.gateway().inject("InformationService.getInformation2Top", {GatewayFault::Http500, -1});
+    env.gateway().onJson("InformationService.getBannerInformation", R"({"code":10000,"value":{}})");
+    CCRefPtr<Receiver> again = Receiver::create();
+    env.loader()->requestAllInformationData(again.get(), cb());
+    ASSERT_TRUE(done(again.get()));
+    EXPECT_EQ(kInformationSteps[0], targets().at(0));
+    EXPECT_EQ(nullptr, again->reply.get()) << "a step without a reply ends the chain with NULL";
+    EXPECT_EQ(1, receiver->calls);
+}
+
+TEST_F(InformationChain, anInformationRunAndAUserDataRunAtOnceKeepTheirOwnSteps) {
+    CCRefPtr<Receiver> other = Receiver::create();
+    env.loader()->requestAllInformationData(receiver.get(), cb());
+    env.loader()->requestAllUserData(other.get(), cb());
+    ASSERT_TRUE(env.framesUntil([&] { return receiver->calls >= 1 && other->calls >= 1; }));
+    for (int i = 0; i < 10; ++i) env.frame();
+    EXPECT_EQ(1, receiver->calls);
+    EXPECT_EQ(1, other->calls);
+    EXPECT_NE(nullptr, receiver->as<Information2Top>());
+    EXPECT_NE(nullptr, other->as<MyItemArray>());
+    for (const std::string& step : kInformationSteps) EXPECT_EQ(1u, env.gateway().callsTo(step).size()) << step;
+    for (const std::string& step : kSteps) EXPECT_EQ(1u, env.gateway().callsTo(step).size()) << step;
 }

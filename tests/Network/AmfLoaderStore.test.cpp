@@ -12,7 +12,10 @@
 #include "GameManager.h"
 #include "LoopbackGateway.h"
 #include "MyItem.h"
+#include "MyCharacter.h"
+#include "MyExchangeInfo.h"
 #include "MyItemArray.h"
+#include "PickupMaterials.h"
 #include "PlayerInfo.h"
 #include "ServerApiEnvironment.h"
 #include "ServerCallTest.h"
@@ -199,4 +202,87 @@ TEST_F(StoreCalls, theOwnedItemsAreTheReplysListAndNoReplyGivesNull) {
     loader()->requestGetMyItem(receiver.get(), cb());
     ASSERT_TRUE(replied(3));
     EXPECT_EQ(nullptr, receiver->reply.get());
+}
+
+namespace {
+
+class PickupAndExchangeCalls : public lvtest::ServerCallTest {};
+
+}  // namespace
+
+TEST_F(PickupAndExchangeCalls, thePickUpSendsCounterZeroAndTheExchangeItsOwnCounterAndTheIdsAsOneList) {
+    Receiver* r = receiver.get();
+    expectCall({"PlayerService.bakenekoPickupMaterial", [&] { loader()->requestPickupMaterial(r, cb()); }, {}, 0, 0, true});
+    expectCall({"ExchangeService.exchangeItem", [&] { loader()->requestExchangeItem(r, cb(), "6", {"11", "12"}); },
+                {"6", "[11,12]"}, 14, 14, true});
+}
+
+TEST_F(PickupAndExchangeCalls, thePickUpReadsTheAmountsFromThePlayerAndTheNextTimeFromTheValue) {
+    auto* picked = answer<PickupMaterials>("PlayerService.bakenekoPickupMaterial", R"({"code":10000,"value":{
+        "player":{"material_wood":130,"d_material_wood":10,"material_fire":"85","d_material_fire":5,"d_material_water":0,
+                  "next_pickup_time":1},
+        "next_pickup_time":1711947600.5}})",
+                                           [&] { loader()->requestPickupMaterial(receiver.get(), cb()); });
+    ASSERT_NE(nullptr, picked);
+    EXPECT_EQ(130, picked->getMaterialCount(kAttributeWood));
+    EXPECT_EQ(10, picked->getDropMaterialCount(kAttributeWood));
+    EXPECT_EQ(85, picked->getmaterial_fire());
+    EXPECT_EQ(5, picked->getd_material_fire());
+    EXPECT_EQ(0, picked->getmaterial_water());
+    EXPECT_DOUBLE_EQ(1711947600.5, picked->getnext_pickup_time()) << "the value's time, not the player's";
+
+    env.gateway().inject("PlayerService.bakenekoPickupMaterial", {GatewayFault::Http500, -1});
+    const int before = receiver->calls;
+    loader()->requestPickupMaterial(receiver.get(), cb());
+    ASSERT_TRUE(replied(before + 1));
+    EXPECT_EQ(nullptr, receiver->reply.get());
+}
+
+TEST_F(PickupAndExchangeCalls, anExchangeReadsTheWalletTheOfferAndWhatWasAddedAndRemoved) {
+    CCRefPtr<PlayerInfo> held = PlayerInfo::create();
+    held->setMoney(9000);
+    held->setMaterialEarth(33);
+    env.user()->setPlayerInfo(held);
+    auto* trade = answer<MyExchangeInfo>("ExchangeService.exchangeItem", R"({"code":10000,"value":{
+        "player":{"money":"8000","material_wood":1,"material_fire":2,"material_metal":4,"material_water":5,
+                  "material_high_wood":6,"material_high_fire":7,"material_high_earth":8,"material_high_metal":9,
+                  "material_high_water":10,"material_high_unattribute":11},
+        "mst_exchange":[{"mst_exchange_id":5,"count":1},null,{"mst_exchange_id":"6","count":"2"}],
+        "character_data_add":{"77":{"id":"77","mst_character_id":"1301","level":1}},
+        "character_data_remove":{"11":{"id":"11"},"12":{"id":"12"}},
+        "item_data_add":{"a":{"mst_item_id":601,"item_num":1}},
+        "item_data_remove":{"501":3},
+        "presentbox":1}})",
+                                         [&] { loader()->requestExchangeItem(receiver.get(), cb(), "6", {"11", "12"}); });
+    ASSERT_NE(nullptr, trade);
+    EXPECT_EQ(8000, trade->getMoney());
+    EXPECT_EQ(1, trade->getMaterialWood());
+    EXPECT_EQ(33, trade->getMaterialEarth()) << "a material the reply lacks keeps the player's amount";
+    EXPECT_EQ(11, trade->getMaterialHighUnattribute());
+    EXPECT_EQ(10, trade->getMaterialHighWater());
+    EXPECT_EQ("6", trade->getExchangeID()) << "the last offer wins";
+    EXPECT_EQ(2, trade->getExchangeCount());
+    ASSERT_NE(nullptr, trade->getCharacterDicAdd());
+    auto* added = dynamic_cast<MyCharacter*>(trade->getCharacterDicAdd()->objectForKey("77"));
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ("1301", added->getCharacterId());
+    EXPECT_EQ(2u, trade->getCharacterDicRemove()->count());
+    auto* gained = dynamic_cast<MyItem*>(trade->getItemDicAdd()->objectForKey("a"));
+    ASSERT_NE(nullptr, gained);
+    EXPECT_EQ("601", gained->getmst_item_id());
+    auto* spent = dynamic_cast<MyItem*>(trade->getItemDicRemove()->objectForKey("501"));
+    ASSERT_NE(nullptr, spent);
+    EXPECT_EQ("501", spent->getmst_item_id()) << "a removed item's id is its member name";
+    EXPECT_EQ(3, spent->getitem_num());
+    EXPECT_EQ(1, trade->getPresentbox());
+
+    // Refused: the trade keeps the wallet as it was and the exchange counter still counts.
+    const int counter = AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyExchange);
+    trade = answer<MyExchangeInfo>("ExchangeService.exchangeItem", R"({"code":30000})",
+                                   [&] { loader()->requestExchangeItem(receiver.get(), cb(), "6", {}); });
+    ASSERT_NE(nullptr, trade);
+    EXPECT_EQ(ServerObject::kStatusCodeError, trade->getStatus());
+    EXPECT_EQ(9000, trade->getMoney());
+    EXPECT_EQ(nullptr, trade->getCharacterDicAdd());
+    EXPECT_EQ(counter + 1, AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyExchange));
 }

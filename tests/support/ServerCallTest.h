@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "AmfFixtures.h"
 #include "AmfLoader.h"
 #include "CallbackRecorder.h"
+#include "GameManager.h"
 #include "LoopbackGateway.h"
 #include "ServerApiEnvironment.h"
 
@@ -61,6 +64,47 @@ protected:
             out.push_back(joined + "]");
         }
         return out;
+    }
+
+    // One call of a family: its remote name, how to make it, its own arguments (as ownArguments reads
+    // them), the counter it sends and the one its reply counts up, and whether it shows the busy
+    // indicator.
+    struct CallCase {
+        const char* method;
+        std::function<void()> request;
+        std::vector<std::string> own;
+        int sent = 0;
+        int counted = 0;
+        bool busy = false;
+    };
+    // Makes the call with its reply held back a little and checks what it sent (the five common arguments
+    // with the counter's value, then its own), the indicator, that the caller got a reply and that the
+    // reply counted up its counter and no other.
+    void expectCall(const CallCase& c) {
+        SCOPED_TRACE(c.method);
+        AmfLoader::saveSeqCount(c.sent, 40 + c.sent);
+        AmfLoader::saveSeqCount(c.counted, 40 + c.counted);
+        env.gateway().clearCalls();
+        env.gateway().inject(c.method, {lvgateway::GatewayFault::Delay, 1, std::chrono::milliseconds(300)});
+        const int before = receiver->calls;
+        c.request();
+        for (int i = 0; i < 5; ++i) env.frame(0.25f);
+        EXPECT_EQ(c.busy, loader()->isIndicatorShown());
+        ASSERT_TRUE(replied(before + 1));
+        EXPECT_NE(nullptr, receiver->reply.get());
+        auto calls = env.gateway().callsTo(c.method);
+        ASSERT_EQ(1u, calls.size());
+        GameManager* gm = GameManager::sharedGameManager();
+        const std::vector<std::string> common = {"p1", "s1", std::to_string(gm->getAppVersion()),
+                                                 std::to_string(gm->getResVersion()), std::to_string(40 + c.sent)};
+        std::vector<std::string> sentCommon = argumentTexts(calls[0]);
+        sentCommon.resize(std::min<std::size_t>(sentCommon.size(), 5));
+        EXPECT_EQ(common, sentCommon);
+        EXPECT_EQ(c.own, ownArguments(calls[0]));
+        EXPECT_EQ(41 + c.counted, AmfLoader::getSeqCount(c.counted));
+        if (c.sent != c.counted) {
+            EXPECT_EQ(40 + c.sent, AmfLoader::getSeqCount(c.sent)) << "the sent counter stays";
+        }
     }
 
     lvgateway::ServerApiEnvironment env;

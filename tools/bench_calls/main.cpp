@@ -1,17 +1,39 @@
 // A player's whole data as one reply (the profile and a youkai box of N owned youkai in the server's
 // own key shape), wrapped in the remoting envelope: decoding it, and filling the records from the
 // decoded tree, measured apart at 100, 500 and 2,000 youkai so that growth can be read off.
+//
+// The asset download: 200 files of 50 KB from the loopback gateway, fetched by requestAsset on four
+// threads and, side by side, by curl run as a child process with four parallel transfers posting the
+// same request bodies. Compare the two bytes_per_second figures.
 
+#include "AmfClient.h"
 #include "AmfFixtures.h"
+#include "AmfLoader.h"
 #include "AmfPacket.h"
 #include "CCAutoreleasePool.h"
 #include "MyCharacterDictionary.h"
 #include "PlayerInfo.h"
 #include "ReplyFields.h"
+#include "ServerApiEnvironment.h"
+#include "UserInfo.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -71,6 +93,170 @@ void BM_FillRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_FillRecords)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+constexpr int kAssetFiles = 200;
+constexpr std::size_t kAssetBytes = 50 * 1024;
+constexpr int kAssetThreads = 4;
+constexpr int kAssetVersion = 3;
+
+constexpr const char* kAssetPrefix = "flash/a";
+
+std::string assetPath(int i) {
+    char path[32];
+    std::snprintf(path, sizeof path, "%s%03d.bin", kAssetPrefix, i);
+    return path;
+}
+
+// The gateway answering every file with its own 50 KB, and the curl configuration that asks for them.
+class AssetServer {
+public:
+    AssetServer() {
+        for (int i = 0; i < kAssetFiles; ++i) {
+            AMF3::amf_object_handle reply = lvgateway::amf(R"({"code":10000})");
+            AMF3::amf_object_handle file = AMF3::amf_object::Alloc();
+            file->type = AMF3::DataType::ByteArray;
+            file->name = "value";
+            file->bytes.assign(kAssetBytes, static_cast<uint8_t>(i));
+            reply->add_child(file);
+            m_replies.push_back(reply);
+        }
+        m_env.gateway().on("ResourceService.getFile", [this](const lvgateway::GatewayCall& call) {
+            const std::string path = call.arg(2);
+            const std::size_t prefix = std::strlen(kAssetPrefix);
+            const int i = path.compare(0, prefix, kAssetPrefix) == 0 ? std::atoi(path.c_str() + prefix) : -1;
+            return i >= 0 && i < kAssetFiles ? lvgateway::GatewayReply(m_replies[i]) : lvgateway::GatewayReply();
+        });
+        m_env.loader();  // the transport, and the settings the download threads start from
+        writeCurlConfig();
+    }
+
+    lvgateway::ServerApiEnvironment& env() { return m_env; }
+    const std::string& curlConfig() const { return m_config; }
+    const std::string& curlOutput() const { return m_output; }
+
+private:
+    // One section per file: the same body requestAsset posts, the same headers, the body thrown away
+    // and its size written out so that the run can be checked.
+    void writeCurlConfig() {
+        const std::string url = m_env.gateway().baseUrl() + AmfClient::kGatewayPath;
+        m_config = m_env.folder() + "/assets.curl";
+        m_output = m_env.folder() + "/assets.sizes";
+        std::ofstream config(m_config);
+        for (int i = 0; i < kAssetFiles; ++i) {
+            std::vector<argument> arguments(4);
+            arguments[0].setArg(m_env.user()->getPlayerId());
+            arguments[1].setArg(m_env.user()->getSession());
+            arguments[2].setArg(assetPath(i));
+            arguments[3].setArg(std::to_string(kAssetVersion));
+            const std::vector<uint8_t> body = AmfClient::GetAmf3Packet("ResourceService.getFile", "/1", arguments);
+            const std::string bodyFile = m_env.folder() + "/request" + std::to_string(i) + ".amf";
+            std::ofstream(bodyFile, std::ios::binary).write(reinterpret_cast<const char*>(body.data()),
+                                                            static_cast<std::streamsize>(body.size()));
+            config << (i ? "next\n" : "") << "url = \"" << url << "\"\n"
+                   << "header = \"" << AmfClient::kContentTypeHeader << "\"\n"
+                   << "user-agent = \"" << AmfClient::kUserAgent << "\"\n"
+                   << "data-binary = \"@" << bodyFile << "\"\n"
+                   << "output = \"/dev/null\"\n"
+                   << "write-out = \"%{size_download}\\n\"\n"
+                   << "fail\n"
+                   << "silent\n";
+        }
+    }
+
+    lvgateway::ServerApiEnvironment m_env;
+    std::vector<AMF3::amf_object_handle> m_replies;
+    std::string m_config;
+    std::string m_output;
+};
+
+std::unique_ptr<AssetServer> g_assets;
+
+AssetServer& assets() {
+    if (!g_assets) g_assets = std::make_unique<AssetServer>();
+    return *g_assets;
+}
+
+void BM_AssetDownload_requestAsset(benchmark::State& state) {
+    AssetServer& server = assets();
+    for (auto _ : state) {
+        std::atomic<int> next{0};
+        std::atomic<std::size_t> received{0};
+        std::atomic<int> failed{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kAssetThreads; ++t)
+            threads.emplace_back([&] {
+                for (int i = next++; i < kAssetFiles; i = next++) {
+                    AMF3::amf_object_handle file = AmfLoader::requestAsset(assetPath(i), kAssetVersion);
+                    if (file.isnull() || file->bytes.size() != kAssetBytes)
+                        ++failed;
+                    else
+                        received += file->bytes.size();
+                }
+            });
+        for (std::thread& t : threads) t.join();
+        state.PauseTiming();
+        server.env().gateway().clearCalls();
+        state.ResumeTiming();
+        if (failed) {
+            state.SkipWithError("a file did not arrive");
+            return;
+        }
+        benchmark::DoNotOptimize(received.load());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kAssetFiles * kAssetBytes);
+}
+BENCHMARK(BM_AssetDownload_requestAsset)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// curl's exit status, or -1 when it could not be started.
+int runCurl(const AssetServer& server) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, server.curlOutput().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> words = {"curl", "--parallel", "--parallel-max", std::to_string(kAssetThreads),
+                                      "--silent", "--show-error", "--config", server.curlConfig()};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, "curl", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The bytes curl says it downloaded, from its write-out lines.
+std::size_t curlBytes(const AssetServer& server) {
+    std::ifstream sizes(server.curlOutput());
+    std::size_t total = 0, n = 0;
+    while (sizes >> n) total += n;
+    return total;
+}
+
+void BM_AssetDownload_curl(benchmark::State& state) {
+    AssetServer& server = assets();
+    for (auto _ : state) {
+        const int rc = runCurl(server);
+        state.PauseTiming();
+        server.env().gateway().clearCalls();
+        const std::size_t bytes = curlBytes(server);
+        state.ResumeTiming();
+        if (rc != 0 || bytes < kAssetFiles * kAssetBytes) {
+            state.SkipWithError(rc == -1 ? "curl could not be run" : "curl did not fetch every file");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kAssetFiles * kAssetBytes);
+}
+BENCHMARK(BM_AssetDownload_curl)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    g_assets.reset();
+    benchmark::Shutdown();
+    return 0;
+}

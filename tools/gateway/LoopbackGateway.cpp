@@ -104,6 +104,9 @@ void LoopbackGateway::start(bool tls, const TlsFiles& files) {
         state->server = std::make_unique<httplib::Server>();
     }
     httplib::Server& server = *state->server;
+    // A reply goes out as a header write and a body write; with Nagle's algorithm the body would wait for
+    // the client's delayed acknowledgement of the headers on every reused connection.
+    server.set_tcp_nodelay(true);
 
     server.Get(R"(.*)", [state](const httplib::Request& req, httplib::Response& res) {
         state->record(describe(req));

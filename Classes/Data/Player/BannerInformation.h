@@ -3,6 +3,7 @@
 
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 #define LV_BANNER_INFORMATION_FIELDS(FIELD, INHERITED) FIELD(information2_body_text, String)
 
@@ -11,6 +12,7 @@ public:
     CREATE_FUNC(BannerInformation)
     virtual bool init() { return true; }
     LV_RECORD_FIELDS(LV_BANNER_INFORMATION_FIELDS)
+    LV_RECORD_REPLY_OF_FIELDS(BannerInformation, replyFields, LV_BANNER_INFORMATION_FIELDS)
 
 protected:
     BannerInformation() = default;

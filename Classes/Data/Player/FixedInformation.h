@@ -4,6 +4,7 @@
 
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 #define LV_FIXED_INFORMATION_FIELDS(FIELD, INHERITED) \
     FIELD(id, String)                                 \
@@ -18,6 +19,10 @@ public:
     CREATE_FUNC(FixedInformation)
     virtual bool init() { return true; }
     LV_RECORD_FIELDS(LV_FIXED_INFORMATION_FIELDS)
+    // A standing notice comes without its id and picture.
+#define LV_FIXED_INFORMATION_REPLY(KEY, READ, WITHIN) \
+    KEY(name, "name") KEY(body_text, "body_text") KEY(visible, "visible") KEY(update_datetime, "update_datetime")
+    LV_RECORD_REPLY(FixedInformation, replyFields, LV_FIXED_INFORMATION_REPLY)
 
     // "fixedinformation" + id: the key of the update time last read in "information.bin".
     std::string getSaveKey() const { return "fixedinformation" + m_id; }

@@ -4,6 +4,7 @@
 
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 #define LV_INFORMATION_FIELDS(FIELD, INHERITED) \
     FIELD(id, String)                           \
@@ -17,6 +18,7 @@ public:
     CREATE_FUNC(Information)
     virtual bool init() { return true; }
     LV_RECORD_FIELDS(LV_INFORMATION_FIELDS)
+    LV_RECORD_REPLY_OF_FIELDS(Information, replyFields, LV_INFORMATION_FIELDS)
 
     // "yyyy/mm/dd" of start_datetime at the server's zone.
     std::string getStartDateText() const;

@@ -8,6 +8,7 @@
 #include "FixedInformation.h"
 #include "Information.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 #define LV_INFORMATION_ARRAY_FIELDS(FIELD, INHERITED) \
@@ -19,6 +20,10 @@ public:
     CREATE_FUNC(InformationArray)
     bool init() override { return true; }
     LV_RECORD_FIELDS(LV_INFORMATION_ARRAY_FIELDS)
+#define LV_INFORMATION_ARRAY_REPLY(KEY, READ, WITHIN)                      \
+    READ(Informations, Records<Information>, "mst_information2") \
+    READ(FixedInformations, Records<FixedInformation>, "mst_information2_fixed")
+    LV_RECORD_REPLY(InformationArray, replyFields, LV_INFORMATION_ARRAY_REPLY)
 
     static constexpr const char* kReadListKey = "informationArray";
     // The list of read notice ids in the marks, or null; whether an id is in such a list.

@@ -3,6 +3,7 @@
 
 #include "CCObject.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 
 #define LV_LOGIN_BONUS_ITEM_FIELDS(FIELD, INHERITED) \
     FIELD(Login_day, Int)                            \
@@ -15,6 +16,9 @@ public:
     CREATE_FUNC(LoginBonusItem)
     virtual bool init() { return true; }
     LV_RECORD_FIELDS(LV_LOGIN_BONUS_ITEM_FIELDS)
+#define LV_LOGIN_BONUS_ITEM_REPLY(KEY, READ, WITHIN) \
+    KEY(Login_day, "login_day") KEY(Obj_type, "obj_type") KEY(Obj_id, "obj_id") KEY(Description, "description")
+    LV_RECORD_REPLY(LoginBonusItem, replyFields, LV_LOGIN_BONUS_ITEM_REPLY)
 
     // The reward's icon (BundleInfos::getIconFile).
     std::string getIconFilePath() const;

@@ -4,6 +4,7 @@
 
 #include "InformationArray.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 #define LV_NEW_INFORMATION_FIELDS(FIELD, INHERITED) \
@@ -19,6 +20,8 @@ public:
     CREATE_FUNC(NewInformation)
     bool init() override { return true; }
     LV_RECORD_FIELDS(LV_NEW_INFORMATION_FIELDS)
+    // The notices under "information" are an InformationArray of their own (its replyFields()).
+    LV_RECORD_REPLY_OF_FIELDS(NewInformation, replyFields, LV_NEW_INFORMATION_FIELDS)
 
     // Seconds until the cat's material store is full: at the player's cat level, param1 × (param2 − 1)
     // seconds after next_pickup_time. 0 when it is full, and when the mansion table, the player, the

@@ -4,6 +4,7 @@
 
 #include "AttributeTypes.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 #define LV_PICKUP_MATERIALS_FIELDS(FIELD, INHERITED) \
@@ -24,6 +25,11 @@ public:
     CREATE_FUNC(PickupMaterials)
     bool init() override { return true; }
     LV_RECORD_FIELDS(LV_PICKUP_MATERIALS_FIELDS)
+    // The amounts are members of the value's "player", the next pick-up time of the value itself.
+#define LV_PICKUP_MATERIALS_REPLY(KEY, READ, WITHIN) \
+    WITHIN("player", playerReplyFields) KEY(next_pickup_time, "next_pickup_time")
+    LV_RECORD_REPLY_OF_FIELDS(PickupMaterials, playerReplyFields, LV_PICKUP_MATERIALS_FIELDS)
+    LV_RECORD_REPLY(PickupMaterials, replyFields, LV_PICKUP_MATERIALS_REPLY)
 
     // Attribute 1 to 5; 0 for any other kind.
     int getMaterialCount(AttributeTypes attribute) const {

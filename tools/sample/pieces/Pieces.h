@@ -181,6 +181,41 @@ inline constexpr const char* kCurrentPartyId = "1";
 inline constexpr const char* kItemId = "501";
 inline constexpr int kItemCount = 3;
 inline constexpr const char* kNormalQuestDetailId = "1101";
+
+// The home screen's news (ServerCallsInformation.cpp): a dated and a standing notice, the event banners'
+// texts, the notice picture, the badge counts, the login bonus, the ranking event, the seal unlock, the
+// residence cat's pick-up and an item exchange.
+void addInformation(SampleDeployment& deployment);
+
+inline constexpr const char* kNoticeId = "301";
+inline constexpr const char* kNoticeTitle = "春季活動開跑";
+inline constexpr const char* kFixedNoticeTitle = "遊戲規約";
+// Banner id and its page's body text.
+struct BannerText {
+    const char* id;
+    const char* text;
+};
+inline constexpr BannerText kBannerTexts[] = {{"1", "<p>春季妖怪祭典開催中</p>"}, {"2", "<p>限時召喚：櫻之妖狐</p>"}};
+inline constexpr int kTopImageId = 2;
+inline constexpr int kNewPresents = 1;
+inline constexpr int kMissionsToCollect = 1;
+inline constexpr int kLoginDay = 3;
+inline constexpr int kLoginSeriesDays = 7;
+inline constexpr int kTotalLoginDay = 45;
+inline constexpr int kNextTotalLoginDay = 50;
+inline constexpr const char* kRankingId = "1";
+// The ranked players on the list's first page: player id, name, points.
+struct RankedPlayer {
+    const char* playerId;
+    const char* name;
+    double points;
+};
+inline constexpr RankedPlayer kRanking[] = {
+    {"100000101", "阿天", 98000}, {"100000102", "小雪", 97500.5}, {account::kPlayerId, kPlayerName, 4321}};
+inline constexpr int kOwnRank = 3;
+inline constexpr const char* kSealId = "1";
+inline constexpr const char* kSealQuestDetailId = "2101";
+inline constexpr const char* kExchangeId = "1";
 }  // namespace servercalls
 
 }  // namespace sample

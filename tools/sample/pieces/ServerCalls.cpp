@@ -116,6 +116,7 @@ void add(SampleDeployment& d) {
     d.addReply("ErrandService.shortcutErrand", success("{\"player\":" + player() + "}"));
     d.addReply("ErrandService.finishErrand", success(errandSlot(1).substr(0, errandSlot(1).size() - 1) +
                                                      ",\"player\":" + player() + "}"));
+    addInformation(d);
 }
 
 }  // namespace sample::servercalls
