@@ -2,7 +2,9 @@
 // (and so filled) once. A frame is what the player's device does for it: the touch move, the scheduler,
 // and the director's drawing step (scroll, exposure check, pinned headers, visit and the GL commands);
 // the GPU's work (glFinish) is left out of the timing. Counters per steady frame: the time of that
-// frame logic, heap allocations (the replaced global operator new) and draw calls.
+// frame logic (wall clock, and the main thread's CPU time, which a loaded machine does not inflate),
+// split into the touch move (the scroll with the lists' exposure check) and the director's frame; heap
+// allocations (the replaced global operator new); draw calls.
 //
 //   BM_GridOfFacePlates/N  a TouchBoxListLayer of N face plates of the shared parts animation, four to a
 //                          row, a partition header every 100, filled lazily as they come into view
@@ -31,12 +33,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 constexpr float kWidth = 640, kHeight = 1096, kFrame = 1.0f / 30;
 // The finger's speed at steady scroll, and while every row is first shown.
@@ -106,7 +115,7 @@ public:
         }
         const float span = std::min(range / 2, 1500.f);
         float direction = 1, swept = 0;
-        double logicMs = 0;
+        double logicMs = 0, touchCpuMs = 0, frameCpuMs = 0;
         unsigned long allocations = 0;
         long frames = 0;
         unsigned int drawCalls = 0, maxDrawCalls = 0;
@@ -118,10 +127,15 @@ public:
                 }
                 lvalloc::startCountingAllocations();
                 const auto t0 = std::chrono::steady_clock::now();
+                const double c0 = threadCpuMs();
                 moveBy(direction * kSteadyStep);
+                const double c1 = threadCpuMs();
                 director->mainLoop(kFrame);
+                const double c2 = threadCpuMs();
                 const auto t1 = std::chrono::steady_clock::now();
                 allocations += lvalloc::stopCountingAllocations();
+                touchCpuMs += c1 - c0;
+                frameCpuMs += c2 - c1;
                 glFinish();
                 swept += kSteadyStep;
                 logicMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -131,7 +145,11 @@ public:
             }
         }
         director->touchesEnded(1, fingerX, kHeight - y);
-        state.counters["logic_ms_per_frame"] = frames ? logicMs / static_cast<double>(frames) : 0;
+        const double n = frames ? static_cast<double>(frames) : 1;
+        state.counters["logic_ms_per_frame"] = logicMs / n;
+        state.counters["logic_cpu_ms_per_frame"] = (touchCpuMs + frameCpuMs) / n;
+        state.counters["touch_cpu_ms_per_frame"] = touchCpuMs / n;
+        state.counters["frame_cpu_ms_per_frame"] = frameCpuMs / n;
         state.counters["allocs_per_steady_frame"] =
             frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
         state.counters["draw_calls_per_frame"] = drawCalls;
