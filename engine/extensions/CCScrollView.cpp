@@ -259,11 +259,15 @@ void CCScrollView::ccTouchEnded(CCTouch* touch, CCEvent* event) {
     if (touch != m_pTouch) return;
     m_pTouch = nullptr;
     m_bDragging = false;
-    if (m_bTouchMoved) {
-        m_bDecelerating = true;
-        schedule(schedule_selector(CCScrollView::deceleratingScrollView));
-    }
+    const bool moved = m_bTouchMoved;
     m_bTouchMoved = false;
+    if (!moved) return;
+    if (!m_bGlidesAfterDrag) {
+        relocateContainer(true);
+        return;
+    }
+    m_bDecelerating = true;
+    schedule(schedule_selector(CCScrollView::deceleratingScrollView));
 }
 
 void CCScrollView::ccTouchCancelled(CCTouch* touch, CCEvent* event) {
@@ -295,17 +299,7 @@ void CCScrollView::visit() {
         return;
     }
     CCEGLView* glView = CCEGLView::sharedOpenGLView();
-    m_bScissorWasEnabled = glView->isScissorEnabled();
-    m_tParentScissor = glView->getScissorRect();
-    CCRect clip = getViewRect();
-    if (m_bScissorWasEnabled) clip = clip.intersection(m_tParentScissor);
-    glView->setScissorInPoints(clip.origin.x, clip.origin.y, clip.size.width, clip.size.height);
-    glView->setScissorEnabled(true);
+    glView->pushScissor(getViewRect());
     CCLayer::visit();
-    if (m_bScissorWasEnabled) {
-        glView->setScissorInPoints(m_tParentScissor.origin.x, m_tParentScissor.origin.y,
-                                   m_tParentScissor.size.width, m_tParentScissor.size.height);
-    } else {
-        glView->setScissorEnabled(false);
-    }
+    glView->popScissor();
 }

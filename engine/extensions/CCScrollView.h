@@ -13,10 +13,11 @@
 // delegate's deceleration rate, until the step is under one point, the container stops moving or it is
 // more than a fifth of the view past an edge; then relocateContainer(true) brings it back into range
 // (animated), and when it has arrived the delegate hears scrollViewEndScroll. A cancelled drag relocates
-// without the glide.
+// without the glide. A view told not to glide (a paged view, which decides where to go from how the
+// finger left) relocates as soon as the drag ends, with the last move still its scroll distance.
 //
-// Drawing: with clipping on, the view's rectangle is intersected with any scissor already in force while
-// the view and its children draw, and the previous scissor comes back afterwards.
+// Drawing: with clipping on, the view's rectangle is pushed on the GL view's scissor stack while the view
+// and its children draw (so it clips within any clip already in force), and popped afterwards.
 
 #include "CCLayer.h"
 #include "CCScrollViewDelegate.h"
@@ -61,6 +62,8 @@ public:
     bool isBounceable() const { return m_bBounceable; }
     void setClippingToBounds(bool clipping) { m_bClippingToBounds = clipping; }
     bool isClippingToBounds() const { return m_bClippingToBounds; }
+    void setGlidesAfterDrag(bool glides) { m_bGlidesAfterDrag = glides; }
+    bool glidesAfterDrag() const { return m_bGlidesAfterDrag; }
     void setDelegate(CCScrollViewDelegate* delegate) { m_pDelegate = delegate; }
     CCScrollViewDelegate* getDelegate() const { return m_pDelegate; }
 
@@ -108,6 +111,7 @@ protected:
     CCScrollViewDirection m_eDirection = CCScrollViewDirection::Both;
     bool m_bBounceable = true;
     bool m_bClippingToBounds = true;
+    bool m_bGlidesAfterDrag = true;
 
     CCTouch* m_pTouch = nullptr;  // the claimed touch; the dispatcher keeps it alive while it lasts
     bool m_bDragging = false;
@@ -121,8 +125,4 @@ protected:
     bool m_bEndScrollOnArrival = false;
     CCPoint m_tAnimationFrom, m_tAnimationTo;
     float m_fAnimationElapsed = 0, m_fAnimationDuration = 0;
-
-    // The scissor in force before this view's visit, restored after it.
-    bool m_bScissorWasEnabled = false;
-    CCRect m_tParentScissor;
 };

@@ -94,6 +94,29 @@ void CCEGLView::setScissorEnabled(bool enabled) {
     applyScissorEnabled();
 }
 
+void CCEGLView::pushScissor(const CCRect& rect) {
+    // Kept in frame pixels, so that popping gives back exactly what was in force, with no round trip
+    // through points.
+    m_scissorStack.push_back({m_obScissorPixels, m_bScissorEnabled});
+    CCRect clip = pointsToPixels(rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    if (m_bScissorEnabled) clip = clip.intersection(m_obScissorPixels);
+    m_obScissorPixels = clip;
+    applyScissor();
+    if (!m_bScissorEnabled) setScissorEnabled(true);
+}
+
+void CCEGLView::popScissor() {
+    if (m_scissorStack.empty()) {
+        CCLogError("CCEGLView", "popScissor: nothing pushed; scissor left as it is");
+        return;
+    }
+    const SavedScissor saved = m_scissorStack.back();
+    m_scissorStack.pop_back();
+    m_obScissorPixels = saved.pixels;
+    applyScissor();
+    if (!saved.enabled) setScissorEnabled(false);
+}
+
 CCRect CCEGLView::getScissorRect() const {
     const CCRect& p = m_obScissorPixels;
     return CCRect((p.origin.x - m_obViewPortRect.origin.x) / m_fScaleX,

@@ -12,6 +12,14 @@
 // set and read without one. Marking the context active applies the kept state.
 // Every change that reaches GL first draws the quads waiting in the batching renderer, which were
 // handed over under the viewport and scissor of before.
+//
+// Nested clipping: pushScissor narrows the scissor to a rectangle within whatever clip is in force
+// (the whole frame when the test is off) and popScissor puts back the scissor of before, enabled or not,
+// so a clipped area inside another ends only its own clip. Every clipping node draws through this one
+// stack; pushes and pops pair up within one node's visit.
+
+#include <cstddef>
+#include <vector>
 
 #include "CCGeometry.h"
 #include "CCObject.h"
@@ -56,6 +64,15 @@ public:
     CCRect getScissorRect() const;
     const CCRect& getScissorRectInPixels() const { return m_obScissorPixels; }
 
+    // Clips to the rectangle in design points intersected with the scissor in force, until the matching
+    // popScissor. A rectangle that misses the clip in force leaves nothing to draw into.
+    void pushScissor(const CCRect& rect);
+    // Restores the scissor (rectangle and on/off) of before the last push; logged and ignored when
+    // nothing is pushed.
+    void popScissor();
+    // Pushes not yet popped.
+    std::size_t getScissorDepth() const { return m_scissorStack.size(); }
+
     // Set by the drawing code while its GL context is current on this thread.
     void setGLContextActive(bool active);
     bool isGLContextActive() const { return m_bGLContextActive; }
@@ -78,6 +95,11 @@ private:
     CCRect m_obGLViewport;
     CCRect m_obScissorPixels;
     bool m_bScissorEnabled = false;
+    struct SavedScissor {
+        CCRect pixels;
+        bool enabled;
+    };
+    std::vector<SavedScissor> m_scissorStack;
     bool m_bGLContextActive = false;
     float m_fScaleX = 1, m_fScaleY = 1;
 };

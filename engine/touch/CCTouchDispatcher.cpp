@@ -128,11 +128,22 @@ void CCTouchDispatcher::touchBegan(CCTouch* touch) {
     }
 }
 
+CCTouchDispatcher::Snapshot::Snapshot(CCTouchDispatcher& d) : m_dispatcher(d) {
+    if (d.m_snapshotDepth == d.m_snapshots.size()) d.m_snapshots.emplace_back();
+    m_list = &d.m_snapshots[d.m_snapshotDepth++];
+    m_list->assign(d.m_handlers.begin(), d.m_handlers.end());
+}
+
+CCTouchDispatcher::Snapshot::~Snapshot() {
+    m_list->clear();  // lets go of the handlers, keeps the storage
+    --m_dispatcher.m_snapshotDepth;
+}
+
 void CCTouchDispatcher::deliverToClaimers(CCTouch* touch, Phase phase) {
     if (!touch) return;
     CCRefPtr<CCTouch> keepTouch(touch);
-    const std::vector<HandlerPtr> snapshot = m_handlers;
-    for (const HandlerPtr& h : snapshot) {
+    const Snapshot snapshot(*this);
+    for (const HandlerPtr& h : snapshot.handlers()) {
         if (h->removed || !h->claims(touch)) continue;
         CCRefPtr<CCObject> keep(h->object);
         switch (phase) {

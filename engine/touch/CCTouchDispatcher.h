@@ -12,6 +12,8 @@
 
 #include "CCObject.h"
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -58,7 +60,24 @@ private:
     void deliverToClaimers(CCTouch* touch, Phase phase);
     void detach(Handler& handler);
 
+    // The handlers as they stand, in storage kept from one dispatch to the next (one per nesting depth,
+    // as a handler may dispatch a touch itself), so that a steady drag allocates nothing.
+    class Snapshot {
+    public:
+        explicit Snapshot(CCTouchDispatcher& d);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        const std::vector<HandlerPtr>& handlers() const { return *m_list; }
+
+    private:
+        CCTouchDispatcher& m_dispatcher;
+        std::vector<HandlerPtr>* m_list;
+    };
+
     std::vector<HandlerPtr> m_handlers;
+    std::deque<std::vector<HandlerPtr>> m_snapshots;  // a deque: growing it leaves outer snapshots in place
+    std::size_t m_snapshotDepth = 0;
     unsigned long m_nextSequence = 0;
     bool m_bDispatchEvents = true;
 };

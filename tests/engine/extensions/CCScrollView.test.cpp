@@ -355,6 +355,32 @@ TEST_F(ScrollView, aSubclassReplacesTheRelocationThatEndsADrag) {
     EXPECT_EQ(0, static_cast<int>(snapping->getContentOffset().y) % 100);
 }
 
+TEST_F(ScrollView, aViewThatDoesNotGlideRelocatesAsTheDragEndsWithTheLastMoveAsItsDistance) {
+    CCLayer* other = CCLayer::create();
+    other->setContentSize(CCSize(300, 1000));
+    SnappingView* snapping = SnappingView::make(other);
+    ASSERT_TRUE(snapping);
+    snapping->setPosition(100, 300);
+    snapping->setDirection(CCScrollViewDirection::Vertical);
+    snapping->setTouchPriority(-200);
+    snapping->setGlidesAfterDrag(false);
+    scene->addChild(snapping);
+    snapping->setContentOffset(CCPoint(0, -800));
+    drag(250, 350, 0, 60, 3);
+    EXPECT_EQ(0, snapping->relocations);
+    up(250, 410);
+    EXPECT_EQ(1, snapping->relocations) << "at the drag's end, not after a glide";
+    EXPECT_EQ(CCPoint(0, 20), snapping->distanceSeen);
+    EXPECT_FALSE(snapping->isDragging());
+    for (int i = 0; i < 300 && snapping->isScrolling(); ++i) step(1);
+    EXPECT_EQ(CCPoint(0, -700), snapping->getContentOffset()) << "-740 snapped, with no glide in between";
+    EXPECT_EQ(1, snapping->relocations);
+
+    down(250, 400);
+    up(250, 400);
+    EXPECT_EQ(1, snapping->relocations) << "a tap does not relocate";
+}
+
 // Records the scissor in force while it is visited.
 struct ScissorProbe : CCNode {
     static ScissorProbe* make() {

@@ -262,6 +262,54 @@ TEST_F(RendererTest, quads_outside_the_scissor_are_dropped_inside_the_viewport_t
     EXPECT_EQ(1u, CCGLStateCache::drawCalls());
 }
 
+// Clips its children through the GL view's scissor stack, as clipping layers do.
+struct ScissorNode : CCNode {
+    static CCRefPtr<ScissorNode> make(const CCRect& clip) {
+        auto n = CCRefPtr<ScissorNode>::adopt(new ScissorNode());
+        (void)n->init();
+        n->clip = clip;
+        return n;
+    }
+    void visit() override {
+        CCEGLView::sharedOpenGLView()->pushScissor(clip);
+        CCNode::visit();
+        CCEGLView::sharedOpenGLView()->popScissor();
+    }
+    CCRect clip;
+};
+
+TEST_F(RendererTest, a_run_of_one_texture_crossing_nested_scissor_pushes_and_pops_clips_each_quad_by_its_own_clip) {
+    // Every sprite is cut from one atlas, so without the breaks the whole scene would be one run drawn
+    // under whatever scissor is in force at the end.
+    root->addChild(cell(atlas, 0, 100, 100, 32));  // red, before any clip
+    CCRefPtr<ScissorNode> outer = ScissorNode::make(CCRect(150, 90, 20, 100));
+    CCRefPtr<ScissorNode> inner = ScissorNode::make(CCRect(160, 140, 100, 40));
+    inner->addChild(cell(atlas, 3, 140, 150, 32));  // white, inside both
+    outer->addChild(inner);
+    outer->addChild(cell(atlas, 1, 140, 100, 32));  // blue, after the inner clip ended
+    root->addChild(outer);
+    root->addChild(cell(atlas, 2, 200, 100, 32));  // green, after every clip
+    EXPECT_EQ(4u, drawCalls(root));
+    EXPECT_EQ(0u, CCEGLView::sharedOpenGLView()->getScissorDepth());
+    const struct {
+        float x, y;
+        ccColor4B colour;
+        const char* what;
+    } probes[] = {
+        {110, 110, kRed, "drawn before the first push, unclipped"},
+        {145, 110, kBlack, "left of the outer clip"},
+        {152, 110, kBlue, "inside the outer clip though outside the inner one: the pop restored the outer"},
+        {169, 110, kBlue, "at the outer clip's right edge"},
+        {171, 110, kBlack, "right of the outer clip"},
+        {171, 160, kBlack, "inside the inner rectangle but right of the outer clip"},
+        {155, 160, kBlack, "inside the outer clip but left of the inner one"},
+        {165, 160, kWhite, "inside both"},
+        {165, 181, kBlack, "above the inner clip"},
+        {210, 110, kGreen, "drawn after the last pop, unclipped"},
+    };
+    for (const auto& p : probes) EXPECT_EQ(p.colour, gl.pixelAt(p.x, p.y)) << p.what;
+}
+
 TEST_F(RendererTest, a_subtree_declared_inside_its_box_is_skipped_while_the_box_is_outside_the_view) {
     struct Probe : CCNode {
         void draw() override { ++draws; }

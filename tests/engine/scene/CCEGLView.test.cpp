@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -141,6 +142,49 @@ TEST_F(DirectorTest, TheScissorIsKeptInPixelsAndReportedBackInPoints) {
     EXPECT_TRUE(view->isScissorEnabled());
     view->setScissorEnabled(false);
     EXPECT_FALSE(view->isScissorEnabled());
+}
+
+TEST_F(DirectorTest, PushedScissorsNarrowWithinEachOtherAndEachPopRestoresWhatWasInForce) {
+    CCEGLView* view = director()->getOpenGLView();
+    view->setFrameSize(720, 1280);  // a scale of 1.125 and a letter-box offset: kept exact in pixels
+    ASSERT_FALSE(view->isScissorEnabled());
+    const CCRect outerPixels = [&] {
+        view->pushScissor(CCRect(100, 200, 300, 400));
+        return view->getScissorRectInPixels();
+    }();
+    EXPECT_TRUE(view->isScissorEnabled()) << "a push with the test off clips to the rectangle alone";
+    auto near = [](const CCRect& a, const CCRect& b) {
+        return std::abs(a.origin.x - b.origin.x) < 1e-3f && std::abs(a.origin.y - b.origin.y) < 1e-3f &&
+               std::abs(a.size.width - b.size.width) < 1e-3f && std::abs(a.size.height - b.size.height) < 1e-3f;
+    };
+    EXPECT_TRUE(near(CCRect(100, 200, 300, 400), view->getScissorRect()));
+
+    view->pushScissor(CCRect(350, 100, 200, 200));  // sticks out right and below
+    EXPECT_TRUE(near(CCRect(350, 200, 50, 100), view->getScissorRect())) << "the overlap of the two";
+    view->pushScissor(CCRect(0, 900, 50, 50));  // misses the clip in force
+    EXPECT_EQ(0, view->getScissorRect().size.width * view->getScissorRect().size.height);
+    EXPECT_EQ(3u, view->getScissorDepth());
+    view->popScissor();
+    view->popScissor();
+    EXPECT_EQ(outerPixels, view->getScissorRectInPixels()) << "an inner clip does not end the outer one";
+    EXPECT_TRUE(view->isScissorEnabled());
+    view->popScissor();
+    EXPECT_FALSE(view->isScissorEnabled()) << "the test goes back off";
+    EXPECT_EQ(0u, view->getScissorDepth());
+
+    // Under a scissor set by hand the first push already intersects, and the pop gives it back.
+    view->setScissorInPoints(0, 0, 320, 1096);
+    view->setScissorEnabled(true);
+    const CCRect byHand = view->getScissorRectInPixels();
+    view->pushScissor(CCRect(300, 500, 100, 100));
+    EXPECT_TRUE(near(CCRect(300, 500, 20, 100), view->getScissorRect()));
+    view->popScissor();
+    EXPECT_EQ(byHand, view->getScissorRectInPixels());
+    EXPECT_TRUE(view->isScissorEnabled());
+    view->popScissor();  // nothing pushed: ignored
+    EXPECT_EQ(byHand, view->getScissorRectInPixels());
+    EXPECT_TRUE(view->isScissorEnabled());
+    view->setScissorEnabled(false);
 }
 
 // --- with a real GL context -------------------------------------------------------------------------------

@@ -153,6 +153,9 @@ inline constexpr const char* kCheckOffPicture = "png/button/icon_check_null.png"
 // The pictures the kit names itself: attribute icons 28 × 28 and plates 120 × 120 per attribute, the
 // item-icon bases 100 × 100, the rarity lines 120 × 8, the uchouten badges 30 × 30 (1 .. kUchoutenBadges
 // and "max").
+// The lists' scroll-bar track and thumb pictures, kScrollBarWidth × kScrollBarHeight each.
+inline constexpr int kScrollBarWidth = 10;
+inline constexpr int kScrollBarHeight = 100;
 inline constexpr int kAttributes = 5;
 inline constexpr int kUchoutenBadges = 9;
 // The colour an attribute's pictures are drawn in.

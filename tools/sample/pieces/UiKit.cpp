@@ -8,6 +8,7 @@
 
 #include "FlashManager.h"
 #include "Pieces.h"
+#include "ScrollLayer.h"
 
 namespace sample::uikit {
 
@@ -122,6 +123,9 @@ void add(SampleDeployment& d) {
     d.addPicture("png/parts/pink_bar.png", 200, 12, {240, 130, 170}, "").packaged();
     d.addPicture("png/parts/tsumami.png", 24, 24, {250, 250, 250}, "").packaged();
     d.addPicture("fadetex1x1.png", 1, 1, {255, 255, 255, 128}, "").packaged();
+    // The lists' scroll bar: a track the lists stretch to their height, and its thumb.
+    d.addPicture(ScrollLayer::kTrackPicture, kScrollBarWidth, kScrollBarHeight, {70, 70, 80}, "").packaged();
+    d.addPicture(ScrollLayer::kThumbPicture, kScrollBarWidth, kScrollBarHeight, {230, 230, 240}, "").packaged();
 }
 
 Colour attributeColour(int attribute) {
