@@ -221,7 +221,10 @@ void TouchBoxListLayer::animeIn(CCArray* buttons, const std::vector<int>& partit
     if (m_buttons && m_buttons->count() > 0) {
         createList();
         animeInOnly(target, selector);
+        return;
     }
+    // An empty grid still tells its owner the slide is over, or a screen waiting for it never wakes.
+    listsupport::callAfterFrames(this, kSlideInCallbackFrames, target, selector);
 }
 
 void TouchBoxListLayer::animeIn(CCArray* buttons, CCObject* target, SEL_CallFunc selector) {

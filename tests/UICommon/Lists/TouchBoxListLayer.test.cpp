@@ -205,4 +205,14 @@ TEST_F(GridTest, theSlideInMovesTheShownCellsInRowByRowAndCallsBackAfterTwelveFr
     EXPECT_EQ(2, done->calls);
 }
 
+TEST_F(GridTest, anEmptyGridStillCallsItsOwnerBackAfterTheSlideInTime) {
+    TouchBoxListLayer* grid = makeGrid();
+    CCRefPtr<Done> done = Done::make();
+    grid->animeIn(CCArray::create(), done.get(), callfunc_selector(Done::done));
+    step(11);
+    EXPECT_EQ(0, done->calls);
+    step(3);
+    EXPECT_EQ(1, done->calls) << "a screen waiting on the slide of an empty box must wake";
+}
+
 }  // namespace
