@@ -17,6 +17,10 @@
 #include <thread>
 
 #include "AmfFixtures.h"
+#include "AppConfig.h"
+#include "ConfigInfos.h"
+#include "MasterDataRegistry.h"
+#include "PlayerExpInfos.h"
 #include "AssetInfo.h"
 #include "AssetList.h"
 #include "CCFileUtils.h"
@@ -60,6 +64,12 @@ const RefusedList kRefusedLists[] = {
      109, 1},
 };
 
+const char* kConfigJson =
+    R"({"mst_config":{"HEAL_STAMINA_INTERVAL":{"config_key":"HEAL_STAMINA_INTERVAL","int_value":300,"string_value":""}}})";
+const char* kExperienceJson =
+    R"({"mst_experience":[{"experience":10,"level":1,"max_cost":20,"max_friend":5,"max_stamina":10}]})";
+constexpr const char* kDataKey = "testdata";
+
 constexpr const char* kGetFile = "ResourceService.getFile";
 constexpr const char* kGetList = "ResourceService.getList";
 
@@ -84,12 +94,14 @@ protected:
     void SetUp() override {
         GameManager::sharedGameManager()->setSettingData(SettingData::create());
         ASSERT_TRUE(DatabaseManager::createDatabase());
-        sample::SampleDeployment d({"testdata", "testbttl"});
+        sample::SampleDeployment d({kDataKey, "testbttl"});
         for (int i = 0; i < 6; ++i) d.addFile("png/p" + std::to_string(i) + ".png", std::string(100 + i, 'a' + i)).downloaded();
         d.addFile("flash/f0.bin", "animation").downloaded().version(3);
         d.addFile("flash/sub/deep.bin", "deeper").downloaded();
         d.addFile("data/big.bin", std::string(5000, 'z') + "end").downloaded().asZip();
         d.addFile("voice/v1.mp3", "voice").downloaded();
+        d.addMaster("mst_config", kConfigJson).downloaded();
+        d.addMaster("mst_experience", kExperienceJson).downloaded().asZip();
         for (const RefusedList& r : kRefusedLists) d.addFile(r.list, r.json).downloaded().asZip();
         for (const sample::SampleFile& f : d.files()) downloads[f.downloadName()] = f.path();
         for (const sample::SampleFile& f : d.files()) bytes[f.path()] = f.bytes();
@@ -451,6 +463,57 @@ TEST(DownloadRules, onlyPlainRelativeNamesMayBecomePathsUnderTheResourceFolder) 
         {"a/", false},         {"a\\b", false},     {std::string("a\0b", 3), false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.safe, downloadwork::isSafeAssetName(c.name)) << c.name;
+}
+
+// The master load over the downloaded tables, with the hub's registry narrowed to the two tables the
+// deployment ships.
+class DownloadMasterTest : public DownloadTest {
+protected:
+    void SetUp() override {
+        AppConfig::shared().set(AppConfig::kDataKey, kDataKey);
+        MasterDataRegistry& registry = MasterDataRegistry::shared();
+        for (int i = 0; i < kMasterFileTypeCount; ++i) {
+            const auto type = static_cast<MasterFileTypes>(i);
+            if (type == MasterFileTypes::Config || type == MasterFileTypes::Experience || !registry.find(type)) continue;
+            setAside.emplace_back(type, *registry.find(type));
+            registry.remove(type);
+        }
+        DownloadTest::SetUp();
+    }
+    void TearDown() override {
+        DownloadTest::TearDown();
+        for (const auto& [type, tableClass] : setAside)
+            MasterDataRegistry::shared().add(type, tableClass, tableClass.create()->_getClassVarList());
+        AppConfig::shared().unset(AppConfig::kDataKey);
+    }
+    std::vector<std::pair<MasterFileTypes, MasterDataRegistry::TableClass>> setAside;
+};
+
+TEST_F(DownloadMasterTest, aTableThatCannotBeReadStopsWithItsDialogAndDownloadedTablesReachTheHubAndTheirCaches) {
+    GameManager* hub = GameManager::sharedGameManager();
+    DownloadProcedure* p = newProcedure();
+    ASSERT_TRUE(p->createAssetDirectory());
+    p->loadMasterInfo();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(std::vector<int>{108}, screen->dialogs) << "nothing downloaded yet";
+    EXPECT_EQ((std::vector<MasterFileTypes>{MasterFileTypes::Config, MasterFileTypes::Experience}),
+              hub->getMasterLoadFailures());
+    EXPECT_EQ(-1, hub->checkMasterDataFile(MasterFileTypes::Config)) << "no cache of a table that was not read";
+
+    runDownload();
+    ASSERT_EQ(1, screen->downloaded);
+    p = procedures.back().get();
+    p->loadMasterInfo();
+    ASSERT_TRUE(settled(2));
+    ASSERT_EQ(1, screen->mastersLoaded);
+    EXPECT_TRUE(hub->getMasterLoadFailures().empty());
+    ASSERT_NE(nullptr, hub->getConfigs());
+    EXPECT_EQ(300, hub->getConfigs()->getConfigInt(ConfigInfos::HEAL_STAMINA_INTERVAL));
+    ASSERT_NE(nullptr, hub->getPlayerExps());
+    EXPECT_NE(nullptr, hub->getTutorialInfos());
+    EXPECT_EQ(5, p->getProgressTask());
+    for (MasterFileTypes type : {MasterFileTypes::Config, MasterFileTypes::Experience})
+        EXPECT_EQ(0, hub->checkMasterDataFile(type)) << "cached for the next start";
 }
 
 }  // namespace
