@@ -131,6 +131,20 @@ void DownloadProcedure::runWorker(std::function<void(DownloadWork&)> prepare, do
     });
 }
 
+std::function<bool()> DownloadProcedure::onFlag(const std::atomic<bool>& flag, void (DownloadProcedure::*end)()) {
+    return [this, &flag, end] {
+        if (!flag.load()) return false;
+        (this->*end)();
+        return true;
+    };
+}
+
+bool DownloadProcedure::showWorkError() {
+    const int error = m_work->error.load();
+    if (error != DownloadWork::kErrorNone) showDialog(getDialogTypeByErrorType(error));
+    return error != DownloadWork::kErrorNone;
+}
+
 void DownloadProcedure::afterWorkers(std::function<void()> then) {
     m_work->stopRequested = true;
     if (m_stopped) return;
@@ -202,19 +216,18 @@ void DownloadProcedure::downloadAssets() {
             for (const CCDictElement& e : *m_clientList->getAssetInfos())
                 if (auto* info = dynamic_cast<AssetInfo*>(e.getObject())) work.recorded.push_back(assetOf(info));
         },
-        &downloadwork::compareListWithDirectory, 1,
-        [this] {
-            if (!m_work->compareDone) return false;
-            std::vector<std::string> mismatched;
-            {
-                std::lock_guard<std::mutex> lock(m_work->mutex);
-                mismatched = m_work->mismatched;
-            }
-            for (const std::string& name : mismatched)
-                if (AssetInfo* info = m_clientList->getAssetInfo(name)) info->setVersion(0);
-            requestAssetList();
-            return true;
-        });
+        &downloadwork::compareListWithDirectory, 1, onFlag(m_work->compareDone, &DownloadProcedure::endCompareList));
+}
+
+void DownloadProcedure::endCompareList() {
+    std::vector<std::string> mismatched;
+    {
+        std::lock_guard<std::mutex> lock(m_work->mutex);
+        mismatched = m_work->mismatched;
+    }
+    for (const std::string& name : mismatched)
+        if (AssetInfo* info = m_clientList->getAssetInfo(name)) info->setVersion(0);
+    requestAssetList();
 }
 
 void DownloadProcedure::requestAssetList() {
@@ -277,18 +290,11 @@ void DownloadProcedure::endRequestAssetList(CCObject* object) {
         }
     }
     runWorker([text = std::move(text)](DownloadWork& work) { work.listText = text; }, &downloadwork::parseJson, 1,
-              [this] {
-                  if (!m_work->listParsed) return false;
-                  endJsonParser();
-                  return true;
-              });
+              onFlag(m_work->listParsed, &DownloadProcedure::endJsonParser));
 }
 
 void DownloadProcedure::endJsonParser() {
-    if (const int error = m_work->error.load()) {
-        showDialog(getDialogTypeByErrorType(error));
-        return;
-    }
+    if (showWorkError()) return;
     {
         std::lock_guard<std::mutex> lock(m_work->mutex);
         m_serverList->deserialize(m_work->parsedList);
@@ -305,12 +311,7 @@ void DownloadProcedure::endJsonParser() {
             for (const CCDictElement& e : *m_serverList->getAssetInfos())
                 if (dynamic_cast<AssetInfo*>(e.getObject())) work.listedNames.insert(e.getStrKey());
         },
-        &downloadwork::removeResources, 1,
-        [this] {
-            if (!m_work->removalListed) return false;
-            endRemoveResources();
-            return true;
-        });
+        &downloadwork::removeResources, 1, onFlag(m_work->removalListed, &DownloadProcedure::endRemoveResources));
 }
 
 void DownloadProcedure::endRemoveResources() {
@@ -458,19 +459,11 @@ void DownloadProcedure::checkMoveResources() {
             work.moveSource = source;
             work.moveDestination = destination;
         },
-        &downloadwork::moveResources, 1,
-        [this] {
-            if (!m_work->moveDone) return false;
-            endMoveResources();
-            return true;
-        });
+        &downloadwork::moveResources, 1, onFlag(m_work->moveDone, &DownloadProcedure::endMoveResources));
 }
 
 void DownloadProcedure::endMoveResources() {
-    if (const int error = m_work->error.load()) {
-        showDialog(getDialogTypeByErrorType(error));
-        return;
-    }
+    if (showWorkError()) return;
     GameManager* hub = GameManager::sharedGameManager();
     if (SettingData* settings = hub->getSettingData(); settings && settings->getMoveResourcesType() != 0) {
         settings->setResourcePathType(settings->getMoveResourcesType());

@@ -131,6 +131,7 @@ protected:
 private:
     bool init(DownloadScreen* screen, DownloadTypes type);
     void requestAssetList();
+    void endCompareList();
     void endJsonParser();
     void endRemoveResources();
     void getAssetFromServer();
@@ -140,11 +141,16 @@ private:
     void endMoveResources();
     void endLoadAndParseMaster();
     void showDialog(int dialogType);
+    // The dialog of the last worker's error; false when there was none.
+    bool showWorkError();
 
     // Once no worker runs: fills the step's inputs, starts `count` workers and polls `poll` every frame
     // until it returns true.
     void runWorker(std::function<void(DownloadWork&)> prepare, downloadwork::Worker worker, int count,
                    std::function<bool()> poll);
+    // The poll of a one-worker step: its end once the step's done flag is set (the flag lives in the
+    // shared state, which the procedure holds for its whole life).
+    std::function<bool()> onFlag(const std::atomic<bool>& flag, void (DownloadProcedure::*end)());
     // Calls `step` every frame until it returns true; a new wait replaces the old one.
     void everyFrameUntil(std::function<bool()> step);
     void poll(float dt);
