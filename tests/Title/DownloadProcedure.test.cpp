@@ -106,6 +106,8 @@ protected:
         for (const sample::SampleFile& f : d.files()) downloads[f.downloadName()] = f.path();
         for (const sample::SampleFile& f : d.files()) bytes[f.path()] = f.bytes();
         d.addReply(kGetList, R"({"code":10000,"value":{"$bytes":"resources/filelist.zip"},"time":1711944000})");
+        d.addReply("ResourceService.getVoiceList",
+                   R"({"code":10000,"value":{"$bytes":"resources/voicelist.zip"},"time":1711944000})");
         std::string why;
         ASSERT_TRUE(d.write(deployment.str(), &why)) << why;
         folder = std::make_unique<lvgateway::DeploymentFolder>(deployment.str());
@@ -242,6 +244,58 @@ TEST_F(DownloadTest, fourWorkersFetchEachAssetOnceUnpackTheArchiveAndRecordEvery
     runDownload();
     EXPECT_EQ(1, screen->downloaded);
     EXPECT_TRUE(fetched().empty());
+}
+
+TEST_F(DownloadTest, anUpToDateListFetchesNothingAndKeepsTheRecordedVersionAndAFailedListOffersItsRetry) {
+    runDownload();
+    ASSERT_EQ(1, screen->downloaded);
+    fetched();
+    GameManager::sharedGameManager()->setResVersion(0);
+    struct Case {
+        const char* what;
+        std::function<void()> answer;
+        int downloaded;
+        std::vector<int> serverErrors;
+    } cases[] = {
+        {"up to date", [&] { env.gateway().onJson(kGetList, R"({"code":10001})"); }, 1, {}},
+        {"refused", [&] { env.gateway().onJson(kGetList, R"({"code":30000,"message":"no"})"); }, 0,
+         {DownloadProcedure::kRetryAssetList}},
+        {"no reply", [&] { env.gateway().on(kGetList, [](const GatewayCall&) { return GatewayReply::error(500, "down"); }); },
+         0, {DownloadProcedure::kRetryAssetList}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.answer();
+        runDownload();
+        const std::vector<GatewayCall> lists = env.gateway().callsTo(kGetList);
+        ASSERT_FALSE(lists.empty());
+        EXPECT_EQ(std::to_string(sample::SampleDeployment::kAssetListVersion), lists[0].arg(2))
+            << "the recorded version is sent";
+        EXPECT_EQ(c.downloaded, screen->downloaded);
+        EXPECT_EQ(c.serverErrors, screen->serverErrors);
+        EXPECT_TRUE(fetched().empty());
+        EXPECT_EQ(sample::SampleDeployment::kAssetListVersion, recorded()->getVersion());
+        EXPECT_EQ(c.downloaded ? sample::SampleDeployment::kAssetListVersion : 0,
+                  GameManager::sharedGameManager()->getResVersion());
+        GameManager::sharedGameManager()->setResVersion(0);
+    }
+}
+
+TEST_F(DownloadTest, theVoiceDownloadEmptiesTheRecordedListAndTakesEveryVoiceOfTheVoiceList) {
+    runDownload();
+    ASSERT_EQ(1, screen->downloaded);
+    fetched();
+    EXPECT_FALSE(recordedNames().count("voice/v1.mp3"));
+
+    DownloadProcedure* p = newProcedure(DownloadProcedure::kDownloadVoices);
+    p->downloadAssets();
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(1, screen->downloaded);
+    EXPECT_EQ((std::map<std::string, int>{{"voice/v1.mp3", 1}}), fetched());
+    EXPECT_EQ(2, GameManager::sharedGameManager()->getSettingData()->getSoundDownload());
+    EXPECT_EQ(bytes.at("voice/v1.mp3"), lvtest::readFile(resources() + "voice/v1.mp3"));
+    EXPECT_TRUE(recordedNames().count("voice/v1.mp3"));
+    EXPECT_TRUE(recordedNames().count("png/p0.png")) << "only the list version is reset, not the rows";
 }
 
 TEST_F(DownloadTest, theRetryAfterNoFileWaitsForTheWorkersAndFetchesOnlyWhatIsNotRecorded) {
@@ -514,6 +568,27 @@ TEST_F(DownloadMasterTest, aTableThatCannotBeReadStopsWithItsDialogAndDownloaded
     EXPECT_EQ(5, p->getProgressTask());
     for (MasterFileTypes type : {MasterFileTypes::Config, MasterFileTypes::Experience})
         EXPECT_EQ(0, hub->checkMasterDataFile(type)) << "cached for the next start";
+}
+
+// A file counts as written only when its open, every write and its close succeeded: a full disk shows
+// only at the close of a small buffered file.
+TEST(DownloadFiles, aFileIsWrittenOnlyWhenItsOpenWritesAndCloseAllSucceed) {
+    lvtest::TempDir dir;
+    const std::string bytes(3000, 'x');
+    struct Case {
+        std::string path;
+        bool written;
+    } cases[] = {{dir.str() + "/whole.bin", true}, {dir.str() + "/no/such/folder.bin", false}, {"/dev/full", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(c.written, downloadwork::writeWholeFile(c.path, bytes.data(), bytes.size()));
+    }
+    EXPECT_EQ(bytes, lvtest::readFile(dir.str() + "/whole.bin"));
+
+    // Bytes that are no archive unpack to nothing.
+    const std::string notZip = dir.write("not.zip", "PK but no archive");
+    EXPECT_FALSE(downloadwork::unzipTo(notZip, dir.str() + "/out.bin"));
+    EXPECT_FALSE(fs::exists(dir.str() + "/out.bin"));
 }
 
 }  // namespace
