@@ -23,6 +23,7 @@
 #include "PlayerExpInfos.h"
 #include "AssetInfo.h"
 #include "AssetList.h"
+#include "CCDirector.h"
 #include "CCFileUtils.h"
 #include "DatabaseManager.h"
 #include "DeploymentFolder.h"
@@ -102,6 +103,8 @@ protected:
         d.addFile("voice/v1.mp3", "voice").downloaded();
         d.addMaster("mst_config", kConfigJson).downloaded();
         d.addMaster("mst_experience", kExperienceJson).downloaded().asZip();
+        d.addFile(DownloadProcedure::kGemStoreAsset, "gem store table").downloaded();
+        d.addPlist("plist/appsettings.enc", {{"101", "3"}}).downloaded();
         for (const RefusedList& r : kRefusedLists) d.addFile(r.list, r.json).downloaded().asZip();
         for (const sample::SampleFile& f : d.files()) downloads[f.downloadName()] = f.path();
         for (const sample::SampleFile& f : d.files()) bytes[f.path()] = f.bytes();
@@ -296,6 +299,18 @@ TEST_F(DownloadTest, theVoiceDownloadEmptiesTheRecordedListAndTakesEveryVoiceOfT
     EXPECT_EQ(bytes.at("voice/v1.mp3"), lvtest::readFile(resources() + "voice/v1.mp3"));
     EXPECT_TRUE(recordedNames().count("voice/v1.mp3"));
     EXPECT_TRUE(recordedNames().count("png/p0.png")) << "only the list version is reset, not the rows";
+}
+
+TEST_F(DownloadTest, aResumedBattleRefreshesOnlyTheGemStoreAndRecordsNoListVersion) {
+    DownloadProcedure* p = newProcedure();
+    p->setResumeMode(true);
+    ASSERT_TRUE(p->createAssetDirectory());
+    p->downloadAssets();
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(1, screen->downloaded);
+    EXPECT_EQ((std::map<std::string, int>{{DownloadProcedure::kGemStoreAsset, 1}}), fetched());
+    EXPECT_EQ(std::set<std::string>{DownloadProcedure::kGemStoreAsset}, recordedNames());
+    EXPECT_EQ(0, recorded()->getVersion());
 }
 
 TEST_F(DownloadTest, theRetryAfterNoFileWaitsForTheWorkersAndFetchesOnlyWhatIsNotRecorded) {
@@ -553,6 +568,7 @@ TEST_F(DownloadMasterTest, aTableThatCannotBeReadStopsWithItsDialogAndDownloaded
     EXPECT_EQ((std::vector<MasterFileTypes>{MasterFileTypes::Config, MasterFileTypes::Experience}),
               hub->getMasterLoadFailures());
     EXPECT_EQ(-1, hub->checkMasterDataFile(MasterFileTypes::Config)) << "no cache of a table that was not read";
+    CCDirector::sharedDirector()->setMaxFrameSkip(1);
 
     runDownload();
     ASSERT_EQ(1, screen->downloaded);
@@ -568,6 +584,19 @@ TEST_F(DownloadMasterTest, aTableThatCannotBeReadStopsWithItsDialogAndDownloaded
     EXPECT_EQ(5, p->getProgressTask());
     for (MasterFileTypes type : {MasterFileTypes::Config, MasterFileTypes::Experience})
         EXPECT_EQ(0, hub->checkMasterDataFile(type)) << "cached for the next start";
+    EXPECT_EQ(3, CCDirector::sharedDirector()->getMaxFrameSkip()) << "from the downloaded app settings";
+
+    // A changed table loses its cache when the comparison picks it, so this start reads its new JSON.
+    fetched();
+    AssetInfo* config = recorded()->getAssetInfo("json/mst_config.enc");
+    ASSERT_NE(nullptr, config);
+    config->setVersion(0);
+    ASSERT_TRUE(DatabaseManager::saveAssetInfo(config));
+    runDownload();
+    ASSERT_EQ(1, screen->downloaded);
+    EXPECT_EQ((std::map<std::string, int>{{"json/mst_config.enc", 1}}), fetched());
+    EXPECT_EQ(-1, hub->checkMasterDataFile(MasterFileTypes::Config));
+    EXPECT_EQ(0, hub->checkMasterDataFile(MasterFileTypes::Experience));
 }
 
 // A file counts as written only when its open, every write and its close succeeded: a full disk shows
