@@ -393,11 +393,12 @@ TEST_F(DownloadTest, closeMidDownloadWaitsForTheWorkersAndAScreenGoneAtOnceLeave
     p->afterWorkers([&] {
         closed = true;
         workingAtClose = p->isWorking();
+        // The screen goes, and lets go of its procedure, from inside the procedure's callback.
         p->stop();
+        procedures.clear();
     });
     ASSERT_TRUE(env.framesUntil([&] { return closed; }));
     EXPECT_FALSE(workingAtClose);
-    procedures.clear();  // the screen lets go of the procedure
     const std::size_t calls = env.gateway().callsTo(kGetFile).size();
     EXPECT_EQ(static_cast<std::size_t>(DownloadProcedure::kDownloadWorkers), calls) << "no file after the close";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
