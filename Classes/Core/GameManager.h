@@ -314,6 +314,8 @@ public:
     // The load has finished (tables built and cached).
     bool isMasterDataLoaded() const { return m_masterLoadState == MasterLoadState::Done; }
     bool isMasterDataLoading() const { return m_masterLoadState == MasterLoadState::Parsing; }
+    // The tables of the last load whose JSON gave no table (unreadable, not JSON, no rows).
+    const std::vector<MasterFileTypes>& getMasterLoadFailures() const { return m_masterLoadFailures; }
     // The main thread's poll of the worker: completes the load once the worker is done. The scheduler
     // calls it every frame while a load runs; callers may call it themselves.
     void pollMasterJsonLoad(float dt = 0);
@@ -362,6 +364,7 @@ private:
     struct MasterJsonJob;  // shared by the hub and its worker, so a purge never strands the worker
     std::shared_ptr<MasterJsonJob> m_masterJsonJob;
     std::vector<MasterFileTypes> m_masterJsonTypes;
+    std::vector<MasterFileTypes> m_masterLoadFailures;
 
     struct SaveFileContent;  // a save file read in full before any of it reaches the hub
     void applySaveFile(SaveFileContent& content);

@@ -168,7 +168,11 @@ int GameManager::loadMasterData() {
     }
     const MasterDataRegistry& registry = MasterDataRegistry::shared();
     m_masterJsonTypes.clear();
-    std::vector<std::string> paths;
+    m_masterLoadFailures.clear();
+    // Each JSON path with the file it resolves to: the search paths are looked up here, on the main
+    // thread, and the worker only reads files.
+    std::vector<std::pair<std::string, std::string>> paths;
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
     for (int i = 0; i < kMasterFileTypeCount; ++i) {
         const auto type = static_cast<MasterFileTypes>(i);
         // A table nobody registered would be cached as empty and stay empty once its class exists.
@@ -176,7 +180,8 @@ int GameManager::loadMasterData() {
         if (checkMasterDataFile(type) == 0 && deserializeMasterData(type)) continue;
         removeMasterDataFile(type);
         m_masterJsonTypes.push_back(type);
-        paths.push_back(getMasterJsonFilePath(type));
+        const std::string jsonPath = getMasterJsonFilePath(type);
+        paths.emplace_back(jsonPath, files->fullPathForFilename(jsonPath));
     }
     if (m_masterJsonTypes.empty()) {
         m_masterLoadState = MasterLoadState::Done;
@@ -186,7 +191,7 @@ int GameManager::loadMasterData() {
     auto job = std::make_shared<MasterJsonJob>();
     auto parseAll = [job, paths] {
         std::vector<std::pair<std::string, std::unique_ptr<picojson::value>>> values;
-        for (const std::string& path : paths) values.emplace_back(path, readJsonFile(path));
+        for (const auto& [jsonPath, file] : paths) values.emplace_back(jsonPath, readJsonFile(file));
         std::lock_guard<std::mutex> lock(job->mutex);
         job->values = std::move(values);
         job->done = true;
@@ -224,6 +229,7 @@ void GameManager::pollMasterJsonLoad(float) {
         } else {
             CCLogError(kTag, "'%s' gave no table; no cache written, it is parsed again at the next load",
                        getMasterJsonFilePath(type).c_str());
+            m_masterLoadFailures.push_back(type);
         }
     }
     m_masterJsonTypes.clear();
