@@ -6,6 +6,7 @@
 #include <picojson.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -159,6 +160,49 @@ picojson::object masterJson(const std::string& bytes) {
     picojson::value json;
     EXPECT_EQ("", picojson::parse(json, text));
     return json.is<picojson::object>() ? json.get<picojson::object>() : picojson::object{};
+}
+
+TEST(SampleWorldTables, aRowGetsEveryFieldOfItsClassNestedRowsTooAndAKeyItsClassLacksIsAProblem) {
+    lvtest::TempDir dir;
+    sample::SampleDeployment d(kKeys);
+    const sample::SampleFile& items = w::addTable(d, "mst_item", R"({"501":{"id":"501","name":"藥"}})");
+    const sample::SampleFile& missions =
+        w::addTable(d, "mst_mission", R"({"1":{"mission_type":1,"mst_mission":[{"id":"7","obj_num":3}]}})");
+    std::string error;
+    ASSERT_TRUE(d.write(dir.str() + "/d", &error)) << error;
+    EXPECT_TRUE(items.isDownloaded());
+
+    const picojson::object itemRoot = masterJson(items.bytes());
+    const picojson::object& item = itemRoot.at("mst_item").get<picojson::object>().at("501").get<picojson::object>();
+    EXPECT_EQ("藥", item.at("name").get<std::string>()) << "given fields stay";
+    EXPECT_EQ("", item.at("description").get<std::string>());
+    EXPECT_EQ(0, item.at("item_max").get<std::int64_t>());
+    EXPECT_FALSE(ItemInfos::create()->fromJson(itemRoot)) << "every field filled";
+    const picojson::object missionRoot = masterJson(missions.bytes());
+    const picojson::object& mission = missionRoot.at("mst_mission").get<picojson::object>().at("1").get<picojson::object>()
+                                          .at("mst_mission").get<picojson::array>().at(0).get<picojson::object>();
+    EXPECT_EQ(3, mission.at("obj_num").get<std::int64_t>());
+    EXPECT_EQ("", mission.at("appearance_id").get<std::string>());
+    EXPECT_FALSE(MissionInfos::create()->fromJson(missionRoot));
+
+    struct Case {
+        const char* name;
+        const char* rows;
+        const char* says;
+    } cases[] = {
+        {"mst_item", R"({"501":{"id":"501","nmae":"藥"}})", "mst_item.501 has no field 'nmae'"},
+        {"mst_mission", R"({"1":{"mst_mission":[{"id":"7","titel":"x"}]}})", "mst_mission.1.mst_mission[] has no field 'titel'"},
+        {"mst_item", R"([{"id":"501"}])", "mst_item is not of its field's kind"},
+        {"mst_item", R"({"501":)", "the rows of mst_item are not JSON"},
+        {"mst_enemy", R"({})", "no table class is named mst_enemy"},
+    };
+    for (const Case& c : cases) {
+        sample::SampleDeployment wrong(kKeys);
+        w::addTable(wrong, c.name, c.rows);
+        std::string reason;
+        EXPECT_FALSE(wrong.write(dir.str() + "/wrong", &reason)) << c.says;
+        EXPECT_NE(std::string::npos, reason.find(c.says)) << reason;
+    }
 }
 
 TEST_F(SampleWorld, everyTableIsDownloadedAndFillsEveryFieldOfItsRowsWithValuesOfTheFieldsKinds) {

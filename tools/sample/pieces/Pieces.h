@@ -175,6 +175,13 @@ Colour attributeColour(int attribute);
 namespace world {
 void add(SampleDeployment& deployment);
 
+// json/<name>.enc, downloaded, holding {name: rows}: rows is the JSON of the table's one field (its
+// rows), written with the fields that carry the world. Every other field of a row's class is filled with
+// its kind's empty value from the class's own field table, so the file holds every field the game reads;
+// a key the row's class lacks, or a name no table class has, is a problem of the deployment (write()
+// fails naming it) rather than a value the load silently drops.
+SampleFile& addTable(SampleDeployment& deployment, const std::string& name, const std::string& rows);
+
 // Youkai master ids kFirstYoukai .. kFirstYoukai + kYoukaiCount - 1, in families of two: the first of a
 // family evolves into the second.
 inline constexpr int kFirstYoukai = 1001;

@@ -1,7 +1,4 @@
-// The world's master tables. Rows are written with the fields that carry the world; every other field of
-// the row's class is filled with its kind's empty value from the class's own field table, so each file
-// holds every field the game reads and a misspelt key is caught here (a problem of the deployment) rather
-// than silently ignored by the load.
+// The world's master tables, written through addTable (Pieces.h).
 
 #include "Pieces.h"
 
@@ -39,82 +36,65 @@ object dated(object row) {
 
 // --- filling rows from their classes' field tables --------------------------------------------------
 
-class TableWriter {
-public:
-    explicit TableWriter(SampleDeployment& deployment) : m_deployment(deployment) {}
-
-    // json/<name>.enc holding {name: content}, every row completed by the table class's field table.
-    SampleFile& add(const char* name, value content) {
-        const ParameterVarList* fields = tableFields(name);
-        if (!fields || fields->size() != 1) {
-            m_deployment.addProblem(std::string("the world has no table class for ") + name);
-        } else {
-            complete(content, fields->front(), name);
-        }
-        object root;
-        root[name] = std::move(content);
-        return m_deployment.addMaster(name, value(std::move(root)).serialize()).downloaded();
+// The field table of the rows of a table: the table class's one field, or null for a name no class
+// has.
+const ParameterVarList* tableFields(const std::string& name) {
+    if (name == "mst_tip") return &TipInfos::classVarList();
+    if (name == "mst_store") return &ItemStoreInfos::classVarList();
+    for (int i = 0; i < kMasterFileTypeCount; ++i) {
+        const auto type = static_cast<MasterFileTypes>(i);
+        const MasterDataRegistry::TableClass* table = MasterDataRegistry::shared().find(type);
+        if (table && name == MasterDataRegistry::getName(type)) return &table->create()->_getClassVarList();
     }
+    return nullptr;
+}
 
-private:
-    static const ParameterVarList* tableFields(const std::string& name) {
-        if (name == "mst_tip") return &TipInfos::classVarList();
-        if (name == "mst_store") return &ItemStoreInfos::classVarList();
-        for (int i = 0; i < kMasterFileTypeCount; ++i) {
-            const auto type = static_cast<MasterFileTypes>(i);
-            const MasterDataRegistry::TableClass* table = MasterDataRegistry::shared().find(type);
-            if (table && name == MasterDataRegistry::getName(type)) return &table->create()->_getClassVarList();
-        }
-        return nullptr;
+value emptyOf(const ParameterVar& field) {
+    switch (field.type) {
+    case 2:
+        return s("");
+    case 5:
+        return value(false);
+    case 6: case 7: case 8: case 9: case 12:
+        return value(array{});
+    case 10: case 11:
+        return value(object{});
+    default:
+        return n(0);
     }
+}
 
-    static value emptyOf(const ParameterVar& field) {
-        switch (field.type) {
-        case 2:
-            return s("");
-        case 5:
-            return value(false);
-        case 6: case 7: case 8: case 9: case 12:
-            return value(array{});
-        case 10: case 11:
-            return value(object{});
-        default:
-            return n(0);
-        }
+void completeRow(SampleDeployment& d, object& row, const ParameterVarList& fields, const std::string& where);
+
+// The value of a field that holds rows: each row gets the fields of the kind's row class.
+void complete(SampleDeployment& d, value& content, const ParameterVar& field, const std::string& where) {
+    if (field.type < 10 || field.type > 12) return;
+    const ParameterVarList& rowFields = field.factory()->_getClassVarList();
+    if (field.type == 10 && content.is<object>()) {
+        completeRow(d, content.get<object>(), rowFields, where);
+    } else if (field.type == 11 && content.is<object>()) {
+        for (auto& [key, row] : content.get<object>())
+            if (row.is<object>()) completeRow(d, row.get<object>(), rowFields, where + "." + key);
+    } else if (field.type == 12 && content.is<array>()) {
+        for (value& row : content.get<array>())
+            if (row.is<object>()) completeRow(d, row.get<object>(), rowFields, where + "[]");
+    } else {
+        d.addProblem(where + " is not of its field's kind");
     }
+}
 
-    // The value of a field that holds rows: each row gets the fields of the kind's row class.
-    void complete(value& content, const ParameterVar& field, const std::string& where) {
-        if (field.type < 10 || field.type > 12) return;
-        const ParameterVarList& rowFields = field.factory()->_getClassVarList();
-        if (field.type == 10 && content.is<object>()) {
-            completeRow(content.get<object>(), rowFields, where);
-        } else if (field.type == 11 && content.is<object>()) {
-            for (auto& [key, row] : content.get<object>())
-                if (row.is<object>()) completeRow(row.get<object>(), rowFields, where + "." + key);
-        } else if (field.type == 12 && content.is<array>()) {
-            for (value& row : content.get<array>())
-                if (row.is<object>()) completeRow(row.get<object>(), rowFields, where + "[]");
-        } else {
-            m_deployment.addProblem(where + " is not of its field's kind");
-        }
+void completeRow(SampleDeployment& d, object& row, const ParameterVarList& fields, const std::string& where) {
+    for (const auto& member : row) {
+        bool known = false;
+        for (const ParameterVar& field : fields) known = known || member.first == field.name;
+        if (!known) d.addProblem(where + " has no field '" + member.first + "'");
     }
-
-    void completeRow(object& row, const ParameterVarList& fields, const std::string& where) {
-        for (const auto& member : row) {
-            bool known = false;
-            for (const ParameterVar& field : fields) known = known || member.first == field.name;
-            if (!known) m_deployment.addProblem(where + " has no field '" + member.first + "'");
-        }
-        for (const ParameterVar& field : fields) {
-            auto found = row.find(field.name);
-            if (found == row.end()) found = row.emplace(field.name, emptyOf(field)).first;
-            complete(found->second, field, where + "." + field.name);
-        }
+    for (const ParameterVar& field : fields) {
+        auto found = row.find(field.name);
+        if (found == row.end()) found = row.emplace(field.name, emptyOf(field)).first;
+        complete(d, found->second, field, where + "." + field.name);
     }
-
-    SampleDeployment& m_deployment;
-};
+}
 
 // --- youkai ----------------------------------------------------------------------------------------------
 
@@ -639,58 +619,74 @@ int youkaiRarity(int youkai) { return 1 + familyOf(youkai) % 5 + (isEvolved(youk
 int youkaiCost(int youkai) { return 2 + 3 * youkaiRarity(youkai); }
 int youkaiFinalLevel(int youkai) { return finalLevelOf(youkaiRarity(youkai)); }
 
+SampleFile& addTable(SampleDeployment& d, const std::string& name, const std::string& rows) {
+    value content;
+    const std::string error = picojson::parse(content, rows);
+    const ParameterVarList* fields = tableFields(name);
+    if (!error.empty()) {
+        d.addProblem("the rows of " + name + " are not JSON: " + error);
+    } else if (!fields || fields->size() != 1) {
+        d.addProblem("no table class is named " + name);
+    } else {
+        complete(d, content, fields->front(), name);
+    }
+    object root;
+    root[name] = std::move(content);
+    return d.addMaster(name, value(std::move(root)).serialize()).downloaded();
+}
+
 void add(SampleDeployment& d) {
-    TableWriter w(d);
-    w.add("mst_banner", banners());
-    w.add("mst_bond", bonds());
-    w.add("mst_bond_quest_detail", bondQuests());
-    w.add("mst_character", characters());
-    w.add("mst_character_experience", experienceCurves());
-    w.add("mst_collaboration_gacha", collaborationSummons());
-    w.add("mst_evolution_adjustment", attributeAdjustments(50, 25));
-    w.add("mst_evolution_material", evolutionMaterials());
-    w.add("mst_leader_skill", leaderSkills());
-    w.add("mst_mansion", mansion());
-    w.add("mst_mission", missions());
-    w.add("mst_normal_quest_map", normalQuests());
-    w.add("mst_skill", skills());
-    w.add("mst_skill_se", skillSounds());
-    w.add("mst_skill_type", skillTypes());
-    w.add("mst_special_quest", specialQuests());
-    w.add("mst_sale_adjustment", attributeAdjustments(150, 100));
-    w.add("mst_serialcode", serialCodes());
-    w.add("mst_species", species());
-    w.add("mst_special_period", specialPeriods());
-    w.add("mst_gem_gacha", gemSummons());
-    w.add("mst_errand", errands());
-    w.add("mst_errand_experience", errandExperiences());
-    w.add("mst_errand_reward", errandRewards());
-    w.add("mst_errand_material_attribute", errandMaterials("character_attribute", kAttributes, -2));
-    w.add("mst_errand_material_species", errandMaterials("mst_species_id", kSpecies, 0));
-    w.add("mst_privilege_effect", privilegeEffects());
-    w.add("mst_character_bonus_max_status", bonusMaxima());
-    w.add("mst_marquee", marquees());
-    w.add("mst_rarity", rarities());
-    w.add("mst_ranking", rankings());
-    w.add("mst_ranking_enemy_consecutive_defeat", consecutiveDefeats());
-    w.add("mst_gem_store", gemStore());
-    w.add("mst_high_evolution", highEvolutions());
-    w.add("mst_skill_extension", skillExtensions());
-    w.add("mst_skill_extension_type", skillExtensionTypes());
-    w.add("mst_special_quest_type2", specialQuestTypes());
-    w.add("mst_special_quest_condition", specialQuestConditions());
-    w.add("mst_special_quest_base_condition", specialQuestBaseConditions());
-    w.add("mst_exchange", exchanges());
-    w.add("mst_icon_image", iconImages());
-    w.add("mst_special_virtue", specialVirtues());
-    w.add("mst_gem_gacha_campaign", gemSummonCampaigns());
-    w.add("mst_gem_store_campaign", gemStoreCampaigns());
-    w.add("mst_item", items());
-    w.add("mst_special_quest_seals", seals());
-    w.add("mst_special_quest_seals_detail", sealDetails());
-    w.add("mst_gacha_charm", summonCharms());
-    w.add("mst_tip", tips()).packaged();
-    w.add("mst_store", itemStore());
+    const auto w = [&d](const char* name, const value& rows) -> SampleFile& { return addTable(d, name, rows.serialize()); };
+    w("mst_banner", banners());
+    w("mst_bond", bonds());
+    w("mst_bond_quest_detail", bondQuests());
+    w("mst_character", characters());
+    w("mst_character_experience", experienceCurves());
+    w("mst_collaboration_gacha", collaborationSummons());
+    w("mst_evolution_adjustment", attributeAdjustments(50, 25));
+    w("mst_evolution_material", evolutionMaterials());
+    w("mst_leader_skill", leaderSkills());
+    w("mst_mansion", mansion());
+    w("mst_mission", missions());
+    w("mst_normal_quest_map", normalQuests());
+    w("mst_skill", skills());
+    w("mst_skill_se", skillSounds());
+    w("mst_skill_type", skillTypes());
+    w("mst_special_quest", specialQuests());
+    w("mst_sale_adjustment", attributeAdjustments(150, 100));
+    w("mst_serialcode", serialCodes());
+    w("mst_species", species());
+    w("mst_special_period", specialPeriods());
+    w("mst_gem_gacha", gemSummons());
+    w("mst_errand", errands());
+    w("mst_errand_experience", errandExperiences());
+    w("mst_errand_reward", errandRewards());
+    w("mst_errand_material_attribute", errandMaterials("character_attribute", kAttributes, -2));
+    w("mst_errand_material_species", errandMaterials("mst_species_id", kSpecies, 0));
+    w("mst_privilege_effect", privilegeEffects());
+    w("mst_character_bonus_max_status", bonusMaxima());
+    w("mst_marquee", marquees());
+    w("mst_rarity", rarities());
+    w("mst_ranking", rankings());
+    w("mst_ranking_enemy_consecutive_defeat", consecutiveDefeats());
+    w("mst_gem_store", gemStore());
+    w("mst_high_evolution", highEvolutions());
+    w("mst_skill_extension", skillExtensions());
+    w("mst_skill_extension_type", skillExtensionTypes());
+    w("mst_special_quest_type2", specialQuestTypes());
+    w("mst_special_quest_condition", specialQuestConditions());
+    w("mst_special_quest_base_condition", specialQuestBaseConditions());
+    w("mst_exchange", exchanges());
+    w("mst_icon_image", iconImages());
+    w("mst_special_virtue", specialVirtues());
+    w("mst_gem_gacha_campaign", gemSummonCampaigns());
+    w("mst_gem_store_campaign", gemStoreCampaigns());
+    w("mst_item", items());
+    w("mst_special_quest_seals", seals());
+    w("mst_special_quest_seals_detail", sealDetails());
+    w("mst_gacha_charm", summonCharms());
+    w("mst_tip", tips()).packaged();
+    w("mst_store", itemStore());
 }
 
 }  // namespace sample::world
