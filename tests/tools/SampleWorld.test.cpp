@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 #include <picojson.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -43,6 +41,7 @@
 #include "LeaderSkillInfos.h"
 #include "MansionInfos.h"
 #include "MasterDataRegistry.h"
+#include "MyGemGacha.h"
 #include "MissionInfos.h"
 #include "MyCharacter.h"
 #include "MyCharacterDictionary.h"
@@ -130,16 +129,16 @@ protected:
     // Whether the world holds the reward object: money, one of the five materials, a youkai or an item.
     static bool objectExists(int type, const std::string& id) {
         switch (type) {
-        case 1:
-            return true;
-        case 2:
-            return id.size() == 1 && id[0] >= '1' && id[0] <= '5';
-        case 3:
-            return hub()->getCharacters()->getCharacterInfoById(id) != nullptr;
-        case 5:
-            return hub()->getItemInfos()->getItemInfoById(id) != nullptr;
-        default:
-            return false;
+            case 1:
+                return true;
+            case 2:
+                return id.size() == 1 && id[0] >= '1' && id[0] <= '5';
+            case 3:
+                return hub()->getCharacters()->getCharacterInfoById(id) != nullptr;
+            case 5:
+                return hub()->getItemInfos()->getItemInfoById(id) != nullptr;
+            default:
+                return false;
         }
     }
 
@@ -173,14 +172,21 @@ TEST(SampleWorldTables, aRowGetsEveryFieldOfItsClassNestedRowsTooAndAKeyItsClass
     EXPECT_TRUE(items.isDownloaded());
 
     const picojson::object itemRoot = masterJson(items.bytes());
-    const picojson::object& item = itemRoot.at("mst_item").get<picojson::object>().at("501").get<picojson::object>();
+    const picojson::object& item =
+        itemRoot.at("mst_item").get<picojson::object>().at("501").get<picojson::object>();
     EXPECT_EQ("藥", item.at("name").get<std::string>()) << "given fields stay";
     EXPECT_EQ("", item.at("description").get<std::string>());
     EXPECT_EQ(0, item.at("item_max").get<std::int64_t>());
     EXPECT_FALSE(ItemInfos::create()->fromJson(itemRoot)) << "every field filled";
     const picojson::object missionRoot = masterJson(missions.bytes());
-    const picojson::object& mission = missionRoot.at("mst_mission").get<picojson::object>().at("1").get<picojson::object>()
-                                          .at("mst_mission").get<picojson::array>().at(0).get<picojson::object>();
+    const picojson::object& mission = missionRoot.at("mst_mission")
+                                          .get<picojson::object>()
+                                          .at("1")
+                                          .get<picojson::object>()
+                                          .at("mst_mission")
+                                          .get<picojson::array>()
+                                          .at(0)
+                                          .get<picojson::object>();
     EXPECT_EQ(3, mission.at("obj_num").get<std::int64_t>());
     EXPECT_EQ("", mission.at("appearance_id").get<std::string>());
     EXPECT_FALSE(MissionInfos::create()->fromJson(missionRoot));
@@ -191,7 +197,8 @@ TEST(SampleWorldTables, aRowGetsEveryFieldOfItsClassNestedRowsTooAndAKeyItsClass
         const char* says;
     } cases[] = {
         {"mst_item", R"({"501":{"id":"501","nmae":"藥"}})", "mst_item.501 has no field 'nmae'"},
-        {"mst_mission", R"({"1":{"mst_mission":[{"id":"7","titel":"x"}]}})", "mst_mission.1.mst_mission[] has no field 'titel'"},
+        {"mst_mission", R"({"1":{"mst_mission":[{"id":"7","titel":"x"}]}})",
+         "mst_mission.1.mst_mission[] has no field 'titel'"},
         {"mst_item", R"([{"id":"501"}])", "mst_item is not of its field's kind"},
         {"mst_item", R"({"501":)", "the rows of mst_item are not JSON"},
         {"mst_enemy", R"({})", "no table class is named mst_enemy"},
@@ -214,7 +221,8 @@ TEST_F(SampleWorld, everyTableIsDownloadedAndFillsEveryFieldOfItsRowsWithValuesO
     for (int i = 0; i < kMasterFileTypeCount; ++i) {
         const auto type = static_cast<MasterFileTypes>(i);
         EXPECT_NE(nullptr, hub()->getMasterTable(type)) << MasterDataRegistry::getName(type);
-        tables.push_back({MasterDataRegistry::getName(type), MasterDataRegistry::shared().find(type)->create()});
+        tables.push_back(
+            {MasterDataRegistry::getName(type), MasterDataRegistry::shared().find(type)->create()});
     }
     tables.push_back({"mst_tip", TipInfos::create()});
     tables.push_back({"mst_store", ItemStoreInfos::create()});
@@ -258,7 +266,8 @@ TEST_F(SampleWorld, eachYoukaiNamesItsSkillsLeaderSkillEvolutionsBondAndTheRowsO
         EXPECT_NE(nullptr, y->getSkillTypeInfo());
         EXPECT_NE(0, gm->getSkillSEs()->getSeIdByEffectNum(skill->geteffect_num()));
         lvdata::forEach<SkillExtensionArray>(skill->getmst_skill_extension(), [&](SkillExtensionArray* ref) {
-            SkillExtensionInfo* extension = gm->getSkillExtensionInfos()->getSkillExtentionInfoById(ref->getid());
+            SkillExtensionInfo* extension =
+                gm->getSkillExtensionInfos()->getSkillExtentionInfoById(ref->getid());
             ASSERT_NE(nullptr, extension) << ref->getid();
             EXPECT_NE(nullptr, gm->getSkillExtensionTypeInfos()->getSkillExtentionTypeInfoById(
                                    extension->getmst_skill_extension_type_id()));
@@ -274,13 +283,16 @@ TEST_F(SampleWorld, eachYoukaiNamesItsSkillsLeaderSkillEvolutionsBondAndTheRowsO
             ++evolutions;
         }
         if (!y->getmst_high_evolution_id().empty()) {
-            HighEvolutionInfo* high = gm->getHighEvolutionInfos()->getHighEvolutionInfoById(y->getmst_high_evolution_id());
+            HighEvolutionInfo* high =
+                gm->getHighEvolutionInfos()->getHighEvolutionInfoById(y->getmst_high_evolution_id());
             ASSERT_NE(nullptr, high);
             EXPECT_NE(nullptr, gm->getCharacters()->getCharacterInfoById(high->gethigh_evolution_id()));
             ASSERT_LT(0, high->getMaterialNum());
             for (int m = 0; m < high->getMaterialNum(); ++m) {
-                const int type = dynamic_cast<CCInteger*>(high->getMaterialType()->objectAtIndex(m))->getValue();
-                const std::string material = dynamic_cast<CCString*>(high->getMaterialId()->objectAtIndex(m))->getCString();
+                const int type =
+                    dynamic_cast<CCInteger*>(high->getMaterialType()->objectAtIndex(m))->getValue();
+                const std::string material =
+                    dynamic_cast<CCString*>(high->getMaterialId()->objectAtIndex(m))->getCString();
                 EXPECT_TRUE(objectExists(type, material)) << type << " " << material;
             }
             ++highEvolutions;
@@ -293,7 +305,8 @@ TEST_F(SampleWorld, eachYoukaiNamesItsSkillsLeaderSkillEvolutionsBondAndTheRowsO
         EXPECT_NE("不明", y->getSpeciesStr());
         EXPECT_NE("", y->getRarityIconFileName());
         // The growth curve reaches the youkai's highest level.
-        EXPECT_NE(nullptr, gm->getCharacterExperiences()->getCharacterExperienceInfoInfoById(y->getrarity(), y->getfinal_level()));
+        EXPECT_NE(nullptr, gm->getCharacterExperiences()->getCharacterExperienceInfoInfoById(
+                               y->getrarity(), y->getfinal_level()));
     }
     EXPECT_EQ(w::kRarities, static_cast<int>(rarities.size()));
     EXPECT_EQ(w::kSpecies, static_cast<int>(species.size()));
@@ -351,11 +364,14 @@ TEST_F(SampleWorld, eachQuestStageHasItsAreaAndEnemiesAndTheSpecialQuestItsCondi
     EXPECT_NE(nullptr, quest->getSpecialQuestType2Info());
     EXPECT_NE(nullptr, gm->getCharacters()->getCharacterInfoById(quest->getmst_enemy_id()));
     ASSERT_LT(0u, quest->getmst_special_quest_detail()->count());
-    lvdata::forEach<SpecialQuestDetailInfo>(quest->getmst_special_quest_detail(), [&](SpecialQuestDetailInfo* stage) {
-        EXPECT_NE(nullptr, gm->getCharacters()->getCharacterInfoById(stage->getmst_enemy_id())) << stage->getid();
-        EXPECT_TRUE(objectExists(stage->getobj_type(), stage->getobj_id())) << stage->getid();
-        EXPECT_EQ(static_cast<int>(stage->getstamina() * 0.5f + 0.5f), stage->getRealStamina()) << stage->getid();
-    });
+    lvdata::forEach<SpecialQuestDetailInfo>(
+        quest->getmst_special_quest_detail(), [&](SpecialQuestDetailInfo* stage) {
+            EXPECT_NE(nullptr, gm->getCharacters()->getCharacterInfoById(stage->getmst_enemy_id()))
+                << stage->getid();
+            EXPECT_TRUE(objectExists(stage->getobj_type(), stage->getobj_id())) << stage->getid();
+            EXPECT_EQ(static_cast<int>(stage->getstamina() * 0.5f + 0.5f), stage->getRealStamina())
+                << stage->getid();
+        });
     EXPECT_FALSE(quest->getQuestCharmEffects(true).empty());
 
     SpecialQuestSealsInfo* seal = lvdata::rowForKey<SpecialQuestSealsInfo>(
@@ -383,16 +399,20 @@ TEST_F(SampleWorld, summonsShopsMissionsAndRewardsNameRowsThatExist) {
     GameManager* gm = hub();
     PrivilegeEffectInfos* effects = gm->getPrivilegeEffectInfos();
     ASSERT_LT(0u, gm->getGemGachaEventInfos()->getmst_gem_gacha()->count());
-    lvdata::forEach<GemGachaEventInfo>(gm->getGemGachaEventInfos()->getmst_gem_gacha(), [&](GemGachaEventInfo* event) {
-        EXPECT_TRUE(event->isAvailable()) << event->getname();
-        EXPECT_NE(nullptr, effects->getEffectInfoById(std::to_string(event->getmst_privilege_effect_id()))) << event->getname();
-    });
+    lvdata::forEach<GemGachaEventInfo>(
+        gm->getGemGachaEventInfos()->getmst_gem_gacha(), [&](GemGachaEventInfo* event) {
+            EXPECT_TRUE(event->isAvailable()) << event->getname();
+            EXPECT_NE(nullptr,
+                      effects->getEffectInfoById(std::to_string(event->getmst_privilege_effect_id())))
+                << event->getname();
+        });
     EXPECT_FALSE(gm->getGemGachaEventInfos()->getFooterEffects().empty());
     EXPECT_FALSE(gm->getGachaCharmInfos()->getGachaOneCharmEffects().empty());
     EXPECT_FALSE(gm->getGachaCharmInfos()->getGachaTenCharmEffects().empty());
     GemGachaCampaignInfos* campaigns = gm->getGemGachaCampaignInfos();
-    for (GemGachaCampaignInfo* available : {campaigns->getAvailableGachaOneCampaign(), campaigns->getAvailableGachaTenCampaign(),
-                                            campaigns->getAvailableCollaboCampaign()}) {
+    for (GemGachaCampaignInfo* available :
+         {campaigns->getAvailableGachaOneCampaign(), campaigns->getAvailableGachaTenCampaign(),
+          campaigns->getAvailableCollaboCampaign()}) {
         ASSERT_NE(nullptr, available);
         EXPECT_LT(0, available->getgem_num()) << available->getid();
     }
@@ -401,10 +421,12 @@ TEST_F(SampleWorld, summonsShopsMissionsAndRewardsNameRowsThatExist) {
     lvdata::forEach<GemStoreInfo>(gm->getGemStoreInfos()->getmst_gem_store(), [&](GemStoreInfo* gems) {
         if (!gems->getmst_gem_store_campaign_id().empty()) {
             EXPECT_NE(nullptr, lvdata::rowForKey<GemStoreCampaignInfo>(
-                                   gm->getGemStoreCampaignInfos()->getmst_gem_store_campaign(), gems->getmst_gem_store_campaign_id()));
+                                   gm->getGemStoreCampaignInfos()->getmst_gem_store_campaign(),
+                                   gems->getmst_gem_store_campaign_id()));
         }
         if (gems->getmst_privilege_effect_id() != 0) {
-            EXPECT_NE(nullptr, effects->getEffectInfoById(std::to_string(gems->getmst_privilege_effect_id())));
+            EXPECT_NE(nullptr,
+                      effects->getEffectInfoById(std::to_string(gems->getmst_privilege_effect_id())));
         }
     });
     EXPECT_NE(nullptr, gm->getGemStoreInfos()->getDisplayedGemStoreInfoByDisplayOrder(1));
@@ -414,7 +436,8 @@ TEST_F(SampleWorld, summonsShopsMissionsAndRewardsNameRowsThatExist) {
         EXPECT_TRUE(offer->isAvailable()) << offer->getid();
         EXPECT_TRUE(objectExists(offer->getobj_type(), offer->getobj_id())) << offer->getid();
         lvdata::forEach<ExchangeDetailInfo>(offer->getmst_exchange_detail(), [&](ExchangeDetailInfo* cost) {
-            EXPECT_TRUE(objectExists(cost->getobj_type(), cost->getobj_id())) << offer->getid() << " " << cost->getobj_id();
+            EXPECT_TRUE(objectExists(cost->getobj_type(), cost->getobj_id()))
+                << offer->getid() << " " << cost->getobj_id();
         });
     });
 
@@ -422,12 +445,14 @@ TEST_F(SampleWorld, summonsShopsMissionsAndRewardsNameRowsThatExist) {
     MissionInfos* missions = gm->getMissionInfos();
     int dependent = 0;
     for (int group : {1, 2}) {
-        MissionDict* missionsOfGroup = lvdata::rowForKey<MissionDict>(missions->getmst_mission(), std::to_string(group));
+        MissionDict* missionsOfGroup =
+            lvdata::rowForKey<MissionDict>(missions->getmst_mission(), std::to_string(group));
         ASSERT_NE(nullptr, missionsOfGroup) << group;
         lvdata::forEach<MissionInfo>(missionsOfGroup->getmst_mission(), [&](MissionInfo* mission) {
             EXPECT_TRUE(objectExists(mission->getobj_type(), mission->getobj_id())) << mission->getid();
             if (mission->getappearance_id().empty()) return;
-            EXPECT_NE(nullptr, missions->getMissionInfoByMissionId(mission->getappearance_id())) << mission->getid();
+            EXPECT_NE(nullptr, missions->getMissionInfoByMissionId(mission->getappearance_id()))
+                << mission->getid();
             EXPECT_TRUE(missions->hasChildMission(mission->getappearance_id()));
             ++dependent;
         });
@@ -440,7 +465,8 @@ TEST_F(SampleWorld, summonsShopsMissionsAndRewardsNameRowsThatExist) {
         EXPECT_NE(nullptr, gm->getIconImageInfos()->getIconImageInfo(5, item)) << item;
     }
     for (int material = 1; material <= 5; ++material)
-        EXPECT_NE(nullptr, gm->getIconImageInfos()->getMaterialIconImageInfoByAttribute(material)) << material;
+        EXPECT_NE(nullptr, gm->getIconImageInfos()->getMaterialIconImageInfoByAttribute(material))
+            << material;
 
     // Every errand kind and building has its rows, and the errand period runs.
     for (ErrandTypes type : {ErrandTypes::Near, ErrandTypes::Walk, ErrandTypes::Far}) {
@@ -449,14 +475,16 @@ TEST_F(SampleWorld, summonsShopsMissionsAndRewardsNameRowsThatExist) {
     }
     EXPECT_LT(0u, gm->getErrandInfos()->getSpecialPeriodInfos()->count());
     for (int building = kMansionMainHouse; building <= kMansionBakeneko; ++building)
-        EXPECT_NE(nullptr, gm->getMansionInfos()->getMansionInfoById(static_cast<MansionIds>(building))) << building;
+        EXPECT_NE(nullptr, gm->getMansionInfos()->getMansionInfoById(static_cast<MansionIds>(building)))
+            << building;
 }
 
 // The default player's records, served by the deployment, against the world they live in.
 TEST_F(SampleWorld, thePlayersBoxPartiesProgressAndErrandsLiveInTheWorld) {
     lvgateway::DeploymentFolder(s_dir->str() + "/d").serve(m_env->gateway());
     auto receiver = CCRefPtr<lvtest::CallbackRecorder<>>(lvtest::CallbackRecorder<>::create());
-    m_env->loader()->requestAllUserData(receiver.get(), callfuncO_selector(lvtest::CallbackRecorder<>::onReply));
+    m_env->loader()->requestAllUserData(receiver.get(),
+                                        callfuncO_selector(lvtest::CallbackRecorder<>::onReply));
     ASSERT_TRUE(m_env->framesUntil([&] { return receiver->calls == 1; }));
     GameManager* gm = hub();
 
@@ -491,25 +519,32 @@ TEST_F(SampleWorld, thePlayersBoxPartiesProgressAndErrandsLiveInTheWorld) {
     QuestDataArray* progress = gm->getMyQuestData();
     EXPECT_EQ(std::size(w::kNormalProgress), progress->getNormalQuests()->count());
     lvdata::forEach<QuestData>(progress->getNormalQuests(), [&](QuestData* q) {
-        EXPECT_NE(nullptr, gm->getNormalQuests()->getNormalQuestDetailInfoByDetailId(q->getQuestDetailId())) << q->getQuestDetailId();
+        EXPECT_NE(nullptr, gm->getNormalQuests()->getNormalQuestDetailInfoByDetailId(q->getQuestDetailId()))
+            << q->getQuestDetailId();
     });
     EXPECT_EQ(sample::servercalls::kNormalQuestDetailId, progress->getCurrentNormalDetailId());
     lvdata::forEach<QuestData>(progress->getBondQuests(), [&](QuestData* q) {
-        EXPECT_NE(nullptr, gm->getBondQuests()->getBondQuestInfoByDetailId(q->getQuestDetailId())) << q->getQuestDetailId();
+        EXPECT_NE(nullptr, gm->getBondQuests()->getBondQuestInfoByDetailId(q->getQuestDetailId()))
+            << q->getQuestDetailId();
     });
     lvdata::forEach<QuestData>(progress->getSpecialQuests(), [&](QuestData* q) {
-        EXPECT_NE(nullptr, gm->getSpecialQuests()->getSpecialQuestDetailInfoByDetailId(q->getQuestDetailId())) << q->getQuestDetailId();
+        EXPECT_NE(nullptr, gm->getSpecialQuests()->getSpecialQuestDetailInfoByDetailId(q->getQuestDetailId()))
+            << q->getQuestDetailId();
     });
     EXPECT_NE(nullptr, progress->getSealsQuestDataById(w::kSealId));
     // A found local enemy is the enemy of one of its area's local stages.
     ASSERT_NE(nullptr, progress->getLocalEnemies());
     for (const w::FoundEnemies& area : w::kFoundEnemies) {
-        NormalQuestInfo* info = gm->getNormalQuests()->getNormalQuestMapInfoById(w::kNormalQuestMapId)->getNormalQuestInfoById(area.areaId);
+        NormalQuestInfo* info = gm->getNormalQuests()
+                                    ->getNormalQuestMapInfoById(w::kNormalQuestMapId)
+                                    ->getNormalQuestInfoById(area.areaId);
         ASSERT_NE(nullptr, info) << area.areaId;
         std::set<std::string> local;
-        lvdata::forEach<NormalQuestDetailInfo>(info->getmst_normal_quest_detail(), [&](NormalQuestDetailInfo* d) {
-            if (d->getlocal_enemy_flag()) local.insert(d->getmst_enemy_id());
-        });
+        lvdata::forEach<NormalQuestDetailInfo>(info->getmst_normal_quest_detail(),
+                                               [&](NormalQuestDetailInfo* d) {
+                                                   if (d->getlocal_enemy_flag())
+                                                       local.insert(d->getmst_enemy_id());
+                                               });
         for (const char* enemy : area.enemies)
             if (*enemy) {
                 EXPECT_TRUE(local.count(enemy)) << area.areaId << " " << enemy;
@@ -517,11 +552,30 @@ TEST_F(SampleWorld, thePlayersBoxPartiesProgressAndErrandsLiveInTheWorld) {
         EXPECT_LT(0, info->getPercentageOfFoundEnemy(progress));
     }
 
+    // A summon at the world's single-summon campaign brings a youkai of the world under a new card number.
+    GemGachaCampaignInfo* campaign = gm->getGemGachaCampaignInfos()->getAvailableGachaOneCampaign();
+    ASSERT_NE(nullptr, campaign);
+    const int before = receiver->calls;
+    m_env->loader()->requestRareOneGacha(receiver.get(), callfuncO_selector(lvtest::CallbackRecorder<>::onReply),
+                                         campaign->getid());
+    ASSERT_TRUE(m_env->framesUntil([&] { return receiver->calls > before; }));
+    auto* summoned = receiver->as<MyGemGacha>();
+    ASSERT_NE(nullptr, summoned);
+    ASSERT_NE(nullptr, summoned->getCharacterDic());
+    ASSERT_LT(0u, summoned->getCharacterDic()->count());
+    for (const CCDictElement& e : *summoned->getCharacterDic()) {
+        auto* card = dynamic_cast<MyCharacter*>(e.getObject());
+        ASSERT_NE(nullptr, card);
+        EXPECT_NE(nullptr, gm->getCharacters()->getCharacterInfoById(card->getCharacterId())) << card->getCharacterId();
+        EXPECT_EQ(nullptr, box->getMyCharacter(card->getMyCardNo())) << card->getMyCardNo();
+    }
+
     ErrandDataArray* errands = gm->getMyErrandData();
     for (const w::Errand& e : w::kErrands) {
         ErrandData* slot = errands->getErrandDataByType(static_cast<ErrandTypes>(e.type));
         ASSERT_NE(nullptr, slot) << e.type;
-        EXPECT_GE(gm->getErrandExperienceInfos()->getMaxLevelByType(static_cast<ErrandTypes>(e.type)), slot->getlevel());
+        EXPECT_GE(gm->getErrandExperienceInfos()->getMaxLevelByType(static_cast<ErrandTypes>(e.type)),
+                  slot->getlevel());
         if (!e.status) continue;
         EXPECT_NE(nullptr, box->getMyCharacter(slot->getcharacter_id())) << e.type;
         EXPECT_FALSE(inParties.count(slot->getcharacter_id())) << "a youkai out on an errand is in no party";

@@ -1,16 +1,15 @@
 // The world's master tables, written through addTable (Pieces.h).
 
-#include "Pieces.h"
-
-#include "ItemStoreInfos.h"
-#include "MasterDataRegistry.h"
-#include "TipInfos.h"
-
 #include <picojson.h>
 
 #include <cstdint>
 #include <string>
 #include <utility>
+
+#include "ItemStoreInfos.h"
+#include "MasterDataRegistry.h"
+#include "Pieces.h"
+#include "TipInfos.h"
 
 namespace sample::world {
 
@@ -51,16 +50,21 @@ const ParameterVarList* tableFields(const std::string& name) {
 
 value emptyOf(const ParameterVar& field) {
     switch (field.type) {
-    case 2:
-        return s("");
-    case 5:
-        return value(false);
-    case 6: case 7: case 8: case 9: case 12:
-        return value(array{});
-    case 10: case 11:
-        return value(object{});
-    default:
-        return n(0);
+        case 2:
+            return s("");
+        case 5:
+            return value(false);
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 12:
+            return value(array{});
+        case 10:
+        case 11:
+            return value(object{});
+        default:
+            return n(0);
     }
 }
 
@@ -100,8 +104,8 @@ void completeRow(SampleDeployment& d, object& row, const ParameterVarList& field
 
 constexpr int kFamilies = kYoukaiCount / 2;
 constexpr const char* kFamilyNames[kFamilies] = {
-    "狐火", "河童", "天狗", "雪女", "座敷童子", "貓又", "鎌鼬", "一反木綿", "唐傘", "提燈",
-    "轆轤首", "九尾", "鵺", "土蜘蛛", "山彥", "海坊主", "餓者髑髏", "酒吞", "玉藻", "犬神",
+    "狐火",   "河童", "天狗", "雪女",   "座敷童子", "貓又",   "鎌鼬",     "一反木綿", "唐傘", "提燈",
+    "轆轤首", "九尾", "鵺",   "土蜘蛛", "山彥",     "海坊主", "餓者髑髏", "酒吞",     "玉藻", "犬神",
 };
 constexpr const char* kSpeciesNames[kSpecies] = {"獸", "鬼", "妖精", "神", "器物", "龍"};
 constexpr const char* kRarityIds[kRarities] = {"N", "R", "SR", "SSR", "UR", "EXR"};
@@ -116,7 +120,9 @@ int speciesOf(int youkai) { return familyOf(youkai) % kSpecies + 1; }
 std::string bondOf(int youkai) { return "b" + text(familyOf(youkai) + 1); }
 int finalLevelOf(int rarity) { return 10 * (rarity + 1); }
 // The evolved youkai of rarity 5 become, by high evolution, the rarity-6 youkai of the next family.
-bool highlyEvolves(int youkai) { return isEvolved(youkai) && youkaiRarity(youkai) == 5 && youkai + 2 < kFirstYoukai + kYoukaiCount; }
+bool highlyEvolves(int youkai) {
+    return isEvolved(youkai) && youkaiRarity(youkai) == 5 && youkai + 2 < kFirstYoukai + kYoukaiCount;
+}
 std::string highEvolutionOf(int youkai) { return "h" + text(familyOf(youkai) + 1); }
 
 value characters() {
@@ -191,20 +197,25 @@ value experienceCurves() {
 value rarities() {
     object rows;
     for (int r = 1; r <= kRarities; ++r)
-        rows[text(r)] = value(object{{"rarity", n(r)}, {"rarity_text", s(kRarityIds[r - 1])}, {"rarity_id", s(kRarityIds[r - 1])}});
+        rows[text(r)] = value(object{
+            {"rarity", n(r)}, {"rarity_text", s(kRarityIds[r - 1])}, {"rarity_id", s(kRarityIds[r - 1])}});
     return keyed(rows);
 }
 
 value bonusMaxima() {
     object rows;
     for (int r = 1; r <= kRarities; ++r)
-        rows[text(r)] = value(object{{"rarity", n(r)}, {"bonus_life", n(50 * r)}, {"bonus_attack", n(20 * r)}, {"bonus_defense", n(15 * r)}});
+        rows[text(r)] = value(object{{"rarity", n(r)},
+                                     {"bonus_life", n(50 * r)},
+                                     {"bonus_attack", n(20 * r)},
+                                     {"bonus_defense", n(15 * r)}});
     return keyed(rows);
 }
 
 value species() {
     object rows;
-    for (int sp = 1; sp <= kSpecies; ++sp) rows[text(sp)] = value(object{{"id", n(sp)}, {"name", s(kSpeciesNames[sp - 1])}});
+    for (int sp = 1; sp <= kSpecies; ++sp)
+        rows[text(sp)] = value(object{{"id", n(sp)}, {"name", s(kSpeciesNames[sp - 1])}});
     return keyed(rows);
 }
 
@@ -212,8 +223,12 @@ value bonds() {
     object rows;
     for (int f = 0; f < kFamilies; ++f) {
         const std::string bond = "b" + text(f + 1);
-        rows[bond] = value(object{{"id", s(bond)}, {"name", s(std::string(kFamilyNames[f]) + "之絆")}, {"final_bond_level", n(4)},
-                                  {"bond_experience_1", n(100)}, {"bond_experience_2", n(200)}, {"bond_experience_3", n(400)}});
+        rows[bond] = value(object{{"id", s(bond)},
+                                  {"name", s(std::string(kFamilyNames[f]) + "之絆")},
+                                  {"final_bond_level", n(4)},
+                                  {"bond_experience_1", n(100)},
+                                  {"bond_experience_2", n(200)},
+                                  {"bond_experience_3", n(400)}});
     }
     return keyed(rows);
 }
@@ -229,10 +244,15 @@ constexpr BondQuest kBondQuests[] = {{5001, 1001, 2}, {5002, 1001, 3}, {5003, 10
 value bondQuests() {
     array rows;
     for (const BondQuest& q : kBondQuests)
-        rows.push_back(value(object{{"id", id(q.id)}, {"name", s(std::string(kFamilyNames[familyOf(q.youkai)]) + "的心願")},
-                                    {"description", s("絆之試煉")}, {"battle", n(2)}, {"bond_level", n(q.bondLevel)},
-                                    {"mst_bond_id", s(bondOf(q.youkai))}, {"mst_character_id", id(q.youkai)},
-                                    {"stamina", n(5)}, {"icon_fire", n(1)}}));
+        rows.push_back(value(object{{"id", id(q.id)},
+                                    {"name", s(std::string(kFamilyNames[familyOf(q.youkai)]) + "的心願")},
+                                    {"description", s("絆之試煉")},
+                                    {"battle", n(2)},
+                                    {"bond_level", n(q.bondLevel)},
+                                    {"mst_bond_id", s(bondOf(q.youkai))},
+                                    {"mst_character_id", id(q.youkai)},
+                                    {"stamina", n(5)},
+                                    {"icon_fire", n(1)}}));
     return rowsOf(rows);
 }
 
@@ -240,10 +260,18 @@ value skills() {
     object rows;
     for (int k = 1; k <= kSkills; ++k) {
         array extensions;
-        if (k <= 3) extensions = array{value(object{{"id", s("e" + text(2 * k - 1))}}), value(object{{"id", s("e" + text(2 * k))}})};
-        rows[text(k)] = value(object{{"id", id(k)}, {"name", s("妖術其" + text(k))}, {"description", s("對敵方造成傷害。")},
-                                     {"final_level", n(5)}, {"initial_sorcery_energy", n(100)}, {"final_sorcery_energy", n(60)},
-                                     {"skill_type", n((k - 1) % 5 + 1)}, {"param1", n(100 + 10 * k)}, {"effect_num", n((k - 1) % 5 + 1)},
+        if (k <= 3)
+            extensions = array{value(object{{"id", s("e" + text(2 * k - 1))}}),
+                               value(object{{"id", s("e" + text(2 * k))}})};
+        rows[text(k)] = value(object{{"id", id(k)},
+                                     {"name", s("妖術其" + text(k))},
+                                     {"description", s("對敵方造成傷害。")},
+                                     {"final_level", n(5)},
+                                     {"initial_sorcery_energy", n(100)},
+                                     {"final_sorcery_energy", n(60)},
+                                     {"skill_type", n((k - 1) % 5 + 1)},
+                                     {"param1", n(100 + 10 * k)},
+                                     {"effect_num", n((k - 1) % 5 + 1)},
                                      {"mst_skill_extension", value(extensions)}});
     }
     return keyed(rows);
@@ -252,7 +280,10 @@ value skills() {
 value skillTypes() {
     object rows;
     for (int t = 1; t <= 5; ++t)
-        rows[text(t)] = value(object{{"skill_type", n(t)}, {"attack_type", n(t % 2)}, {"effect_type", n(t)}, {"skill_class", n(t <= 3 ? 1 : 2)}});
+        rows[text(t)] = value(object{{"skill_type", n(t)},
+                                     {"attack_type", n(t % 2)},
+                                     {"effect_type", n(t)},
+                                     {"skill_class", n(t <= 3 ? 1 : 2)}});
     return keyed(rows);
 }
 
@@ -265,9 +296,12 @@ value skillSounds() {
 value skillExtensions() {
     object rows;
     for (int e = 1; e <= 6; ++e)
-        rows["e" + text(e)] = value(object{{"id", s("e" + text(e))}, {"skill_type", n((e - 1) % 5 + 1)},
+        rows["e" + text(e)] = value(object{{"id", s("e" + text(e))},
+                                           {"skill_type", n((e - 1) % 5 + 1)},
                                            {"mst_skill_extension_type_id", s("t" + text((e - 1) % 3 + 1))},
-                                           {"param_value", n(5 * e)}, {"param_num", n(1)}, {"description", s("妖術強化")}});
+                                           {"param_value", n(5 * e)},
+                                           {"param_num", n(1)},
+                                           {"description", s("妖術強化")}});
     return keyed(rows);
 }
 
@@ -276,16 +310,25 @@ value skillExtensionTypes() {
     const char* units[] = {"%", "回", "秒"};
     object rows;
     for (int t = 1; t <= 3; ++t)
-        rows["t" + text(t)] = value(object{{"id", s("t" + text(t))}, {"name", s(names[t - 1])}, {"image_id", n(t)}, {"unit", s(units[t - 1])}});
+        rows["t" + text(t)] = value(object{{"id", s("t" + text(t))},
+                                           {"name", s(names[t - 1])},
+                                           {"image_id", n(t)},
+                                           {"unit", s(units[t - 1])}});
     return keyed(rows);
 }
 
 value leaderSkills() {
     object rows;
     for (int k = 1; k <= kLeaderSkills; ++k)
-        rows[text(k)] = value(object{{"id", id(k)}, {"name", s("統率其" + text(k))}, {"description", s("提升隊伍能力。")},
-                                     {"leader_skill_type", n(k)}, {"effect_num", n(k)}, {"param1", n(k % kAttributes + 1)},
-                                     {"param2", n(110)}, {"param3", n(110)}, {"param4", n(110)}});
+        rows[text(k)] = value(object{{"id", id(k)},
+                                     {"name", s("統率其" + text(k))},
+                                     {"description", s("提升隊伍能力。")},
+                                     {"leader_skill_type", n(k)},
+                                     {"effect_num", n(k)},
+                                     {"param1", n(k % kAttributes + 1)},
+                                     {"param2", n(110)},
+                                     {"param3", n(110)},
+                                     {"param4", n(110)}});
     return keyed(rows);
 }
 
@@ -295,15 +338,19 @@ value attributeAdjustments(int same, int other) {
     for (int a = 1; a <= kAttributes; ++a) {
         array materials;
         for (int m = 1; m <= kAttributes; ++m)
-            materials.push_back(value(object{{"character_attribute", n(a)}, {"material_attribute", n(m)}, {"adjustment", n(m == a ? same : other)}}));
-        rows[text(a)] = value(object{{"character_attribute", n(a)}, {"material_attribute", value(materials)}});
+            materials.push_back(value(object{{"character_attribute", n(a)},
+                                             {"material_attribute", n(m)},
+                                             {"adjustment", n(m == a ? same : other)}}));
+        rows[text(a)] =
+            value(object{{"character_attribute", n(a)}, {"material_attribute", value(materials)}});
     }
     return keyed(rows);
 }
 
 value evolutionMaterials() {
     object rows;
-    for (int r = 1; r <= kRarities; ++r) rows[text(r)] = value(object{{"rarity", n(r)}, {"material_amount", n(2 * r)}});
+    for (int r = 1; r <= kRarities; ++r)
+        rows[text(r)] = value(object{{"rarity", n(r)}, {"material_amount", n(2 * r)}});
     return keyed(rows);
 }
 
@@ -319,99 +366,165 @@ value normalQuests() {
     for (int area = 1; area <= kNormalQuestAreas; ++area) {
         array stages;
         for (int stage = 1; stage <= kStagesPerArea; ++stage)
-            stages.push_back(value(object{{"id", id(1000 + 100 * area + stage)}, {"name", s("第" + text(stage) + "話")},
-                                          {"description", s("妖怪出沒。")}, {"battle", n(stage + 1)}, {"image_id", n(area)},
-                                          {"local_enemy_flag", n(stage <= 3 ? 1 : 0)}, {"mst_enemy_id", id(stageEnemy(area, stage))},
-                                          {"mst_normal_quest_map_id", n(1)}, {"mst_normal_quest_num", n(area)},
-                                          {"stamina", n(3 + area)}, {"x_coord", n(100 * stage)}, {"y_coord", n(200 + 50 * area)},
-                                          {"icon_wood", n(area == 1)}, {"icon_fire", n(area == 2)}, {"icon_water", n(area == 3)}}));
-        areas.push_back(value(object{{"id", id(10 + area)}, {"name", s(kAreaNames[area - 1])},
-                                     {"local_enemy", n(3)}, {"image_id", n(area)}, {"x_coord", n(160 * area)},
-                                     {"y_coord", n(300)}, {"mst_normal_quest_detail", value(stages)}}));
+            stages.push_back(value(object{{"id", id(1000 + 100 * area + stage)},
+                                          {"name", s("第" + text(stage) + "話")},
+                                          {"description", s("妖怪出沒。")},
+                                          {"battle", n(stage + 1)},
+                                          {"image_id", n(area)},
+                                          {"local_enemy_flag", n(stage <= 3 ? 1 : 0)},
+                                          {"mst_enemy_id", id(stageEnemy(area, stage))},
+                                          {"mst_normal_quest_map_id", n(1)},
+                                          {"mst_normal_quest_num", n(area)},
+                                          {"stamina", n(3 + area)},
+                                          {"x_coord", n(100 * stage)},
+                                          {"y_coord", n(200 + 50 * area)},
+                                          {"icon_wood", n(area == 1)},
+                                          {"icon_fire", n(area == 2)},
+                                          {"icon_water", n(area == 3)}}));
+        areas.push_back(value(object{{"id", id(10 + area)},
+                                     {"name", s(kAreaNames[area - 1])},
+                                     {"local_enemy", n(3)},
+                                     {"image_id", n(area)},
+                                     {"x_coord", n(160 * area)},
+                                     {"y_coord", n(300)},
+                                     {"mst_normal_quest_detail", value(stages)}}));
     }
-    return rowsOf(array{value(object{{"id", s(kNormalQuestMapId)}, {"name", s("妖怪之里")}, {"image_id", n(1)},
-                                      {"mst_normal_quest", value(areas)}})});
+    return rowsOf(array{value(object{{"id", s(kNormalQuestMapId)},
+                                     {"name", s("妖怪之里")},
+                                     {"image_id", n(1)},
+                                     {"mst_normal_quest", value(areas)}})});
 }
 
 // The special quest: dated, three stages, its entry condition, virtue, seal and ranking.
 value specialQuests() {
     array stages;
     for (int stage = 1; stage <= 3; ++stage)
-        stages.push_back(value(object{{"id", s(std::string(kSpecialQuestId) + text(stage))}, {"name", s("百鬼夜行")},
-                                      {"description", s("第" + text(stage) + "夜")}, {"battle", n(3)},
-                                      {"mst_enemy_id", id(kFirstYoukai + 30 + 2 * stage)}, {"stamina", n(8 + 2 * stage)},
-                                      {"obj_type", n(3)}, {"obj_id", id(kFirstYoukai + 30 + 2 * stage)}, {"obj_num", n(1)},
+        stages.push_back(value(object{{"id", s(std::string(kSpecialQuestId) + text(stage))},
+                                      {"name", s("百鬼夜行")},
+                                      {"description", s("第" + text(stage) + "夜")},
+                                      {"battle", n(3)},
+                                      {"mst_enemy_id", id(kFirstYoukai + 30 + 2 * stage)},
+                                      {"stamina", n(8 + 2 * stage)},
+                                      {"obj_type", n(3)},
+                                      {"obj_id", id(kFirstYoukai + 30 + 2 * stage)},
+                                      {"obj_num", n(1)},
                                       {"icon_metal", n(1)}}));
-    return rowsOf(array{value(dated(object{{"id", s(kSpecialQuestId)}, {"name", s("百鬼夜行祭")}, {"open_flag", n(1)},
-                                           {"special_type", n(1)}, {"special_type2", n(1)}, {"limited_flag", n(1)},
-                                           {"mst_enemy_id", id(kFirstYoukai + 32)}, {"mst_privilege_effect_id", n(2)},
+    return rowsOf(array{value(dated(object{{"id", s(kSpecialQuestId)},
+                                           {"name", s("百鬼夜行祭")},
+                                           {"open_flag", n(1)},
+                                           {"special_type", n(1)},
+                                           {"special_type2", n(1)},
+                                           {"limited_flag", n(1)},
+                                           {"mst_enemy_id", id(kFirstYoukai + 32)},
+                                           {"mst_privilege_effect_id", n(2)},
                                            {"mst_special_virtue_id", s("v1")},
                                            {"mst_special_quest_condition_id", s("c1")},
                                            {"mst_special_quest_detail", value(stages)}}))});
 }
 
 value specialQuestTypes() {
-    return keyed(object{{"1", value(object{{"special_type2", n(1)}, {"kitan_flag", n(0)}, {"list_id", n(1)}})},
-                        {"2", value(object{{"special_type2", n(2)}, {"kitan_flag", n(1)}, {"list_id", n(2)}})}});
+    return keyed(
+        object{{"1", value(object{{"special_type2", n(1)}, {"kitan_flag", n(0)}, {"list_id", n(1)}})},
+               {"2", value(object{{"special_type2", n(2)}, {"kitan_flag", n(1)}, {"list_id", n(2)}})}});
 }
 
 value specialQuestConditions() {
-    return keyed(object{{"c1", value(object{{"id", s("c1")}, {"name", s("隊伍限制")},
-                                            {"mst_special_quest_base_condition_id",
-                                             value(array{value(object{{"id", s("bc1")}}), value(object{{"id", s("bc2")}})})}})}});
+    return keyed(object{
+        {"c1",
+         value(object{{"id", s("c1")},
+                      {"name", s("隊伍限制")},
+                      {"mst_special_quest_base_condition_id",
+                       value(array{value(object{{"id", s("bc1")}}), value(object{{"id", s("bc2")}})})}})}});
 }
 
 value specialQuestBaseConditions() {
-    return keyed(object{{"bc1", value(object{{"id", s("bc1")}, {"name", s("總消耗40以下")}, {"condition_type", n(5)}, {"param", n(40)}})},
-                        {"bc2", value(object{{"id", s("bc2")}, {"name", s("稀有度5以下")}, {"condition_type", n(1)}, {"param", n(5)}})}});
+    return keyed(object{
+        {"bc1",
+         value(object{
+             {"id", s("bc1")}, {"name", s("總消耗40以下")}, {"condition_type", n(5)}, {"param", n(40)}})},
+        {"bc2",
+         value(object{
+             {"id", s("bc2")}, {"name", s("稀有度5以下")}, {"condition_type", n(1)}, {"param", n(5)}})}});
 }
 
 value specialVirtues() {
-    array bases{value(object{{"type", n(1)}, {"param", id(kFirstYoukai)}, {"life", n(15000)}, {"attack", n(15000)},
-                             {"defense", n(15000)}, {"speed", n(10000)}, {"luck", n(10000)}}),
-                value(object{{"type", n(2)}, {"param", id(1)}, {"life", n(12000)}, {"attack", n(12000)},
-                             {"defense", n(10000)}, {"speed", n(10000)}, {"luck", n(10000)}})};
-    return keyed(object{{"v1", value(object{{"id", s("v1")}, {"mst_privilege_effect_id", s("1")},
+    array bases{value(object{{"type", n(1)},
+                             {"param", id(kFirstYoukai)},
+                             {"life", n(15000)},
+                             {"attack", n(15000)},
+                             {"defense", n(15000)},
+                             {"speed", n(10000)},
+                             {"luck", n(10000)}}),
+                value(object{{"type", n(2)},
+                             {"param", id(1)},
+                             {"life", n(12000)},
+                             {"attack", n(12000)},
+                             {"defense", n(10000)},
+                             {"speed", n(10000)},
+                             {"luck", n(10000)}})};
+    return keyed(object{{"v1", value(object{{"id", s("v1")},
+                                            {"mst_privilege_effect_id", s("1")},
                                             {"mst_special_base_virtue_ids", value(bases)}})}});
 }
 
 value seals() {
-    return keyed(object{{kSealId, value(dated(object{{"id", s(kSealId)}, {"mst_special_quest_id", s(kSpecialQuestId)},
-                                                     {"open_num", n(3)}, {"open_time", n(3600)}}))}});
+    return keyed(object{{kSealId, value(dated(object{{"id", s(kSealId)},
+                                                     {"mst_special_quest_id", s(kSpecialQuestId)},
+                                                     {"open_num", n(3)},
+                                                     {"open_time", n(3600)}}))}});
 }
 
 value sealDetails() {
-    return keyed(object{{"sd1", value(object{{"id", s("sd1")}, {"mst_special_quest_seals_id", s(kSealId)},
-                                             {"mst_item_id", s(kSealItemId)}, {"item_num", n(1)}})}});
+    return keyed(object{{"sd1", value(object{{"id", s("sd1")},
+                                             {"mst_special_quest_seals_id", s(kSealId)},
+                                             {"mst_item_id", s(kSealItemId)},
+                                             {"item_num", n(1)}})}});
 }
 
 // Open now: half stamina in the second normal area and in the special quest, a youkai effect, and an
 // errand period.
 value specialPeriods() {
-    auto period = [](int category, int type, const std::string& first, const std::string& second, int percentage, int effect) {
-        return value(dated(object{{"period_setting_type", n(1)}, {"special_period_category", n(category)},
-                                  {"special_period_type", n(type)}, {"param_id1", s(first)}, {"param_id2", s(second)},
-                                  {"percentage", n(percentage)}, {"mst_privilege_effect_id", n(effect)}}));
+    auto period = [](int category, int type, const std::string& first, const std::string& second,
+                     int percentage, int effect) {
+        return value(dated(object{{"period_setting_type", n(1)},
+                                  {"special_period_category", n(category)},
+                                  {"special_period_type", n(type)},
+                                  {"param_id1", s(first)},
+                                  {"param_id2", s(second)},
+                                  {"percentage", n(percentage)},
+                                  {"mst_privilege_effect_id", n(effect)}}));
     };
-    return rowsOf(array{period(2, 3, kNormalQuestMapId, "2", 5000, 1), period(3, 7, kSpecialQuestId, "", 5000, 1),
-                        period(1, 1, "", "", 10000, 1), period(4, 1, "", "", 10000, 0)});
+    return rowsOf(array{period(2, 3, kNormalQuestMapId, "2", 5000, 1),
+                        period(3, 7, kSpecialQuestId, "", 5000, 1), period(1, 1, "", "", 10000, 1),
+                        period(4, 1, "", "", 10000, 0)});
 }
 
 value rankings() {
-    object rewards{{"p1", value(object{{"id", s("p1")}, {"obj_type", n(5)}, {"obj_id", s("501")}, {"obj_num", n(5)},
+    object rewards{{"p1", value(object{{"id", s("p1")},
+                                       {"obj_type", n(5)},
+                                       {"obj_id", s("501")},
+                                       {"obj_num", n(5)},
                                        {"point_threshold", value(1000.0)}})},
-                   {"p2", value(object{{"id", s("p2")}, {"obj_type", n(3)}, {"obj_id", id(kFirstYoukai + 34)}, {"obj_num", n(1)},
+                   {"p2", value(object{{"id", s("p2")},
+                                       {"obj_type", n(3)},
+                                       {"obj_id", id(kFirstYoukai + 34)},
+                                       {"obj_num", n(1)},
                                        {"point_threshold", value(10000.0)}})}};
-    return keyed(object{{"r1", value(dated(object{{"id", s("r1")}, {"mst_special_quest_id", s(kSpecialQuestId)},
-                                                  {"name", s("百鬼夜行排行")}, {"resource_id", n(1)}, {"mst_privilege_effect_id", n(1)},
+    return keyed(object{{"r1", value(dated(object{{"id", s("r1")},
+                                                  {"mst_special_quest_id", s(kSpecialQuestId)},
+                                                  {"name", s("百鬼夜行排行")},
+                                                  {"resource_id", n(1)},
+                                                  {"mst_privilege_effect_id", n(1)},
                                                   {"mst_ranking_point_reward", value(rewards)},
-                                                  {"top_image_ids", value(array{value(object{{"top_image_id", n(1)}})})}}))}});
+                                                  {"top_image_ids",
+                                                   value(array{value(object{{"top_image_id", n(1)}})})}}))}});
 }
 
 value consecutiveDefeats() {
     object rows;
     for (int count = 1; count <= 3; ++count)
-        rows[text(count)] = value(object{{"consecutive_defeat_count", n(count)}, {"defeat_point_rate", n(100 + 50 * count)}});
+        rows[text(count)] =
+            value(object{{"consecutive_defeat_count", n(count)}, {"defeat_point_rate", n(100 + 50 * count)}});
     return keyed(rows);
 }
 
@@ -423,8 +536,11 @@ constexpr int kErrandLevels = 5;
 value errands() {
     object rows;
     for (int t = 1; t <= kErrandTypes; ++t)
-        rows[text(t)] = value(object{{"id", id(t)}, {"errand_type", n(t)}, {"errand_second", n(3600 * t)},
-                                     {"shortcut_second", n(600)}, {"character_experience", n(50 * t)}});
+        rows[text(t)] = value(object{{"id", id(t)},
+                                     {"errand_type", n(t)},
+                                     {"errand_second", n(3600 * t)},
+                                     {"shortcut_second", n(600)},
+                                     {"character_experience", n(50 * t)}});
     return keyed(rows);
 }
 
@@ -433,7 +549,9 @@ value errandExperiences() {
     for (int t = 1; t <= kErrandTypes; ++t) {
         array levels;
         for (int level = 1; level <= kErrandLevels; ++level)
-            levels.push_back(value(object{{"errand_type", n(t)}, {"level", n(level)}, {"experience", n(level < kErrandLevels ? 100 * level : 0)}}));
+            levels.push_back(value(object{{"errand_type", n(t)},
+                                          {"level", n(level)},
+                                          {"experience", n(level < kErrandLevels ? 100 * level : 0)}}));
         rows[text(t)] = value(object{{"errand_type", n(t)}, {"level", value(levels)}});
     }
     return keyed(rows);
@@ -445,7 +563,9 @@ value errandMaterials(const char* keyField, int keys, int offset) {
     for (int k = 1; k <= keys; ++k) {
         array kinds;
         for (int t = 1; t <= kErrandTypes; ++t)
-            kinds.push_back(value(object{{keyField, n(k)}, {"errand_type", n(t)}, {"material_attribute", n((k + t + offset) % kAttributes + 1)}}));
+            kinds.push_back(value(object{{keyField, n(k)},
+                                         {"errand_type", n(t)},
+                                         {"material_attribute", n((k + t + offset) % kAttributes + 1)}}));
         rows[text(k)] = value(object{{keyField, n(k)}, {"errand_type", value(kinds)}});
     }
     return keyed(rows);
@@ -455,7 +575,11 @@ value errandMaterials(const char* keyField, int keys, int offset) {
 
 value items() {
     auto item = [](const char* itemId, const char* name, const char* description, int type) {
-        return value(object{{"id", s(itemId)}, {"name", s(name)}, {"description", s(description)}, {"item_type", n(type)}, {"item_max", n(99)}});
+        return value(object{{"id", s(itemId)},
+                            {"name", s(name)},
+                            {"description", s(description)},
+                            {"item_type", n(type)},
+                            {"item_max", n(99)}});
     };
     return keyed(object{{"501", item("501", "體力藥", "回復體力。", 1)},
                         {kSealItemId, item(kSealItemId, "封印之鑰", "解開封印的鑰匙。", 2)},
@@ -465,8 +589,12 @@ value items() {
 value itemStore() {
     array rows;
     for (int m = 1; m <= kAttributes; ++m)
-        rows.push_back(value(object{{"id", id(m)}, {"material_attribute", n(m)}, {"amount", n(100)}, {"price", n(1)},
-                                    {"daily_limit", n(3)}, {"icon_file", s("material_" + text(m) + ".png")}}));
+        rows.push_back(value(object{{"id", id(m)},
+                                    {"material_attribute", n(m)},
+                                    {"amount", n(100)},
+                                    {"price", n(1)},
+                                    {"daily_limit", n(3)},
+                                    {"icon_file", s("material_" + text(m) + ".png")}}));
     return rowsOf(rows);
 }
 
@@ -474,10 +602,15 @@ value gemStore() {
     array rows;
     const int amounts[] = {5, 30, 60, 120};
     for (int k = 0; k < 4; ++k)
-        rows.push_back(value(object{{"id", s("g" + text(k + 1))}, {"gem_amount", n(amounts[k])}, {"os", n(2)},
-                                    {"price", n(amounts[k] * 30)}, {"icon_file", s("gem_" + text(k + 1) + ".png")},
-                                    {"product_id", s("sample.gem." + text(amounts[k]))}, {"sale_type", n(k == 3 ? 1 : 0)},
-                                    {"display_order", n(k + 1)}, {"mst_privilege_effect_id", n(k == 3 ? 2 : 0)},
+        rows.push_back(value(object{{"id", s("g" + text(k + 1))},
+                                    {"gem_amount", n(amounts[k])},
+                                    {"os", n(2)},
+                                    {"price", n(amounts[k] * 30)},
+                                    {"icon_file", s("gem_" + text(k + 1) + ".png")},
+                                    {"product_id", s("sample.gem." + text(amounts[k]))},
+                                    {"sale_type", n(k == 3 ? 1 : 0)},
+                                    {"display_order", n(k + 1)},
+                                    {"mst_privilege_effect_id", n(k == 3 ? 2 : 0)},
                                     {"mst_gem_store_campaign_id", s(k == 3 ? "gs1" : "")}}));
     return rowsOf(rows);
 }
@@ -488,50 +621,79 @@ value gemStoreCampaigns() {
 
 value gemSummons() {
     auto event = [](const char* name, int effect, int image) {
-        return value(dated(object{{"name", s(name)}, {"marquee_text", s(std::string(name) + "開催中")}, {"bonus_flag", n(0)},
-                                  {"fixed_flag", n(0)}, {"limited_flag", n(1)}, {"mst_privilege_effect_id", n(effect)},
-                                  {"gacha_image_id", n(image)}, {"gacha_flash_id", n(image)},
-                                  {"top_image_ids", value(array{value(object{{"top_image_id", n(image)}})})}}));
+        return value(
+            dated(object{{"name", s(name)},
+                         {"marquee_text", s(std::string(name) + "開催中")},
+                         {"bonus_flag", n(0)},
+                         {"fixed_flag", n(0)},
+                         {"limited_flag", n(1)},
+                         {"mst_privilege_effect_id", n(effect)},
+                         {"gacha_image_id", n(image)},
+                         {"gacha_flash_id", n(image)},
+                         {"top_image_ids", value(array{value(object{{"top_image_id", n(image)}})})}}));
     };
     return rowsOf(array{event("妖怪召喚", 2, 1), event("覺醒召喚", 3, 2)});
 }
 
 value gemSummonCampaigns() {
     auto campaign = [](const char* campaignId, int type, int gems) {
-        return value(dated(object{{"id", s(campaignId)}, {"campaign_type", n(type)}, {"limit_num", n(3)}, {"gem_num", n(gems)},
-                                  {"limit_rarity", n(3)}, {"button_image_id", n(type + 1)}}));
+        return value(dated(object{{"id", s(campaignId)},
+                                  {"campaign_type", n(type)},
+                                  {"limit_num", n(3)},
+                                  {"gem_num", n(gems)},
+                                  {"limit_rarity", n(3)},
+                                  {"button_image_id", n(type + 1)}}));
     };
-    return keyed(object{{"gc1", campaign("gc1", 0, 3)}, {"gc2", campaign("gc2", 1, 30)}, {"gc3", campaign("gc3", 2, 5)}});
+    return keyed(object{
+        {"gc1", campaign("gc1", 0, 3)}, {"gc2", campaign("gc2", 1, 30)}, {"gc3", campaign("gc3", 2, 5)}});
 }
 
 value summonCharms() {
-    auto charm = [](const char* effect) { return value(dated(object{{"mst_privilege_effect_id", s(effect)}})); };
+    auto charm = [](const char* effect) {
+        return value(dated(object{{"mst_privilege_effect_id", s(effect)}}));
+    };
     return value(object{{"gem_gacha", value(array{charm("3")})}, {"gem_gacha_11", value(array{charm("3")})}});
 }
 
 value collaborationSummons() {
-    return rowsOf(array{value(dated(object{{"id", id(account::kCollaborationGachaId)}, {"name", s("聯名召喚")},
-                                           {"marquee_text", s("聯名召喚開催中")}, {"bonus_flag", n(1)}, {"gacha_image_id", n(3)},
-                                           {"top_image_ids", value(array{value(object{{"top_image_id", n(3)}})})}}))});
+    return rowsOf(
+        array{value(dated(object{{"id", id(account::kCollaborationGachaId)},
+                                 {"name", s("聯名召喚")},
+                                 {"marquee_text", s("聯名召喚開催中")},
+                                 {"bonus_flag", n(1)},
+                                 {"gacha_image_id", n(3)},
+                                 {"top_image_ids", value(array{value(object{{"top_image_id", n(3)}})})}}))});
 }
 
 // Effect rows: 1 a quest effect, 2 a footer effect, 3 a summon effect.
 value privilegeEffects() {
     array rows;
-    for (int e = 1; e <= 3; ++e) rows.push_back(value(object{{"id", id(e)}, {"effect_type", n(e)}, {"effect_num", n(10 + e)}}));
+    for (int e = 1; e <= 3; ++e)
+        rows.push_back(value(object{{"id", id(e)}, {"effect_type", n(e)}, {"effect_num", n(10 + e)}}));
     return rowsOf(rows);
 }
 
 value iconImages() {
     const char* materials[] = {"木材", "火石", "土石", "金屬", "水晶"};
     object rows;
-    rows["money"] = value(object{{"id", s("money")}, {"obj_type", n(1)}, {"obj_id", s("0")}, {"file_name", s("money.png")}, {"view_name", s("錢")}});
+    rows["money"] = value(object{{"id", s("money")},
+                                 {"obj_type", n(1)},
+                                 {"obj_id", s("0")},
+                                 {"file_name", s("money.png")},
+                                 {"view_name", s("錢")}});
     for (int m = 1; m <= kAttributes; ++m)
-        rows["material" + text(m)] = value(object{{"id", s("material" + text(m))}, {"obj_type", n(2)}, {"obj_id", id(m)},
-                                                  {"file_name", s("material_" + text(m) + ".png")}, {"view_name", s(materials[m - 1])}});
+        rows["material" + text(m)] = value(object{{"id", s("material" + text(m))},
+                                                  {"obj_type", n(2)},
+                                                  {"obj_id", id(m)},
+                                                  {"file_name", s("material_" + text(m) + ".png")},
+                                                  {"view_name", s(materials[m - 1])}});
     for (const char* item : {"501", kSealItemId, "503"})
-        rows[std::string("item") + item] = value(object{{"id", s(std::string("item") + item)}, {"obj_type", n(5)}, {"obj_id", s(item)},
-                                                        {"file_name", s(std::string("item_") + item + ".png")}, {"view_name", s("道具")}});
+        rows[std::string("item") + item] =
+            value(object{{"id", s(std::string("item") + item)},
+                         {"obj_type", n(5)},
+                         {"obj_id", s(item)},
+                         {"file_name", s(std::string("item_") + item + ".png")},
+                         {"view_name", s("道具")}});
     return keyed(rows);
 }
 
@@ -539,26 +701,44 @@ value exchanges() {
     array costs{value(object{{"obj_type", n(5)}, {"obj_id", s("501")}, {"obj_num", n(2)}}),
                 value(object{{"obj_type", n(2)}, {"obj_id", s("1")}, {"obj_num", n(100)}}),
                 value(object{{"obj_type", n(3)}, {"obj_id", id(kFirstYoukai)}, {"obj_num", n(1)}})};
-    return rowsOf(array{value(object{{"id", s("x1")}, {"item_name", s(kFamilyNames[15])}, {"obj_type", n(3)},
-                                     {"obj_id", id(kFirstYoukai + 30)}, {"obj_num", n(1)}, {"exchange_limit", n(1)},
-                                     {"marquee_text", s("交換所開張")}, {"level", n(1)}, {"bonus_num", n(0)},
-                                     {"period_setting_type", n(3)}, {"mst_exchange_detail", value(costs)}})});
+    return rowsOf(array{value(object{{"id", s("x1")},
+                                     {"item_name", s(kFamilyNames[15])},
+                                     {"obj_type", n(3)},
+                                     {"obj_id", id(kFirstYoukai + 30)},
+                                     {"obj_num", n(1)},
+                                     {"exchange_limit", n(1)},
+                                     {"marquee_text", s("交換所開張")},
+                                     {"level", n(1)},
+                                     {"bonus_num", n(0)},
+                                     {"period_setting_type", n(3)},
+                                     {"mst_exchange_detail", value(costs)}})});
 }
 
 // --- missions, notices, mansion, tips ------------------------------------------------------------------
 
 value missions() {
-    auto mission = [](const char* missionId, const char* after, const char* name, int type, int rewardType, const char* rewardId) {
-        return value(object{{"id", s(missionId)}, {"appearance_id", s(after)}, {"name", s(name)}, {"description", s(name)},
-                            {"condition_type", n(type)}, {"condition_num", n(1)}, {"obj_type", n(rewardType)},
-                            {"obj_id", s(rewardId)}, {"obj_num", n(rewardType == 1 ? 1000 : 1)}});
+    auto mission = [](const char* missionId, const char* after, const char* name, int type, int rewardType,
+                      const char* rewardId) {
+        return value(object{{"id", s(missionId)},
+                            {"appearance_id", s(after)},
+                            {"name", s(name)},
+                            {"description", s(name)},
+                            {"condition_type", n(type)},
+                            {"condition_num", n(1)},
+                            {"obj_type", n(rewardType)},
+                            {"obj_id", s(rewardId)},
+                            {"obj_num", n(rewardType == 1 ? 1000 : 1)}});
     };
     // The main group's first mission is cleared in the player's mission status; the second appears once
     // its reward is collected.
-    auto group = [](int type, array rows) { return value(object{{"mission_type", n(type)}, {"mst_mission", value(std::move(rows))}}); };
+    auto group = [](int type, array rows) {
+        return value(object{{"mission_type", n(type)}, {"mst_mission", value(std::move(rows))}});
+    };
     object groups;
-    groups["1"] = group(1, array{mission("1", "", "初次出陣", 1, 5, "501"), mission("2", "1", "再次出陣", 1, 1, "0")});
-    groups["2"] = group(2, array{mission("21", "", "每日出陣", 2, 2, "1"), mission("22", "21", "每日召喚", 3, 3, "1001")});
+    groups["1"] =
+        group(1, array{mission("1", "", "初次出陣", 1, 5, "501"), mission("2", "1", "再次出陣", 1, 1, "0")});
+    groups["2"] = group(
+        2, array{mission("21", "", "每日出陣", 2, 2, "1"), mission("22", "21", "每日召喚", 3, 3, "1001")});
     return keyed(groups);
 }
 
@@ -566,9 +746,14 @@ value banners() {
     array rows;
     const int functions[] = {0, 1, 5};
     for (int k = 0; k < 3; ++k)
-        rows.push_back(value(dated(object{{"id", id(k + 1)}, {"function_id", n(functions[k])}, {"image_id", n(k + 1)},
-                                          {"priority", n(10 - k)}, {"url", s("")}, {"visible", n(1)},
-                                          {"visible_information2", n(1)}, {"os_type", n(0)}})));
+        rows.push_back(value(dated(object{{"id", id(k + 1)},
+                                          {"function_id", n(functions[k])},
+                                          {"image_id", n(k + 1)},
+                                          {"priority", n(10 - k)},
+                                          {"url", s("")},
+                                          {"visible", n(1)},
+                                          {"visible_information2", n(1)},
+                                          {"os_type", n(0)}})));
     return rowsOf(rows);
 }
 
@@ -590,12 +775,17 @@ value mansion() {
     for (int t = 1; t <= kMansionTypes; ++t) {
         array levels;
         for (int level = 1; level <= kMansionLevels; ++level)
-            levels.push_back(value(object{{"mansion_type", n(t)}, {"level", n(level)},
+            levels.push_back(value(object{{"mansion_type", n(t)},
+                                          {"level", n(level)},
                                           {"description", s(std::string(names[t - 1]) + " Lv" + text(level))},
-                                          {"gem", n(level == 1 ? 0 : 5 * level)}, {"material_wood", n(100 * level)},
-                                          {"material_fire", n(100 * level)}, {"material_earth", n(100 * level)},
-                                          {"material_metal", n(100 * level)}, {"material_water", n(100 * level)},
-                                          {"param1", n(10 * level)}, {"param2", n(level)}}));
+                                          {"gem", n(level == 1 ? 0 : 5 * level)},
+                                          {"material_wood", n(100 * level)},
+                                          {"material_fire", n(100 * level)},
+                                          {"material_earth", n(100 * level)},
+                                          {"material_metal", n(100 * level)},
+                                          {"material_water", n(100 * level)},
+                                          {"param1", n(10 * level)},
+                                          {"param2", n(level)}}));
         rows[text(t)] = value(object{{"mansion_type", n(t)}, {"level", value(levels)}});
     }
     return keyed(rows);
@@ -606,7 +796,8 @@ value tips() {
     for (int type : kTipTypes) {
         array rows;
         for (int k = 1; k <= 3; ++k)
-            rows.push_back(value(object{{"title", s(type == 1 ? "小提示" : "新手提示")}, {"tip_type", n(type)},
+            rows.push_back(value(object{{"title", s(type == 1 ? "小提示" : "新手提示")},
+                                        {"tip_type", n(type)},
                                         {"description", s("提示其" + text(k) + "：妖怪會隨著等級成長。")}}));
         types[text(type)] = value(object{{"mst_tip", value(rows)}});
     }
@@ -636,7 +827,9 @@ SampleFile& addTable(SampleDeployment& d, const std::string& name, const std::st
 }
 
 void add(SampleDeployment& d) {
-    const auto w = [&d](const char* name, const value& rows) -> SampleFile& { return addTable(d, name, rows.serialize()); };
+    const auto w = [&d](const char* name, const value& rows) -> SampleFile& {
+        return addTable(d, name, rows.serialize());
+    };
     w("mst_banner", banners());
     w("mst_bond", bonds());
     w("mst_bond_quest_detail", bondQuests());
