@@ -197,7 +197,8 @@ int youkaiFinalLevel(int id);
 inline constexpr double kPeriodStart = kServerTime - 30 * 86400.0;
 inline constexpr double kPeriodFinish = kServerTime + 30 * 86400.0;
 
-// The normal quests: one map, three areas of four stages each; stage ids "<area><stage>" ("1101").
+// The normal quests: one map, three areas (ids 11, 12, 13) of four stages each; stage ids are
+// 1000 + 100 × area + stage ("1101").
 inline constexpr const char* kNormalQuestMapId = "1";
 inline constexpr int kNormalQuestAreas = 3;
 inline constexpr int kStagesPerArea = 4;
