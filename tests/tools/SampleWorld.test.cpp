@@ -41,10 +41,12 @@
 #include "LeaderSkillInfos.h"
 #include "MansionInfos.h"
 #include "MasterDataRegistry.h"
-#include "MyGemGacha.h"
 #include "MissionInfos.h"
 #include "MyCharacter.h"
 #include "MyCharacterDictionary.h"
+#include "MyGemGacha.h"
+#include "MyItem.h"
+#include "MyItemArray.h"
 #include "MyParty.h"
 #include "MyPartyArray.h"
 #include "MyPartyDetail.h"
@@ -552,12 +554,18 @@ TEST_F(SampleWorld, thePlayersBoxPartiesProgressAndErrandsLiveInTheWorld) {
         EXPECT_LT(0, info->getPercentageOfFoundEnemy(progress));
     }
 
+    ASSERT_LT(0u, gm->getMyItemArray()->getMyItems()->count());
+    lvdata::forEach<MyItem>(gm->getMyItemArray()->getMyItems(), [&](MyItem* item) {
+        EXPECT_NE(nullptr, gm->getItemInfos()->getItemInfoById(item->getmst_item_id()))
+            << item->getmst_item_id();
+    });
+
     // A summon at the world's single-summon campaign brings a youkai of the world under a new card number.
     GemGachaCampaignInfo* campaign = gm->getGemGachaCampaignInfos()->getAvailableGachaOneCampaign();
     ASSERT_NE(nullptr, campaign);
     const int before = receiver->calls;
-    m_env->loader()->requestRareOneGacha(receiver.get(), callfuncO_selector(lvtest::CallbackRecorder<>::onReply),
-                                         campaign->getid());
+    m_env->loader()->requestRareOneGacha(
+        receiver.get(), callfuncO_selector(lvtest::CallbackRecorder<>::onReply), campaign->getid());
     ASSERT_TRUE(m_env->framesUntil([&] { return receiver->calls > before; }));
     auto* summoned = receiver->as<MyGemGacha>();
     ASSERT_NE(nullptr, summoned);
@@ -566,7 +574,8 @@ TEST_F(SampleWorld, thePlayersBoxPartiesProgressAndErrandsLiveInTheWorld) {
     for (const CCDictElement& e : *summoned->getCharacterDic()) {
         auto* card = dynamic_cast<MyCharacter*>(e.getObject());
         ASSERT_NE(nullptr, card);
-        EXPECT_NE(nullptr, gm->getCharacters()->getCharacterInfoById(card->getCharacterId())) << card->getCharacterId();
+        EXPECT_NE(nullptr, gm->getCharacters()->getCharacterInfoById(card->getCharacterId()))
+            << card->getCharacterId();
         EXPECT_EQ(nullptr, box->getMyCharacter(card->getMyCardNo())) << card->getMyCardNo();
     }
 
