@@ -13,6 +13,8 @@
 
 #include "AmfLoader.h"
 #include "AppConfig.h"
+#include "BannerInfo.h"
+#include "BannerInfos.h"
 #include "BondInfos.h"
 #include "BondQuestInfos.h"
 #include "CCAutoreleasePool.h"
@@ -479,6 +481,30 @@ TEST_F(SampleWorld, summonsShopsMissionsAndRewardsNameRowsThatExist) {
     for (int building = kMansionMainHouse; building <= kMansionBakeneko; ++building)
         EXPECT_NE(nullptr, gm->getMansionInfos()->getMansionInfoById(static_cast<MansionIds>(building)))
             << building;
+}
+
+// The home screen's news replies point into the world: banners, the ranking event, the seal and the stage
+// it opens, the exchange offer and the item they pay with.
+TEST_F(SampleWorld, theNewsRepliesNameRowsOfTheWorld) {
+    namespace sc = sample::servercalls;
+    GameManager* gm = hub();
+    for (const sc::BannerText& text : sc::kBannerTexts) {
+        EXPECT_NE(nullptr,
+                  lvdata::findFirst<BannerInfo>(gm->getBanners()->getmst_banner(),
+                                                [&](BannerInfo* b) { return b->getid() == text.id; }))
+            << text.id;
+    }
+    EXPECT_NE(nullptr, gm->getRankingInfos()->getRankingInfoById(sc::kRankingId));
+    SpecialQuestSealsInfo* seal = lvdata::rowForKey<SpecialQuestSealsInfo>(
+        gm->getSpecialQuestSealsInfos()->getmst_special_quest_seals(), sc::kSealId);
+    ASSERT_NE(nullptr, seal);
+    SpecialQuestInfo* sealed = gm->getSpecialQuests()->getSpecialQuestInfoByDetailId(sc::kSealQuestDetailId);
+    ASSERT_NE(nullptr, sealed);
+    EXPECT_EQ(seal->getmst_special_quest_id(), sealed->getid());
+    EXPECT_NE(nullptr, lvdata::findFirst<ExchangeInfo>(
+                           gm->getExchangeInfos()->getmst_exchange(),
+                           [&](ExchangeInfo* x) { return x->getid() == sc::kExchangeId; }));
+    EXPECT_NE(nullptr, gm->getItemInfos()->getItemInfoById(sc::kItemId));
 }
 
 // The default player's records, served by the deployment, against the world they live in.

@@ -202,9 +202,14 @@ inline constexpr double kPeriodFinish = kServerTime + 30 * 86400.0;
 inline constexpr const char* kNormalQuestMapId = "1";
 inline constexpr int kNormalQuestAreas = 3;
 inline constexpr int kStagesPerArea = 4;
-inline constexpr const char* kSpecialQuestId = "9001";
-inline constexpr const char* kSealId = "s1";
+// The special quest, its stages, the seal that opens it, the item the seal costs, its ranking event; the
+// exchange offer.
+inline constexpr const char* kSpecialQuestId = "21";
+inline constexpr const char* kSpecialStages[] = {"2101", "2102", "2103"};
+inline constexpr const char* kSealId = "1";
 inline constexpr const char* kSealItemId = "502";
+inline constexpr const char* kRankingId = "1";
+inline constexpr const char* kExchangeId = "1";
 inline constexpr int kTipTypes[] = {1, 2};
 
 // The default sample player's box: card number, master id, level, bond level.
@@ -250,7 +255,7 @@ inline constexpr Progress kNormalProgress[] = {
     {"1101", 1, 0}, {"1102", 1, 0}, {"1103", 1, 0}, {"1104", 1, 0}, {"1201", 1, 0}, {"1202", 0, 1},
 };
 inline constexpr Progress kBondProgress[] = {{"5001", 1, 0}, {"5002", 0, 1}};
-inline constexpr Progress kSpecialProgress[] = {{"90011", 1, 0}, {"90012", 0, 1}};
+inline constexpr Progress kSpecialProgress[] = {{kSpecialStages[0], 1, 0}, {kSpecialStages[1], 0, 1}};
 // The local enemies the player has found in an area (master ids).
 struct FoundEnemies {
     const char* areaId;
@@ -311,7 +316,7 @@ inline constexpr int kLoginDay = 3;
 inline constexpr int kLoginSeriesDays = 7;
 inline constexpr int kTotalLoginDay = 45;
 inline constexpr int kNextTotalLoginDay = 50;
-inline constexpr const char* kRankingId = "1";
+inline constexpr const char* kRankingId = world::kRankingId;
 // The ranked players on the list's first page: player id, name, points.
 struct RankedPlayer {
     const char* playerId;
@@ -321,9 +326,9 @@ struct RankedPlayer {
 inline constexpr RankedPlayer kRanking[] = {
     {"100000101", "阿天", 98000}, {"100000102", "小雪", 97500.5}, {account::kPlayerId, kPlayerName, 4321}};
 inline constexpr int kOwnRank = 3;
-inline constexpr const char* kSealId = "1";
-inline constexpr const char* kSealQuestDetailId = "2101";
-inline constexpr const char* kExchangeId = "1";
+inline constexpr const char* kSealId = world::kSealId;
+inline constexpr const char* kSealQuestDetailId = world::kSpecialStages[0];
+inline constexpr const char* kExchangeId = world::kExchangeId;
 }  // namespace servercalls
 
 }  // namespace sample

@@ -3,6 +3,7 @@
 #include <picojson.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -398,8 +399,8 @@ value normalQuests() {
 // The special quest: dated, three stages, its entry condition, virtue, seal and ranking.
 value specialQuests() {
     array stages;
-    for (int stage = 1; stage <= 3; ++stage)
-        stages.push_back(value(object{{"id", s(std::string(kSpecialQuestId) + text(stage))},
+    for (int stage = 1; stage <= static_cast<int>(std::size(kSpecialStages)); ++stage)
+        stages.push_back(value(object{{"id", s(kSpecialStages[stage - 1])},
                                       {"name", s("百鬼夜行")},
                                       {"description", s("第" + text(stage) + "夜")},
                                       {"battle", n(3)},
@@ -510,14 +511,15 @@ value rankings() {
                                        {"obj_id", id(kFirstYoukai + 34)},
                                        {"obj_num", n(1)},
                                        {"point_threshold", value(10000.0)}})}};
-    return keyed(object{{"r1", value(dated(object{{"id", s("r1")},
-                                                  {"mst_special_quest_id", s(kSpecialQuestId)},
-                                                  {"name", s("百鬼夜行排行")},
-                                                  {"resource_id", n(1)},
-                                                  {"mst_privilege_effect_id", n(1)},
-                                                  {"mst_ranking_point_reward", value(rewards)},
-                                                  {"top_image_ids",
-                                                   value(array{value(object{{"top_image_id", n(1)}})})}}))}});
+    return keyed(object{
+        {kRankingId,
+         value(dated(object{{"id", s(kRankingId)},
+                            {"mst_special_quest_id", s(kSpecialQuestId)},
+                            {"name", s("百鬼夜行排行")},
+                            {"resource_id", n(1)},
+                            {"mst_privilege_effect_id", n(1)},
+                            {"mst_ranking_point_reward", value(rewards)},
+                            {"top_image_ids", value(array{value(object{{"top_image_id", n(1)}})})}}))}});
 }
 
 value consecutiveDefeats() {
@@ -701,7 +703,7 @@ value exchanges() {
     array costs{value(object{{"obj_type", n(5)}, {"obj_id", s("501")}, {"obj_num", n(2)}}),
                 value(object{{"obj_type", n(2)}, {"obj_id", s("1")}, {"obj_num", n(100)}}),
                 value(object{{"obj_type", n(3)}, {"obj_id", id(kFirstYoukai)}, {"obj_num", n(1)}})};
-    return rowsOf(array{value(object{{"id", s("x1")},
+    return rowsOf(array{value(object{{"id", s(kExchangeId)},
                                      {"item_name", s(kFamilyNames[15])},
                                      {"obj_type", n(3)},
                                      {"obj_id", id(kFirstYoukai + 30)},
