@@ -4,6 +4,7 @@
 #include "Pieces.h"
 
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace sample::servercalls {
@@ -114,10 +115,10 @@ void add(SampleDeployment& d) {
     d.addReply("CharacterService.getMyBond", success("{\"bond\":{}}"));
     d.addReply("QuestService.getQuestDetail", success(questProgress()));
     // Every youkai the player has owned is in the picture book once.
+    std::set<std::string> seen;
     std::string book;
     for (const Youkai& y : kYoukai)
-        if (("," + book + ",").find(std::string(",") + y.characterId + ",") == std::string::npos)
-            book += std::string(book.empty() ? "" : ",") + y.characterId;
+        if (seen.insert(y.characterId).second) book += std::string(book.empty() ? "" : ",") + y.characterId;
     d.addReply("InformationService.getBookList", success("{\"book_list\":[" + book + "]}"));
     d.addReply("GachaService.getMyNormalGachaLog", success("{\"log_normal_gacha\":[]}"));
     d.addReply("GachaService.getMyNormalGachaLogOnBookmark", success("{\"log_normal_gacha\":[]}"));
