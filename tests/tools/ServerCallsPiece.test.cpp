@@ -33,6 +33,9 @@
 #include "TestSupport.h"
 #include "UserInfo.h"
 
+#include <set>
+#include <string>
+
 namespace sc = sample::servercalls;
 
 namespace {
@@ -89,10 +92,12 @@ TEST(ServerCallsPiece, theSamplePlayersDataFillsEveryRecordOfTheAllUserDataChain
         EXPECT_EQ(y.level, youkai->getLevel());
     }
     ASSERT_NE(nullptr, hub->getMyParties()->getMyParties());
-    EXPECT_EQ(2u, hub->getMyParties()->getMyParties()->count());
+    EXPECT_EQ(std::size(sample::world::kParties), hub->getMyParties()->getMyParties()->count());
     ASSERT_NE(nullptr, hub->getMyItemArray()->getMyItemById(sc::kItemId));
     EXPECT_EQ(sc::kItemCount, hub->getMyItemArray()->getMyItemById(sc::kItemId)->getitem_num());
-    EXPECT_EQ(std::size(sc::kYoukai), hub->getMyBookList()->getBookList()->count());
+    std::set<std::string> kinds;
+    for (const sc::Youkai& y : sc::kYoukai) kinds.insert(y.characterId);
+    EXPECT_EQ(kinds.size(), hub->getMyBookList()->getBookList()->count()) << "each youkai once";
     EXPECT_EQ(3u, hub->getMyErrandData()->getErrandData()->count());
     ASSERT_NE(nullptr, hub->getMyQuestData()->getNormalQuestDataByDetailId(sc::kNormalQuestDetailId));
 }

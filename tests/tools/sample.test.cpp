@@ -136,8 +136,9 @@ TEST_F(SampleGenerated, everyEncipheredFileDeciphersWithTheReferenceCipherAndLoa
         ++checked;
     }
     // Three packaged files and the downloaded table served as it stands (the zipped one holds the packaged
-    // file's bytes, which the asset-list test checks).
-    EXPECT_EQ(4, checked);
+    // file's bytes, which the asset-list test checks); the world's tables, served as they stand, and its
+    // tips, packaged too (every master table but the two above, the tips and the material shop).
+    EXPECT_EQ(4 + kMasterFileTypeCount + 1, checked);
 
     AppConfig::shared().set(AppConfig::kDataKey, kKeys.data);
     ConfigInfos* configs = ConfigInfos::deserialize(at("assets/json/mst_config.enc"));
@@ -200,10 +201,13 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
             EXPECT_EQ(info->getName(), info->getDownloadName());
             const std::string served = lvtest::readFile(at("resources/" + info->getName()));
             EXPECT_EQ(static_cast<std::size_t>(info->getSize()), served.size());
-            EXPECT_TRUE(packaged == served);
+            if (fs::exists(at("assets/" + info->getName()))) {
+                EXPECT_TRUE(packaged == served);
+            }
         }
     }
-    EXPECT_EQ(2u, list->getAssetInfos()->count());
+    // The start-up files' two tables and the world's files.
+    EXPECT_EQ(2u + kMasterFileTypeCount, list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";
 

@@ -148,6 +148,8 @@ public:
     SampleFile& addFont(int kind);
     // Any other file as it stands.
     SampleFile& addFile(const std::string& path, std::string bytes);
+    // Something a piece could not make as described; write() then fails with the reason.
+    void addProblem(std::string reason) { m_problems.push_back(std::move(reason)); }
 
     // The sample player's replies.
     SampleDeployment& addReply(const std::string& target, const std::string& json) {

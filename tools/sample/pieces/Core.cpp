@@ -22,9 +22,13 @@ std::string configRow(const std::string& key, int intValue, const std::string& t
 }
 
 std::string configTable() {
-    // The values the start-up, the footer, the notices and the shop read, and the battle's tunables
+    // The values the start-up, the footer, the notices and the shop read, the extra life of bond levels 2
+    // to 4 (per cent), and the battle's tunables
     // (tenths) at the battle's own built-in values.
     const std::vector<std::string> rows = {
+        configRow("BOND_LEVEL_2", kBondLifePercent[0], ""),
+        configRow("BOND_LEVEL_3", kBondLifePercent[1], ""),
+        configRow("BOND_LEVEL_4", kBondLifePercent[2], ""),
         configRow("CAP_GEM", kCapGem, ""),
         configRow("HEAL_STAMINA_INTERVAL", 300, ""),
         configRow("NEAR_DEATH_TIME", 50, ""),

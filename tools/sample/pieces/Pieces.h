@@ -7,6 +7,7 @@
 
 #include "SampleDeployment.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ inline constexpr int kDefenseCalcType = 0;     // app setting "103"
 inline constexpr int kCapGem = 3000;           // configuration 5
 inline constexpr int kGachaMinMaterial = 10;   // configuration 9
 inline constexpr int kExchangeableLevel = 20;  // configuration 33
+inline constexpr int kBondLifePercent[] = {10, 20, 30};  // configuration 2, 3, 4
 inline constexpr const char* kInformationHeader = "<html><body>";  // configuration 26
 inline constexpr const char* kInformationFooter = "</body></html>";  // configuration 27
 inline constexpr int kMaxRank = 50;
@@ -162,6 +164,118 @@ inline constexpr int kUchoutenBadges = 9;
 Colour attributeColour(int attribute);
 }  // namespace uikit
 
+// The world's master data: every master table but the two the start-up files hold (configuration and
+// player ranks), the loading tips (also packaged: the download screen shows them before anything is
+// downloaded) and the material shop, all downloaded as json/<table>.enc. A small world whose every
+// reference names a row that exists: youkai over every rarity, species and attribute with skills, leader
+// skills, evolutions, high evolutions and bonds; one map of three normal-quest areas; one dated special
+// quest with its seal, condition, virtue, ranking and special periods; errands, summons, shops, missions,
+// notices, the mansion. Also the default sample player's records of that world (box, parties, quest
+// progress, errands), from which the server-call replies are made.
+namespace world {
+void add(SampleDeployment& deployment);
+
+// json/<name>.enc, downloaded, holding {name: rows}: rows is the JSON of the table's one field (its
+// rows), written with the fields that carry the world. Every other field of a row's class is filled with
+// its kind's empty value from the class's own field table, so the file holds every field the game reads;
+// a key the row's class lacks, or a name no table class has, is a problem of the deployment (write()
+// fails naming it) rather than a value the load silently drops.
+SampleFile& addTable(SampleDeployment& deployment, const std::string& name, const std::string& rows);
+
+// Youkai master ids kFirstYoukai .. kFirstYoukai + kYoukaiCount - 1, in families of two: the first of a
+// family evolves into the second.
+inline constexpr int kFirstYoukai = 1001;
+inline constexpr int kYoukaiCount = 40;
+inline constexpr int kRarities = 6;
+inline constexpr int kSpecies = 6;
+// The youkai of that master id (kFirstYoukai .. ): its rarity, its party cost and its highest level.
+int youkaiRarity(int id);
+int youkaiCost(int id);
+int youkaiFinalLevel(int id);
+
+// Periods of the dated rows: thirty days either side of the sample's server time.
+inline constexpr double kPeriodStart = kServerTime - 30 * 86400.0;
+inline constexpr double kPeriodFinish = kServerTime + 30 * 86400.0;
+
+// The normal quests: one map, three areas (ids 11, 12, 13) of four stages each; stage ids are
+// 1000 + 100 × area + stage ("1101").
+inline constexpr const char* kNormalQuestMapId = "1";
+inline constexpr int kNormalQuestAreas = 3;
+inline constexpr int kStagesPerArea = 4;
+// The special quest, its stages, the seal that opens it, the item the seal costs, its ranking event; the
+// exchange offer.
+inline constexpr const char* kSpecialQuestId = "21";
+inline constexpr const char* kSpecialStages[] = {"2101", "2102", "2103"};
+inline constexpr const char* kSealId = "1";
+inline constexpr const char* kSealItemId = "502";
+inline constexpr const char* kRankingId = "1";
+inline constexpr const char* kExchangeId = "1";
+inline constexpr int kTipTypes[] = {1, 2};
+
+// The default sample player's box: card number, master id, level, bond level.
+struct OwnedYoukai {
+    const char* cardNo;
+    const char* characterId;
+    int level;
+    int bondLevel;
+};
+inline constexpr OwnedYoukai kBox[] = {
+    {"1", "1001", 10, 2},  {"2", "1002", 5, 1},   {"3", "1003", 1, 1},   {"4", "1004", 12, 3},
+    {"5", "1005", 20, 1},  {"6", "1006", 8, 1},   {"7", "1007", 30, 4},  {"8", "1008", 15, 2},
+    {"9", "1009", 3, 1},   {"10", "1010", 18, 1}, {"11", "1011", 7, 1},  {"12", "1012", 9, 2},
+    {"13", "1013", 14, 1}, {"14", "1014", 2, 1},  {"15", "1015", 11, 1}, {"16", "1016", 6, 1},
+    {"17", "1017", 16, 3}, {"18", "1018", 4, 1},  {"19", "1019", 13, 1}, {"20", "1020", 1, 1},
+    {"21", "1021", 19, 2}, {"22", "1022", 20, 1}, {"23", "1023", 5, 1},  {"24", "1024", 10, 1},
+    {"25", "1025", 8, 1},  {"26", "1026", 17, 1}, {"27", "1027", 2, 1},  {"28", "1028", 12, 2},
+    {"29", "1029", 6, 1},  {"30", "1001", 1, 1},
+};
+// The card number the next youkai that joins the box gets.
+inline constexpr const char* kNextCardNo = "31";
+
+// The parties: id, status (1 the current one), the card numbers of the five slots in order ("0" empty).
+struct Party {
+    const char* id;
+    int status;
+    const char* cards[5];
+};
+inline constexpr Party kParties[] = {
+    {"1", 1, {"2", "1", "4", "11", "0"}},
+    {"2", 0, {"10", "6", "3", "0", "0"}},
+    {"3", 0, {"8", "5", "12", "21", "0"}},
+};
+
+// Quest progress: the stage, its status (1 cleared, 0 open) and whether it is new. The last normal
+// stage is the player's current one.
+struct Progress {
+    const char* detailId;
+    int status;
+    int isNew;
+};
+inline constexpr Progress kNormalProgress[] = {
+    {"1101", 1, 0}, {"1102", 1, 0}, {"1103", 1, 0}, {"1104", 1, 0}, {"1201", 1, 0}, {"1202", 0, 1},
+};
+inline constexpr Progress kBondProgress[] = {{"5001", 1, 0}, {"5002", 0, 1}};
+inline constexpr Progress kSpecialProgress[] = {{kSpecialStages[0], 1, 0}, {kSpecialStages[1], 0, 1}};
+// The local enemies the player has found in an area (master ids).
+struct FoundEnemies {
+    const char* areaId;
+    const char* enemies[2];
+};
+inline constexpr FoundEnemies kFoundEnemies[] = {{"11", {"1001", "1003"}}, {"12", {"1011", ""}}};
+
+// The three errand slots: kind, level, experience, status (1 a youkai is out), the card out on it.
+struct Errand {
+    int type;
+    int level;
+    int experience;
+    int status;
+    const char* cardNo;
+};
+inline constexpr Errand kErrands[] = {{1, 2, 30, 0, ""}, {2, 1, 0, 1, "15"}, {3, 1, 0, 0, ""}};
+// The running errand's start (its kind's duration after it, it comes back).
+inline constexpr double kErrandStart = kServerTime - 1800;
+}  // namespace world
+
 // The sample player's own data, as the server calls after the sign-in give it: profile, youkai box,
 // parties, bonds, quest progress, picture book, summon logs and recipes, errands, campaigns, items, and
 // the envelope-only answers of the store, box and party actions.
@@ -173,17 +287,13 @@ inline constexpr int kPlayerLevel = 12;
 inline constexpr int kMoney = 52000;
 inline constexpr int kGem = 30;
 inline constexpr int kFreeGem = 5;
-// The youkai box: card number, master character id, level.
-struct Youkai {
-    const char* cardNo;
-    const char* characterId;
-    int level;
-};
-inline constexpr Youkai kYoukai[] = {{"1", "1001", 10}, {"2", "1002", 5}, {"3", "1003", 1}};
-inline constexpr const char* kCurrentPartyId = "1";
+// The youkai box, the parties and the quest progress are the world's player records.
+using Youkai = world::OwnedYoukai;
+inline constexpr const auto& kYoukai = world::kBox;
+inline constexpr const char* kCurrentPartyId = world::kParties[0].id;
 inline constexpr const char* kItemId = "501";
 inline constexpr int kItemCount = 3;
-inline constexpr const char* kNormalQuestDetailId = "1101";
+inline constexpr const char* kNormalQuestDetailId = world::kNormalProgress[std::size(world::kNormalProgress) - 1].detailId;
 
 // The home screen's news (ServerCallsInformation.cpp): a dated and a standing notice, the event banners'
 // texts, the notice picture, the badge counts, the login bonus, the ranking event, the seal unlock, the
@@ -206,7 +316,7 @@ inline constexpr int kLoginDay = 3;
 inline constexpr int kLoginSeriesDays = 7;
 inline constexpr int kTotalLoginDay = 45;
 inline constexpr int kNextTotalLoginDay = 50;
-inline constexpr const char* kRankingId = "1";
+inline constexpr const char* kRankingId = world::kRankingId;
 // The ranked players on the list's first page: player id, name, points.
 struct RankedPlayer {
     const char* playerId;
@@ -216,9 +326,9 @@ struct RankedPlayer {
 inline constexpr RankedPlayer kRanking[] = {
     {"100000101", "阿天", 98000}, {"100000102", "小雪", 97500.5}, {account::kPlayerId, kPlayerName, 4321}};
 inline constexpr int kOwnRank = 3;
-inline constexpr const char* kSealId = "1";
-inline constexpr const char* kSealQuestDetailId = "2101";
-inline constexpr const char* kExchangeId = "1";
+inline constexpr const char* kSealId = world::kSealId;
+inline constexpr const char* kSealQuestDetailId = world::kSpecialStages[0];
+inline constexpr const char* kExchangeId = world::kExchangeId;
 }  // namespace servercalls
 
 }  // namespace sample

@@ -3,6 +3,8 @@
 
 #include "Pieces.h"
 
+#include <iterator>
+#include <set>
 #include <string>
 
 namespace sample::servercalls {
@@ -32,22 +34,76 @@ std::string youkaiBox() {
     for (const Youkai& y : kYoukai) {
         json += std::string(first ? "" : ",") + quoted(y.cardNo) + ":{\"id\":" + quoted(y.cardNo) +
                 ",\"mst_character_id\":" + quoted(y.characterId) + ",\"status\":0,\"favorite\":0,\"level\":" +
-                number(y.level) + ",\"experience\":0,\"bond_level\":1,\"bond_experience\":0,\"skill_level\":1,"
-                                  "\"bonus_num\":0,\"skill_extension_num\":0}";
+                number(y.level) + ",\"experience\":0,\"bond_level\":" + number(y.bondLevel) +
+                ",\"bond_experience\":0,\"skill_level\":1,\"bonus_num\":0,\"skill_extension_num\":0}";
         first = false;
     }
     return json + "}}";
 }
 
+// Party slot ids run on over all parties: party 1 has 11 .. 15, party 2 21 .. 25.
 std::string parties() {
-    return "{\"party\":[{\"id\":" + quoted(kCurrentPartyId) + ",\"status\":1,\"party_detail\":[" +
-           "{\"id\":\"1\",\"character_id\":" + quoted(kYoukai[0].cardNo) + "},{\"id\":\"2\",\"character_id\":" +
-           quoted(kYoukai[1].cardNo) + "}]},{\"id\":\"2\",\"status\":0,\"party_detail\":[]}]}";
+    std::string json = "{\"party\":[";
+    for (std::size_t p = 0; p < std::size(world::kParties); ++p) {
+        const world::Party& party = world::kParties[p];
+        json += std::string(p ? "," : "") + "{\"id\":" + quoted(party.id) + ",\"status\":" + number(party.status) +
+                ",\"party_detail\":[";
+        for (std::size_t slot = 0; slot < std::size(party.cards); ++slot)
+            json += std::string(slot ? "," : "") + "{\"id\":" + quoted(std::string(party.id) + number(int(slot) + 1)) +
+                    ",\"character_id\":" + quoted(party.cards[slot]) + "}";
+        json += "]}";
+    }
+    return json + "]}";
 }
 
-std::string errandSlot(int type) {
-    return "{\"errand\":{\"id\":\"e" + number(type) + "\",\"errand_type\":" + number(type) +
-           ",\"level\":1,\"experience\":0,\"status\":0,\"character_id\":\"\"},\"log_errand\":{}}";
+std::string progressList(const char* idKey, const world::Progress* first, const world::Progress* last) {
+    std::string json = "[";
+    for (const world::Progress* p = first; p != last; ++p)
+        json += std::string(p != first ? "," : "") + "{\"" + idKey + "\":" + quoted(p->detailId) + ",\"status\":" +
+                number(p->status) + ",\"enemy_status\":0,\"new_quest\":" + number(p->isNew) + "}";
+    return json + "]";
+}
+
+std::string questProgress() {
+    std::string found = "{";
+    for (std::size_t a = 0; a < std::size(world::kFoundEnemies); ++a) {
+        const world::FoundEnemies& area = world::kFoundEnemies[a];
+        found += std::string(a ? "," : "") + quoted(area.areaId) + ":{\"mst_enemy_id\":[";
+        bool firstEnemy = true;
+        for (const char* enemy : area.enemies) {
+            if (!*enemy) continue;
+            found += std::string(firstEnemy ? "" : ",") + quoted(enemy);
+            firstEnemy = false;
+        }
+        found += "]}";
+    }
+    using std::begin, std::end;
+    return "{\"normal_quest\":" + found + "},\"normal_quest_detail\":" +
+           progressList("mst_normal_quest_detail_id", begin(world::kNormalProgress), end(world::kNormalProgress)) +
+           ",\"bond_quest_detail\":" +
+           progressList("mst_bond_quest_detail_id", begin(world::kBondProgress), end(world::kBondProgress)) +
+           ",\"special_quest_detail\":" +
+           progressList("mst_special_quest_detail_id", begin(world::kSpecialProgress), end(world::kSpecialProgress)) +
+           ",\"special_quest_seals\":{" + quoted(world::kSealId) + ":{\"mst_special_quest_seals_id\":" +
+           quoted(world::kSealId) + ",\"status\":0,\"open_num\":0}}}";
+}
+
+// A slot and its current or last run: a youkai out on an errand left at the world's errand start.
+std::string errandSlot(const world::Errand& e) {
+    const std::string log =
+        e.status ? "{\"errand_type\":" + number(e.type) + ",\"level\":" + number(e.level) + ",\"status\":1,"
+                   "\"start_datetime\":" + number(int(world::kErrandStart)) + ",\"character_id\":" + quoted(e.cardNo) + "}"
+                 : std::string("{}");
+    return "{\"errand\":{\"id\":\"e" + number(e.type) + "\",\"errand_type\":" + number(e.type) + ",\"level\":" +
+           number(e.level) + ",\"experience\":" + number(e.experience) + ",\"status\":" + number(e.status) +
+           ",\"character_id\":" + quoted(e.cardNo) + "},\"log_errand\":" + log + "}";
+}
+
+std::string errandSlots() {
+    std::string json = "{";
+    for (std::size_t k = 0; k < std::size(world::kErrands); ++k)
+        json += std::string(k ? "," : "") + quoted(number(world::kErrands[k].type)) + ":" + errandSlot(world::kErrands[k]);
+    return json + "}";
 }
 
 }  // namespace
@@ -57,21 +113,20 @@ void add(SampleDeployment& d) {
     d.addReply("CharacterService.getMyCharacter", success(youkaiBox()));
     d.addReply("CharacterService.getMyParty", success(parties()));
     d.addReply("CharacterService.getMyBond", success("{\"bond\":{}}"));
-    d.addReply("QuestService.getQuestDetail",
-               success("{\"normal_quest\":{},\"normal_quest_detail\":[{\"mst_normal_quest_detail_id\":" +
-                       quoted(kNormalQuestDetailId) + ",\"status\":1,\"enemy_status\":0,\"new_quest\":1}],"
-                       "\"bond_quest_detail\":[],\"special_quest_detail\":[],\"special_quest_seals\":{}}"));
-    d.addReply("InformationService.getBookList",
-               success("{\"book_list\":[" + std::string(kYoukai[0].characterId) + "," + kYoukai[1].characterId + "," +
-                       kYoukai[2].characterId + "]}"));
+    d.addReply("QuestService.getQuestDetail", success(questProgress()));
+    // Every youkai the player has owned is in the picture book once.
+    std::set<std::string> seen;
+    std::string book;
+    for (const Youkai& y : kYoukai)
+        if (seen.insert(y.characterId).second) book += std::string(book.empty() ? "" : ",") + y.characterId;
+    d.addReply("InformationService.getBookList", success("{\"book_list\":[" + book + "]}"));
     d.addReply("GachaService.getMyNormalGachaLog", success("{\"log_normal_gacha\":[]}"));
     d.addReply("GachaService.getMyNormalGachaLogOnBookmark", success("{\"log_normal_gacha\":[]}"));
     d.addReply("GachaService.setMyNormalGachaLogBookmarkFlag", success("{\"log_normal_gacha\":[]}"));
     d.addReply("SerialcodeService.checkProcInvitationCode",
                success("{\"remain\":5,\"remain_level20\":5,\"addgem_use\":0,\"addgem_level20\":0,\"count_input\":0,"
                        "\"count_level20\":0,\"presentbox_count\":0}"));
-    d.addReply("ErrandService.getAllStatus",
-               success("{\"1\":" + errandSlot(1) + ",\"2\":" + errandSlot(2) + ",\"3\":" + errandSlot(3) + "}"));
+    d.addReply("ErrandService.getAllStatus", success(errandSlots()));
     d.addReply("PlayerService.getCampaignInfo", success("{\"gacha_campaign\":{},\"store_campaign\":{}}"));
     d.addReply("ItemService.getMyItem",
                success("{\"item_data\":[{\"mst_item_id\":" + quoted(kItemId) + ",\"item_num\":" + number(kItemCount) +
@@ -104,18 +159,19 @@ void add(SampleDeployment& d) {
                success("{\"presentbox\":" + presents + ",\"player\":" + player() + ",\"item_data\":[]}"));
     const std::string summoned = "{\"player\":{\"gem\":" + number(kGem) + ",\"free_gem\":" + number(kFreeGem) +
                                  ",\"material_wood\":110,\"material_fire\":80,\"material_earth\":60,"
-                                 "\"material_metal\":40,\"material_water\":100},\"character_data\":{\"4\":"
-                                 "{\"id\":\"4\",\"mst_character_id\":\"1004\",\"level\":1}},\"gacha_campaign\":{}}";
+                                 "\"material_metal\":40,\"material_water\":100},\"character_data\":{" +
+                                 quoted(world::kNextCardNo) + ":{\"id\":" + quoted(world::kNextCardNo) +
+                                 ",\"mst_character_id\":" + quoted(number(world::kFirstYoukai + 30)) + ",\"level\":1}},\"gacha_campaign\":{}}";
     for (const char* summon : {"GachaService.NormalGacha", "GachaService.GemGacha", "GachaService.CollaborationGacha",
                                "GachaService.TutorialGacha"})
         d.addReply(summon, success(summoned));
     d.addReply("GachaService.GachaContent", success("{\"text\":\"<p>妖怪召喚</p>\"}"));
     d.addReply("GachaService.tweetRecipe", success(""));
-    d.addReply("ErrandService.startErrand", success(errandSlot(1).substr(0, errandSlot(1).size() - 1) +
-                                                    ",\"player\":" + player() + "}"));
+    const std::string firstSlot = errandSlot(world::kErrands[0]);
+    const std::string slotWithPlayer = firstSlot.substr(0, firstSlot.size() - 1) + ",\"player\":" + player() + "}";
+    d.addReply("ErrandService.startErrand", success(slotWithPlayer));
     d.addReply("ErrandService.shortcutErrand", success("{\"player\":" + player() + "}"));
-    d.addReply("ErrandService.finishErrand", success(errandSlot(1).substr(0, errandSlot(1).size() - 1) +
-                                                     ",\"player\":" + player() + "}"));
+    d.addReply("ErrandService.finishErrand", success(slotWithPlayer));
     addInformation(d);
 }
 
