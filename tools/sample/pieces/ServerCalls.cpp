@@ -11,6 +11,8 @@ namespace {
 
 std::string number(int n) { return std::to_string(n); }
 
+}  // namespace
+
 std::string player() {
     return "{\"name\":" + quoted(kPlayerName) + ",\"status\":1,\"level\":" + number(kPlayerLevel) +
            ",\"experience\":340,\"stamina\":20,\"max_stamina\":" + number(core::rankMaxStamina(kPlayerLevel)) +
@@ -25,6 +27,8 @@ std::string player() {
            "\"sub_house_level\":1,\"hot_spring_level\":1,\"gate_level\":1,\"bakeneko_level\":1,"
            "\"mst_store\":{\"1\":{\"available\":1}},\"mst_ranking_ids\":[],\"mst_exchange\":{}}";
 }
+
+namespace {
 
 std::string youkaiBox() {
     std::string json = "{\"character_data\":{";
@@ -117,6 +121,7 @@ void add(SampleDeployment& d) {
     d.addReply("ErrandService.finishErrand", success(errandSlot(1).substr(0, errandSlot(1).size() - 1) +
                                                      ",\"player\":" + player() + "}"));
     addInformation(d);
+    addBattle(d);
 }
 
 }  // namespace sample::servercalls
