@@ -16,10 +16,13 @@
 #include "EnemyInfo.h"
 #include "FriendInfo.h"
 #include "FriendInfos.h"
+#include "GameManager.h"
 #include "MyCharacter.h"
 #include "MyHelperBonus.h"
+#include "NewInformation.h"
 #include "Pieces.h"
 #include "PlayerInfo.h"
+#include "QuestDataArray.h"
 #include "SampleDeployment.h"
 #include "ServerApiEnvironment.h"
 #include "TestSupport.h"
@@ -149,4 +152,16 @@ TEST_F(ServerCallsBattlePiece, aQuestStartGivesTheSamplesBattleAndTheWinItsResul
                          ServerObject::kStatusCodeUnchanged);
     ASSERT_NE(nullptr, last);
     EXPECT_EQ(nullptr, last->getBattleStages());
+}
+
+TEST_F(ServerCallsBattlePiece, theAllBattleDataChainRunsThroughTheSamplesAnswers) {
+    auto* news = call<NewInformation>(
+        [](AmfLoader* l, CCObject* t, SEL_CallFuncO c) { l->requestAllBattleData(t, c); });
+    ASSERT_NE(nullptr, news) << "every step succeeded";
+    GameManager* hub = GameManager::sharedGameManager();
+    EXPECT_EQ(news, hub->getMyNewInformation());
+    ASSERT_NE(nullptr, hub->getMyQuestData());
+    EXPECT_NE(nullptr, hub->getMyQuestData()->getNormalQuestDataByDetailId(sc::kNormalQuestDetailId));
+    ASSERT_NE(nullptr, env.user()->getPlayerInfo());
+    EXPECT_EQ(sc::kPlayerName, env.user()->getPlayerInfo()->getName());
 }
