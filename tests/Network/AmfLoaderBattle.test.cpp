@@ -74,34 +74,61 @@ struct CounterAtCallback {
 
 }  // namespace
 
-TEST_F(BattleCalls, aWinSendsTheStatusListAsOneArgumentAndTheNumbersWithTheirDigestOnlyWhenOneIsNotZero) {
-    AmfLoader::saveSeqCount(AmfLoader::kRequestCountKeyWinBattle, 12);
-    ASSERT_NO_FATAL_FAILURE(win("900001", 0, 0, 0));
-    const lvgateway::GatewayCall& plain = lastCallTo("QuestService.winBattle");
-    ASSERT_EQ(7u, plain.argCount()) << "the common arguments, the log id and the status list";
-    EXPECT_EQ("p1", plain.arg(0));
-    EXPECT_EQ("12", plain.arg(4));
-    EXPECT_EQ("900001", plain.arg(5));
-    ASSERT_EQ(AMF3::DataType::Array, plain.arguments[6]->type);
-    EXPECT_EQ((std::vector<std::string>{"900001", "[1,0,2]"}), ownArguments(plain));
-    EXPECT_EQ(13, AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyWinBattle));
+TEST_F(BattleCalls, eachCallSendsItsOwnArgumentsAfterTheCommonOnesWithItsOwnCounter) {
+    Receiver* r = receiver.get();
+    const int win = AmfLoader::kRequestCountKeyWinBattle;
+    const int lose = AmfLoader::kRequestCountKeyLoseBattle;
+    const int resume = AmfLoader::kRequestCountKeyContinueBattle;
+    const std::vector<std::string> statuses = {"1", "0", "2"};
+    const CallCase cases[] = {
+        // With nothing for the server to check, the win ends at the status list.
+        {"QuestService.winBattle",
+         [&] { loader()->requestWinBattle(r, cb(), "900001", statuses, 0, 0, 0); },
+         {"900001", "[1,0,2]"},
+         win,
+         win,
+         true},
+        {"QuestService.winBattle",
+         [&] { loader()->requestWinBattle(r, cb(), "900002", statuses, 0, 0, 1); },
+         {"900002", "[1,0,2]", "0", "0", "1", expectedDigest(0, 0, "900002", 1)},
+         win,
+         win,
+         true},
+        {"QuestService.loseBattle",
+         [&] { loader()->requestLoseBattle(r, cb(), "900003"); },
+         {"900003"},
+         lose,
+         lose,
+         true},
+        {"QuestService.continueBattle",
+         [&] { loader()->requestContinueBattle(r, cb(), "900004", 2); },
+         {"900004", "2"},
+         resume,
+         resume,
+         true},
+    };
+    for (const CallCase& c : cases) expectCall(c);
+}
 
+TEST_F(BattleCalls, theWinsDigestIsTheSha1OfItsNumbersAndLogIdBetweenTheLabels) {
     struct Case {
         const char* logId;
         int defeatPoint, maxDamage, movementCount;
     };
     const Case cases[] = {
-        {"900002", 0, 0, 1},
         {"900003", 45, 123456, 17},
         {"abc-77", -3, 2147483647, -2147483647 - 1},
+        {"900004", 7, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logId);
         ASSERT_NO_FATAL_FAILURE(win(c.logId, c.defeatPoint, c.maxDamage, c.movementCount));
         const lvgateway::GatewayCall& call = lastCallTo("QuestService.winBattle");
+        ASSERT_EQ(11u, call.argCount());
+        ASSERT_EQ(AMF3::DataType::Array, call.arguments[6]->type) << "the status list is one list argument";
+        ASSERT_EQ(3u, call.arguments[6]->children.size());
+        EXPECT_EQ(AMF3::DataType::String, call.arguments[6]->children[0]->type);
         const std::vector<std::string> own = ownArguments(call);
-        ASSERT_EQ(6u, own.size());
-        EXPECT_EQ(c.logId, own[0]);
         EXPECT_EQ(std::to_string(c.defeatPoint), own[2]);
         EXPECT_EQ(std::to_string(c.maxDamage), own[3]);
         EXPECT_EQ(std::to_string(c.movementCount), own[4]);
@@ -109,9 +136,6 @@ TEST_F(BattleCalls, aWinSendsTheStatusListAsOneArgumentAndTheNumbersWithTheirDig
         EXPECT_EQ(40u, own[5].size());
         EXPECT_EQ(std::string::npos, own[5].find_first_not_of("0123456789abcdef"));
     }
-    EXPECT_EQ(
-        (std::vector<std::string>{"900002", "[1,0,2]", "0", "0", "1", expectedDigest(0, 0, "900002", 1)}),
-        ownArguments(env.gateway().callsTo("QuestService.winBattle").at(1)));
 }
 
 TEST_F(BattleCalls, aWinThatNeedsADigestIsNotSentWithoutValidLabels) {

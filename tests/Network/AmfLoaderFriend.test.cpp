@@ -13,7 +13,6 @@
 #include "ServerCallTest.h"
 
 using lvgateway::GatewayFault;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -38,67 +37,66 @@ const char* kFullPlayer = R"({"id":200000007,"name":"阿狸","level":"33","last_
 }  // namespace
 
 TEST_F(FriendCalls, eachCallSendsItsOwnArgumentsAfterTheCommonOnesWithCounterZero) {
-    struct Case {
-        const char* method;
-        std::function<void()> request;
-        std::vector<std::string> own;
-        bool busy;
-    };
     Receiver* r = receiver.get();
-    const Case cases[] = {
-        {"FriendService.getMyFriend", [&] { loader()->requestGetMyFriend(r, cb()); }, {}, true},
-        {"FriendService.getFriendRequest", [&] { loader()->requestGetFriendRequest(r, cb()); }, {}, true},
+    const CallCase cases[] = {
+        {"FriendService.getMyFriend", [&] { loader()->requestGetMyFriend(r, cb()); }, {}, 0, 0, true},
+        {"FriendService.getFriendRequest",
+         [&] { loader()->requestGetFriendRequest(r, cb()); },
+         {},
+         0,
+         0,
+         true},
         {"FriendService.sendFriendRequest",
          [&] { loader()->requestSendFriendRequest(r, cb(), "200000007"); },
          {"200000007"},
+         0,
+         0,
          true},
         {"FriendService.acceptFriendRequest",
          [&] { loader()->requestAcceptFriendRequest(r, cb(), "200000008"); },
          {"200000008"},
+         0,
+         0,
          true},
         {"FriendService.rejectFriendRequest",
          [&] { loader()->requestRejectFriendRequest(r, cb(), "200000009"); },
          {"200000009"},
+         0,
+         0,
          true},
         {"FriendService.cutFriendship",
          [&] { loader()->requestCutFriendRelations(r, cb(), "200000010"); },
          {"200000010"},
+         0,
+         0,
          true},
         {"FriendService.setFavoriteFlag",
          [&] { loader()->requestSetFavoriteFlag(r, cb(), "200000011"); },
          {"200000011"},
+         0,
+         0,
          true},
         {"FriendService.releaseFavoriteFlag",
          [&] { loader()->requestReleaseFavoriteFlag(r, cb(), "200000012"); },
          {"200000012"},
+         0,
+         0,
          true},
         {"PlayerService.getOtherPlayer",
          [&] { loader()->requestGetOtherPlayer(r, cb(), "200000013"); },
          {"200000013"},
+         0,
+         0,
          true},
-        {"QuestService.getHelper", [&] { loader()->requestGetHelper(r, cb()); }, {}, true},
-        {"PlayerService.getMyHelperBonus", [&] { loader()->requestGetMyHelperBonus(r, cb()); }, {}, false},
+        {"QuestService.getHelper", [&] { loader()->requestGetHelper(r, cb()); }, {}, 0, 0, true},
+        {"PlayerService.getMyHelperBonus",
+         [&] { loader()->requestGetMyHelperBonus(r, cb()); },
+         {},
+         0,
+         0,
+         false},
     };
-    AmfLoader::saveSeqCount(AmfLoader::kRequestCountKeyGeneral, 40);
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.method);
-        env.gateway().inject(c.method, {GatewayFault::Delay, 1, 300ms});
-        c.request();
-        for (int i = 0; i < 5; ++i) env.frame(0.25f);
-        EXPECT_EQ(c.busy, loader()->isIndicatorShown());
-        ASSERT_TRUE(replied(++n));
-        ASSERT_NE(nullptr, receiver->reply.get());
-        auto calls = env.gateway().callsTo(c.method);
-        ASSERT_EQ(1u, calls.size());
-        ASSERT_GE(calls[0].argCount(), 5u);
-        EXPECT_EQ("p1", calls[0].arg(0));
-        EXPECT_EQ("s1", calls[0].arg(1));
-        // Each reply before counted counter 0 up by one.
-        EXPECT_EQ(std::to_string(39 + n), calls[0].arg(4));
-        EXPECT_EQ(c.own, ownArguments(calls[0]));
-    }
-    EXPECT_EQ(40 + n, AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyGeneral));
+    for (const CallCase& c : cases) expectCall(c);
 }
 
 TEST_F(FriendCalls, theFriendListsReadEachPlayerWithItsLeaderMaterialsAndTheReplysTime) {

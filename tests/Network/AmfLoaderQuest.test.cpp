@@ -18,7 +18,6 @@
 #include "UserInfo.h"
 
 using lvgateway::GatewayFault;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -59,67 +58,43 @@ const char* kBattleReply = R"({"code":10000,"time":1711944000,"value":{
 }  // namespace
 
 TEST_F(QuestCalls, eachCallSendsItsOwnArgumentsAfterTheCommonOnesWithItsCounter) {
-    struct Case {
-        const char* method;
-        std::function<void()> request;
-        std::vector<std::string> own;
-        int counter;
-        bool busy;
-    };
     Receiver* r = receiver.get();
-    const Case cases[] = {
+    const int quest = AmfLoader::kRequestCountKeyQuest;
+    const CallCase cases[] = {
         {"QuestService.normalQuest",
          [&] { loader()->requestNormalQuest(r, cb(), "1101", "200000007", 2, "1", "1002"); },
          {"1101", "200000007", "2", "1", "1002"},
-         AmfLoader::kRequestCountKeyQuest,
+         quest,
+         quest,
          false},
+        // The seals flag adds a sixth argument; the other starts never send one.
         {"QuestService.specialQuest",
          [&] { loader()->requestSpecialQuest(r, cb(), "3101", "200000007", 5, "2", "1003", true); },
          {"3101", "200000007", "5", "2", "1003", "1"},
-         AmfLoader::kRequestCountKeyQuest,
+         quest,
+         quest,
+         false},
+        {"QuestService.specialQuest",
+         [&] { loader()->requestSpecialQuest(r, cb(), "3101", "200000007", 5, "2", "1003", false); },
+         {"3101", "200000007", "5", "2", "1003"},
+         quest,
+         quest,
          false},
         {"QuestService.bondQuest",
-         [&] { loader()->requestBondQuest(r, cb(), "2101", "", 0, "3", ""); },
-         {"2101", "", "0", "3", ""},
-         AmfLoader::kRequestCountKeyQuest,
+         [&] { loader()->requestBondQuest(r, cb(), "2101", "", -1, "3", ""); },
+         {"2101", "", "-1", "3", ""},
+         quest,
+         quest,
          false},
-        {"QuestService.getLastQuest",
-         [&] { loader()->requestGetLastQuest(r, cb()); },
-         {},
-         AmfLoader::kRequestCountKeyGeneral,
-         true},
+        {"QuestService.getLastQuest", [&] { loader()->requestGetLastQuest(r, cb()); }, {}, 0, 0, true},
         {"QuestService.getLastContinueSeq",
          [&] { loader()->requestGetLastContinueSeq(r, cb()); },
          {},
-         AmfLoader::kRequestCountKeyGeneral,
+         0,
+         0,
          false},
     };
-    AmfLoader::saveSeqCount(AmfLoader::kRequestCountKeyQuest, 70);
-    AmfLoader::saveSeqCount(AmfLoader::kRequestCountKeyGeneral, 500);
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.method);
-        const int sent = AmfLoader::getSeqCount(c.counter);
-        env.gateway().inject(c.method, {GatewayFault::Delay, 1, 300ms});
-        c.request();
-        for (int i = 0; i < 5; ++i) env.frame(0.25f);
-        EXPECT_EQ(c.busy, loader()->isIndicatorShown());
-        ASSERT_TRUE(replied(++n));
-        auto calls = env.gateway().callsTo(c.method);
-        ASSERT_EQ(1u, calls.size());
-        ASSERT_GE(calls[0].argCount(), 5u);
-        EXPECT_EQ(std::to_string(sent), calls[0].arg(4));
-        EXPECT_EQ(c.own, ownArguments(calls[0]));
-        EXPECT_EQ(sent + 1, AmfLoader::getSeqCount(c.counter))
-            << "the reply counts the counter it was sent with";
-    }
-    EXPECT_EQ(73, AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyQuest));
-
-    // Without the seals flag the special quest sends five own arguments.
-    env.gateway().clearCalls();
-    loader()->requestSpecialQuest(r, cb(), "3101", "200000007", 5, "2", "1003", false);
-    ASSERT_TRUE(replied(++n));
-    EXPECT_EQ(5u, ownArguments(env.gateway().callsTo("QuestService.specialQuest").at(0)).size());
+    for (const CallCase& c : cases) expectCall(c);
 }
 
 TEST_F(QuestCalls, aQuestStartBuildsTheWholeBattleTreeOfItsKindAndUpdatesThePlayer) {
