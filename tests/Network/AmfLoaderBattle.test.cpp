@@ -14,6 +14,7 @@
 #include "MyCharacter.h"
 #include "PlayerInfo.h"
 #include "ServerCallTest.h"
+#include "TestSupport.h"
 #include "UserInfo.h"
 
 using lvgateway::GatewayFault;
@@ -138,16 +139,21 @@ TEST_F(BattleCalls, theWinsDigestIsTheSha1OfItsNumbersAndLogIdBetweenTheLabels) 
     }
 }
 
-TEST_F(BattleCalls, aWinThatNeedsADigestIsNotSentWithoutValidLabels) {
+TEST_F(BattleCalls, aWinThatNeedsADigestIsNotSentWithoutValidLabelsAndTheLabelsAreNeverLogged) {
     for (const char* labels : {"", "short", "eleven-char"}) {
         SCOPED_TRACE(labels);
         AppConfig::shared().set(AppConfig::kWinDigestLabels, labels);
         const int counter = AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyWinBattle);
         const int before = receiver->calls;
+        lvtest::LogCapture log;
         loader()->requestWinBattle(receiver.get(), cb(), "900001", {"1"}, 1, 1, 1);
         EXPECT_EQ(before + 1, receiver->calls);
         EXPECT_EQ(nullptr, receiver->reply.get());
         EXPECT_EQ(counter, AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyWinBattle));
+        EXPECT_TRUE(log.contains(AppConfig::kWinDigestLabels)) << "the log names the setting";
+        if (*labels) {
+            EXPECT_FALSE(log.contains(labels));
+        }
     }
     for (int i = 0; i < 5; ++i) env.frame();
     EXPECT_TRUE(env.gateway().callsTo("QuestService.winBattle").empty());
