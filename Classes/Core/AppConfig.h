@@ -28,6 +28,9 @@ public:
     static constexpr const char* kDataKey = "data_key";
     // The 8-character key for the battle-resume file.
     static constexpr const char* kBattleKey = "battle_key";
+    // The five labels, shared with the game server, that the won-battle digest interleaves with its
+    // numbers: one text of 3 + 2 + 2 + 2 + 1 ASCII characters, cut in that order.
+    static constexpr const char* kWinDigestLabels = "win_digest_labels";
     // Name of the settings file inside the app's assets.
     static constexpr const char* kFileName = "settings.conf";
 

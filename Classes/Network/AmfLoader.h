@@ -19,22 +19,24 @@
 // read on the main thread when the request is queued; a worker never reads the settings and never
 // creates the hub: it reaches the hub's account only under sessionMutex(), and none once it is purged.
 
-#include "AMF3.h"
-#include "AmfClient.h"
-#include "AmfRequest.h"
-#include "CCObject.h"
-#include "CCSelectors.h"
-#include "CCUpdatable.h"
-#include "MansionIds.h"
-#include "ReplyFields.h"
-
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "AMF3.h"
+#include "AmfClient.h"
+#include "AmfRequest.h"
+#include "BattleInfo.h"
+#include "CCObject.h"
+#include "CCSelectors.h"
+#include "CCUpdatable.h"
+#include "MansionIds.h"
+#include "ReplyFields.h"
+
 class CCArray;
+class EnemyInfo;
 class ErrandData;
 class ErrandResultData;
 class FriendInfo;
@@ -395,9 +397,6 @@ public:
     void endRequestGetRankingRewardList(AmfRequest* request);
     void requestUnlockSpecialQuestSeal(CCObject* target, SEL_CallFuncO callback, const std::string& sealId);
     void endRequestUnlockSpecialQuestSeal(AmfRequest* request);
-    // Another player from one reply object (dotted member names matched whole), with the leader youkai
-    // always set; currentTime is the reply's server time, kept for the record's elapsed-time texts.
-    static FriendInfo* parseFriend(const AMF3::amf_object_handle& value, double currentTime, bool isFriend);
 
     // --- gacha calls (AmfLoaderGacha.cpp) ----------------------------------------------------------------
     // The material summon (counter 11; the five amounts as decimal text), the gem summons of one and ten
@@ -421,6 +420,91 @@ public:
     // One log entry; NULL when the value is missing.
     static MyNormalGachaLog* parseMyNormalGachaLog(const AMF3::amf_object_handle& value);
 
+    // --- friend and helper calls (AmfLoaderFriend.cpp) ---------------------------------------------------
+    // Every call sends and counts counter 0 and shows the busy indicator, except the helper reward. The
+    // player id is the other player's. The friend list, the friend requests and the look-up of another
+    // player give a FriendInfos with Friends; the helpers one with Friends and Strangers; the six friend
+    // actions the envelope only (a ServerObject); the helper reward a MyHelperBonus. Nothing is stored.
+    void requestGetMyFriend(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyFriend(AmfRequest* request);
+    void requestGetFriendRequest(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetFriendRequest(AmfRequest* request) { endRequestGetMyFriend(request); }
+    void requestSendFriendRequest(CCObject* target, SEL_CallFuncO callback, const std::string& playerId);
+    void endRequestSendFriendRequest(AmfRequest* request);
+    void requestAcceptFriendRequest(CCObject* target, SEL_CallFuncO callback, const std::string& playerId);
+    void endRequestAcceptFriendRequest(AmfRequest* request);
+    void requestRejectFriendRequest(CCObject* target, SEL_CallFuncO callback, const std::string& playerId);
+    void endRequestRejectFriendRequest(AmfRequest* request);
+    void requestCutFriendRelations(CCObject* target, SEL_CallFuncO callback, const std::string& playerId);
+    void endRequestCutFriendRelations(AmfRequest* request);
+    void requestSetFavoriteFlag(CCObject* target, SEL_CallFuncO callback, const std::string& playerId);
+    void endRequestSetFavoriteFlag(AmfRequest* request);
+    void requestReleaseFavoriteFlag(CCObject* target, SEL_CallFuncO callback, const std::string& playerId);
+    void endRequestReleaseFavoriteFlag(AmfRequest* request);
+    void requestGetOtherPlayer(CCObject* target, SEL_CallFuncO callback, const std::string& playerId);
+    void endRequestGetOtherPlayer(AmfRequest* request) { endRequestGetMyFriend(request); }
+    void requestGetHelper(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetHelper(AmfRequest* request);
+    void requestGetMyHelperBonus(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetMyHelperBonus(AmfRequest* request);
+    // One player of a reply, with a leader youkai even when the reply names none of its members;
+    // currentTime is the reply's server time, which the record's elapsed-time texts are measured against.
+    static FriendInfo* parseFriend(const AMF3::amf_object_handle& value, double currentTime, bool isFriend);
+
+    // --- quest start and battle set-up calls (AmfLoaderQuest.cpp) ----------------------------------------
+    // The three quest starts send counter 1 without the busy indicator: the quest detail id, the helper's
+    // player id, the helper leader's attribute, the party id and the helper leader's character id, and for
+    // a sealed special quest "1" after them. The reply is a BattleInfo of the start's kind whose value's
+    // "player" also updates the account's player record; nothing else is stored.
+    void requestNormalQuest(CCObject* target, SEL_CallFuncO callback, const std::string& questDetailId,
+                            const std::string& helperPlayerId, int helperAttribute,
+                            const std::string& partyId, const std::string& helperCharacterId);
+    void endRequestNormalQuest(AmfRequest* request);
+    void requestSpecialQuest(CCObject* target, SEL_CallFuncO callback, const std::string& questDetailId,
+                             const std::string& helperPlayerId, int helperAttribute,
+                             const std::string& partyId, const std::string& helperCharacterId,
+                             bool sealsFlag);
+    void endRequestSpecialQuest(AmfRequest* request);
+    void requestBondQuest(CCObject* target, SEL_CallFuncO callback, const std::string& questDetailId,
+                          const std::string& helperPlayerId, int helperAttribute, const std::string& partyId,
+                          const std::string& helperCharacterId);
+    void endRequestBondQuest(AmfRequest* request);
+    void requestQuestInfo(CCObject* target, SEL_CallFuncO callback, const std::string& questDetailId,
+                          const std::string& helperPlayerId, int helperAttribute, const std::string& partyId,
+                          const std::string& helperCharacterId, const char* remoteName,
+                          SEL_AmfProcResponse endHandler, bool sealsFlag);
+    void endRequestQuestInfo(AmfRequest* request, BattleInfo::BattleTypes type);
+    // The battle a restart resumes (counter 0, busy): a BattleInfo whose kind and quest detail come from
+    // whichever detail id the reply names last. The continue sequence of that battle (counter 0): a
+    // ContinueData.
+    void requestGetLastQuest(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetLastQuest(AmfRequest* request);
+    void requestGetLastContinueSeq(CCObject* target, SEL_CallFuncO callback);
+    void endRequestGetLastContinueSeq(AmfRequest* request);
+    // One enemy of a stage; its attack patterns (an array of AttackPatternInfos, NULL when missing).
+    static EnemyInfo* parseEnemy(const AMF3::amf_object_handle& value);
+    static CCArray* parseEnemyAttackPatterns(const AMF3::amf_object_handle& value);
+
+    // --- battle result and continue calls (AmfLoaderBattle.cpp) ------------------------------------------
+    // The won battle (counter 2): the log id and the status list as one list argument, then, unless all
+    // three are 0, the defeat point, the max damage, the movement count and the digest that lets the
+    // server check them (built with the labels of the setting AppConfig::kWinDigestLabels; without a
+    // valid setting nothing is sent and the callback gets NULL at once). The reply is a BattleResult;
+    // nothing is stored.
+    void requestWinBattle(CCObject* target, SEL_CallFuncO callback, const std::string& logId,
+                          const std::vector<std::string>& statusList, int defeatPoint, int maxDamage,
+                          int movementCount);
+    void endRequestWinBattle(AmfRequest* request);
+    // The lost battle (counter 3): the envelope only.
+    void requestLoseBattle(CCObject* target, SEL_CallFuncO callback, const std::string& logId);
+    void endRequestLoseBattle(AmfRequest* request);
+    // A bought continue (counter 4): a ServerObject; the value's players update the account's player
+    // record and its "continue_num" the hub's battle. Counter 4 counts up after the callback has run,
+    // whenever a reply came.
+    void requestContinueBattle(CCObject* target, SEL_CallFuncO callback, const std::string& logId,
+                               int continueCount);
+    void endRequestContinueBattle(AmfRequest* request);
+
     // --- request chains (AmfLoaderChain.cpp) -------------------------------------------------------------
     // All of the player's data after the start-up download, thirteen calls one after another, each
     // success stored in the hub. The caller is called back once: with the last reply when every step
@@ -429,6 +513,8 @@ public:
     void requestAllUserData(CCObject* target, SEL_CallFuncO callback);
     // The home screen's notices, banner texts and notice picture, the same way.
     void requestAllInformationData(CCObject* target, SEL_CallFuncO callback);
+    // After a battle, the same way: the player status, the quest progress and the home screen's news.
+    void requestAllBattleData(CCObject* target, SEL_CallFuncO callback);
 
     // --- state for the per-frame update -----------------------------------------------------------------
     unsigned int getQueueCount() const;

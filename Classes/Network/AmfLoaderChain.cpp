@@ -20,6 +20,7 @@
 #include "MyNormalGachaLogs.h"
 #include "MyPartyArray.h"
 #include "MyRecipeLogs.h"
+#include "NewInformation.h"
 #include "PlayerInfo.h"
 #include "QuestDataArray.h"
 #include "ServerObject.h"
@@ -90,6 +91,15 @@ const std::vector<ChainStep>& allInformationDataSteps() {
     return steps;
 }
 
+const std::vector<ChainStep>& allBattleDataSteps() {
+    static const std::vector<ChainStep> steps = {
+        {plain<&AmfLoader::requestGetPlayerData>, keepPlayer},
+        {plain<&AmfLoader::requestGetQuestDetail>, keepInHub<QuestDataArray, &GameManager::setMyQuestData>},
+        {plain<&AmfLoader::requestGetNewInformation>, keepInHub<NewInformation, &GameManager::setMyNewInformation>},
+    };
+    return steps;
+}
+
 bool accepted(const ServerObject* reply) {
     const int status = reply->getStatus();
     return status == ServerObject::kStatusCodeSuccess || status == ServerObject::kStatusCodeUnchanged ||
@@ -139,4 +149,8 @@ void AmfLoader::requestAllUserData(CCObject* target, SEL_CallFuncO callback) {
 
 void AmfLoader::requestAllInformationData(CCObject* target, SEL_CallFuncO callback) {
     ChainRun::create(allInformationDataSteps(), target, callback)->start();
+}
+
+void AmfLoader::requestAllBattleData(CCObject* target, SEL_CallFuncO callback) {
+    ChainRun::create(allBattleDataSteps(), target, callback)->start();
 }

@@ -15,7 +15,9 @@
 #include "MyItemArray.h"
 #include "MyNormalGachaLogs.h"
 #include "MyPartyArray.h"
+#include "NewInformation.h"
 #include "PlayerInfo.h"
+#include "QuestDataArray.h"
 #include "ServerApiEnvironment.h"
 #include "UserInfo.h"
 
@@ -208,4 +210,79 @@ TEST_F(InformationChain, anInformationRunAndAUserDataRunAtOnceKeepTheirOwnSteps)
     EXPECT_NE(nullptr, other->as<MyItemArray>());
     for (const std::string& step : kInformationSteps) EXPECT_EQ(1u, env.gateway().callsTo(step).size()) << step;
     for (const std::string& step : kSteps) EXPECT_EQ(1u, env.gateway().callsTo(step).size()) << step;
+}
+
+// --- all battle data ---------------------------------------------------------------------------------------
+
+namespace {
+
+const std::vector<std::string> kBattleSteps = {
+    "PlayerService.getNowPlayerStatusAll",
+    "QuestService.getQuestDetail",
+    "PlayerService.getNewInformation",
+};
+
+}  // namespace
+
+TEST_F(ChainCalls, allBattleDataRunsItsThreeStepsInOrderAndStoresEachInTheHub) {
+    env.gateway().onJson("QuestService.getQuestDetail",
+                         R"({"code":10002,"value":{"normal_quest_detail":[{"mst_normal_quest_detail_id":1102}]}})");
+    env.gateway().onJson("PlayerService.getNewInformation",
+                         R"({"code":10000,"value":{"presentbox":2,"new_friend":"1","mission":3}})");
+    GameManager* hub = GameManager::sharedGameManager();
+    env.loader()->requestAllBattleData(receiver.get(), cb());
+    ASSERT_TRUE(done(receiver.get()));
+    EXPECT_EQ(kBattleSteps, targets());
+    auto* news = receiver->as<NewInformation>();
+    ASSERT_NE(nullptr, news) << "the caller gets the last step's reply";
+    EXPECT_EQ(news, hub->getMyNewInformation());
+    EXPECT_EQ(2, news->getpresentbox());
+    EXPECT_EQ(1, news->getnew_friend());
+    ASSERT_NE(nullptr, hub->getMyQuestData());
+    EXPECT_NE(nullptr, hub->getMyQuestData()->getNormalQuestDataByDetailId("1102")) << "10002 counts as success";
+    ASSERT_NE(nullptr, env.user()->getPlayerInfo());
+    EXPECT_EQ("chain", env.user()->getPlayerInfo()->getName());
+}
+
+TEST_F(ChainCalls, allBattleDataStopsAtARefusedOrUnansweredStep) {
+    GameManager* hub = GameManager::sharedGameManager();
+    hub->setMyQuestData(nullptr);
+    hub->setMyNewInformation(nullptr);
+    env.gateway().onJson("QuestService.getQuestDetail", R"({"code":30000,"message":"no"})");
+    env.loader()->requestAllBattleData(receiver.get(), cb());
+    ASSERT_TRUE(done(receiver.get()));
+    ASSERT_NE(nullptr, receiver->as<QuestDataArray>());
+    EXPECT_EQ(ServerObject::kStatusCodeError, receiver->as<QuestDataArray>()->getStatus());
+    EXPECT_EQ(std::vector<std::string>(kBattleSteps.begin(), kBattleSteps.begin() + 2), targets());
+    EXPECT_EQ(nullptr, hub->getMyQuestData());
+    EXPECT_EQ(nullptr, hub->getMyNewInformation());
+
+    env.gateway().clearCalls();
+    env.gateway().onJson("QuestService.getQuestDetail", R"({"code":10000,"value":{}})");
+    env.gateway().inject("PlayerService.getNewInformation", {GatewayFault::Http500, -1});
+    CCRefPtr<Receiver> again = Receiver::create();
+    env.loader()->requestAllBattleData(again.get(), cb());
+    ASSERT_TRUE(done(again.get()));
+    std::vector<std::string> withRetry = kBattleSteps;
+    withRetry.push_back(kBattleSteps.back());
+    EXPECT_EQ(withRetry, targets()) << "the next run starts at the first step; the unanswered one is sent twice";
+    EXPECT_EQ(nullptr, again->reply.get());
+    EXPECT_EQ(nullptr, hub->getMyNewInformation());
+    EXPECT_EQ(1, receiver->calls);
+}
+
+TEST_F(ChainCalls, aBattleDataRunAndAUserDataRunAtOnceKeepTheirOwnSteps) {
+    CCRefPtr<Receiver> other = Receiver::create();
+    env.loader()->requestAllBattleData(receiver.get(), cb());
+    env.loader()->requestAllUserData(other.get(), cb());
+    env.loader()->requestAllBattleData(other.get(), cb());
+    ASSERT_TRUE(env.framesUntil([&] { return receiver->calls >= 1 && other->calls >= 2; }));
+    for (int i = 0; i < 10; ++i) env.frame();
+    EXPECT_EQ(1, receiver->calls);
+    EXPECT_EQ(2, other->calls);
+    EXPECT_NE(nullptr, receiver->as<NewInformation>());
+    EXPECT_EQ(3u, env.gateway().callsTo("PlayerService.getNowPlayerStatusAll").size());
+    EXPECT_EQ(3u, env.gateway().callsTo("QuestService.getQuestDetail").size());
+    EXPECT_EQ(2u, env.gateway().callsTo("PlayerService.getNewInformation").size());
+    EXPECT_EQ(1u, env.gateway().callsTo("ItemService.getMyItem").size());
 }

@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const sample::SampleKeys kKeys{"testdata", "testbttl"};
+const sample::SampleKeys kKeys{"testdata", "testbttl", "tLb#9=xQz!"};
 
 // Every file under a folder by its relative path.
 std::map<std::string, std::string> filesUnder(const fs::path& root) {
@@ -224,6 +224,7 @@ TEST_F(SampleGenerated, theSettingsCarryTheKeysForTheirOwnerOnly) {
     ASSERT_TRUE(config.loadFile(at("settings.conf")));
     EXPECT_EQ(kKeys.data, config.getString(AppConfig::kDataKey));
     EXPECT_EQ(kKeys.battle, config.getString(AppConfig::kBattleKey));
+    EXPECT_EQ(kKeys.winDigestLabels, config.getString(AppConfig::kWinDigestLabels));
     EXPECT_FALSE(config.getString(CTwTool::kLoginAppIdKey).empty());
     EXPECT_FALSE(config.getString(CTwTool::kLoginAppSecretKey).empty());
     // No other file of the deployment holds a key.
@@ -231,6 +232,7 @@ TEST_F(SampleGenerated, theSettingsCarryTheKeysForTheirOwnerOnly) {
         if (name == "settings.conf") continue;
         EXPECT_EQ(std::string::npos, bytes.find(kKeys.data)) << name;
         EXPECT_EQ(std::string::npos, bytes.find(kKeys.battle)) << name;
+        EXPECT_EQ(std::string::npos, bytes.find(kKeys.winDigestLabels)) << name;
     }
 }
 
@@ -377,8 +379,8 @@ protected:
         const char* bin = std::getenv("LV_BINARY_DIR");
         const std::string exe = std::string(bin ? bin : ".") + "/tools/sample/lv_sample";
         const std::string log = dir.str() + "/output";
-        const std::string command =
-            "env -u LV_DATA_KEY -u LV_BATTLE_KEY " + environment + " '" + exe + "' " + arguments + " >'" + log + "' 2>&1";
+        const std::string command = "env -u LV_DATA_KEY -u LV_BATTLE_KEY -u LV_WIN_DIGEST_LABELS " +
+                                    environment + " '" + exe + "' " + arguments + " >'" + log + "' 2>&1";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, lvtest::readFile(log)};
     }
@@ -386,13 +388,16 @@ protected:
 };
 
 TEST_F(SampleProgram, takesItsKeysFromTheSettingsOrTheEnvironmentAndNeverPrintsThem) {
-    const std::string settings = dir.write("keys.conf", "data_key = fileDKey\nbattle_key = fileBKey\n");
+    const std::string settings = dir.write(
+        "keys.conf", "data_key = fileDKey\nbattle_key = fileBKey\nwin_digest_labels = fileLabels\n");
     Outcome fromFile = run("--out '" + dir.str() + "/a' --settings '" + settings + "'");
     ASSERT_EQ(0, fromFile.status) << fromFile.output;
     EXPECT_EQ(std::string::npos, fromFile.output.find("fileDKey")) << fromFile.output;
+    EXPECT_EQ(std::string::npos, fromFile.output.find("fileLabels")) << fromFile.output;
     AppConfig config;
     ASSERT_TRUE(config.loadFile(dir.str() + "/a/settings.conf"));
     EXPECT_EQ("fileDKey", config.getString(AppConfig::kDataKey));
+    EXPECT_EQ("fileLabels", config.getString(AppConfig::kWinDigestLabels));
 
     Outcome fromEnvironment = run("--out '" + dir.str() + "/b' --settings '" + settings + "'", "LV_DATA_KEY=envDataK");
     ASSERT_EQ(0, fromEnvironment.status) << fromEnvironment.output;

@@ -1,5 +1,6 @@
 #include "SampleDeployment.h"
 
+#include "AppConfig.h"
 #include "DeploymentFolder.h"
 #include "FlashFileWriter.h"
 #include "FlashImages.h"
@@ -408,9 +409,12 @@ bool SampleDeployment::write(const std::string& dir, std::string* error) const {
         if (!writePlayer(p)) return false;
 
     // The keys go into the settings only, readable by their owner alone.
+    const std::string digestLabels = m_keys.winDigestLabels.empty()
+                                         ? ""
+                                         : std::string(AppConfig::kWinDigestLabels) + " = " + m_keys.winDigestLabels + "\n";
     const std::string settings = "# The sample deployment's settings, made by lv_sample.\n"
                                  "data_key = " + m_keys.data + "\n" +
-                                 "battle_key = " + m_keys.battle + "\n" +
+                                 "battle_key = " + m_keys.battle + "\n" + digestLabels +
                                  "tallowin.app_id = sample-app\n"
                                  "tallowin.app_secret = sample-secret\n"
                                  "server.request_timeout_ms = 5000\n"

@@ -31,6 +31,8 @@ namespace sample {
 struct SampleKeys {
     std::string data;
     std::string battle;
+    // The won-battle digest's labels (AppConfig::kWinDigestLabels); left out of the settings when empty.
+    std::string winDigestLabels = {};
 };
 
 // One file of the deployment. Every file is packaged, downloaded or both; asZip ships a downloaded file

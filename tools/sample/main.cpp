@@ -2,7 +2,8 @@
 //
 // Writes the sample deployment (SampleDeployment.h) into DIR, which must not exist yet or be empty. The
 // two file keys come from the settings file (data_key, battle_key) or from LV_DATA_KEY and LV_BATTLE_KEY,
-// which win, as in the runner; the deployment's own settings.conf carries them on. Nothing secret is
+// which win, as in the runner; the deployment's own settings.conf carries them on, and the won-battle
+// digest's labels (win_digest_labels, LV_WIN_DIGEST_LABELS) when they are given. Nothing secret is
 // printed. Exit status: 0 when written, 1 when it cannot be written, 2 for bad arguments, an unreadable
 // settings file or a missing key.
 
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
                      "' is missing: give it in the settings file or set " +
                      AppConfig::environmentName(dataKey ? AppConfig::kBattleKey : AppConfig::kDataKey));
 
-    sample::SampleDeployment deployment({*dataKey, *battleKey});
+    sample::SampleDeployment deployment(
+        {*dataKey, *battleKey, config.getString(AppConfig::kWinDigestLabels)});
     sample::buildSample(deployment);
     std::string error;
     if (!deployment.write(out, &error)) {

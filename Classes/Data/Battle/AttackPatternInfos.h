@@ -8,6 +8,9 @@
 #define LV_ATTACK_PATTERN_INFOS_FIELDS(FIELD, INHERITED) \
     FIELD(LifeRate, Int)                                 \
     FIELD(TurnActions, RecordArray<EnemyTurnAction>)
+// A pattern without "pattern" keeps no turn array.
+#define LV_ATTACK_PATTERN_INFOS_REPLY(KEY, READ, WITHIN) \
+    KEY(LifeRate, "life_rate") READ(TurnActions, EnemyTurnAction::Turns, "pattern")
 
 class AttackPatternInfos : public CCObject {
 public:
@@ -16,6 +19,7 @@ public:
     // TurnActions: EnemyTurnAction, one per turn in playing order; retained.
     LV_RECORD_FIELDS(LV_ATTACK_PATTERN_INFOS_FIELDS)
     LV_RECORD_STREAM(LV_ATTACK_PATTERN_INFOS_FIELDS)
+    LV_RECORD_REPLY(AttackPatternInfos, replyFields, LV_ATTACK_PATTERN_INFOS_REPLY)
 
 protected:
     AttackPatternInfos() = default;

@@ -34,6 +34,17 @@ public:
     // code that runs the battle sets them.
     LV_RECORD_FIELDS(LV_BATTLE_INFO_FIELDS)
 
+    // What a quest start (and the last-quest look-up) replies: the stages and background inside
+    // "battle_info" (the stages set, empty without "battle", whenever "battle_info" is there), the battle
+    // id and the continue count. The quest detail and the kind are the caller's to set.
+#define LV_BATTLE_INFO_REPLY(KEY, READ, WITHIN) \
+    WITHIN("battle_info", battleInfoReplyFields) KEY(LogId, "log_id") KEY(ContinueNum, "continue_num")
+#define LV_BATTLE_INFO_BATTLE_INFO_REPLY(KEY, READ, WITHIN) \
+    KEY(BattleBackgroundId, "battle_background_id")         \
+    READ(BattleStages, Always<BattleStageInfo::Stages>, "battle")
+    LV_RECORD_REPLY(BattleInfo, battleInfoReplyFields, LV_BATTLE_INFO_BATTLE_INFO_REPLY)
+    LV_RECORD_REPLY(BattleInfo, replyFields, LV_BATTLE_INFO_REPLY)
+
     CREATE_FUNC(BattleInfo)
     bool init() override { return true; }
 

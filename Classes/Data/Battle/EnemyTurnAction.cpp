@@ -29,3 +29,15 @@ EnemyActions* EnemyTurnAction::getOneTurnAction() {
     }
     return dynamic_cast<EnemyActions*>(groups->objectAtIndex(0));
 }
+
+bool EnemyTurnAction::Turns::read(const lvreply::Node& node, CCArray*& out) {
+    out = CCArray::createWithCapacity(static_cast<unsigned int>(node->children.size()));
+    lvreply::forEachPresent(node, [&](const lvreply::Node& groups) {
+        EnemyTurnAction* turn = EnemyTurnAction::create();
+        CCArray* actions = nullptr;
+        lvreply::Records<EnemyActions>::read(groups, actions);
+        turn->setActions(actions);
+        out->addObject(turn);
+    });
+    return true;
+}

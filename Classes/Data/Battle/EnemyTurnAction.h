@@ -2,6 +2,7 @@
 // One turn of an attack pattern: its weighted action groups and the cached sum of their weights.
 
 #include "EnemyActions.h"
+#include "ReplyFields.h"
 
 #define LV_ENEMY_TURN_ACTION_FIELDS(FIELD, INHERITED) \
     FIELD(TotalProb, Int)                             \
@@ -21,6 +22,13 @@ public:
     // passes d is chosen (a group of weight 0 never is). When none is (all weights 0, or d reaches the
     // total), the first group; null when the turn has no groups.
     EnemyActions* getOneTurnAction();
+
+    // A pattern's turns as the server nests them: a list of turns, each a list of group objects. One
+    // EnemyTurnAction per present turn, in order, each with a new array of its present groups.
+    struct Turns {
+        using Value = CCArray*;
+        static bool read(const lvreply::Node& node, CCArray*& out);
+    };
 
 protected:
     EnemyTurnAction() = default;

@@ -9,8 +9,10 @@
 
 #include "ByteStream.h"
 #include "CCArray.h"
+#include "FriendMaterialInfo.h"
 #include "MyCharacter.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "SortTypes.h"
 
 // Level is the player level (shown as RANK); InsertDate when the friendship (or the request) was made;
@@ -33,6 +35,13 @@
     FIELD(RankingRank, Int)                     \
     FIELD(AccumulatedTotalPoint, Double)        \
     FIELD(MaterialInfos, Object<CCArray>)
+// Another player as a reply sends them: one flat object whose friendship members have dotted names. The
+// leader (MyCharacter::leaderReplyFields), the reply's time and the friend flag are the reader's to set.
+#define LV_FRIEND_INFO_REPLY(KEY, READ, WITHIN)                                                        \
+    KEY(Id, "id") KEY(Name, "name") KEY(Level, "level") KEY(LastLogin, "last_login")                  \
+    KEY(NewFriend, "friendship.new_friend") KEY(IsFavorite, "friendship.favorite")                    \
+    KEY(InsertDate, "friendship.insert_datetime") KEY(new_friend_datetime, "friendship.new_friend_datetime") \
+    KEY(MaterialAmount, "material_amount") READ(MaterialInfos, Records<FriendMaterialInfo>, "material")
 // The kept form leaves out new_friend_datetime and the materials.
 #define LV_FRIEND_INFO_KEPT(X)                                                                               \
     X(Id) X(Name) X(Level) X(LastLogin) X(NewFriend) X(IsFavorite) X(InsertDate) X(Leader) X(CurrentTime) \
@@ -42,6 +51,7 @@ class FriendInfo : public CCObject {
 public:
     CREATE_FUNC(FriendInfo)
     LV_RECORD_FIELDS(LV_FRIEND_INFO_FIELDS)
+    LV_RECORD_REPLY(FriendInfo, replyFields, LV_FRIEND_INFO_REPLY)
     virtual bool init() { return true; }
 
     // The time since the last login, and since the friendship was made ("N分前" ...).

@@ -5,6 +5,7 @@
 #include "AttributeTypes.h"
 #include "CCArray.h"
 #include "RecordFields.h"
+#include "ReplyFields.h"
 #include "ServerObject.h"
 
 #define LV_MY_HELPER_BONUS_FIELDS(FIELD, INHERITED) \
@@ -24,11 +25,25 @@
     FIELD(material_metal, Int)                      \
     FIELD(material_water, Int)
 
+// The counts and materials come inside "player"; the help log's players are read by the caller, who knows
+// the reply's time.
+#define LV_MY_HELPER_BONUS_REPLY(KEY, READ, WITHIN) \
+    KEY(old_type_flag, "old_type_flag") WITHIN("player", playerReplyFields)
+#define LV_MY_HELPER_BONUS_PLAYER_REPLY(KEY, READ, WITHIN)                                                \
+    KEY(helper_friend, "helper_friend") KEY(helper_stranger, "helper_stranger") KEY(overflow, "overflow") \
+    KEY(helper_material_wood, "helper_material_wood") KEY(material_wood, "material_wood")                 \
+    KEY(helper_material_fire, "helper_material_fire") KEY(material_fire, "material_fire")                 \
+    KEY(helper_material_earth, "helper_material_earth") KEY(material_earth, "material_earth")             \
+    KEY(helper_material_metal, "helper_material_metal") KEY(material_metal, "material_metal")             \
+    KEY(helper_material_water, "helper_material_water") KEY(material_water, "material_water")
+
 class MyHelperBonus : public ServerObject {
 public:
     CREATE_FUNC(MyHelperBonus)
     bool init() override { return true; }
     LV_RECORD_FIELDS(LV_MY_HELPER_BONUS_FIELDS)
+    LV_RECORD_REPLY(MyHelperBonus, playerReplyFields, LV_MY_HELPER_BONUS_PLAYER_REPLY)
+    LV_RECORD_REPLY(MyHelperBonus, replyFields, LV_MY_HELPER_BONUS_REPLY)
 
     // The material of attribute 1 to 5 received for helping; 0 for any other kind.
     int getHelperMaterialNum(AttributeTypes attribute) const {

@@ -329,6 +329,33 @@ inline constexpr int kOwnRank = 3;
 inline constexpr const char* kSealId = world::kSealId;
 inline constexpr const char* kSealQuestDetailId = world::kSpecialStages[0];
 inline constexpr const char* kExchangeId = world::kExchangeId;
+
+// The sample player's profile as the replies' "player" objects carry it.
+std::string player();
+
+// The friend, helper, quest-start and battle-result answers (pieces/ServerCallsBattle.cpp).
+void addBattle(SampleDeployment& deployment);
+// Another player: id, name, rank, and the leader youkai (card number and master id).
+struct OtherPlayer {
+    const char* id;
+    const char* name;
+    int level;
+    const char* leaderCardNo;
+    const char* leaderCharacterId;
+};
+inline constexpr OtherPlayer kFriends[] = {{"200000001", "河童君", 15, "31", "1002"},
+                                           {"200000002", "天狗", 9, "32", "1003"}};
+inline constexpr OtherPlayer kFriendRequest = {"200000003", "雪女", 7, "33", "1001"};
+inline constexpr OtherPlayer kStranger = {"300000001", "旅人", 11, "41", "1001"};
+inline constexpr double kFriendSince = 1711000000;  // the friendships' start
+inline constexpr const char* kBattleLogId = "800000001";
+inline constexpr const char* kBattleBackgroundId = "1";
+// A youkai of the world fights as the enemy, as the quest stages name them.
+inline constexpr const char* kEnemyId = "1031";
+inline constexpr int kEnemyDefeatPoint = 45;
+inline constexpr int kBattleMoney = 1500;  // what the won battle brings
+inline constexpr const char* kDropCharacterId = "1003";
+inline constexpr const char* kDropCardNo = "32";  // the dropped youkai's new card number, past the box and the summon's
 }  // namespace servercalls
 
 }  // namespace sample

@@ -13,6 +13,8 @@ namespace {
 
 std::string number(int n) { return std::to_string(n); }
 
+}  // namespace
+
 std::string player() {
     return "{\"name\":" + quoted(kPlayerName) + ",\"status\":1,\"level\":" + number(kPlayerLevel) +
            ",\"experience\":340,\"stamina\":20,\"max_stamina\":" + number(core::rankMaxStamina(kPlayerLevel)) +
@@ -27,6 +29,8 @@ std::string player() {
            "\"sub_house_level\":1,\"hot_spring_level\":1,\"gate_level\":1,\"bakeneko_level\":1,"
            "\"mst_store\":{\"1\":{\"available\":1}},\"mst_ranking_ids\":[],\"mst_exchange\":{}}";
 }
+
+namespace {
 
 std::string youkaiBox() {
     std::string json = "{\"character_data\":{";
@@ -173,6 +177,7 @@ void add(SampleDeployment& d) {
     d.addReply("ErrandService.shortcutErrand", success("{\"player\":" + player() + "}"));
     d.addReply("ErrandService.finishErrand", success(slotWithPlayer));
     addInformation(d);
+    addBattle(d);
 }
 
 }  // namespace sample::servercalls

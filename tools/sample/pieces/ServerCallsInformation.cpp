@@ -30,12 +30,12 @@ std::string loginBonus() {
     std::string series;
     for (int day = 1; day <= kLoginSeriesDays; ++day)
         series += std::string(day > 1 ? "," : "") + "{\"login_day\":" + number(day) + ",\"obj_type\":" +
-                  (day == kLoginSeriesDays ? "3,\"obj_id\":\"0\",\"description\":\"鑽石5個\"}"
+                  (day == kLoginSeriesDays ? "5,\"obj_id\":" + quoted(kItemId) + ",\"description\":\"道具3個\"}"
                                            : "1,\"obj_id\":\"0\",\"description\":\"金幣" + number(day * 1000) + "\"}");
     return "{\"login_bonus\":{\"login_day\":" + number(kLoginDay) + ",\"mst_login_bonus\":[" + series +
            "]},\"total_login_bonus\":{\"login_day\":" + number(kTotalLoginDay) + ",\"next_login_day\":" +
            number(kNextTotalLoginDay) + ",\"mst_login_bonus\":{\"login_day\":" + number(kNextTotalLoginDay) +
-           ",\"obj_type\":2,\"obj_id\":" + quoted(kItemId) + ",\"description\":\"累積登入獎勵\"}}}";
+           ",\"obj_type\":5,\"obj_id\":" + quoted(kItemId) + ",\"description\":\"累積登入獎勵\"}}}";
 }
 
 std::string ranking() {
