@@ -80,7 +80,7 @@ void SortLayer::changeSceneIndex(int scene) {
         const int symbol = getFirstBtnSortIndex() + i;
         const int file = getButtonFileIndex(i);
         if (!live) {
-            player->removeChildByTag(tag, true);
+            if (CCNode* button = player->getChildByTag(tag)) button->removeFromParentAndCleanup(true);
             if (tag == current)
                 FlashManager::sharedFlashManager()->changeDisplayFrameOfFlashSprite(player, symbol,
                                                                                     getButtonFileName(file, true));
