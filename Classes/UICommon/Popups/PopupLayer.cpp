@@ -47,6 +47,11 @@ CCTextAlignment horizontal(int alignment) {
     }
 }
 
+// Tags that may be empty: a missing child is no mistake here.
+void removeChildIfAny(CCNode* parent, int tag) {
+    if (CCNode* child = parent->getChildByTag(tag)) child->removeFromParentAndCleanup(true);
+}
+
 }  // namespace
 
 PopupLayer::~PopupLayer() { removeAllChildrenWithCleanup(true); }
@@ -159,7 +164,7 @@ void PopupLayer::setChildLayer(CCLayer* layer, int tag) {
 }
 
 void PopupLayer::removeChildLayer(int tag) {
-    removeChildByTag(tag, true);
+    removeChildIfAny(this, tag);
     setKeypadEnabled(true);
 }
 
@@ -173,9 +178,7 @@ void PopupLayer::animeOutChild() {
 
 PopupLayer* PopupLayer::getChainLayer() { return dynamic_cast<PopupLayer*>(getChildByTag(kTagChain)); }
 
-void PopupLayer::removeChainedPopup() {
-    if (CCNode* chained = getChildByTag(kTagChain)) chained->removeFromParentAndCleanup(true);
-}
+void PopupLayer::removeChainedPopup() { removeChildIfAny(this, kTagChain); }
 
 void PopupLayer::setOverlapLayer(PopupLayer* popup) {
     if (m_chainShown) removeChainedPopup();
@@ -308,7 +311,7 @@ void PopupLayer::setNodeOnFlash(CCFlashPlayer* player, int index, CCNode* node, 
 void PopupLayer::disableFlashObjects(CCFlashPlayer* player, const int* indices) {
     if (!player || !indices) return;
     for (int i = 0; indices[i] >= 0; ++i) {
-        player->removeChildByTag(indices[i], true);
+        removeChildIfAny(player, indices[i]);
         removeFlashObject(player, indices[i]);
     }
 }

@@ -181,7 +181,7 @@ void TutorialPopup::enter() {
         restart(cat, kCatIn);
         cat->setVisible(m_nekoType != kHiddenCatFace);
     }
-    removeChildByTag(kTagPicture, true);
+    if (CCNode* old = getChildByTag(kTagPicture)) old->removeFromParentAndCleanup(true);
     if (!m_imageName.empty()) {
         const std::string file = kPictureFolder + m_imageName;
         if (CCSprite* picture = CCSprite::create(file.c_str())) {
