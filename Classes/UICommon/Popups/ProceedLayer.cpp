@@ -11,16 +11,6 @@ constexpr const char* kTag = "ProceedLayer";
 
 }  // namespace
 
-ProceedLayer* ProceedLayer::create() {
-    auto* layer = new ProceedLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->release();
-    return nullptr;
-}
-
 bool ProceedLayer::init() {
     setIsExclusiveTouch(true);
     if (!PopupLayer::init()) return false;

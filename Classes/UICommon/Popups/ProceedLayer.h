@@ -24,7 +24,7 @@ public:
     static constexpr float kAnimationDelay = 1.0f;
     enum AnimationScenes : unsigned int { kSceneIn = 0, kSceneLoop = 1, kSceneOut = 2 };
 
-    static ProceedLayer* create();
+    CREATE_FUNC(ProceedLayer)
     bool init() override;
 
     virtual bool getShow() const { return m_show; }

@@ -32,16 +32,6 @@ void restart(CCFlashPlayer* player, unsigned int scene) {
 
 }  // namespace
 
-TutorialPopup* TutorialPopup::create() {
-    auto* popup = new TutorialPopup();
-    if (popup->init()) {
-        popup->autorelease();
-        return popup;
-    }
-    popup->release();
-    return nullptr;
-}
-
 bool TutorialPopup::init() {
     if (!CCLayer::init()) return false;
     setTouchPriority(kTouchPriority);

@@ -59,7 +59,7 @@ public:
     static constexpr int kHomeLastPagePriority = -127;
     static constexpr float kCatX = 320;
 
-    static TutorialPopup* create();
+    CREATE_FUNC(TutorialPopup)
     bool init() override;
 
     // Starts the pages under key; releaseOnLastPage lets touches through on the last page; windowMode

@@ -14,6 +14,7 @@
 #include "Pieces.h"
 #include "PopupLayer.h"
 #include "TouchSprite.h"
+#include "TutorialPopup.h"
 
 namespace popuptest {
 
@@ -104,12 +105,13 @@ private:
     int m_result = 1;
 };
 
-// A screen-like owner below the popups: takes every touch that reaches it and records the popups that
-// reported their close.
-class Owner : public CCLayer, public PopupLayerCloseCheck {
+// A screen-like owner below the popups: takes every touch that reaches it and records the popups and
+// narrations that reported their end.
+class Owner : public CCLayer, public PopupLayerCloseCheck, public TutorialPopupCloseCheck {
 public:
-    static Owner* make(int priority) {
-        auto* o = new Owner();
+    template <class T = Owner>
+    static T* make(int priority) {
+        auto* o = new T();
         (void)o->init();
         o->setTouchPriority(priority);
         o->setTouchEnabled(true);
@@ -125,9 +127,11 @@ public:
         closed.push_back(popup);
         results.push_back({popup->getSelected(), popup->getPassInt1(), popup->getPassStr1()});
     }
+    void closeFinishCallback2(CCNode* node) override { ended.push_back(node); }
     int touches = 0;
     std::vector<PopupLayer*> closed;
     std::vector<TestPopup::Result> results;
+    std::vector<CCNode*> ended;
 };
 
 // A screen of the main scene, for the popups that look for the screen above them.

@@ -43,32 +43,19 @@ private:
 };
 
 // The list that opens the popup: the chosen types with their states, and the closes.
-class List : public CCLayer {
+class List : public Owner {
 public:
-    static List* make() {
-        auto* l = new List();
-        (void)l->init();
-        l->setTouchPriority(-100);
-        l->setTouchEnabled(true);
-        l->autorelease();
-        return l;
-    }
-    bool ccTouchBegan(CCTouch*, CCEvent*) override {
-        ++touches;
-        return true;
-    }
     void chosen(CCNode* button, void* state) { picks.push_back({button->getTag(), *static_cast<int*>(state)}); }
     void closed() { ++closes; }
     std::vector<std::pair<int, int>> picks;
     int closes = 0;
-    int touches = 0;
 };
 
 class SortLayerTest : public UiKitTest {
 protected:
     void SetUp() override {
         UiKitTest::SetUp();
-        list = List::make();
+        list = Owner::make<List>(-100);
         scene->addChild(list);
     }
     TestSort* open(int current) {

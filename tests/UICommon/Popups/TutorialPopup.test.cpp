@@ -25,31 +25,11 @@ struct Page {
     int arrowX, arrowY;
 };
 
-// The screen under the narration: takes the touches that reach it and records the narrations that ended.
-class Screen : public CCLayer, public TutorialPopupCloseCheck {
-public:
-    static Screen* make(int priority) {
-        auto* s = new Screen();
-        (void)s->init();
-        s->setTouchPriority(priority);
-        s->setTouchEnabled(true);
-        s->autorelease();
-        return s;
-    }
-    bool ccTouchBegan(CCTouch*, CCEvent*) override {
-        ++touches;
-        return true;
-    }
-    void closeFinishCallback2(CCNode* node) override { ended.push_back(node); }
-    int touches = 0;
-    std::vector<CCNode*> ended;
-};
-
 class TutorialPopupTest : public UiKitTest {
 protected:
     void SetUp() override {
         UiKitTest::SetUp();
-        screen = Screen::make(-100);
+        screen = Owner::make(-100);
         scene->addChild(screen);
         tutorials = CCDictionary::create();
         TutorialInfos* infos = TutorialInfos::create();
@@ -105,7 +85,7 @@ protected:
     // A tap where no button of the narration is.
     static void tapAway() { tap(600, 1060); }
 
-    Screen* screen = nullptr;
+    Owner* screen = nullptr;
     CCDictionary* tutorials = nullptr;
 };
 
@@ -166,7 +146,7 @@ TEST_F(TutorialPopupTest, withReleaseOnTheLastPageTheLastPageLetsTouchesThrough)
     EXPECT_EQ(popup->getIndex(), 1) << "and do not move the narration on";
 
     // On the home screen the narration keeps the touches but lets the screen's own buttons go first.
-    Screen* buttons = Screen::make(-128);
+    Owner* buttons = Owner::make(-128);
     scene->addChild(buttons);
     buttons->setTouchEnabled(false);
     TutorialPopup* home = TutorialPopup::create();
