@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "AmfFixtures.h"
+#include "CCFileUtils.h"
+#include "CCLayerColor.h"
+#include "CCUserDefault.h"
+#include "CharacterInfos.h"
 #include "CCKeypadDispatcher.h"
 #include "CCLabelTTF.h"
 #include "CCScene.h"
 #include "GameManager.h"
+#include "MyCharacter.h"
+#include "MyCharacterDictionary.h"
 #include "MainScene.h"
 #include "PopupTestSupport.h"
 #include "ServerObject.h"
+#include "SettingData.h"
+#include "SoundManager.h"
 #include "TitleScene.h"
 #include "recording/RecordingHost.h"
 
@@ -317,6 +325,72 @@ TEST_F(PopupLayerTest, managedLabelsAndPicturesGoIntoTheSymbolsOfAnAnimation) {
     EXPECT_EQ(player->getObjectFromIndex(kit::kPopupRightButton)->getParent(), nullptr);
     PopupLayer::setFlashObjectVisible(player, kit::kPopupMessage, false);
     EXPECT_FALSE(player->getObjectFromIndex(kit::kPopupMessage)->isVisible());
+}
+
+TEST_F(PopupLayerTest, aDimmedPopupDarkensTheScreenUnderItByHalf) {
+    CCLayerColor* white = CCLayerColor::create(ccc4(255, 255, 255, 255));
+    owner->addChild(white);
+    CCRefPtr<TestPopup> dimmed = TestPopup::make(1, true);
+    owner->addChild(dimmed);
+    EXPECT_NE(dimmed->player(), nullptr) << "the popup's own animation comes after the dimming";
+    EXPECT_EQ(dimmed->getChildByTag(PopupLayer::kTagDim)->getZOrder(), PopupLayer::kZDim);
+    const ccColor4B under = drawAndRead(600, 1000);
+    EXPECT_TRUE(flashtest::near(under, ccc4(127, 127, 127, under.a), 2)) << under;
+}
+
+TEST_F(PopupLayerTest, voicesPlayWhenTheirKindAllowsAndTheYoukaiIsKnown) {
+    const std::string oldWritable = CCFileUtils::sharedFileUtils()->getWritablePath();
+    CCFileUtils::sharedFileUtils()->setWritablePath(dir.str() + "/data/");
+    CCUserDefault::sharedUserDefault()->reload();
+    SettingData* settings = SettingData::create();
+    GameManager* hub = GameManager::sharedGameManager();
+    hub->setSettingData(settings);
+    CharacterInfo* row = CharacterInfo::create();
+    row->setid("100");
+    row->setvoice_id("v100");
+    CCDictionary* rows = CCDictionary::create();
+    rows->setObject(row, "100");
+    CharacterInfos* characters = CharacterInfos::create();
+    characters->setmst_character(rows);
+    hub->setCharacters(characters);
+    MyCharacter* owned = MyCharacter::create();
+    owned->setMyCardNo("7");
+    owned->setCharacterId("100");
+    MyCharacterDictionary* box = MyCharacterDictionary::create();
+    box->addCharacter(owned);
+    hub->setMyCharacters(box);
+    RecordingHost host;
+    host.answerVoiceChannels();
+    auto plays = [&] {
+        std::vector<std::string> files;
+        for (const RecordingHost::Call& c : host.callsTo("playBackgroundMusic"))
+            files.push_back(std::get<std::string>(c.arguments.at(0)));
+        host.clearCalls();
+        return files;
+    };
+
+    EXPECT_FALSE(PopupLayer::noVoiceSE(2)) << "voices not downloaded";
+    PopupLayer::playVoice("7", 19, 2, false);
+    EXPECT_TRUE(plays().empty());
+    PopupLayer::playVoice("7", 19, 1, false);
+    EXPECT_EQ(plays(), std::vector<std::string>{"voice/v100_019.mp3"}) << "kinds 0 and 1 always speak";
+    settings->setSoundDownload(2);
+    PopupLayer::playVoiceWithCharacterID("100", 3, 5, false);
+    EXPECT_EQ(plays(), std::vector<std::string>{"voice/v100_003.mp3"});
+    PopupLayer::playVoice("8", 19, 0, false);
+    PopupLayer::playVoiceWithCharacterID("999", 19, 0, false);
+    EXPECT_TRUE(plays().empty()) << "unknown youkai say nothing";
+
+    host.answerVoiceChannels(true);
+    PopupLayer::playVoice("7", 19, 0, true);
+    EXPECT_EQ(host.callsTo("stopBackgroundMusic").size(), 3u) << "the three playing channels stop first";
+
+    SoundManager::purge();
+    hub->setMyCharacters(nullptr);
+    hub->setCharacters(nullptr);
+    hub->setSettingData(nullptr);
+    CCFileUtils::sharedFileUtils()->setWritablePath(oldWritable);
+    CCUserDefault::purgeSharedUserDefault();
 }
 
 }  // namespace

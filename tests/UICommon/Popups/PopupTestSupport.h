@@ -30,10 +30,11 @@ inline ccColor3B rgb(const sample::Colour& c) { return {c.r, c.g, c.b}; }
 // finished and opens the pending next one.
 class TestPopup : public PopupLayer {
 public:
-    static TestPopup* make(int result = 1) {
+    // Dimmed: made with the half-black picture under it.
+    static TestPopup* make(int result = 1, bool dimmed = false) {
         auto* p = new TestPopup();
         p->m_result = result;
-        if (!p->init()) {
+        if (!(dimmed ? p->initAlphaGray() : p->init())) {
             p->release();
             return nullptr;
         }
