@@ -82,7 +82,7 @@ void TutorialPopup::endWithoutPages() {
     CCLog("%s: tutorial '%s' has no pages; nothing is shown", kTag, m_label.c_str());
     m_finished = true;
     setTouchEnabled(false);
-    if (m_windowMode) removeFromParentAndCleanup(true);
+    if (m_windowMode && getParent()) removeFromParentAndCleanup(true);
 }
 
 int TutorialPopup::getPageCount() const {
