@@ -148,7 +148,7 @@ void PopupLayer::callParentEndAnimeOut(CCNode*) {
     CCNode* parent = getParent();
     if (auto* parentPopup = dynamic_cast<PopupLayer*>(parent)) {
         if (m_telopIndex > 0 && parentPopup->getTelopIndex() > 0) parentPopup->changeMessageTelop();
-        // The container decides what follows in the next frame, once this popup's own call has returned.
+        // The container decides what follows once this popup's own call has returned.
         runAction(CCCallFuncN::create(parentPopup, callfuncN_selector(PopupLayer::endAnimeOut)));
         return;
     }

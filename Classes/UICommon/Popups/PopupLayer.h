@@ -6,8 +6,8 @@
 //   -> work -> animeOut() -> out-animation ends -> endAnimeOut -> owner told -> owner removes it
 //
 // and hands its result (getSelected, getPassInt1, getPassStr1) to the owner once it has closed: an owner
-// that is itself a popup hears it through its own endAnimeOut in the following frame, any other owner
-// through PopupLayerCloseCheck::closeFinishCallback.
+// that is itself a popup hears it through its own endAnimeOut, run as an action after the popup's own
+// call has returned; any other owner through PopupLayerCloseCheck::closeFinishCallback.
 //
 // The run trace has one "dialog <class> <type>" line for each popup, as it first enters the stage (type 0
 // unless the class gives one).
@@ -104,7 +104,7 @@ public:
     // The out-animation has ended: the pending chained popup opens (unless closing), then the owner is
     // told (callParentEndAnimeOut).
     virtual void endAnimeOut(CCNode* node);
-    // A popup parent: its endAnimeOut(this) in the next frame. Any other parent that implements the close
+    // A popup parent: its endAnimeOut(this), as an action on this popup. Any other parent that implements the close
     // check: its closeFinishCallback(this) now, unless the callback is cancelled.
     virtual void callParentEndAnimeOut(CCNode* node);
     // Removes the chained popup and opens the pending next one, if any and not closing.
