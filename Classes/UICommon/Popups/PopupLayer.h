@@ -6,8 +6,11 @@
 //   -> work -> animeOut() -> out-animation ends -> endAnimeOut -> owner told -> owner removes it
 //
 // and hands its result (getSelected, getPassInt1, getPassStr1) to the owner once it has closed: an owner
-// that is itself a popup hears it through its own endAnimeOut in the following frame, any other owner
-// through PopupLayerCloseCheck::closeFinishCallback.
+// that is itself a popup hears it through its own endAnimeOut, run as an action after the popup's own
+// call has returned; any other owner through PopupLayerCloseCheck::closeFinishCallback.
+//
+// The run trace has one "dialog <class> <type>" line for each popup, as it first enters the stage (type 0
+// unless the class gives one).
 //
 // Touch: on entering the scene a popup takes its parent layer's priority - 10 (unless initTouchPriority
 // fixed it) and, while exclusive (the default), swallows every touch that reaches it; its own parts sit
@@ -20,6 +23,7 @@
 // server reply, and play the UI's sounds and the youkai's voices.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,8 +92,6 @@ public:
         kComUpdateApp = 3,
         kComToTitle = 4,
     };
-    // The screen commonComProc reloads the player's data on after a lost reply.
-    static constexpr int kReloadScreen = 105;
     // A popup sits this far below (a lower number is asked first) the layer it is added to.
     static constexpr int kPriorityStep = 10;
 
@@ -102,7 +104,7 @@ public:
     // The out-animation has ended: the pending chained popup opens (unless closing), then the owner is
     // told (callParentEndAnimeOut).
     virtual void endAnimeOut(CCNode* node);
-    // A popup parent: its endAnimeOut(this) in the next frame. Any other parent that implements the close
+    // A popup parent: its endAnimeOut(this), as an action on this popup. Any other parent that implements the close
     // check: its closeFinishCallback(this) now, unless the callback is cancelled.
     virtual void callParentEndAnimeOut(CCNode* node);
     // Removes the chained popup and opens the pending next one, if any and not closing.
@@ -253,8 +255,6 @@ public:
     bool amfGetValueArraysStr(const char* name, int index, const char* name2, std::string& out) const;
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
     void keyBackClicked() override;
 
@@ -267,6 +267,8 @@ protected:
     // The popup's message telop; the base has none.
     virtual void changeMessageTelop() {}
     virtual void resetMessageTelop() {}
+    // The type the run trace gives the popup when it first enters the stage; none writes no line.
+    virtual std::optional<int> getTraceType() const { return 0; }
 
 private:
     // The kept value's member reached through the names (and element index), or null.
@@ -275,6 +277,7 @@ private:
     void removeChainedPopup();
 
     std::vector<int> m_managedNodes;
+    bool m_traced = false;
     bool m_closing = false;
     bool m_priorityFixed = false;
     int m_telopIndex = -1;

@@ -162,6 +162,80 @@ inline constexpr int kAttributes = 5;
 inline constexpr int kUchoutenBadges = 9;
 // The colour an attribute's pictures are drawn in.
 Colour attributeColour(int attribute);
+
+// --- popups: the confirmation scenes of "popup_popup", the busy overlay, the sort popup, the tutorial -----
+// Boxes of these full-screen animations are in design points, y upward from the bottom of the screen (a
+// popup's player sits at the popup's origin).
+inline constexpr const char* kPopupAnimation = "popup_popup";
+// The confirmation popups' scenes and symbols.
+inline constexpr int kPopupSceneIn = 6;
+inline constexpr int kPopupSceneWait = 7;
+inline constexpr int kPopupSceneOut = 8;
+inline constexpr int kPopupFrame = 0;
+inline constexpr int kPopupLeftButton = 2;
+inline constexpr int kPopupRightButton = 3;
+inline constexpr int kPopupCentreButton = 4;
+inline constexpr int kPopupMessage = 5;
+inline constexpr Box kPopupFrameBox{40, 300, 560, 500};
+inline constexpr Box kPopupLeftButtonBox{80, 330, 220, 80};
+inline constexpr Box kPopupRightButtonBox{340, 330, 220, 80};
+inline constexpr Box kPopupCentreButtonBox{210, 330, 220, 80};
+inline constexpr Box kPopupMessageBox{70, 450, 500, 300};
+inline constexpr int kPopupSceneFrames = 4;
+// Fills the confirmation scenes of the "popup_popup" scene list (grown to hold them when shorter).
+void addPopupConfirmScenes(std::vector<SampleScene>& scenes);
+
+// The busy overlay: a square in the middle of the screen in every scene.
+inline constexpr const char* kLoadingAnimation = "loading_popup";
+inline constexpr Box kLoadingBox{220, 448, 200, 200};
+inline constexpr Colour kLoadingColour{230, 120, 30};
+inline constexpr int kLoadingSceneFrames = 4;
+
+// The sort popup's scenes and symbols for a list of up to kSortButtons types (the youkai lists').
+inline constexpr const char* kSortAnimation = "sort_popup";
+inline constexpr int kSortSceneIn = 6;
+inline constexpr int kSortSceneWait = 7;
+inline constexpr int kSortSceneOut = 8;
+inline constexpr int kSortDialog = 1;
+inline constexpr int kSortFirstButton = 2;
+inline constexpr int kSortButtons = 15;
+inline constexpr int kSortSceneFrames = 4;
+inline constexpr Box kSortDialogBox{70, 248, 500, 600};
+// Button i: three to a row from the top left of the dialog.
+Box sortButtonBox(int i);
+inline constexpr float kSortButtonWidth = 150, kSortButtonHeight = 90;
+// The button pictures the sample carries ("png/button/btn_rgr_m%03d.png" and its "s" form).
+inline constexpr int kSortButtonFiles[kSortButtons] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 56, 57, 27, 58, 59, 60};
+inline constexpr Colour kSortSymbolColour{60, 60, 120};
+inline constexpr Colour kSortButtonColour{90, 140, 220};
+inline constexpr Colour kSortSelectedColour{240, 200, 60};
+
+// The tutorial: the cat (scenes in, talking, out; its text in symbol kCatText, its face the picture
+// kCatFacePicture) drawn around its player's origin, the arrows (scenes from kArrowFirstScene), and the
+// intro window (scenes in, waiting, out, and the frame) over the whole screen.
+inline constexpr const char* kCatAnimation = "tutrial_cat";
+inline constexpr const char* kWindowAnimation = "tutrial_NEW";
+inline constexpr int kCatBody = 0;
+inline constexpr int kCatFace = 1;
+inline constexpr int kCatText = 2;
+inline constexpr const char* kCatFacePicture = "tutrial_cat_face.png";
+inline constexpr Box kCatBodyBox{-300, 0, 600, 330};
+inline constexpr Box kCatFaceBox{-290, 10, 150, 150};
+inline constexpr Box kCatTextBox{-130, 10, 420, 300};
+inline constexpr int kArrowFirstScene = 3;
+inline constexpr int kArrowScenes = 2;
+inline constexpr Box kArrowBox{0, 0, 60, 100};
+inline constexpr Colour kArrowColour{250, 60, 160};
+inline constexpr Box kWindowBox{120, 400, 400, 300};
+inline constexpr Colour kWindowColour{100, 200, 230};
+inline constexpr Box kWindowFrameBox{0, 1036, 640, 60};
+inline constexpr Colour kWindowFrameColour{200, 100, 230};
+inline constexpr int kTutorialSceneFrames = 3;
+// The face pictures by face number 0 .. 3 (face 4 shows face 3's) and a page picture under
+// "png/tutrial/".
+inline constexpr Colour kFaceColours[] = {{250, 230, 80}, {240, 80, 70}, {90, 220, 110}, {80, 110, 240}};
+inline constexpr const char* kTutorialPagePicture = "tutorial_page.png";
+inline constexpr Colour kTutorialPageColour{40, 90, 60};
 }  // namespace uikit
 
 // The world's master data: every master table but the two the start-up files hold (configuration and

@@ -9,6 +9,8 @@
 #include "FlashManager.h"
 #include "Pieces.h"
 #include "ScrollLayer.h"
+#include "SortLayer.h"
+#include "TutorialPopup.h"
 
 namespace sample::uikit {
 
@@ -82,6 +84,89 @@ SampleScene saveSdCheck() {
     return {"save_sd", std::move(s)};
 }
 
+// --- popups ------------------------------------------------------------------------------------------
+
+SampleScene popupConfirmScene(const std::string& name) {
+    std::vector<SampleSymbol> s;
+    for (int i = 0; i <= kPopupMessage; ++i) s.push_back(spare(i));
+    s[kPopupFrame] = box("popup_frame", kPopupFrameBox, {70, 60, 90});
+    s[kPopupLeftButton] = box("popup_left", kPopupLeftButtonBox, {150, 150, 170});
+    s[kPopupRightButton] = box("popup_right", kPopupRightButtonBox, {150, 150, 170});
+    s[kPopupCentreButton] = box("popup_centre", kPopupCentreButtonBox, {150, 150, 170});
+    s[kPopupMessage] = box("popup_message", kPopupMessageBox, {90, 80, 110});
+    return {name, std::move(s), kPopupSceneFrames};
+}
+
+std::vector<SampleScene> loadingScenes() {
+    std::vector<SampleScene> scenes;
+    for (const char* name : {"loading_in", "loading_loop", "loading_out"})
+        scenes.push_back({name, {box("loading", kLoadingBox, kLoadingColour)}, kLoadingSceneFrames});
+    return scenes;
+}
+
+SampleScene sortScene(const std::string& name) {
+    std::vector<SampleSymbol> s{box("sort_title", {70, 848, 500, 60}, {50, 50, 80})};
+    s.push_back(box("sort_dialog", kSortDialogBox, {40, 40, 60}));
+    for (int i = 0; i < kSortButtons; ++i)
+        s.push_back(box("sort_" + std::to_string(i), sortButtonBox(i), kSortSymbolColour));
+    return {name, std::move(s), kSortSceneFrames};
+}
+
+std::vector<SampleScene> sortScenes() {
+    std::vector<SampleScene> scenes;
+    for (int i = 0; i < kSortSceneIn; ++i) scenes.push_back({"sort_" + std::to_string(i), {}});
+    scenes.push_back(sortScene("sort_in"));
+    scenes.push_back(sortScene("sort_wait"));
+    scenes.push_back(sortScene("sort_out"));
+    return scenes;
+}
+
+std::vector<SampleScene> catScenes() {
+    std::vector<SampleScene> scenes;
+    for (const char* name : {"cat_in", "cat_talk", "cat_out"}) {
+        std::vector<SampleSymbol> s{box("cat_body", kCatBodyBox, {200, 200, 200}),
+                                    box("cat_face", kCatFaceBox, {128, 128, 128}, kCatFacePicture),
+                                    box("cat_text", kCatTextBox, {255, 255, 255})};
+        scenes.push_back({name, std::move(s), kTutorialSceneFrames});
+    }
+    for (int i = 0; i < kArrowScenes; ++i)
+        scenes.push_back({"arrow_" + std::to_string(i), {box("arrow", kArrowBox, kArrowColour)}, kTutorialSceneFrames});
+    return scenes;
+}
+
+std::vector<SampleScene> windowScenes() {
+    std::vector<SampleScene> scenes;
+    for (const char* name : {"window_in", "window_wait", "window_out"})
+        scenes.push_back({name, {box("window", kWindowBox, kWindowColour)}, kTutorialSceneFrames});
+    scenes.push_back({"window_frame", {box("window_frame", kWindowFrameBox, kWindowFrameColour)}, 1});
+    return scenes;
+}
+
+void addPopupArtwork(SampleDeployment& d) {
+    std::vector<SampleScene> popup;
+    addPopupConfirmScenes(popup);
+    d.addAnimation(kPopupAnimation, popup).packaged();
+    d.addAnimation(kLoadingAnimation, loadingScenes()).packaged();
+
+    d.addAnimation(kSortAnimation, sortScenes()).packaged();
+    for (int file : kSortButtonFiles)
+        for (bool selected : {false, true})
+            d.addPicture(SortLayer::getButtonFileName(file, selected), static_cast<int>(kSortButtonWidth),
+                         static_cast<int>(kSortButtonHeight), selected ? kSortSelectedColour : kSortButtonColour,
+                         std::to_string(file) + (selected ? "S" : ""))
+                .packaged();
+
+    d.addAnimation(kCatAnimation, catScenes()).packaged();
+    d.addAnimation(kWindowAnimation, windowScenes()).packaged();
+    for (int face = 0; face <= 3; ++face)
+        d.addPicture(TutorialPopup::getFaceFileName(face), static_cast<int>(kCatFaceBox.width),
+                     static_cast<int>(kCatFaceBox.height), kFaceColours[face], "F" + std::to_string(face))
+            .packaged();
+    d.addPicture(std::string("png/tutrial/") + kTutorialPagePicture, SampleDeployment::kDesignWidth,
+                 SampleDeployment::kDesignHeight, kTutorialPageColour, "PAGE")
+        .packaged();
+}
+
 }  // namespace
 
 std::vector<SampleScene> partsScenes() {
@@ -126,6 +211,21 @@ void add(SampleDeployment& d) {
     // The lists' scroll bar: a track the lists stretch to their height, and its thumb.
     d.addPicture(ScrollLayer::kTrackPicture, kScrollBarWidth, kScrollBarHeight, {70, 70, 80}, "").packaged();
     d.addPicture(ScrollLayer::kThumbPicture, kScrollBarWidth, kScrollBarHeight, {230, 230, 240}, "").packaged();
+    addPopupArtwork(d);
+}
+
+void addPopupConfirmScenes(std::vector<SampleScene>& scenes) {
+    while (scenes.size() <= static_cast<std::size_t>(kPopupSceneOut))
+        scenes.push_back({"popup_" + std::to_string(scenes.size()), {}});
+    scenes[kPopupSceneIn] = popupConfirmScene("popup_in");
+    scenes[kPopupSceneWait] = popupConfirmScene("popup_wait");
+    scenes[kPopupSceneOut] = popupConfirmScene("popup_out");
+}
+
+Box sortButtonBox(int i) {
+    const float left = kSortDialogBox.left + 15 + static_cast<float>(i % 3) * (kSortButtonWidth + 10);
+    const float top = kSortDialogBox.bottom + kSortDialogBox.height - 30 - static_cast<float>(i / 3) * (kSortButtonHeight + 20);
+    return {left, top - kSortButtonHeight, kSortButtonWidth, kSortButtonHeight};
 }
 
 Colour attributeColour(int attribute) {
