@@ -1,17 +1,22 @@
 #pragma once
-// The UI kit's dialog base. For now only its look-up of the fixed dialog texts, which the data model
-// reads; the dialog itself joins it with the UI kit.
+// The base of the screens' own dialogs: the message dialog's behaviour (MessageDialog) in an animation
+// whose scene and symbol numbers the subclass gives. Its text is always of size 28; it keeps no button
+// group; the server-error form keeps the scene only for going back to the title and leaves the footer
+// alone.
+//
+// Its static getMessageByType is also how the data model reads the fixed dialog texts.
 
-#include <string>
+#include "MessageDialog.h"
 
-class BaseDialogLayer {
-public:
-    // Dialog types name the texts of "plist/dialog.plist". Plain enum: types arrive as numbers.
-    enum DialogTypes : int { kDialogSpecialQuestFinishAnnounce = 259 };
+class BaseDialogLayer : public MessageDialog {
+protected:
+    BaseDialogLayer() = default;
+    ~BaseDialogLayer() override = default;
 
-    static constexpr const char* kDialogTextFile = "plist/dialog.plist";
+    // "popup_popup" as child tag 0, the touch priority the parent's less 10, the back key on.
+    [[nodiscard]] bool init(CCNode* parent) { return initMessageDialog(parent); }
 
-    // The text stored under the type as three-digit decimal text ("%03d"), read afresh on each call;
-    // empty when the file or the key is missing or the value is no text.
-    static std::string getMessageByType(int type);
+    void keepReplyScene(MainScene* scene, bool toTitle) override {
+        if (toTitle) setTitleScene(scene);
+    }
 };

@@ -100,6 +100,9 @@ void add(SampleDeployment& deployment);
 struct Box {
     float left = 0, bottom = 0, width = 0, height = 0;
 };
+// A picture symbol given by its box in the animation's own space (y upward from its origin, as the kit
+// places labels and buttons), hung from its top-left corner.
+SampleSymbol box(const std::string& name, const Box& b, Colour colour, const std::string& image = {});
 
 inline constexpr const char* kPartsAnimation = "common_parts_parts_list";
 // The shared parts animation's scenes, in index order (the scenes the kit does not use are empty).
@@ -236,6 +239,19 @@ inline constexpr int kTutorialSceneFrames = 3;
 inline constexpr Colour kFaceColours[] = {{250, 230, 80}, {240, 80, 70}, {90, 220, 110}, {80, 110, 240}};
 inline constexpr const char* kTutorialPagePicture = "tutorial_page.png";
 inline constexpr Colour kTutorialPageColour{40, 90, 60};
+// The dialogs' animations (each opening is an in, a wait and an out scene), their button pictures and
+// "plist/dialog.plist".
+void addDialogs(SampleDeployment& deployment);
+// Fills the dialogs' scenes of kPopupAnimation (normal 0-2, tall 9-11, restore 12-14), growing the list
+// to hold them.
+void addDialogScenes(std::vector<SampleScene>& scenes);
+inline constexpr unsigned int kDialogTallIn = 9;
+inline constexpr const char* kWebViewAnimation = "webview_menu";
+inline constexpr const char* kNoticeWebViewAnimation = "webview_popup";
+inline constexpr Box kNoticePageBox{40, 180, 560, 760};
+inline constexpr const char* kVoiceQuestionAnimation = "my_page_popup";
+// The texts of "plist/dialog.plist" by three-digit key.
+std::vector<std::pair<std::string, std::string>> dialogTexts();
 }  // namespace uikit
 
 // The world's master data: every master table but the two the start-up files hold (configuration and

@@ -14,11 +14,7 @@
 
 namespace sample::uikit {
 
-namespace {
-
-// A picture symbol given by its box in the animation's own space (y upward from its origin, as the kit
-// places labels and buttons), hung from its top-left corner.
-SampleSymbol box(const std::string& name, const Box& b, Colour colour, const std::string& image = {}) {
+SampleSymbol box(const std::string& name, const Box& b, Colour colour, const std::string& image) {
     return {.name = name,
             .x = static_cast<int>(b.left + b.width / 2),
             .y = static_cast<int>(SampleDeployment::kDesignHeight - (b.bottom + b.height / 2)),
@@ -28,6 +24,8 @@ SampleSymbol box(const std::string& name, const Box& b, Colour colour, const std
             .image = image,
             .topLeft = true};
 }
+
+namespace {
 
 SampleSymbol clip(const std::string& name, std::vector<SampleSymbol> objects) {
     return {.name = name, .kind = SampleSymbol::Kind::Clip, .children = std::move(objects)};
@@ -144,6 +142,7 @@ std::vector<SampleScene> windowScenes() {
 
 void addPopupArtwork(SampleDeployment& d) {
     std::vector<SampleScene> popup;
+    addDialogScenes(popup);
     addPopupConfirmScenes(popup);
     d.addAnimation(kPopupAnimation, popup).packaged();
     d.addAnimation(kLoadingAnimation, loadingScenes()).packaged();
@@ -226,6 +225,7 @@ Box sortButtonBox(int i) {
     const float left = kSortDialogBox.left + 15 + static_cast<float>(i % 3) * (kSortButtonWidth + 10);
     const float top = kSortDialogBox.bottom + kSortDialogBox.height - 30 - static_cast<float>(i / 3) * (kSortButtonHeight + 20);
     return {left, top - kSortButtonHeight, kSortButtonWidth, kSortButtonHeight};
+    addDialogs(d);
 }
 
 Colour attributeColour(int attribute) {
