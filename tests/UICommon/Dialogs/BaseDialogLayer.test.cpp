@@ -102,17 +102,10 @@ TEST_F(BaseDialogLayerTest, theServerErrorFormKeepsTheSceneOnlyToGoBackToTheTitl
     for (const int status : {20000, 10000}) {
         SCOPED_TRACE(status);
         owner->calls.clear();
-        MainScene* target = MainScene::create();
-        ASSERT_NE(nullptr, target);
-        scene->addChild(target);
-        SwappedDialogLayer* dialog = SwappedDialogLayer::create(target);
+        MainScene* target = nullptr;
+        SwappedDialogLayer* dialog = dialogInNewScene<SwappedDialogLayer>(&target);
         ASSERT_NE(nullptr, dialog);
-        target->addDialog(dialog);
-        owner->dialog = dialog;
-        CCRefPtr<ServerObject> reply = ServerObject::create();
-        reply->setStatus(static_cast<ServerObject::StatusCodes>(status));
-        reply->setMessage("錯誤");
-        dialog->animeIn(reply, target, owner, callfuncND_selector(dialogtest::Owner::onOk), nullptr);
+        dialog->animeIn(replyOf(status, "錯誤"), target, owner, callfuncND_selector(dialogtest::Owner::onOk), nullptr);
         EXPECT_TRUE(target->isFooterEnabled());
         playOpening();
         tapOn(buttonOf(dialog, MessageDialog::kTagOk));

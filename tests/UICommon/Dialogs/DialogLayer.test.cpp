@@ -219,20 +219,10 @@ TEST_F(DialogLayerTest, theServerErrorFormShowsTheReplyAndReactsToItsStatusCode)
         SCOPED_TRACE(c.status);
         owner->calls.clear();
         host.clearCalls();
-        MainScene* target = MainScene::create();
-        ASSERT_NE(nullptr, target);
-        scene->addChild(target);
-        DialogLayer* dialog = DialogLayer::create(target);
+        MainScene* target = nullptr;
+        DialogLayer* dialog = dialogInNewScene<DialogLayer>(&target);
         ASSERT_NE(nullptr, dialog);
-        target->addDialog(dialog);
-        owner->dialog = dialog;
-        CCRefPtr<ServerObject> reply;
-        if (c.status) {
-            reply = ServerObject::create();
-            reply->setStatus(static_cast<ServerObject::StatusCodes>(c.status));
-            reply->setMessage(c.message);
-        }
-        dialog->animeIn(reply, target, owner, callfuncND_selector(Owner::onOk), callfuncND_selector(Owner::onSecond));
+        dialog->animeIn(replyOf(c.status, c.message), target, owner, callfuncND_selector(Owner::onOk), callfuncND_selector(Owner::onSecond));
         EXPECT_FALSE(target->isFooterEnabled()) << "footer off while the dialog is open";
         EXPECT_TRUE(target->isFooterDimmed());
         playOpening();

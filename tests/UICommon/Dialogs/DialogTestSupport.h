@@ -13,6 +13,7 @@
 #include "GameTrace.h"
 #include "MainScene.h"
 #include "MessageDialog.h"
+#include "ServerObject.h"
 #include "TouchSprite.h"
 
 namespace dialogtest {
@@ -103,6 +104,28 @@ protected:
         step(kTapFrames);
     }
     static constexpr int kTapFrames = 10;
+
+    // A new main scene on the stage with a new dialog of class D (created for it) in its slot, the
+    // owner's dialog from now on.
+    template <class D>
+    D* dialogInNewScene(MainScene** target) {
+        *target = MainScene::create();
+        if (!*target) return nullptr;
+        scene->addChild(*target);
+        D* dialog = D::create(*target);
+        if (!dialog) return nullptr;
+        (*target)->addDialog(dialog);
+        owner->dialog = dialog;
+        return dialog;
+    }
+    // A reply of the status and message; none for status 0.
+    static CCRefPtr<ServerObject> replyOf(int status, const std::string& message) {
+        if (!status) return {};
+        CCRefPtr<ServerObject> reply = ServerObject::create();
+        reply->setStatus(static_cast<ServerObject::StatusCodes>(status));
+        reply->setMessage(message);
+        return reply;
+    }
 
     MainScene* main = nullptr;
     CCRefPtr<Owner> owner;
