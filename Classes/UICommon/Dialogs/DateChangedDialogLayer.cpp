@@ -44,7 +44,7 @@ void DateChangedDialogLayer::animeIn() {
 }
 
 void DateChangedDialogLayer::onOk(CCNode*, void* state) {
-    if (!state || *static_cast<int*>(state) != 1) return;
+    if (!isTap(state)) return;
     SoundManager::GetInstance()->PlaySE(kConfirmSound, false, false);
     animeOut();
 }

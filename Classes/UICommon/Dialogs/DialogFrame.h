@@ -33,6 +33,7 @@ public:
     // The message label's look in every dialog that carries a text.
     static constexpr int kMessageTag = 105;
     static constexpr float kMessageFontSize = 28;
+    static constexpr int kTapState = 1;
 
     virtual int getStatus() const { return m_status; }
     virtual void setStatus(int status) { m_status = status; }
@@ -52,6 +53,8 @@ public:
 
     // The text, in the dialog's message look (font kind 0, white, left, top), into the player's symbol.
     static void putMessage(CCFlashPlayer* player, int symbol, const std::string& text, float fontSize);
+    // Whether a button callback's state is the tap (the state every dialog acts on).
+    static bool isTap(void* state) { return state && *static_cast<int*>(state) == kTapState; }
     // The parent's touch priority (0 for a node that is no layer) less one step.
     static int priorityBelow(CCNode* parent);
 

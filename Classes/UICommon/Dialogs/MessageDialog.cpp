@@ -22,11 +22,8 @@
 
 namespace {
 
-constexpr int kTapState = 1;
 constexpr int kCloseSound = 8;
 constexpr float kTitleFadeSeconds = 0.5f;
-
-bool isTap(void* state) { return state && *static_cast<int*>(state) == kTapState; }
 
 }  // namespace
 

@@ -82,7 +82,7 @@ void RestoreDialogLayer::confirm(int type, int maintenanceType) {
 }
 
 void RestoreDialogLayer::onYes(CCNode*, void* state) {
-    if (stateOf(state) != TouchSprite::kCallbackTap) return;
+    if (!isTap(state)) return;
     playSound(kConfirmSound);
     if (SettingData* settings = GameManager::sharedGameManager()->getSettingData()) {
         settings->setMaintenanceType(m_maintenanceType);
@@ -96,7 +96,7 @@ void RestoreDialogLayer::onYes(CCNode*, void* state) {
 }
 
 void RestoreDialogLayer::onNo(CCNode*, void* state) {
-    if (stateOf(state) != TouchSprite::kCallbackTap) return;
+    if (!isTap(state)) return;
     playSound(kCloseSound);
     if (DialogLayer* dialog = getConfirmDialog()) {
         dialog->addCloseHandler(this, callfunc_selector(RestoreDialogLayer::onConfirmClosed));
@@ -107,7 +107,7 @@ void RestoreDialogLayer::onNo(CCNode*, void* state) {
 void RestoreDialogLayer::onConfirmClosed() { removeChildByTag(kConfirmTag, true); }
 
 void RestoreDialogLayer::onCheck(CCNode* node, void* state) {
-    if (stateOf(state) != TouchSprite::kCallbackTap) return;
+    if (!isTap(state)) return;
     m_saveSd = !m_saveSd;
     auto* check = dynamic_cast<TouchSprite*>(node);
     CCTexture2D* picture = CCTextureCache::sharedTextureCache()->addImage(

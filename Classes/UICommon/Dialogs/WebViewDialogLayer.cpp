@@ -53,7 +53,7 @@ void WebViewDialogLayer::placeWebView(CCWebView* view) {
 }
 
 void WebViewDialogLayer::onReturn(CCNode*, void* state) {
-    if (!state || *static_cast<int*>(state) != 1) return;
+    if (!isTap(state)) return;
     SoundManager::GetInstance()->PlaySE(kCloseSound, false, false);
     animeOut();
 }
