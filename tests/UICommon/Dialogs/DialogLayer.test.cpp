@@ -3,6 +3,7 @@
 
 #include "DialogLayer.h"
 
+#include "CCTransitionFade.h"
 #include "DialogTestSupport.h"
 #include "Pieces.h"
 #include "ServerObject.h"
@@ -282,6 +283,27 @@ TEST_F(DialogLayerTest, theRestoreLayoutIsTallAndCarriesTheSaveToSdCheckBox) {
         checkButton = box->getChildren() ? dynamic_cast<CCNode*>(box->getChildren()->objectAtIndex(0)) : nullptr;
     tapOn(checkButton);
     EXPECT_EQ((std::vector<std::string>{"second"}), owner->taps()) << "the check box reports to its own callback";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogLayerTest, backToTheTitleWithoutAMainSceneReplacesTheRunningSceneWithAFade) {
+    DialogLayer* dialog = DialogLayer::create(scene);
+    ASSERT_NE(nullptr, dialog);
+    scene->addChild(dialog);
+    dialog->animeIn(dialogtest::DialogTest::replyOf(20004, "請回到標題"), nullptr, owner,
+                    callfuncND_selector(Owner::onOk), nullptr);
+    playOpening();
+    tapOn(buttonOf(dialog, MessageDialog::kTagOk));
+    CCDirector* director = CCDirector::sharedDirector();
+    auto* fade = dynamic_cast<CCTransitionFade*>(director->getRunningScene() ? director->getRunningScene()
+                                                                             : director->getNextScene());
+    ASSERT_NE(nullptr, fade) << "a cross-fade";
+    EXPECT_FLOAT_EQ(0.5f, fade->getDuration());
+    EXPECT_TRUE(owner->calls.empty());
+    CCDirector::purgeDirector();
 }
 
 }  // namespace
