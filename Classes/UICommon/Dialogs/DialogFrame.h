@@ -26,8 +26,8 @@ class DialogFrame : public CCLayer {
 public:
     enum DialogStatus : int { kStatusOpen = 0, kStatusClosed = 1 };
     static constexpr int kPlayerTag = 0;
-    // A dialog sits this far below (a lower number is asked first) the layer that opens it; its buttons
-    // one further.
+    // A dialog's touch priority is this much lower than the opening layer's (a lower number is asked
+    // first); its buttons have the dialog's less 1.
     static constexpr int kPriorityStep = 10;
     static constexpr float kButtonPressScale = 1.05f;
     // The message label's look in every dialog that carries a text.
