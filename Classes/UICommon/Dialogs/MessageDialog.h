@@ -18,7 +18,6 @@
 
 #include "DialogFrame.h"
 
-class FriendInfo;
 class ServerObject;
 
 class MessageDialog : public DialogFrame {
@@ -119,7 +118,6 @@ protected:
     void open(int type, int tracedType, CCObject* target, SEL_CallFuncND okCallback, SEL_CallFuncND noCallback);
 
     CCNode* m_parent = nullptr;
-    FriendInfo* m_friend = nullptr;
     std::string m_okImage = "png/button/btn_rgr_l002.png";
     std::string m_yesImage = "png/button/btn_rgr_l004.png";
     std::string m_noImage = "png/button/btn_rgr_l005.png";
