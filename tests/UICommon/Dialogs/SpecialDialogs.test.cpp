@@ -5,6 +5,7 @@
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCWebView.h"
+#include "CharacterSelectLayer.h"
 #include "CvdlDialogLayer.h"
 #include "DateChangedDialogLayer.h"
 #include "DialogLayer.h"
@@ -298,12 +299,14 @@ TEST_F(DateChangedTest, afterTheNoticeThePlayerSignsInAgainAndGetsANewMainScene)
     GameManager* hub = GameManager::sharedGameManager();
     hub->setIsDateChanged(true);
     hub->setIsInitFinished(true);
+    CharacterSelectLayer::scrollPositions()["box"] = 240;
     env.gateway().onJson("SystemService.getServerStatus", R"({"code":10000,"value":{"app_version":14}})");
     env.gateway().onJson("AccountService.existingUserLogin", R"({"code":10000,"value":{"sessioncode":"s-new"}})");
     ASSERT_TRUE(runTo("scene MainScene")) << testing::PrintToString(trace);
     EXPECT_EQ("s-new", env.user()->getSession());
     EXPECT_FALSE(hub->getIsDateChanged());
     EXPECT_FALSE(hub->getIsInitFinished());
+    EXPECT_TRUE(CharacterSelectLayer::scrollPositions().empty()) << "the youkai lists open at the top";
     EXPECT_EQ(nullptr, main->getChildByTag(MainScene::kTagDateChangedDialog)) << "it removed itself";
     EXPECT_FALSE(host.callsTo("progressDialogShow").empty());
     EXPECT_EQ("progressDialogHide", lastProgressCall());
