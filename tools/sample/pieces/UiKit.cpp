@@ -211,6 +211,7 @@ void add(SampleDeployment& d) {
     d.addPicture(ScrollLayer::kTrackPicture, kScrollBarWidth, kScrollBarHeight, {70, 70, 80}, "").packaged();
     d.addPicture(ScrollLayer::kThumbPicture, kScrollBarWidth, kScrollBarHeight, {230, 230, 240}, "").packaged();
     addPopupArtwork(d);
+    addDialogs(d);
 }
 
 void addPopupConfirmScenes(std::vector<SampleScene>& scenes) {
@@ -225,7 +226,6 @@ Box sortButtonBox(int i) {
     const float left = kSortDialogBox.left + 15 + static_cast<float>(i % 3) * (kSortButtonWidth + 10);
     const float top = kSortDialogBox.bottom + kSortDialogBox.height - 30 - static_cast<float>(i / 3) * (kSortButtonHeight + 20);
     return {left, top - kSortButtonHeight, kSortButtonWidth, kSortButtonHeight};
-    addDialogs(d);
 }
 
 Colour attributeColour(int attribute) {
