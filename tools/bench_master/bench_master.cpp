@@ -3,7 +3,8 @@
 //   - from the binary caches (read, decipher, read the stream form),
 //   - the same files read, deciphered and parsed without building rows (what the reflection adds is
 //     the difference to the first),
-//   - a bare JSON parse of the same deciphered bytes, the floor under both.
+//   - a bare JSON parse of the same deciphered bytes, the floor under both,
+//   - the caches read and deciphered without reading their stream form (the floor under the cache load).
 // The files are synthetic, sized like a deployment's: each table's rows are made from its row class's own
 // field list (MasterJson.h), so a table that joins the registry joins the benchmark with no change here.
 
@@ -49,6 +50,7 @@ struct Setup {
     std::vector<MasterFileTypes> types;
     std::vector<std::string> deciphered;  // the JSON texts, for the bare parse
     std::string folder;
+    std::size_t jsonBytes = 0, cacheBytes = 0;  // enciphered, as on disk
 
     ~Setup() {
         std::error_code ec;
@@ -68,7 +70,9 @@ struct Setup {
             const std::string text = masterjson::syntheticTableJson(type, sizesFor(type));
             const std::string path = folder + "/assets/" + GameManager::getMasterJsonFilePath(type);
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            std::ofstream(path, std::ios::binary) << SOutil::encipherWhole(text, kKey);
+            const std::string file = SOutil::encipherWhole(text, kKey);
+            std::ofstream(path, std::ios::binary) << file;
+            jsonBytes += file.size();
             types.push_back(type);
             deciphered.push_back(text);
         }
@@ -78,6 +82,7 @@ struct Setup {
             gm->setMasterTable(type, MasterDataRegistry::shared().find(type)->fromJsonFile(
                                          GameManager::getMasterJsonFilePath(type)));
             gm->serializeMasterData(type);
+            cacheBytes += std::filesystem::file_size(gm->getMasterFilePath(type));
         }
         CCPoolManager::sharedPoolManager()->finalize();
     }
@@ -98,6 +103,7 @@ void BM_LoadFromEncipheredJson(benchmark::State& state) {
         CCPoolManager::sharedPoolManager()->finalize();
     }
     state.counters["tables"] = static_cast<double>(s.types.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.jsonBytes));
 }
 BENCHMARK(BM_LoadFromEncipheredJson)->Unit(benchmark::kMillisecond);
 
@@ -110,8 +116,25 @@ void BM_LoadFromBinaryCache(benchmark::State& state) {
         CCPoolManager::sharedPoolManager()->finalize();
     }
     state.counters["tables"] = static_cast<double>(s.types.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.cacheBytes));
 }
 BENCHMARK(BM_LoadFromBinaryCache)->Unit(benchmark::kMillisecond);
+
+// The cache load without its rows: the same files read and deciphered.
+void BM_ReadDecipherCache(benchmark::State& state) {
+    Setup& s = setup();
+    GameManager* gm = GameManager::sharedGameManager();
+    for (auto _ : state) {
+        for (MasterFileTypes type : s.types) {
+            std::string data;
+            if (!SOutil::readFromFile(gm->getMasterFilePath(type), kKey, &data))
+                state.SkipWithError("a cache did not read");
+            benchmark::DoNotOptimize(data);
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.cacheBytes));
+}
+BENCHMARK(BM_ReadDecipherCache)->Unit(benchmark::kMillisecond);
 
 // The JSON load without its reflection: the same files read, deciphered and parsed, the rows not built.
 void BM_ReadDecipherParse(benchmark::State& state) {

@@ -1,7 +1,6 @@
 #include "Blowfish.h"
 
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -194,29 +193,32 @@ void Blowfish::BF_En(Word* left, Word* right) const { rounds<true, 1>(left, righ
 
 void Blowfish::BF_De(Word* left, Word* right) const { rounds<false, 1>(left, right); }
 
-// Every 8-byte block in place, as two little-endian words (left then right), eight blocks at a time
-// while eight remain.
+// `Lanes` consecutive 8-byte blocks in place, each two little-endian words (left then right).
+template <bool Forward, std::size_t Lanes>
+LV_SCALAR_LANES inline void Blowfish::cipherBlocks(unsigned char* at) const {
+    Word l[Lanes], r[Lanes];
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < Lanes; ++k) {
+        l[k] = loadLE(at + 8 * k);
+        r[k] = loadLE(at + 8 * k + 4);
+    }
+    rounds<Forward, Lanes>(l, r);
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < Lanes; ++k) {
+        storeLE(at + 8 * k, l[k]);
+        storeLE(at + 8 * k + 4, r[k]);
+    }
+}
+
+// Every block of the buffer, eight at a time while eight remain.
 template <bool Forward>
-LV_SCALAR_LANES void Blowfish::eachBlock(void* buffer, std::size_t size) const {
+void Blowfish::eachBlock(void* buffer, std::size_t size) const {
     if (size % 8 != 0) return;
     constexpr std::size_t kLanes = 8;
     auto* p = static_cast<unsigned char*>(buffer);
-    auto run = [this](unsigned char* at, auto lanes) {
-        constexpr std::size_t n = decltype(lanes)::value;
-        Word l[n], r[n];
-        for (std::size_t k = 0; k < n; ++k) {
-            l[k] = loadLE(at + 8 * k);
-            r[k] = loadLE(at + 8 * k + 4);
-        }
-        rounds<Forward, n>(l, r);
-        for (std::size_t k = 0; k < n; ++k) {
-            storeLE(at + 8 * k, l[k]);
-            storeLE(at + 8 * k + 4, r[k]);
-        }
-    };
     std::size_t i = 0;
-    for (; size - i >= 8 * kLanes; i += 8 * kLanes) run(p + i, std::integral_constant<std::size_t, kLanes>{});
-    for (; i < size; i += 8) run(p + i, std::integral_constant<std::size_t, 1>{});
+    for (; size - i >= 8 * kLanes; i += 8 * kLanes) cipherBlocks<Forward, kLanes>(p + i);
+    for (; i < size; i += 8) cipherBlocks<Forward, 1>(p + i);
 }
 
 void Blowfish::Encrypt(void* buffer, std::size_t size) const { eachBlock<true>(buffer, size); }

@@ -47,6 +47,8 @@ private:
     Word F(Word x) const;
     template <bool Forward, std::size_t Lanes>
     void rounds(Word* left, Word* right) const;
+    template <bool Forward, std::size_t Lanes>
+    void cipherBlocks(unsigned char* at) const;
     template <bool Forward>
     void eachBlock(void* buffer, std::size_t size) const;
 

@@ -249,19 +249,26 @@ void dumpRow(const ParameterBase* row, const char* name, std::string& out) {
 
 ParameterVarList::ParameterVarList(std::initializer_list<ParameterVar> vars)
     : std::vector<ParameterVar>(vars) {
-    m_byName.resize(size());
-    for (std::size_t i = 0; i < m_byName.size(); ++i) m_byName[i] = static_cast<int>(i);
-    std::sort(m_byName.begin(), m_byName.end(), [this](int a, int b) {
-        return std::string_view((*this)[a].name) < std::string_view((*this)[b].name);
-    });
+    m_names.reserve(size());
+    m_byName.reserve(size());
+    for (const ParameterVar& var : *this) {
+        m_byName.push_back(static_cast<int>(m_names.size()));
+        m_names.emplace_back(var.name ? var.name : "");
+    }
+    std::sort(m_byName.begin(), m_byName.end(), [this](int a, int b) { return m_names[a] < m_names[b]; });
 }
 
 int ParameterVarList::indexOf(std::string_view name, int hint) const {
+    if (hint >= 0 && static_cast<std::size_t>(hint) < size() && name == m_names[hint]) return hint;
+    auto it = std::lower_bound(m_byName.begin(), m_byName.end(), name,
+                               [this](int i, std::string_view n) { return m_names[i] < n; });
+    return it != m_byName.end() && name == m_names[*it] ? *it : -1;
+}
+
+int ParameterVarList::indexOf(const char* name, int hint) const {
+    if (!name) return -1;
     if (hint >= 0 && static_cast<std::size_t>(hint) < size() && name == (*this)[hint].name) return hint;
-    auto it = std::lower_bound(m_byName.begin(), m_byName.end(), name, [this](int i, std::string_view n) {
-        return std::string_view((*this)[i].name) < n;
-    });
-    return it != m_byName.end() && name == (*this)[*it].name ? *it : -1;
+    return indexOf(std::string_view(name), hint);
 }
 
 // --- filling rows while the text is read -------------------------------------------------------------
@@ -522,27 +529,36 @@ const ParameterVar* ParameterBase::findVar(const char* name) const {
     return i < 0 ? nullptr : &vars[static_cast<std::size_t>(i)];
 }
 
+// Kept orders mostly follow the field list, so the field after the last one is tried first.
 void ParameterBase::serializeInOrder(ByteStream& stream, std::initializer_list<const char*> names) const {
     auto* self = const_cast<ParameterBase*>(this);
+    const ParameterVarList& vars = _getClassVarList();
+    int hint = 0;
     for (const char* name : names) {
-        const ParameterVar* var = findVar(name);
-        if (!var) {
+        const int i = vars.indexOf(name, hint);
+        if (i < 0) {
             CCLogError(kTag, "%s has no field '%s' to write", tagName(), name);
             continue;
         }
-        var->ops->serialize(var->member(self), stream);
+        hint = i + 1;
+        const ParameterVar& var = vars[static_cast<std::size_t>(i)];
+        var.ops->serialize(var.member(self), stream);
     }
 }
 
 bool ParameterBase::deserializeInOrder(ByteStream& stream, std::initializer_list<const char*> names) {
+    const ParameterVarList& vars = _getClassVarList();
+    int hint = 0;
     for (const char* name : names) {
-        const ParameterVar* var = findVar(name);
-        if (!var) {
+        const int i = vars.indexOf(name, hint);
+        if (i < 0) {
             CCLogError(kTag, "%s has no field '%s' to read", tagName(), name);
             stream.fail();
             return false;
         }
-        if (!var->ops->deserialize(var->member(this), stream)) return false;
+        hint = i + 1;
+        const ParameterVar& var = vars[static_cast<std::size_t>(i)];
+        if (!var.ops->deserialize(var.member(this), stream)) return false;
     }
     return stream.ok();
 }

@@ -73,9 +73,12 @@ public:
     // The index of the field named `name`, or -1. `hint` is tried first: the members of a row mostly
     // come in field order, so the one after the last match is a good guess.
     int indexOf(std::string_view name, int hint = -1) const;
+    // The same for a name in the program's text, which is often the very string of the field's entry.
+    int indexOf(const char* name, int hint = -1) const;
 
 private:
-    std::vector<int> m_byName;  // indices of the fields, in the byte order of their names
+    std::vector<std::string_view> m_names;  // by index
+    std::vector<int> m_byName;              // indices of the fields, in the byte order of their names
 };
 
 class ParameterBase : public CCObject {
