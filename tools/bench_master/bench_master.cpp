@@ -163,7 +163,8 @@ void BM_FillFromStoredTrees(benchmark::State& state) {
         }
         state.ResumeTiming();
         for (MasterFileTypes type : s.types)
-            benchmark::DoNotOptimize(registry.find(type)->fromJsonFile(GameManager::getMasterJsonFilePath(type)));
+            benchmark::DoNotOptimize(
+                registry.find(type)->fromJsonFile(GameManager::getMasterJsonFilePath(type)));
         CCPoolManager::sharedPoolManager()->finalize();
     }
 }
