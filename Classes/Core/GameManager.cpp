@@ -103,28 +103,37 @@ bool GameManager::hasJson(const std::string& path) {
     return it != m_json.end() && it->second;
 }
 
-std::unique_ptr<picojson::value> GameManager::readJsonFile(const std::string& path) {
-    auto result = std::make_unique<picojson::value>();
-    auto bytes = CCFileUtils::sharedFileUtils()->getFileBytes(path);
-    if (!bytes) return result;
-    std::string text(bytes->begin(), bytes->end());
-    if (text.size() % 8 == 0) {
+std::optional<std::string> GameManager::readJsonText(const std::string& path) {
+    std::optional<std::string> text = CCFileUtils::sharedFileUtils()->getFileString(path);
+    if (!text) return std::nullopt;
+    if (text->size() % 8 == 0) {
         auto key = AppConfig::shared().require(AppConfig::kDataKey);
         if (!key) {
             CCLogError(kTag, "cannot decipher '%s' without the data key", path.c_str());
-            return result;
+            return std::nullopt;
         }
-        Blowfish::decipher(text, *key);
+        Blowfish::decipher(*text, *key);
     }
-    std::size_t end = text.size();
-    while (end > 0 && text[end - 1] == '\0') --end;
-    text.resize(end);
+    std::size_t end = text->size();
+    while (end > 0 && (*text)[end - 1] == '\0') --end;
+    text->resize(end);
+    return text;
+}
+
+std::unique_ptr<picojson::value> GameManager::parseJsonText(const std::string& path,
+                                                            const std::string& text) {
+    auto result = std::make_unique<picojson::value>();
     std::string error = picojson::parse(*result, text);
     if (!error.empty()) {
         CCLogError(kTag, "'%s' is not JSON: %s", path.c_str(), error.c_str());
         *result = picojson::value();
     }
     return result;
+}
+
+std::unique_ptr<picojson::value> GameManager::readJsonFile(const std::string& path) {
+    std::optional<std::string> text = readJsonText(path);
+    return text ? parseJsonText(path, *text) : std::make_unique<picojson::value>();
 }
 
 // --- hub state -------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,10 @@ public:
     void setJson(const std::string& path, std::unique_ptr<picojson::value> value);
     // getJson's reading of the file itself, without the stored values; safe on any thread.
     static std::unique_ptr<picojson::value> readJsonFile(const std::string& path);
+    // Its two steps: the file's text (read, deciphered, trailing zero bytes dropped; nothing, logged, when
+    // it cannot be read or deciphered), and the text parsed (a null value, logged, when it is no JSON).
+    static std::optional<std::string> readJsonText(const std::string& path);
+    static std::unique_ptr<picojson::value> parseJsonText(const std::string& path, const std::string& text);
     // Whether a value is stored for the path.
     bool hasJson(const std::string& path);
 

@@ -20,8 +20,8 @@ public:
     struct TableClass {
         // The class's create(): an empty table, autoreleased.
         ParameterBase* (*create)() = nullptr;
-        // The class's JSON loader: a filled table read through GameManager::getJson, autoreleased; null
-        // when the file gives no JSON object.
+        // The class's JSON loader: a filled table (from the value GameManager::setJson stored for the
+        // path, else from the file itself), autoreleased; null when the file gives no JSON object.
         ParameterBase* (*fromJsonFile)(const std::string& path) = nullptr;
     };
 

@@ -56,8 +56,9 @@ void CCDictionary::setAt(std::size_t index, CCObject* object) {
 
 void CCDictionary::setObject(CCObject* object, const std::string& key) {
     if (!object || !acceptKey(KeyType::String)) return;
-    auto it = m_strIndex.find(key);
-    if (it != m_strIndex.end()) {
+    // One look-up for both the test and the insertion.
+    auto [it, added] = m_strIndex.try_emplace(key, m_elements.size());
+    if (!added) {
         setAt(it->second, object);
         return;
     }
@@ -65,14 +66,13 @@ void CCDictionary::setObject(CCObject* object, const std::string& key) {
     e.m_strKey = key;
     e.m_pObject = object;
     object->retain();
-    m_strIndex[key] = m_elements.size();
     m_elements.push_back(std::move(e));
 }
 
 void CCDictionary::setObject(CCObject* object, long key) {
     if (!object || !acceptKey(KeyType::Int)) return;
-    auto it = m_intIndex.find(key);
-    if (it != m_intIndex.end()) {
+    auto [it, added] = m_intIndex.try_emplace(key, m_elements.size());
+    if (!added) {
         setAt(it->second, object);
         return;
     }
@@ -80,7 +80,6 @@ void CCDictionary::setObject(CCObject* object, long key) {
     e.m_iKey = key;
     e.m_pObject = object;
     object->retain();
-    m_intIndex[key] = m_elements.size();
     m_elements.push_back(std::move(e));
 }
 

@@ -172,7 +172,10 @@ std::string CCFileUtils::fullPathForFilename(const std::string& fileName) {
     return find(fileName).value_or(fileName);
 }
 
-std::optional<std::vector<unsigned char>> CCFileUtils::getFileBytes(const std::string& fileName) {
+// The whole file in one read into a buffer of its size (a stream read byte by byte costs more than
+// the work done with the bytes of a large master file).
+template <class Buffer>
+std::optional<Buffer> CCFileUtils::readWholeFile(const std::string& fileName) {
     auto found = find(fileName);
     if (!found) {
         CCLogError(kTag, "cannot read '%s': not found in the %zu search paths", fileName.c_str(),
@@ -180,17 +183,29 @@ std::optional<std::vector<unsigned char>> CCFileUtils::getFileBytes(const std::s
         return std::nullopt;
     }
     const std::string& path = *found;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in || !isRegularFile(path)) {
         CCLogError(kTag, "cannot read '%s'", path.c_str());
         return std::nullopt;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        CCLogError(kTag, "reading '%s' failed after %zu bytes", path.c_str(), bytes.size());
+    const std::streamoff size = in.tellg();
+    Buffer bytes(size > 0 ? static_cast<std::size_t>(size) : 0, 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
+        CCLogError(kTag, "reading '%s' failed after %zu bytes", path.c_str(),
+                   static_cast<std::size_t>(in.gcount()));
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<std::vector<unsigned char>> CCFileUtils::getFileBytes(const std::string& fileName) {
+    return readWholeFile<std::vector<unsigned char>>(fileName);
+}
+
+std::optional<std::string> CCFileUtils::getFileString(const std::string& fileName) {
+    return readWholeFile<std::string>(fileName);
 }
 
 unsigned char* CCFileUtils::getFileData(const char* fileName, const char* /*mode: always binary*/,

@@ -57,6 +57,8 @@ public:
     unsigned char* getFileData(const char* fileName, const char* mode, unsigned long* size);
     // The same as a value: nothing (logged) when the file cannot be read.
     std::optional<std::vector<unsigned char>> getFileBytes(const std::string& fileName);
+    // The same in a string.
+    std::optional<std::string> getFileString(const std::string& fileName);
 
     // Absolute path: something (file or folder) is there. Relative name: found in the search paths.
     bool isFileExist(const std::string& path);
@@ -103,6 +105,8 @@ private:
 
     // The full path of a file name, nothing when a relative name is in no search path.
     std::optional<std::string> find(const std::string& fileName);
+    template <class Buffer>
+    std::optional<Buffer> readWholeFile(const std::string& fileName);
     std::optional<std::string> findLocked(const std::string& fileName);
     std::string writablePathLocked();
 

@@ -3,7 +3,10 @@
 //   - from the binary caches (read, decipher, read the stream form),
 //   - the same files read, deciphered and parsed without building rows (what the reflection adds is
 //     the difference to the first),
-//   - a bare JSON parse of the same deciphered bytes, the floor under both.
+//   - a bare JSON parse of the same deciphered bytes, the floor under both,
+//   - the caches read and deciphered without reading their stream form (the floor under the cache load),
+//   - the rows filled from parsed trees stored with setJson, as the start-up fills them on the main thread
+//     after its worker parsed the files (the parse itself is not timed).
 // The files are synthetic, sized like a deployment's: each table's rows are made from its row class's own
 // field list (MasterJson.h), so a table that joins the registry joins the benchmark with no change here.
 
@@ -20,6 +23,7 @@
 #include "Blowfish.h"
 #include "CCAutoreleasePool.h"
 #include "CCFileUtils.h"
+#include "CountingAllocator.h"
 #include "GameManager.h"
 #include "MasterDataRegistry.h"
 #include "MasterJson.h"
@@ -49,6 +53,7 @@ struct Setup {
     std::vector<MasterFileTypes> types;
     std::vector<std::string> deciphered;  // the JSON texts, for the bare parse
     std::string folder;
+    std::size_t jsonBytes = 0, cacheBytes = 0;  // enciphered, as on disk
 
     ~Setup() {
         std::error_code ec;
@@ -68,7 +73,9 @@ struct Setup {
             const std::string text = masterjson::syntheticTableJson(type, sizesFor(type));
             const std::string path = folder + "/assets/" + GameManager::getMasterJsonFilePath(type);
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            std::ofstream(path, std::ios::binary) << SOutil::encipherWhole(text, kKey);
+            const std::string file = SOutil::encipherWhole(text, kKey);
+            std::ofstream(path, std::ios::binary) << file;
+            jsonBytes += file.size();
             types.push_back(type);
             deciphered.push_back(text);
         }
@@ -78,6 +85,7 @@ struct Setup {
             gm->setMasterTable(type, MasterDataRegistry::shared().find(type)->fromJsonFile(
                                          GameManager::getMasterJsonFilePath(type)));
             gm->serializeMasterData(type);
+            cacheBytes += std::filesystem::file_size(gm->getMasterFilePath(type));
         }
         CCPoolManager::sharedPoolManager()->finalize();
     }
@@ -88,30 +96,79 @@ Setup& setup() {
     return s;
 }
 
+// The heap allocations of one pass of a load (made and freed within it), as a counter.
+template <class Load>
+void countAllocations(benchmark::State& state, Load load) {
+    lvalloc::startCountingAllocations();
+    load();
+    state.counters["allocs"] = static_cast<double>(lvalloc::stopCountingAllocations());
+}
+
 void BM_LoadFromEncipheredJson(benchmark::State& state) {
     Setup& s = setup();
     const MasterDataRegistry& registry = MasterDataRegistry::shared();
-    for (auto _ : state) {
+    auto load = [&] {
         for (MasterFileTypes type : s.types)
             benchmark::DoNotOptimize(
                 registry.find(type)->fromJsonFile(GameManager::getMasterJsonFilePath(type)));
         CCPoolManager::sharedPoolManager()->finalize();
-    }
+    };
+    for (auto _ : state) load();
+    countAllocations(state, load);
     state.counters["tables"] = static_cast<double>(s.types.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.jsonBytes));
 }
 BENCHMARK(BM_LoadFromEncipheredJson)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFromBinaryCache(benchmark::State& state) {
     Setup& s = setup();
     GameManager* gm = GameManager::sharedGameManager();
-    for (auto _ : state) {
+    auto load = [&] {
         for (MasterFileTypes type : s.types)
             if (!gm->deserializeMasterData(type)) state.SkipWithError("a cache did not read");
         CCPoolManager::sharedPoolManager()->finalize();
-    }
+    };
+    for (auto _ : state) load();
+    countAllocations(state, load);
     state.counters["tables"] = static_cast<double>(s.types.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.cacheBytes));
 }
 BENCHMARK(BM_LoadFromBinaryCache)->Unit(benchmark::kMillisecond);
+
+// The cache load without its rows: the same files read and deciphered.
+void BM_ReadDecipherCache(benchmark::State& state) {
+    Setup& s = setup();
+    GameManager* gm = GameManager::sharedGameManager();
+    for (auto _ : state) {
+        for (MasterFileTypes type : s.types) {
+            std::string data;
+            if (!SOutil::readFromFile(gm->getMasterFilePath(type), kKey, &data))
+                state.SkipWithError("a cache did not read");
+            benchmark::DoNotOptimize(data);
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.cacheBytes));
+}
+BENCHMARK(BM_ReadDecipherCache)->Unit(benchmark::kMillisecond);
+
+void BM_FillFromStoredTrees(benchmark::State& state) {
+    Setup& s = setup();
+    GameManager* gm = GameManager::sharedGameManager();
+    const MasterDataRegistry& registry = MasterDataRegistry::shared();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (MasterFileTypes type : s.types) {
+            const std::string path = GameManager::getMasterJsonFilePath(type);
+            gm->setJson(path, GameManager::readJsonFile(path));
+        }
+        state.ResumeTiming();
+        for (MasterFileTypes type : s.types)
+            benchmark::DoNotOptimize(
+                registry.find(type)->fromJsonFile(GameManager::getMasterJsonFilePath(type)));
+        CCPoolManager::sharedPoolManager()->finalize();
+    }
+}
+BENCHMARK(BM_FillFromStoredTrees)->Unit(benchmark::kMillisecond);
 
 // The JSON load without its reflection: the same files read, deciphered and parsed, the rows not built.
 void BM_ReadDecipherParse(benchmark::State& state) {

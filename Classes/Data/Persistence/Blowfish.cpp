@@ -152,58 +152,78 @@ inline Blowfish::Word Blowfish::F(Word x) const {
     return ((m_S[0][x >> 24] + m_S[1][(x >> 16) & 0xff]) ^ m_S[2][(x >> 8) & 0xff]) + m_S[3][x & 0xff];
 }
 
-void Blowfish::BF_En(Word* left, Word* right) const {
-    Word l = *left, r = *right;
+// The 16 rounds over `Lanes` independent blocks side by side. Deciphering runs the subkeys backwards.
+// A block's rounds form one long chain of dependent table look-ups; with several blocks in flight the
+// processor overlaps their chains instead of waiting on each look-up in turn.
+// Packing the lanes into vector registers would turn every look-up into shuffles: GCC is told not to.
+#if defined(__GNUC__) && !defined(__clang__)
+#define LV_SCALAR_LANES __attribute__((optimize("no-tree-slp-vectorize", "no-tree-vectorize")))
+#else
+#define LV_SCALAR_LANES
+#endif
+
+template <bool Forward, std::size_t Lanes>
+LV_SCALAR_LANES inline void Blowfish::rounds(Word* left, Word* right) const {
+    Word l[Lanes], r[Lanes];
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < Lanes; ++k) {
+        l[k] = left[k];
+        r[k] = right[k];
+    }
     for (int i = 0; i < kRounds; i += 2) {
-        l ^= m_P[i];
-        r ^= F(l);
-        r ^= m_P[i + 1];
-        l ^= F(r);
+        const Word first = Forward ? m_P[i] : m_P[kRounds + 1 - i];
+        const Word second = Forward ? m_P[i + 1] : m_P[kRounds - i];
+#pragma GCC unroll 8
+        for (std::size_t k = 0; k < Lanes; ++k) l[k] ^= first;
+#pragma GCC unroll 8
+        for (std::size_t k = 0; k < Lanes; ++k) r[k] ^= F(l[k]) ^ second;
+#pragma GCC unroll 8
+        for (std::size_t k = 0; k < Lanes; ++k) l[k] ^= F(r[k]);
     }
-    l ^= m_P[16];
-    r ^= m_P[17];
-    *left = r;
-    *right = l;
+    const Word lastLeft = Forward ? m_P[kRounds] : m_P[1];
+    const Word lastRight = Forward ? m_P[kRounds + 1] : m_P[0];
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < Lanes; ++k) {
+        left[k] = r[k] ^ lastRight;
+        right[k] = l[k] ^ lastLeft;
+    }
 }
 
-void Blowfish::BF_De(Word* left, Word* right) const {
-    Word l = *left, r = *right;
-    for (int i = kRounds + 1; i > 1; i -= 2) {
-        l ^= m_P[i];
-        r ^= F(l);
-        r ^= m_P[i - 1];
-        l ^= F(r);
+void Blowfish::BF_En(Word* left, Word* right) const { rounds<true, 1>(left, right); }
+
+void Blowfish::BF_De(Word* left, Word* right) const { rounds<false, 1>(left, right); }
+
+// `Lanes` consecutive 8-byte blocks in place, each two little-endian words (left then right).
+template <bool Forward, std::size_t Lanes>
+LV_SCALAR_LANES inline void Blowfish::cipherBlocks(unsigned char* at) const {
+    Word l[Lanes], r[Lanes];
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < Lanes; ++k) {
+        l[k] = loadLE(at + 8 * k);
+        r[k] = loadLE(at + 8 * k + 4);
     }
-    l ^= m_P[1];
-    r ^= m_P[0];
-    *left = r;
-    *right = l;
+    rounds<Forward, Lanes>(l, r);
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < Lanes; ++k) {
+        storeLE(at + 8 * k, l[k]);
+        storeLE(at + 8 * k + 4, r[k]);
+    }
 }
 
-namespace {
-
-// Runs the block function over each 8-byte block in place: two little-endian words, left then right.
-template <class BlockFunction>
-void eachBlock(void* buffer, std::size_t size, BlockFunction cipher) {
+// Every block of the buffer, eight at a time while eight remain.
+template <bool Forward>
+void Blowfish::eachBlock(void* buffer, std::size_t size) const {
     if (size % 8 != 0) return;
+    constexpr std::size_t kLanes = 8;
     auto* p = static_cast<unsigned char*>(buffer);
-    for (std::size_t i = 0; i < size; i += 8) {
-        Blowfish::Word l = loadLE(p + i), r = loadLE(p + i + 4);
-        cipher(&l, &r);
-        storeLE(p + i, l);
-        storeLE(p + i + 4, r);
-    }
+    std::size_t i = 0;
+    for (; size - i >= 8 * kLanes; i += 8 * kLanes) cipherBlocks<Forward, kLanes>(p + i);
+    for (; i < size; i += 8) cipherBlocks<Forward, 1>(p + i);
 }
 
-}  // namespace
+void Blowfish::Encrypt(void* buffer, std::size_t size) const { eachBlock<true>(buffer, size); }
 
-void Blowfish::Encrypt(void* buffer, std::size_t size) const {
-    eachBlock(buffer, size, [this](Word* l, Word* r) { BF_En(l, r); });
-}
-
-void Blowfish::Decrypt(void* buffer, std::size_t size) const {
-    eachBlock(buffer, size, [this](Word* l, Word* r) { BF_De(l, r); });
-}
+void Blowfish::Decrypt(void* buffer, std::size_t size) const { eachBlock<false>(buffer, size); }
 
 bool Blowfish::encipher(std::string& buffer, const std::string& key) {
     if (buffer.size() % 8 != 0) return false;

@@ -45,6 +45,12 @@ public:
 
 private:
     Word F(Word x) const;
+    template <bool Forward, std::size_t Lanes>
+    void rounds(Word* left, Word* right) const;
+    template <bool Forward, std::size_t Lanes>
+    void cipherBlocks(unsigned char* at) const;
+    template <bool Forward>
+    void eachBlock(void* buffer, std::size_t size) const;
 
     std::array<Word, 18> m_P;
     std::array<std::array<Word, 256>, 4> m_S;

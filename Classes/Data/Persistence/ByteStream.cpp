@@ -2,16 +2,6 @@
 
 #include <cstring>
 
-bool ByteStream::read(void* out, std::size_t size) {
-    if (m_failed || m_data.size() - m_pos < size) {
-        m_failed = true;
-        return false;
-    }
-    if (size > 0) std::memcpy(out, m_data.data() + m_pos, size);
-    m_pos += size;
-    return true;
-}
-
 bool ByteStream::skip(std::size_t size) {
     if (m_failed || m_data.size() - m_pos < size) {
         m_failed = true;

@@ -6,6 +6,7 @@
 // whole record and check `ok()` once at the end. Writing always appends at the end.
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 class ByteStream {
@@ -15,7 +16,16 @@ public:
 
     void write(const void* data, std::size_t size) { m_data.append(static_cast<const char*>(data), size); }
     // Copies size bytes to out and advances; false (nothing copied) when fewer remain or the stream failed.
-    bool read(void* out, std::size_t size);
+    bool read(void* out, std::size_t size) {
+        // Inline: most reads are of a few bytes of a known size, which then become plain moves.
+        if (m_failed || m_data.size() - m_pos < size) {
+            m_failed = true;
+            return false;
+        }
+        if (size > 0) std::memcpy(out, m_data.data() + m_pos, size);
+        m_pos += size;
+        return true;
+    }
     // Skips size bytes; false when fewer remain.
     bool skip(std::size_t size);
 

@@ -34,6 +34,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ParameterBase;
@@ -52,7 +53,33 @@ struct ParameterVar {
     const char* keyItemName;              // rows of a dictionary: their key field; arrays: "NULL"
     const lvparam::FieldOps* ops;
 };
-using ParameterVarList = std::vector<ParameterVar>;
+
+// A class's reflection table: its fields in declaration order, and their names sorted, so that a JSON
+// key finds its field without building a string (it is built once per class, like the table).
+class ParameterVarList : private std::vector<ParameterVar> {
+public:
+    ParameterVarList() = default;
+    ParameterVarList(std::initializer_list<ParameterVar> vars);
+
+    using std::vector<ParameterVar>::at;
+    using std::vector<ParameterVar>::back;
+    using std::vector<ParameterVar>::begin;
+    using std::vector<ParameterVar>::empty;
+    using std::vector<ParameterVar>::end;
+    using std::vector<ParameterVar>::front;
+    using std::vector<ParameterVar>::operator[];
+    using std::vector<ParameterVar>::size;
+
+    // The index of the field named `name`, or -1. `hint` is tried first: the members of a row mostly
+    // come in field order, so the one after the last match is a good guess.
+    int indexOf(std::string_view name, int hint = -1) const;
+    // The same for a name in the program's text, which is often the very string of the field's entry.
+    int indexOf(const char* name, int hint = -1) const;
+
+private:
+    std::vector<std::string_view> m_names;  // by index
+    std::vector<int> m_byName;              // indices of the fields, in the byte order of their names
+};
 
 class ParameterBase : public CCObject {
 public:
@@ -99,12 +126,13 @@ public:
 
     const ParameterVar* findVar(const char* name) const;
 
-    // Builds a table object from a master JSON file ("json/mst_config.enc") read through
-    // GameManager::getJson; null (logged) when the file does not give a JSON object.
+    // Builds a table object from a master JSON file ("json/mst_config.enc"): from the parsed value that
+    // GameManager::setJson stored for the path (handed over as getJson does), else from the file read
+    // and deciphered as getJson reads it, its rows filled as the text is read (no JSON tree is built for
+    // a file of the regular shape). Null (logged) when the file does not give a JSON object.
     template <class T>
     static T* loadFromJsonFile(const std::string& path) {
-        T* table = T::create();
-        return table && fillFromJsonFile(table, path) ? table : nullptr;
+        return static_cast<T*>(tableFromJsonFile([]() -> ParameterBase* { return T::create(); }, path));
     }
 
 protected:
@@ -112,7 +140,11 @@ protected:
     ~ParameterBase() override = default;
 
 private:
-    static bool fillFromJsonFile(ParameterBase* table, const std::string& path);
+    // A table made by `make`, filled from the file; null (logged) when the file gives no JSON object.
+    static ParameterBase* tableFromJsonFile(ParameterFactory make, const std::string& path);
+    // The same from the file's text without building its JSON tree; null when the text is not of the
+    // regular shape (see the source), which the tree fill then handles.
+    static ParameterBase* streamTable(ParameterFactory make, const std::string& text);
 
     bool m_isSourceJsonKept = false;
     std::unique_ptr<pjobject> m_sourceJson;
@@ -128,6 +160,10 @@ struct FieldOps {
     void (*serialize)(const void* member, ByteStream& stream);
     bool (*deserialize)(void* member, ByteStream& stream);
     void (*dump)(const void* member, const char* name, std::string& out);
+    // Kinds that hold rows: stores a row, or a container of rows, made and filled while the JSON text was
+    // read (the load that builds no JSON tree); false when it is not what the member holds. Null for the
+    // other kinds, whose values are converted by fromJson.
+    bool (*store)(void* member, CCObject* made);
 };
 
 // The JSON number as an int, truncated toward zero; false when not a number or out of range.
@@ -209,8 +245,7 @@ struct RowsKind : KindBase<CCRefPtr<typename Shape::Container>, typename Shape::
             if (!row) return false;
             Shape::add(rows, element, row);
         }
-        *static_cast<Storage*>(member) = rows;
-        return true;
+        return store(member, rows);
     }
     static void serialize(const void* member, ByteStream& stream) {
         Shape::template write<T>(stream, static_cast<const Storage*>(member)->get());
@@ -219,7 +254,13 @@ struct RowsKind : KindBase<CCRefPtr<typename Shape::Container>, typename Shape::
         return keepRead(member, stream, Shape::template read<T>(stream));
     }
     static void dumpContainer(const void*, const char* name, std::string& out) { dumpUnsupported(name, out); }
-    static constexpr FieldOps ops{&fromJson, &serialize, &deserialize, &dumpContainer};
+    static bool store(void* member, CCObject* made) {
+        auto* rows = dynamic_cast<typename Shape::Container*>(made);
+        if (!rows) return false;
+        *static_cast<Storage*>(member) = rows;
+        return true;
+    }
+    static constexpr FieldOps ops{&fromJson, &serialize, &deserialize, &dumpContainer, &store};
 };
 
 }  // namespace detail
@@ -289,18 +330,20 @@ template <class T>
 struct Row : detail::KindBase<CCRefPtr<T>, T*, 10> {
     using Storage = CCRefPtr<T>;
     static bool fromJson(void* member, const picojson::value& json, ParameterFactory factory) {
-        ParameterBase* row = rowFromJson(json, factory);
-        T* typed = dynamic_cast<T*>(row);
-        if (!typed) return false;
-        *static_cast<Storage*>(member) = typed;
-        return true;
+        return store(member, rowFromJson(json, factory));
     }
     static constexpr auto serialize = &detail::HeldObject<T>::serialize;
     static constexpr auto deserialize = &detail::HeldObject<T>::deserialize;
     static void dump(const void* member, const char* name, std::string& out) {
         dumpRow(static_cast<const Storage*>(member)->get(), name, out);
     }
-    static constexpr FieldOps ops{&fromJson, serialize, deserialize, &dump};
+    static bool store(void* member, CCObject* made) {
+        T* typed = dynamic_cast<T*>(made);
+        if (!typed) return false;
+        *static_cast<Storage*>(member) = typed;
+        return true;
+    }
+    static constexpr FieldOps ops{&fromJson, serialize, deserialize, &dump, &store};
 };
 
 // Rows keyed by the object's member names, in the object's (sorted) key order.

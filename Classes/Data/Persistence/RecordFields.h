@@ -46,7 +46,7 @@ struct Enum : detail::KindBase<E, E, 0> {
         *static_cast<E*>(member) = static_cast<E>(raw);
         return true;
     }
-    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
+    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr, nullptr};
 };
 
 // A dictionary of records T keyed by string (the player's box, the bond progress), kept in the stream
@@ -59,7 +59,7 @@ struct RecordDict : detail::KindBase<CCRefPtr<CCDictionary>, CCDictionary*, 0> {
     static bool deserialize(void* member, ByteStream& stream) {
         return detail::keepRead(member, stream, SOutil::deserialize4SsDictionary<T>(stream));
     }
-    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
+    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr, nullptr};
 };
 
 // Records come from replies, not from JSON by reflection: only the stream operations exist.
@@ -71,13 +71,13 @@ struct RecordArray : detail::KindBase<CCRefPtr<CCArray>, CCArray*, 0> {
     static bool deserialize(void* member, ByteStream& stream) {
         return detail::keepRead(member, stream, SOutil::deserialize4SsArray<T>(stream));
     }
-    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr};
+    static constexpr FieldOps ops{nullptr, &serialize, &deserialize, nullptr, nullptr};
 };
 
 template <class T>
 struct Record : detail::KindBase<CCRefPtr<T>, T*, 0> {
-    static constexpr FieldOps ops{nullptr, &detail::HeldObject<T>::serialize, &detail::HeldObject<T>::deserialize,
-                                  nullptr};
+    static constexpr FieldOps ops{nullptr, &detail::HeldObject<T>::serialize,
+                                  &detail::HeldObject<T>::deserialize, nullptr, nullptr};
 };
 
 }  // namespace lvparam

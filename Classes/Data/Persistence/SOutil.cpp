@@ -21,16 +21,6 @@ namespace {
 
 constexpr const char* kTag = "SOutil";
 
-void reverseIfBigEndian(void* value, std::size_t size) {
-    if constexpr (std::endian::native == std::endian::big) {
-        auto* p = static_cast<unsigned char*>(value);
-        for (std::size_t i = 0; i < size / 2; ++i) std::swap(p[i], p[size - 1 - i]);
-    } else {
-        (void)value;
-        (void)size;
-    }
-}
-
 std::size_t paddedSize(std::size_t n) { return n / 8 * 8 + 8; }
 
 std::optional<std::string> dataKey() { return AppConfig::shared().require(AppConfig::kDataKey); }
@@ -42,16 +32,8 @@ namespace detail {
 void writeLE(ByteStream& stream, const void* value, std::size_t size) {
     unsigned char buf[8];
     std::memcpy(buf, value, size);
-    reverseIfBigEndian(buf, size);
+    detail::reverseIfBigEndian(buf, size);
     stream.write(buf, size);
-}
-
-bool readLE(ByteStream& stream, void* value, std::size_t size) {
-    unsigned char buf[8];
-    if (!stream.read(buf, size)) return false;
-    reverseIfBigEndian(buf, size);
-    std::memcpy(value, buf, size);
-    return true;
 }
 
 bool readPresent(ByteStream& stream, bool* present) {
@@ -227,7 +209,7 @@ bool writeFileValue(std::FILE* file, const void* value, std::size_t size, CryptT
     if (!file) return false;
     unsigned char buf[8] = {};
     std::memcpy(buf, value, size);
-    reverseIfBigEndian(buf, size);
+    detail::reverseIfBigEndian(buf, size);
     if (type == CryptTypes::Plain) return writeAll(file, buf, size);
     auto key = dataKey();
     if (!key) return false;
@@ -249,7 +231,7 @@ bool readFileValue(std::FILE* file, void* value, std::size_t size, CryptTypes ty
         Blowfish::decipher(block, *key);
         std::memcpy(buf, block.data(), 8);
     }
-    reverseIfBigEndian(buf, size);
+    detail::reverseIfBigEndian(buf, size);
     std::memcpy(value, buf, size);
     return true;
 }

@@ -26,6 +26,8 @@
 #include "CCLog.h"
 #include "CCValue.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -46,8 +48,26 @@ constexpr bool kStreamScalar = std::is_same_v<T, int> || std::is_same_v<T, unsig
 // Every element of a record container takes at least this many bytes (a record writes something).
 constexpr std::size_t kMinRecordBytes = 1;
 
+// Scalars are kept little-endian whatever the machine.
+inline void reverseIfBigEndian(void* value, std::size_t size) {
+    if constexpr (std::endian::native == std::endian::big) {
+        auto* p = static_cast<unsigned char*>(value);
+        std::reverse(p, p + size);
+    } else {
+        (void)value;
+        (void)size;
+    }
+}
+
 void writeLE(ByteStream& stream, const void* value, std::size_t size);
-bool readLE(ByteStream& stream, void* value, std::size_t size);
+// Inline, as every scalar of a cache goes through it.
+inline bool readLE(ByteStream& stream, void* value, std::size_t size) {
+    unsigned char buf[8];
+    if (!stream.read(buf, size)) return false;
+    reverseIfBigEndian(buf, size);
+    std::memcpy(value, buf, size);
+    return true;
+}
 // The null flag: true when a container follows. A byte other than 0 or 1 fails the stream.
 bool readPresent(ByteStream& stream, bool* present);
 // A count that is non-negative and that the bytes left could hold at minBytes per element.

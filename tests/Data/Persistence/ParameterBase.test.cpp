@@ -2,6 +2,7 @@
 
 #include "CCAutoreleasePool.h"
 #include "GameManager.h"
+#include "MasterTableFixture.h"
 #include "ParameterPeriodBase.h"
 #include "TestSupport.h"
 
@@ -357,6 +358,89 @@ TEST_F(ParameterBaseTest, timeWindowsReadTheirTwoDigitFields) {
     EXPECT_FALSE(w->isTimeAvailable(10, 15, 31));
     EXPECT_FALSE(w->isTimeAvailable(9, 29, 59));
     EXPECT_TRUE(w->isTimeAvailable(9, 59, 59));
+}
+
+// A table of rows of every kind, loaded from its file as the master tables are.
+#define SAMPLE_TABLE_FIELDS(FIELD, INHERITED) FIELD(sample_rows, RowDict<SampleRow>)
+
+class SampleTable : public ParameterBase {
+    LV_PARAMETER_CLASS(SampleTable, nullptr, SAMPLE_TABLE_FIELDS)
+    LV_PARAMETER_TABLE_LOADER(SampleTable)
+};
+
+class TableFileTest : public MasterTableFixture {};
+
+// The file load fills its rows while the text is read; whatever the text, the table it gives must be
+// the one the parsed tree gives (no table where the tree is no object). The stream form compares every
+// field, nested rows and dictionary order included.
+TEST_F(TableFileTest, theFileLoadGivesTheTableThatTheParsedTreeGives) {
+    std::string nested;
+    for (int i = 0; i < 100; ++i) nested += "[";
+    std::string deeper = nested + "[";
+    for (int i = 0; i < 100; ++i) nested += "]";
+    deeper = deeper + nested.substr(100) + "]";
+    const std::string full = kFullRow;
+    const std::string rows[] = {
+        // Rows keyed out of order, a missing field, unknown members of every kind.
+        R"({"sample_rows": {"9": )" + full + R"(, "10": {"count": 10}, "2": )" + full + "}}",
+        R"({"extra": [1, {"a": [null]}], "sample_rows": {"a": {"count": 1, "zz": {"q": [true]}}}, "z": 5})",
+        // Values of another kind: scalars and value arrays, and where rows are expected.
+        R"({"sample_rows": {"a": {"count": "12", "tags": ["a", 1], "levels": {}, "name": 5}}})",
+        R"({"sample_rows": {"a": {"child": null}}})",
+        R"({"sample_rows": {"a": {"child": [], "count": 2}}})",
+        R"({"sample_rows": {"a": {"children": [{"id": "x"}, 3]}}})",
+        R"({"sample_rows": {"a": {"children_by_id": [{"id": "x"}]}}})",
+        R"({"sample_rows": {"a": 5, "b": {"count": 1}}})",
+        R"({"sample_rows": [{"count": 1}]})",
+        R"({"sample_rows": null})",
+        // A key twice: the last one counts, in a row, among rows, and in the table.
+        R"({"sample_rows": {"a": {"count": 1, "count": "x"}}})",
+        R"({"sample_rows": {"a": {"count": 1}, "b": {"count": 2}, "a": 5}})",
+        R"({"sample_rows": {"a": {"count": 1}}, "sample_rows": {"b": {"count": 2}}})",
+        R"({"sample_rows": {"a": {"children_by_id": {"k": {"level": 1}, "k": {"level": 2}}}}})",
+        // No table member, trailing text after the object, arrays nested to the limit and past it.
+        "{}",
+        R"({"sample_rows": {"a": {"count": 4}}} trailing)",
+        R"({"sample_rows": {"a": {"unknown": )" + nested + "}}}",
+        R"({"sample_rows": {"a": {"unknown": )" + deeper + "}}}",
+        // No table at all.
+        "[]", "", R"({"sample_rows": {"a": {"count": 1})", R"({"sample_rows": {"a": {"count": 1,}}})",
+    };
+    for (const std::string& text : rows) {
+        SampleTable* loaded = load<SampleTable>("sample_rows", text);
+        picojson::value tree;
+        const std::string error = picojson::parse(tree, text);
+        if (!error.empty() || !tree.is<picojson::object>()) {
+            EXPECT_EQ(loaded, nullptr) << text;
+            continue;
+        }
+        ASSERT_NE(loaded, nullptr) << text;
+        SampleTable* expected = SampleTable::create();
+        expected->fromJson(tree.get<picojson::object>());
+        ByteStream loadedBytes, expectedBytes;
+        loaded->serialize(loadedBytes);
+        expected->serialize(expectedBytes);
+        EXPECT_EQ(loadedBytes.str(), expectedBytes.str()) << text;
+    }
+}
+
+TEST_F(TableFileTest, aFieldOfTheWrongKindInTheFileIsReportedOnceAndTheOtherFieldsLoad) {
+    lvtest::LogCapture log;
+    SampleTable* table = load<SampleTable>("sample_rows", R"({"sample_rows": {"a": {"count": 1, "children": [
+        {"id": "x", "level": "high"}, {"id": "y", "level": "low"}]}}})");
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->getsample_rows(), nullptr);
+    auto* row = static_cast<SampleRow*>(table->getsample_rows()->objectForKey("a"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getcount(), 1);
+    ASSERT_EQ(row->getchildren()->count(), 2u);
+    EXPECT_EQ(static_cast<SampleChild*>(row->getchildren()->objectAtIndex(1))->getid(), "y");
+    EXPECT_EQ(static_cast<SampleChild*>(row->getchildren()->objectAtIndex(1))->getlevel(), 0);
+    std::size_t mentions = 0;
+    for (const auto& line : log.lines())
+        if (line.find("SampleChild") != std::string::npos && line.find("'level'") != std::string::npos)
+            ++mentions;
+    EXPECT_EQ(mentions, 1u);
 }
 
 }  // namespace
