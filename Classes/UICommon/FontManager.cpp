@@ -137,17 +137,6 @@ bool buildProgram(CCGLProgram* program, const LabelProgram& entry) {
     return true;
 }
 
-CCTextAlignment textAlignment(int alignment) {
-    switch (alignment) {
-        case 1:
-            return CCTextAlignment::Center;
-        case 2:
-            return CCTextAlignment::Right;
-        default:
-            return CCTextAlignment::Left;
-    }
-}
-
 CCVerticalTextAlignment verticalAlignment(int alignment) {
     switch (alignment) {
         case 1:
@@ -197,6 +186,17 @@ void placeInside(CCNode* label, CCNode* symbol, int alignment) {
 }
 
 }  // namespace
+
+CCTextAlignment FontManager::textAlignment(int alignment) {
+    switch (alignment) {
+        case 1:
+            return CCTextAlignment::Center;
+        case 2:
+            return CCTextAlignment::Right;
+        default:
+            return CCTextAlignment::Left;
+    }
+}
 
 // --- the instance and its programs -------------------------------------------------------------------------
 

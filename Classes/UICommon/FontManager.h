@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "CCFontDefinition.h"
 #include "CCGLProgram.h"
 #include "CCGeometry.h"
 #include "CCObject.h"
@@ -155,6 +156,8 @@ public:
     // The file names of the tables; "" for a type without a file.
     static std::string getBMFontFile(int fontType);
     static std::string getTTFFontFile(int fontType);
+    // The engine's alignment of a kit alignment number: 0 left, 1 centre, 2 right (others left).
+    static CCTextAlignment textAlignment(int alignment);
 
     // The text with every line-break marker "<br />" replaced by a newline (the server writes its
     // messages with these markers).

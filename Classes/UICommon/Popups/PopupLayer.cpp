@@ -39,14 +39,6 @@ constexpr GLubyte kDimOpacity = 128;
 constexpr float kDefaultLabelWidth = 500;
 constexpr float kDefaultLabelLineExtra = 8;
 
-CCTextAlignment horizontal(int alignment) {
-    switch (alignment) {
-        case 1: return CCTextAlignment::Center;
-        case 2: return CCTextAlignment::Right;
-        default: return CCTextAlignment::Left;
-    }
-}
-
 // Tags that may be empty: a missing child is no mistake here.
 void removeChildIfAny(CCNode* parent, int tag) {
     if (CCNode* child = parent->getChildByTag(tag)) child->removeFromParentAndCleanup(true);
@@ -228,7 +220,7 @@ void PopupLayer::createMessages(CCFlashPlayer* player, const int* indices, const
         label->setPosition(CCPoint(at.x + size.width / 2, at.y - size.height / 2));
         label->setDimensions(size);
         label->setString(item.text.c_str());
-        label->setHorizontalAlignment(horizontal(item.alignment));
+        label->setHorizontalAlignment(FontManager::textAlignment(item.alignment));
         label->setColor(item.color);
         addChild(label, kZMessage, tag);
         m_managedNodes.push_back(tag);
