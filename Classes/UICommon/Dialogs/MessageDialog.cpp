@@ -5,6 +5,7 @@
 #include "AppPlatform.h"
 #include "CCDictionary.h"
 #include "CCDirector.h"
+#include "CCLog.h"
 #include "CCFileUtils.h"
 #include "CCFlashPlayer.h"
 #include "CCFlashSprite.h"
@@ -12,18 +13,25 @@
 #include "CCValue.h"
 #include "FlashManager.h"
 #include "FlashSymbol.h"
+#include "FriendInfo.h"
+#include "FriendUtil.h"
 #include "MainLayer.h"
 #include "MainScene.h"
 #include "MessageManager.h"
 #include "ServerObject.h"
 #include "SoundManager.h"
 #include "TitleScene.h"
+#include "TouchListLayer.h"
 #include "TouchSprite.h"
 
 namespace {
 
 constexpr int kCloseSound = 8;
 constexpr float kTitleFadeSeconds = 0.5f;
+// The friend-request confirmation's list of one row.
+constexpr float kFriendRowPressScale = 1.05f;
+constexpr float kFriendListMargin = 20;
+const CCRect kFriendListRect(10, 160, 620, 750);
 
 }  // namespace
 
@@ -94,12 +102,46 @@ void MessageDialog::animeIn(ServerObject* reply, MainScene* scene, CCObject* tar
     open(kDialogLiteral, kDialogLiteral, okTarget, ok, nullptr);
 }
 
+void MessageDialog::animeInSendConfirm(FriendInfo* friendInfo, CCObject* target, SEL_CallFuncND yesCallback,
+                                       SEL_CallFuncND noCallback) {
+    m_friend = friendInfo;
+    animeIn(kDialogFriendRequest, target, yesCallback, noCallback);
+    TouchListLayer* list = createFriendList();
+    if (!list) return;
+    addChild(list, 1, kTagFriendList);
+    list->animeIn(nullptr, nullptr);
+}
+
+TouchListLayer* MessageDialog::createFriendList() {
+    CCFlashPlayer* panel = FriendUtil::createFriendList(1, m_friend.get(), true);
+    if (!panel) {
+        CCLogError("MessageDialog", "friend request confirmation: no panel for the friend (%s), no list shown",
+                   m_friend ? "no panel animation" : "no friend");
+        return nullptr;
+    }
+    TouchListLayer* list = TouchListLayer::create();
+    if (!list) return nullptr;
+    CCArray* rows = CCArray::create();
+    rows->addObject(TouchSprite::create(panel, nullptr, nullptr, 0, kFriendRowPressScale));
+    list->setButtons(rows);
+    list->setMargin(kFriendListMargin);
+    list->setListRect(kFriendListRect);
+    return list;
+}
+
+TouchListLayer* MessageDialog::friendList() {
+    return dynamic_cast<TouchListLayer*>(getChildByTag(kTagFriendList));
+}
+
 void MessageDialog::animeOut() {
-    if (getStatus() == kStatusOpen) playOut();
+    if (getStatus() != kStatusOpen) return;
+    if (playOut())
+        if (TouchListLayer* list = friendList()) list->animeOut(nullptr, nullptr);
 }
 
 void MessageDialog::closed() {
     m_titleScene = nullptr;
+    if (TouchListLayer* list = friendList()) list->removeFromParentAndCleanup(true);
     finishClosing();
 }
 

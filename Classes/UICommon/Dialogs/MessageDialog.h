@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "DialogFrame.h"
+#include "FriendInfo.h"
 
 class ServerObject;
+class TouchListLayer;
 
 class MessageDialog : public DialogFrame {
 public:
@@ -35,6 +37,7 @@ public:
     };
     // Tags on the player: the buttons of the wait scene, and the message label inside its symbol.
     enum ButtonTags : int { kTagOk = 102, kTagYes = 103, kTagNo = 104 };
+    static constexpr int kTagFriendList = 1;
 
     static constexpr const char* kDialogTextFile = "plist/dialog.plist";
     static constexpr const char* kAnimation = "popup_popup";
@@ -56,7 +59,14 @@ public:
     // reply: secondCallback when given).
     virtual void animeIn(ServerObject* reply, MainScene* scene, CCObject* target, SEL_CallFuncND callback,
                          SEL_CallFuncND secondCallback);
-    // Only while open and not already closing.
+    // The friend-request confirmation: type 519 with the two callbacks and, above the dialog (z 1, tag
+    // kTagFriendList), the friend's panel sliding in as a list of one row.
+    virtual void animeInSendConfirm(FriendInfo* friendInfo, CCObject* target, SEL_CallFuncND yesCallback,
+                                    SEL_CallFuncND noCallback);
+    // The list of one row holding the stored friend's panel; null without a friend or a panel.
+    TouchListLayer* createFriendList();
+    FriendInfo* getFriend() const { return m_friend.get(); }
+    // Only while open and not already closing; the friend list slides out with the dialog.
     virtual void animeOut();
 
     // --- texts --------------------------------------------------------------------------------------------
@@ -123,7 +133,10 @@ protected:
     std::string m_noImage = "png/button/btn_rgr_l005.png";
 
 private:
+    TouchListLayer* friendList();
+
     int m_messageType = kDialogLiteral;
+    CCRefPtr<FriendInfo> m_friend;
     CCObject* m_target = nullptr;
     SEL_CallFuncND m_okCallback = nullptr;
     SEL_CallFuncND m_noCallback = nullptr;

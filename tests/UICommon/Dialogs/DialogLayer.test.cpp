@@ -5,8 +5,11 @@
 
 #include "CCTransitionFade.h"
 #include "DialogTestSupport.h"
+#include "FriendInfo.h"
+#include "FriendUtil.h"
 #include "Pieces.h"
 #include "ServerObject.h"
+#include "TouchListLayer.h"
 #include "recording/RecordingHost.h"
 
 namespace {
@@ -304,6 +307,55 @@ TEST_F(DialogLayerTest, backToTheTitleWithoutAMainSceneReplacesTheRunningSceneWi
     EXPECT_FLOAT_EQ(0.5f, fade->getDuration());
     EXPECT_TRUE(owner->calls.empty());
     CCDirector::purgeDirector();
+}
+
+TEST_F(DialogLayerTest, theFriendRequestConfirmationShowsTheFriendsPanelAboveItAndTakesItAwayWhenClosed) {
+    const sample::uikit::Box panelBox{-200, -60, 400, 120};
+    sample::SampleDeployment panel({});
+    panel.addAnimation(FriendUtil::kPanelAnimation,
+                       {{"panel", {sample::uikit::box("panel", panelBox, {90, 160, 220})}}});
+    for (const sample::SampleFile& f : panel.files()) dir.write(f.path(), f.bytes());
+
+    CCRefPtr<FriendInfo> friendInfo = FriendInfo::create();
+    DialogLayer* dialog = DialogLayer::create(main);
+    ASSERT_NE(nullptr, dialog);
+    main->addDialog(dialog);
+    owner->dialog = dialog;
+    dialog->animeInSendConfirm(friendInfo.get(), owner, callfuncND_selector(Owner::onOk),
+                               callfuncND_selector(Owner::onNo));
+    EXPECT_EQ(friendInfo.get(), dialog->getFriend());
+    EXPECT_EQ(MessageDialog::kDialogFriendRequest, dialog->getMessageType());
+    auto* list = dynamic_cast<TouchListLayer*>(dialog->getChildByTag(MessageDialog::kTagFriendList));
+    ASSERT_NE(nullptr, list) << "the panel's list sits on the dialog";
+    EXPECT_EQ(1, list->getZOrder());
+    ASSERT_NE(nullptr, list->getButtons());
+    EXPECT_EQ(1u, list->getButtons()->count()) << "one row: the friend's panel";
+    EXPECT_TRUE(dialog->hasNoCallback()) << "a Yes and a No button";
+
+    playOpening();
+    TouchSprite* no = buttonOf(dialog, MessageDialog::kTagNo);
+    ASSERT_NE(nullptr, no);
+    tapOn(no);
+    EXPECT_NE(nullptr, dialog->getChildByTag(MessageDialog::kTagFriendList)) << "it slides out with the dialog";
+    dialog->retain();
+    playOpening();
+    EXPECT_EQ(DialogFrame::kStatusClosed, dialog->getStatus());
+    EXPECT_EQ(nullptr, dialog->getChildByTag(MessageDialog::kTagFriendList)) << "gone once the dialog closed";
+    dialog->release();
+    EXPECT_EQ((std::vector<std::string>{"no", "closed"}), owner->taps());
+    EXPECT_EQ((std::vector<std::string>{"dialog DialogLayer 519"}), trace);
+}
+
+TEST_F(DialogLayerTest, theFriendRequestConfirmationWithoutAPanelStillAsks) {
+    CCRefPtr<FriendInfo> friendInfo = FriendInfo::create();
+    DialogLayer* dialog = DialogLayer::create(main);
+    ASSERT_NE(nullptr, dialog);
+    main->addDialog(dialog);
+    dialog->animeInSendConfirm(friendInfo.get(), owner, callfuncND_selector(Owner::onOk),
+                               callfuncND_selector(Owner::onNo));
+    EXPECT_EQ(nullptr, dialog->getChildByTag(MessageDialog::kTagFriendList)) << "no panel animation: no list";
+    playOpening();
+    EXPECT_NE(nullptr, buttonOf(dialog, MessageDialog::kTagYes));
 }
 
 }  // namespace
