@@ -1,5 +1,6 @@
 // The dialog family's special dialogs: what each does beyond the shared dialog shape.
 
+#include <algorithm>
 #include <functional>
 
 #include "CCDirector.h"
@@ -311,7 +312,11 @@ TEST_F(DateChangedTest, afterTheNoticeThePlayerSignsInAgainAndGetsANewMainScene)
     EXPECT_FALSE(host.callsTo("progressDialogShow").empty());
     EXPECT_EQ("progressDialogHide", lastProgressCall());
     EXPECT_EQ(1u, env.gateway().callsTo("AccountService.existingUserLogin").size());
-    EXPECT_EQ("dialog DateChangedDialogLayer 104", trace.front());
+    const auto firstDialog = std::find_if(trace.begin(), trace.end(), [](const std::string& line) {
+        return line.rfind("dialog ", 0) == 0;
+    });
+    ASSERT_NE(trace.end(), firstDialog) << testing::PrintToString(trace);
+    EXPECT_EQ("dialog DateChangedDialogLayer 104", *firstDialog) << "the main scene's own screen line comes first";
     CCDirector::purgeDirector();
 }
 
