@@ -142,7 +142,8 @@ CCFlashPlayer* MainLayer::createFaceSet(int number, MyPartyDetail* member, Chara
         changeDisplayFrameOfFlashSprite(tile, kTileLeader, kLeaderMark);
     else if (mark == kCharacterNoLeaderMark)
         removeFlashSprite(tile, kTileLeader);
-    for (int symbol : kTileRemoved) removeFlashSprite(tile, symbol);
+    // 26 and 27 are clips, so these go whatever their kind.
+    for (int symbol : kTileRemoved) flash()->removeFlashObject(tile, symbol);
     for (int symbol : kTileHidden) flash()->setVisibleToNode(tile, symbol, false);
     if (faceOnly) return tile;
     for (int symbol : kTileLowerParts) removeFlashSprite(tile, symbol);
