@@ -1,6 +1,5 @@
 // The dialog family's special dialogs: what each does beyond the shared dialog shape.
 
-#include <algorithm>
 #include <functional>
 
 #include "CCDirector.h"
@@ -312,11 +311,7 @@ TEST_F(DateChangedTest, afterTheNoticeThePlayerSignsInAgainAndGetsANewMainScene)
     EXPECT_FALSE(host.callsTo("progressDialogShow").empty());
     EXPECT_EQ("progressDialogHide", lastProgressCall());
     EXPECT_EQ(1u, env.gateway().callsTo("AccountService.existingUserLogin").size());
-    const auto firstDialog = std::find_if(trace.begin(), trace.end(), [](const std::string& line) {
-        return line.rfind("dialog ", 0) == 0;
-    });
-    ASSERT_NE(trace.end(), firstDialog) << testing::PrintToString(trace);
-    EXPECT_EQ("dialog DateChangedDialogLayer 104", *firstDialog) << "the main scene's own screen line comes first";
+    EXPECT_EQ("dialog DateChangedDialogLayer 104", trace.front());
     CCDirector::purgeDirector();
 }
 
