@@ -32,7 +32,7 @@ FlashManager* flash() { return FlashManager::sharedFlashManager(); }
 
 bool MainLayer::init(MainScene* scene) {
     if (!CCLayer::init()) return false;
-    m_background = nullptr;
+    m_background.reset();
     m_mainScene = scene;
     m_touchEnabled = true;
     setKeypadEnabled(true);
@@ -79,7 +79,7 @@ TouchSprite* MainLayer::createButtonForTouch(CCFlashSprite* sprite, const std::s
 void MainLayer::changeBackground(int number) {
     if (m_background) {
         m_background->removeFromParentAndCleanup(true);
-        m_background = nullptr;
+        m_background.reset();
     }
     const int previous = m_mainScene ? m_mainScene->getPreviousLayer() : MainScene::kLayerNone;
     const std::string file = mainframe::backgroundOfScreen(number, previous);

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "CCLayer.h"
+#include "CCObject.h"
+#include "CCSprite.h"
 #include "CCSelectors.h"
 
 class CCArray;
 class CCFlashPlayer;
 class CCFlashSprite;
-class CCSprite;
 class MainScene;
 class MyPartyDetail;
 class TouchSprite;
@@ -49,7 +50,7 @@ public:
 
     // Replaces the background by the picture of the screen number, behind everything (z -1).
     void changeBackground(int number);
-    CCSprite* getBackground() const { return m_background; }
+    CCSprite* getBackground() const { return m_background.get(); }
 
     // Symbol i of a player is its object at index i. Each does nothing for a missing player or symbol.
     static void setFlashSpriteSizeToPlayer(CCFlashPlayer* player, int index);
@@ -82,6 +83,6 @@ private:
     // The scene owns the screen, so the link is plain.
     MainScene* m_mainScene = nullptr;
     bool m_touchEnabled = true;
-    // A child of this screen; the link is cleared when it is replaced.
-    CCSprite* m_background = nullptr;
+    // Held as well as being a child, so the link stays valid even if the picture leaves the screen.
+    CCRefPtr<CCSprite> m_background;
 };
