@@ -13,6 +13,14 @@ CardBattle* CardBattle::create() {
     return nullptr;
 }
 
+CCScene* CardBattle::scene() {
+    CCScene* scene = CCScene::create();
+    CardBattle* battle = CardBattle::create();
+    if (!scene || !battle) return nullptr;
+    scene->addChild(battle, 0, kTag);
+    return scene;
+}
+
 CardBattle* CardBattle::getRunningBattle() {
     CCScene* running = CCDirector::sharedDirector()->getRunningScene();
     return running ? dynamic_cast<CardBattle*>(running->getChildByTag(kTag)) : nullptr;

@@ -5,11 +5,15 @@
 
 #include "CCLayer.h"
 
+class CCScene;
+
 class CardBattle : public CCLayer {
 public:
     static constexpr int kTag = 9999;
 
     static CardBattle* create();
+    // A new scene holding a new battle layer at tag 9999; null when either cannot be made.
+    static CCScene* scene();
 
     // The running scene's child with tag 9999 when it is a battle, else null.
     static CardBattle* getRunningBattle();

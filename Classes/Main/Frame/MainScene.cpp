@@ -1,19 +1,78 @@
 #include "MainScene.h"
 
+#include <map>
+
+#include "AppPlatform.h"
+#include "BannerInfo.h"
 #include "CCActionInstant.h"
 #include "CCActionInterval.h"
 #include "CCDirector.h"
 #include "CCLog.h"
 #include "CCScene.h"
 #include "CCTransitionFade.h"
+#include "CCValue.h"
+#include "CardBattle.h"
+#include "DateChangedDialogLayer.h"
+#include "DialogFrame.h"
+#include "GameManager.h"
+#include "GameTrace.h"
+#include "MainFrameRules.h"
 #include "MainLayer.h"
+#include "PopupLayer.h"
+#include "ScenarioPlayer.h"
+#include "SettingData.h"
+#include "SoundManager.h"
 #include "TitleScene.h"
 #include "TouchDisableDialogLayer.h"
 
 namespace {
 constexpr const char* kTag = "MainScene";
 constexpr float kSceneFadeSeconds = 0.5f;
+constexpr int kPreloadedEffects[] = {7, 8, 11};
+
+std::map<int, MainScene::ScreenFactory>& factories() {
+    static std::map<int, MainScene::ScreenFactory> table;
+    return table;
+}
+
+// The screen of every number whose class is not registered: it draws only its background and does
+// nothing on the back key.
+class BlankMainLayer : public MainLayer {
+public:
+    static MainLayer* create(MainScene* scene) {
+        auto* screen = new BlankMainLayer();
+        if (screen->init(scene)) {
+            screen->autorelease();
+            return screen;
+        }
+        screen->release();
+        return nullptr;
+    }
+    void endAnimeIn(CCNode*) override {}
+    void endAnimeOut(CCNode*) override {}
+    void animeIn() override {}
+    void animeOut() override {}
+    void onClickKeyBackCallBack() override {}
+
+private:
+    BlankMainLayer() = default;
+};
+
 }  // namespace
+
+bool MainScene::registerScreen(int number, ScreenFactory factory) {
+    if (!factory) {
+        CCLogError(kTag, "screen %d: no factory to register", number);
+        return false;
+    }
+    factories()[number] = factory;
+    return true;
+}
+
+MainScene::ScreenFactory MainScene::screenFactory(int number) {
+    const auto found = factories().find(number);
+    return found == factories().end() ? nullptr : found->second;
+}
 
 CCScene* MainScene::scene() {
     CCScene* scene = CCScene::create();
@@ -36,6 +95,9 @@ MainScene* MainScene::create() {
 bool MainScene::init() {
     if (!CCLayer::init()) return false;
     m_switching = true;
+    SoundManager* sound = SoundManager::GetInstance();
+    sound->ReleaseSE();
+    for (int effect : kPreloadedEffects) sound->PreloadSE(effect);
     TouchDisableDialogLayer* blocker = TouchDisableDialogLayer::create();
     if (!blocker) return false;
     blocker->setTouchEnabled(false);
@@ -43,8 +105,29 @@ bool MainScene::init() {
     return true;
 }
 
+void MainScene::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    GameManager* game = GameManager::sharedGameManager();
+    m_currentLayer = game->getPrevLayer();
+    game->setPrevLayer(kLayerNone);
+    if (m_currentLayer == kLayerNone) m_currentLayer = kLayerMyPage;
+    loadMainLayer();
+    scheduleUpdate();
+}
+
+void MainScene::onExit() {
+    unscheduleUpdate();
+    CCLayer::onExit();
+}
+
+void MainScene::update(float) { checkDateChanged(); }
+
 void MainScene::addDialog(CCLayer* layer) {
-    if (layer) addChild(layer, kZDialog, kTagDialog);
+    if (!layer) return;
+    // Read before adding: a popup writes its line when it enters the stage.
+    const bool tracesItself = dynamic_cast<DialogFrame*>(layer) || dynamic_cast<PopupLayer*>(layer);
+    addChild(layer, kZDialog, kTagDialog);
+    if (!tracesItself) GameTrace::dialog(ccClassName(*layer), 0);
 }
 
 CCLayer* MainScene::getDialog() { return dynamic_cast<CCLayer*>(getChildByTag(kTagDialog)); }
@@ -70,6 +153,10 @@ void MainScene::runAfterSwitchDelay(SEL_CallFuncN selector) {
 
 void MainScene::prepareMainLayer(int number, bool force) {
     if (number == m_currentLayer && !force) return;
+    if (!mainframe::musicGroupOfScreen(number)) {
+        CCLogError(kTag, "screen %d does not exist; staying on %d", number, m_currentLayer);
+        return;
+    }
     m_previousLayer = m_currentLayer;
     m_currentLayer = number;
     m_switching = true;
@@ -89,22 +176,73 @@ void MainScene::loadMainLayer() {
     setHeaderEnabled(true);
     setFooterEnabled(true, true);
     if (getMainLayer()) removeChildByTag(kTagMainLayer, true);
+    const ScreenFactory factory = screenFactory(m_currentLayer);
+    MainLayer* screen = factory ? factory(this) : BlankMainLayer::create(this);
+    if (!screen) {
+        CCLogError(kTag, "screen %d could not be made", m_currentLayer);
+        m_switching = false;
+        return;
+    }
+    addChild(screen, kZMainLayer, kTagMainLayer);
+    GameTrace::screen(m_currentLayer);
+    if (const std::optional<int> group = mainframe::musicGroupOfScreen(m_currentLayer)) playBgm(*group);
+    screen->changeBackground(m_currentLayer);
+    screen->animeIn();
     m_switching = false;
 }
 
 void MainScene::prepareChangeScene(int kind) {
+    if (kind < kSceneTitle || kind > kSceneScenario) {
+        CCLogError(kTag, "scene kind %d does not exist; staying", kind);
+        return;
+    }
     m_sceneType = kind;
     if (MainLayer* shown = getMainLayer()) shown->animeOut();
     runAfterSwitchDelay(callfuncN_selector(MainScene::changeScene));
 }
 
 void MainScene::changeScene(CCNode*) {
+    SoundManager::GetInstance()->StopBGM();
     CCScene* next = nullptr;
-    if (m_sceneType == kSceneTitle) {
-        next = TitleScene::scene();
-    } else {
-        CCLogError(kTag, "scene kind %d cannot be entered yet", m_sceneType);
-        return;
+    switch (m_sceneType) {
+        case kSceneTitle: next = TitleScene::scene(); break;
+        case kSceneBattle:
+        case kSceneBattleResume: next = CardBattle::scene(); break;
+        case kSceneScenario: next = ScenarioPlayer::scene(); break;
+        default: CCLogError(kTag, "scene kind %d cannot be entered", m_sceneType); return;
     }
     if (next) CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(kSceneFadeSeconds, next));
+}
+
+void MainScene::playBgm(int group) { SoundManager::GetInstance()->PlayBGM(group, true); }
+
+void MainScene::checkDateChanged() {
+    GameManager* game = GameManager::sharedGameManager();
+    SettingData* settings = game->getSettingData();
+    MainLayer* screen = getMainLayer();
+    const mainframe::DateCheck check{
+        .switching = m_switching,
+        .tutorialStep = settings ? settings->getTutorialStep() : 0,
+        .dateChanged = game->getIsDateChanged(),
+        .noticeShown = dynamic_cast<DateChangedDialogLayer*>(getChildByTag(kTagDateChangedDialog)) != nullptr,
+        .screenAllows = screen && screen->canDateChanged(),
+    };
+    if (!mainframe::mayShowDateChanged(check)) return;
+    DateChangedDialogLayer* notice = DateChangedDialogLayer::create();
+    if (!notice) return;
+    addChild(notice, kZDateChangedDialog, kTagDateChangedDialog);
+    notice->animeIn();
+}
+
+bool MainScene::clickBanner(BannerInfo* banner) {
+    if (!banner) return false;
+    const mainframe::BannerAction action = mainframe::bannerAction(banner->getfunction_id());
+    if (action.opensUrl) {
+        if (!banner->geturl().empty()) AppPlatform::openURL(banner->geturl());
+        return true;
+    }
+    if (action.screen == 0) return false;
+    if (action.screen == kLayerSummon) setArgs(CCInteger::create(banner->getimage_id()));
+    prepareMainLayer(action.screen, false);
+    return false;
 }

@@ -3,15 +3,15 @@
 // dialog slot (tag 6) and the other common parts, switching screens by number and leaving for the title,
 // battle and story scenes.
 //
-// So far the part the UI kit and the screens stand on: the screen numbers, the dialog slot, the footer
-// and header switches (kept as state until the footer and header exist), the screen switch with its
-// delay and touch block, and the change to the title scene. Screens are not created yet: loadMainLayer
-// builds none, and the battle and story scene kinds are refused with a message.
+// Screens are made through a table of screen number -> factory that each screen class registers into;
+// a number whose screen is not registered shows one shared blank screen, so navigation works before
+// every screen exists. The footer and header switches are kept as state until those bars exist.
 
 #include "CCLayer.h"
 #include "CCObject.h"
 #include "MissionArgument.h"
 
+class BannerInfo;
 class CCScene;
 class MainLayer;
 
@@ -43,12 +43,22 @@ public:
     // A screen switch and a scene change wait this many animation frames.
     static constexpr int kSwitchDelayFrames = 10;
 
+    // Makes the screen of a number for the scene; null when it cannot be made.
+    using ScreenFactory = MainLayer* (*)(MainScene* scene);
+    // Enters the factory of a screen number (a later one replaces it); false for a null factory. A screen
+    // class calls it once, before the first switch to its number.
+    static bool registerScreen(int number, ScreenFactory factory);
+    // The registered factory of a number, null when none.
+    static ScreenFactory screenFactory(int number);
+
     // A new engine scene holding a new main scene (z 0); null when either cannot be made.
     static CCScene* scene();
     static MainScene* create();
     [[nodiscard]] bool init() override;
 
     // --- the dialog slot ------------------------------------------------------------------------------------
+    // The dialog trace line is written here for a layer that does not write its own (the UI kit's dialogs
+    // and popups do), so each opened dialog gives one line.
     void addDialog(CCLayer* layer);
     // The child at tag 6 when it is a layer, else null.
     CCLayer* getDialog();
@@ -69,10 +79,12 @@ public:
     bool isCommonPartsVisible() const { return m_commonPartsVisible; }
 
     // --- screens --------------------------------------------------------------------------------------------
-    // Switches to the screen: nothing when it is the current one and force is false; otherwise the shown
-    // screen animates out while touches are blocked, and the load follows kSwitchDelayFrames later.
+    // Switches to the screen: nothing when it is the current one and force is false, or when the number
+    // has no screen (logged); otherwise the shown screen animates out while touches are blocked, and the
+    // load follows kSwitchDelayFrames later.
     void prepareMainLayer(int number, bool force = false);
-    // Removes the shown screen and lifts the touch block; the new screen is not built yet.
+    // Replaces the shown screen by a new one of the current number (the blank screen when that number's
+    // class is not registered), plays its music, gives it its background and starts its opening.
     void loadMainLayer();
     int getCurrentLayer() const { return m_currentLayer; }
     void setCurrentLayer(int number) { m_currentLayer = number; }
@@ -81,10 +93,25 @@ public:
     // The child at tag 1 when it is a screen.
     MainLayer* getMainLayer();
 
-    // Leaves the main scene kSwitchDelayFrames later for the scene of the kind.
+    // Leaves the main scene kSwitchDelayFrames later for the scene of the kind; a kind outside 1 to 4 is
+    // logged and ignored.
     void prepareChangeScene(int kind);
     void changeScene(CCNode* node);
     int getSceneType() const { return m_sceneType; }
+
+    // --- music, the date check and banners -------------------------------------------------------------
+    void playBgm(int group);
+    // Opens the date-changed notice (tag 8) when the server day has changed, the tutorial is over, no
+    // switch is running, no notice is open and the shown screen allows it.
+    void checkDateChanged();
+    // Follows the banner's function: a browser page (true, even when it has no address) or a screen
+    // (false); false for an unknown function or a null banner.
+    bool clickBanner(BannerInfo* banner);
+
+    // The first screen: the one other scenes asked for on return (home when none).
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void update(float dt) override;
 
     // --- hand-over values ------------------------------------------------------------------------------------
     virtual CCObject* getArgs() { return m_args; }

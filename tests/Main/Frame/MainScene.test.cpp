@@ -1,14 +1,22 @@
-// What the UI kit stands on of the main scene and the screen base so far: the dialog slot, the screen
-// switch with its delay and touch blocker, the footer switch, and the screen's touch switching.
+// The main scene and the screen base: the dialog slot and its trace line, the screen switch with its
+// delay, touch blocker and factory table, backgrounds, banners, and the screen's touch switching.
 
 #include "MainScene.h"
 
 #include <gtest/gtest.h>
 
 #include "../../FlashLib/FlashTestFixture.h"
+#include "BannerInfo.h"
 #include "CCArray.h"
+#include "CCSprite.h"
+#include "CCValue.h"
+#include "GameManager.h"
+#include "GameTrace.h"
 #include "MainLayer.h"
 #include "TouchSprite.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,23 +33,45 @@ public:
     }
     void endAnimeIn(CCNode*) override {}
     void endAnimeOut(CCNode*) override {}
-    void animeIn() override {}
+    void animeIn() override { ++animeIns; }
     void animeOut() override { ++animeOuts; }
     void onClickKeyBackCallBack() override { ++backKeys; }
+    int animeIns = 0;
     int animeOuts = 0;
     int backKeys = 0;
 };
+
+MainLayer* makeRecordingScreen(MainScene* scene) { return RecordingScreen::create(scene); }
+constexpr int kRecordedScreens[] = {101, 102, 201};
 
 class MainSceneTest : public flashtest::FlashGLTest {
 protected:
     void SetUp() override {
         flashtest::FlashGLTest::SetUp();
         CCDirector::sharedDirector()->setAnimationInterval(1.0 / 30);
+        for (int number : kRecordedScreens) ASSERT_TRUE(MainScene::registerScreen(number, makeRecordingScreen));
+        writeFile("png/menu/wall_menu.webp", flashwriter::solidWebp(8, 8, {40, 40, 200, 255}));
+        GameTrace::setSink([this](const std::string& line) { trace.push_back(line.substr(line.find(' ') + 1)); },
+                           [] { return 0u; });
         main = MainScene::create();
         ASSERT_NE(nullptr, main);
         scene->addChild(main);
     }
+    void TearDown() override {
+        GameTrace::setSink({});
+        flashtest::FlashGLTest::TearDown();
+    }
+    RecordingScreen* shown() { return dynamic_cast<RecordingScreen*>(main->getMainLayer()); }
+    // The screen's children that are pictures, with their z orders.
+    static std::vector<int> pictureZOrders(CCNode* screen) {
+        std::vector<int> z;
+        CCArray* children = screen->getChildren();
+        for (unsigned int i = 0; children && i < children->count(); ++i)
+            if (auto* sprite = dynamic_cast<CCSprite*>(children->objectAtIndex(i))) z.push_back(sprite->getZOrder());
+        return z;
+    }
     MainScene* main = nullptr;
+    std::vector<std::string> trace;
 };
 
 TEST_F(MainSceneTest, theDialogSlotHoldsOneLayerAtTagAndZSix) {
@@ -58,10 +88,10 @@ TEST_F(MainSceneTest, theDialogSlotHoldsOneLayerAtTagAndZSix) {
 }
 
 TEST_F(MainSceneTest, aScreenSwitchBlocksTouchesWhileTheShownScreenGoesOutAndTheSameScreenNeedsForce) {
-    RecordingScreen* screen = RecordingScreen::create(main);
-    ASSERT_NE(nullptr, screen);
-    main->addChild(screen, MainScene::kZMainLayer, MainScene::kTagMainLayer);
-    main->setCurrentLayer(101);
+    RecordingScreen* screen = shown();
+    ASSERT_NE(nullptr, screen) << "entering the scene made home, screen 101, through its factory";
+    EXPECT_EQ(101, main->getCurrentLayer());
+    EXPECT_EQ(1, screen->animeIns);
     auto* blocker = dynamic_cast<CCLayer*>(main->getChildByTag(MainScene::kTagTouchBlocker));
     ASSERT_NE(nullptr, blocker);
     EXPECT_FALSE(blocker->isTouchEnabled());
@@ -71,19 +101,101 @@ TEST_F(MainSceneTest, aScreenSwitchBlocksTouchesWhileTheShownScreenGoesOutAndThe
     EXPECT_EQ(0, screen->animeOuts) << "the shown screen without force: nothing at all";
     EXPECT_FALSE(blocker->isTouchEnabled());
 
-    main->prepareMainLayer(105, false);
+    main->prepareMainLayer(201, false);
     EXPECT_EQ(1, screen->animeOuts);
     EXPECT_EQ(101, main->getPreviousLayer());
-    EXPECT_EQ(105, main->getCurrentLayer());
+    EXPECT_EQ(201, main->getCurrentLayer());
     EXPECT_TRUE(main->isSwitching());
     EXPECT_TRUE(blocker->isTouchEnabled()) << "the blocker takes every touch";
     EXPECT_TRUE(blocker->ccTouchBegan(nullptr, nullptr));
     step(MainScene::kSwitchDelayFrames - 1);
     EXPECT_EQ(screen, main->getMainLayer()) << "still going out";
     step(2);
-    EXPECT_EQ(nullptr, main->getMainLayer()) << "loaded: the old screen removed";
+    ASSERT_NE(nullptr, shown());
+    EXPECT_NE(screen, shown()) << "loaded: a new screen in place of the old";
     EXPECT_FALSE(blocker->isTouchEnabled());
     EXPECT_FALSE(main->isSwitching());
+
+    RecordingScreen* quest = shown();
+    main->prepareMainLayer(201, true);
+    EXPECT_EQ(1, quest->animeOuts) << "force tears the same screen down";
+    EXPECT_EQ(201, main->getPreviousLayer()) << "and the previous number becomes the current one";
+    step(MainScene::kSwitchDelayFrames + 1);
+    EXPECT_NE(quest, shown());
+    EXPECT_EQ((std::vector<std::string>{"screen 101", "screen 201", "screen 201"}), trace);
+}
+
+TEST_F(MainSceneTest, aSwitchDuringTheDelayBuildsTheNewestNumberTwice) {
+    main->prepareMainLayer(201);
+    step(3);
+    main->prepareMainLayer(102);
+    EXPECT_EQ(201, main->getPreviousLayer());
+    step(MainScene::kSwitchDelayFrames + 4);
+    EXPECT_EQ(102, main->getCurrentLayer());
+    EXPECT_EQ((std::vector<std::string>{"screen 101", "screen 102", "screen 102"}), trace)
+        << "the pending load builds the newest number, and the second load follows";
+    EXPECT_FALSE(main->isSwitching());
+}
+
+TEST_F(MainSceneTest, aNumberWithoutARegisteredClassShowsTheBlankScreenAndOneOutsideTheTableIsIgnored) {
+    ASSERT_EQ(nullptr, MainScene::screenFactory(801));
+    main->prepareMainLayer(801);
+    step(MainScene::kSwitchDelayFrames + 1);
+    MainLayer* blank = main->getMainLayer();
+    ASSERT_NE(nullptr, blank);
+    EXPECT_EQ(nullptr, dynamic_cast<RecordingScreen*>(blank));
+    EXPECT_EQ("screen 801", trace.back());
+
+    for (int number : {204, 812, 901, 12345}) {
+        main->prepareMainLayer(number);
+        EXPECT_EQ(801, main->getCurrentLayer()) << number;
+        EXPECT_FALSE(main->isSwitching()) << number;
+    }
+    EXPECT_EQ(blank, main->getMainLayer());
+    EXPECT_FALSE(MainScene::registerScreen(802, nullptr));
+}
+
+TEST_F(MainSceneTest, theBackgroundIsReplacedNotStacked) {
+    MainLayer* screen = main->getMainLayer();
+    ASSERT_NE(nullptr, screen);
+    ASSERT_NE(nullptr, screen->getBackground());
+    screen->changeBackground(101);
+    EXPECT_EQ(std::vector<int>{-1}, pictureZOrders(screen));
+    EXPECT_EQ(0, screen->getBackground()->getPositionX());
+    EXPECT_EQ(0, screen->getBackground()->getAnchorPoint().x);
+    screen->changeBackground(702);  // no such picture in the folder
+    EXPECT_EQ(nullptr, screen->getBackground());
+    EXPECT_TRUE(pictureZOrders(screen).empty());
+}
+
+TEST_F(MainSceneTest, aDialogLayerGetsOneTraceLineFromTheSlot) {
+    trace.clear();
+    main->addDialog(CCLayer::create());
+    EXPECT_EQ(std::vector<std::string>{"dialog CCLayer 0"}, trace);
+    main->addDialog(nullptr);
+    EXPECT_EQ(1u, trace.size());
+}
+
+TEST_F(MainSceneTest, bannersOpenThePageOrTheScreenTheirFunctionNames) {
+    BannerInfo* page = BannerInfo::create();
+    page->setfunction_id(0);
+    EXPECT_TRUE(main->clickBanner(page)) << "a page banner answers true even without an address";
+    EXPECT_EQ(101, main->getCurrentLayer());
+
+    BannerInfo* summon = BannerInfo::create();
+    summon->setfunction_id(1);
+    summon->setimage_id(42);
+    EXPECT_FALSE(main->clickBanner(summon));
+    EXPECT_EQ(301, main->getCurrentLayer());
+    auto* picture = dynamic_cast<CCInteger*>(main->getArgs());
+    ASSERT_NE(nullptr, picture);
+    EXPECT_EQ(42, picture->getValue());
+
+    BannerInfo* unknown = BannerInfo::create();
+    unknown->setfunction_id(9);
+    EXPECT_FALSE(main->clickBanner(unknown));
+    EXPECT_EQ(301, main->getCurrentLayer());
+    EXPECT_FALSE(main->clickBanner(nullptr));
 }
 
 TEST_F(MainSceneTest, aScreenSwitchesItsFooterBackKeyAndTouchSpritesUpToTheFirstGap) {
@@ -106,6 +218,17 @@ TEST_F(MainSceneTest, aScreenSwitchesItsFooterBackKeyAndTouchSpritesUpToTheFirst
     EXPECT_FALSE(main->isFooterDimmed());
     screen->setTouchPriority(-5);
     EXPECT_EQ(-8, screen->getPartsTouchPriority(3));
+}
+
+TEST_F(MainSceneTest, enteringTheSceneShowsTheScreenAnotherSceneAskedForOnce) {
+    GameManager::sharedGameManager()->setPrevLayer(201);
+    MainScene* back = MainScene::create();
+    ASSERT_NE(nullptr, back);
+    scene->addChild(back);
+    EXPECT_EQ(201, back->getCurrentLayer());
+    EXPECT_NE(nullptr, dynamic_cast<RecordingScreen*>(back->getMainLayer()));
+    EXPECT_EQ(0, GameManager::sharedGameManager()->getPrevLayer()) << "asked for once";
+    EXPECT_FALSE(back->isSwitching());
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ protected:
         main = MainScene::create();
         ASSERT_NE(nullptr, main);
         scene->addChild(main);
+        // Entering shows the first screen; the tests look only at the lines their dialogs add.
+        trace.clear();
         owner = Owner::make();
     }
     void TearDown() override {
