@@ -151,6 +151,8 @@ void BattleCard::enterNearDeath() {
 
 void BattleCard::kickDead() {
     m_dying = true;
+    // The greatest bosses take their followers with them.
+    if (m_Type == kEnemy && m_BossFlag == 3 && m_battle) m_battle->killAllZakoEnemy();
 }
 
 // ---- Status effects ----

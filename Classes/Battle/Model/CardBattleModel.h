@@ -16,6 +16,7 @@
 
 class CCArray;
 class EnemyAction;
+class EnemyInfo;
 
 class CardBattleModel {
 public:
@@ -102,6 +103,13 @@ public:
     bool roundValid(int index) const;
     int checkBossFlag(int index) const;
     bool checkFirstAttack(int index) const;
+
+    // A stage's enemy made into a card of this battle (not yet placed).
+    BattleCard* createEnemy(const EnemyInfo& row);
+    // Among living bosses those lowest in life, one drawn at random; with none, a random living enemy;
+    // with no living enemy, none.
+    BattleCard* getOneBoss() const;
+    void killAllZakoEnemy();
 
     // Leader skills.
     void addLeaderSkill(int id);
