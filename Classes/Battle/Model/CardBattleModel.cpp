@@ -3,6 +3,7 @@
 #include "BattleStageInfo.h"
 #include "EnemyInfo.h"
 #include "GameManager.h"
+#include "SkillTypeInfos.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -158,6 +159,16 @@ bool CardBattleModel::checkFirstAttack(int index) const {
     if (tutorialBattle != 0) return false;
     return anyEnemy(stageEnemies(m_stages, index), [](const EnemyInfo& e) {
         return e.getFirstAttacks() && e.getFirstAttacks()->count() > 0;
+    });
+}
+
+void CardBattleModel::removeSkillStatus(BattleCard* card, bool buffs) {
+    if (!card) return;
+    const SkillTypeInfos* types = GameManager::sharedGameManager()->getSkillTypes();
+    std::erase_if(card->getSkillEffects(), [types, buffs](const SkillEffect& e) {
+        const SkillTypeInfo* row = types ? types->getSkillTypeInfoById(std::to_string(e.type)) : nullptr;
+        const bool helps = row && row->geteffect_type() == 1;
+        return e.type == 40 || helps == buffs;
     });
 }
 

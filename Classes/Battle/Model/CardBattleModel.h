@@ -111,6 +111,10 @@ public:
     BattleCard* getOneBoss() const;
     void killAllZakoEnemy();
 
+    // Cleansing: every effect on the card whose skill type helps its bearer (buffs) or harms it (not
+    // buffs) leaves, and stone in both cases. A type the skill-type table lacks counts as harmful.
+    void removeSkillStatus(BattleCard* card, bool buffs);
+
     // Leader skills.
     void addLeaderSkill(int id);
     void resetCardStatus3(bool keepLife);
