@@ -1,0 +1,196 @@
+#pragma once
+// The battle's state apart from drawing: the twelve slots, the cards on the field, the attack queue,
+// the round counters, the state flags, the leader skills and the one timeline every wait runs on. The
+// battle layer holds one and calls these members by the names its own code uses.
+
+#include "BattleCard.h"
+#include "BattleProperty.h"
+#include "BattleTimeline.h"
+#include "CardSlot.h"
+#include "LeaderSkillEffect.h"
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class CCArray;
+class EnemyAction;
+class EnemyInfo;
+
+class CardBattleModel {
+public:
+    static constexpr int kSlotCount = 12;
+    static constexpr int kFirstEnemySlot = 6;
+    // The player slot of each of the ten party positions (0 leader, 1-4 members, 5-8 reserves, 9 the
+    // helper); -1 for the reserves, who wait for their buttons.
+    static int partySlot(int position);
+
+    CardBattleModel();
+    ~CardBattleModel();
+    CardBattleModel(const CardBattleModel&) = delete;
+    CardBattleModel& operator=(const CardBattleModel&) = delete;
+
+    LV_BATTLE_PROPERTY(bool, CountUpContinueSeq, false)
+    LV_BATTLE_PROPERTY(bool, BattleEnd, false)
+    LV_BATTLE_PROPERTY(bool, SoulSelecting, false)
+    LV_BATTLE_PROPERTY(bool, SkillSelecting, false)
+    LV_BATTLE_PROPERTY(bool, AnyoneActing, false)
+    LV_BATTLE_PROPERTY(bool, TrueAttacking, false)
+    LV_BATTLE_PROPERTY(bool, EnemyAttacking, false)
+    LV_BATTLE_PROPERTY(bool, RoundProceeding, false)
+    LV_BATTLE_PROPERTY(bool, ComboIn, false)
+    LV_BATTLE_PROPERTY(bool, NeedPause, false)
+    LV_BATTLE_PROPERTY(bool, PrologueFlag, false)
+    LV_BATTLE_PROPERTY(bool, Fusioning, false)
+
+public:
+    // Which scripted tutorial battle this is (1 or 2), 0 for any other, and the script's step.
+    int tutorialBattle = 0;
+    int battleTutorialPhase = 0;
+
+    int roundIndex = -1;
+    int comboCount = 0;
+    int maxDamage = 0;
+    // App settings "102" (the critical-hit formula) and "103" (the defence rate).
+    int CriticalCalcType = 0;
+    int DefenseCalcType = 0;
+    // The enemy action being carried out (the layer's), for the enemy skill formulas.
+    const EnemyAction* currentEnemyAction = nullptr;
+    int possessionCount = 0;
+    int movementCount = 0;
+    float actionDelay = 0.f;
+    float firstAttackWait = 0.f;
+    float openingWait = 0.f;
+    std::array<bool, 4> reserveAvailable{};
+    std::vector<LeaderSkillEffect> leaderSkillEffects;
+
+    BattleTimeline& timeline() { return m_timeline; }
+    CardSlot& slot(int index) { return m_slots[static_cast<std::size_t>(index)]; }
+
+    // A new card standing in this battle, owned by it until removeCard.
+    BattleCard* createCard();
+    const std::vector<BattleCard*>& getYoukais() const { return m_youkais; }
+    const std::vector<BattleCard*>& getEnemies() const { return m_enemies; }
+    BattleCard* getTargetEnemy() const { return m_targetEnemy; }
+    void setTargetEnemy(BattleCard* card) { m_targetEnemy = card; }
+
+    void setYoukaiSlots(CardSlot* slot, BattleCard* card);
+    void addYoukaisArray(BattleCard* card, bool keepLife);
+    // Enemy i of a stage stands in slot 6 + i; a seventh and later are not placed (false).
+    bool addEnemy(BattleCard* card, int index);
+    bool isValidCard(const BattleCard* card) const;
+    void removeCard(BattleCard* card, bool resetStatus);
+    void endDeadAnime(BattleCard* card) { removeCard(card, true); }
+
+    // Attack queue.
+    const std::deque<BattleCard*>& getAttackQueue() const { return m_attackQueue; }
+    void addAttackQueue(BattleCard* card);
+    void removeCard_fromAttackQueue(BattleCard* card);
+    void removeEnemy_fromAttackQueue();
+    // The queue's head when it may act now (it stays at the head until its action ends); null when
+    // nothing may start this frame. A head that may not act is dropped.
+    BattleCard* nextActor();
+    void removeQueueHead(BattleCard* card);
+
+    // Whether gauges, effects and near-death times move this frame.
+    bool isRunning() const;
+    // The scripted tutorial holds the field in these steps.
+    bool isHeldByTutorial() const;
+
+    // Stages: the set-up's array of BattleStageInfo, retained.
+    void setStages(CCArray* stages);
+    bool roundValid(int index) const;
+    int checkBossFlag(int index) const;
+    bool checkFirstAttack(int index) const;
+
+    // A stage's enemy made into a card of this battle (not yet placed).
+    BattleCard* createEnemy(const EnemyInfo& row);
+    // Among living bosses those lowest in life, one drawn at random; with none, a random living enemy;
+    // with no living enemy, none.
+    BattleCard* getOneBoss() const;
+    void killAllZakoEnemy();
+
+    // Cleansing: every effect on the card whose skill type helps its bearer (buffs) or harms it (not
+    // buffs) leaves, and stone in both cases. A type the skill-type table lacks counts as harmful.
+    void removeSkillStatus(BattleCard* card, bool buffs);
+
+    // Leader skills.
+    void addLeaderSkill(int id);
+    void resetCardStatus3(bool keepLife);
+    // Whether a leader skill's target selector (10 every youkai, 11-15 one base attribute) takes the card.
+    static bool selectorMatches(int selector, const BattleCard& card);
+
+    // Damage. An attribute outside 1-5 is even against everything.
+    int checkJanken(int attackAttribute, BattleCard* defender, bool consume);
+    float getJankenRates(const BattleCard* attacker, int attackAttribute, BattleCard* defender, bool consume);
+    float getDefenseRate() const { return DefenseCalcType == 1 ? 2.f : 4.f; }
+    float getComboRate() const;
+    float damageReduction(const BattleCard* attacker, const BattleCard* defender, float damage) const;
+    int calcDamage(BattleCard* attacker, BattleCard* defender, bool* critical, bool useAttributes);
+    int calcSkillDamage(BattleCard* user, BattleCard* target, bool* critical);
+    int calcEnemySkillDamage(BattleCard* user, BattleCard* target, float rate);
+    int calcHyouiBombDamage(BattleCard* user, BattleCard* target, float rate);
+    void calcCounterDamage(BattleCard* attacker, BattleCard* defender, bool isSkill, int attackAttribute);
+    // The life a poisoned card lost after its own action (0 when it carries no poison).
+    int calcPoisonDamage(BattleCard* card);
+    // The counter damage summed since the last call and the card it was dealt to; the total is cleared.
+    struct CounterDamage {
+        int total = 0;
+        BattleCard* card = nullptr;
+    };
+    CounterDamage takeCounterDamage();
+
+    // The attack cycle.
+    BattleCard* actingCard = nullptr;
+    BattleCard* selectedCard = nullptr;
+    bool autoAttack = false;
+    // What the player collected: 0 money, 1-5 normal and 11-16 high materials by element, 20/21 souls.
+    std::array<int, 30> dropTotals{};
+    // Heal figures waiting to be shown, one entry per card, summed.
+    std::vector<std::pair<BattleCard*, int>> healPool;
+
+    bool isAliveCard(const BattleCard* card) const { return isValidCard(card) && card->getNowHP() > 0; }
+    BattleCard* choiceOneEnemy() const;
+    std::vector<BattleCard*> getAliveEnemies(int attribute) const;
+    // Filtered by attribute when only it is given, by species when only it is; both give nothing.
+    std::vector<BattleCard*> getAliveYoukais(int attribute, int species) const;
+    int getAttackCountWithSkill(const BattleCard* card) const;
+    void addHealNum(int amount, BattleCard* card);
+
+    // A normal attack's hit, at its reach moment: damage, the attacker's gains, drain, regeneration,
+    // poison, counter and the leader heals on criticals. What the layer shows of it comes back.
+    struct Hit {
+        BattleCard* target = nullptr;
+        int damage = 0;
+        bool critical = false;
+        int jankenResult = 1;   // of the attacker's attribute on the target, for the number's size
+        float rotation = 0.f;   // of the hit effect, degrees
+        int voice = 0;          // 7 or 8 for a youkai's own attack, else 0
+    };
+    Hit reachAttack(BattleCard* attacker);
+    // Closes an action: the user's countdowns, gauges, counters and flags. True when a countdown ran out
+    // and the user fell.
+    bool endAction();
+    // After a character animation: a card at 0 life dies (an enemy, with its drops and the leader heals
+    // on an enemy's death) or enters near death (a youkai, once, with a full soul gauge).
+    void endCharaAnime(BattleCard* card);
+
+private:
+    void healByLeaderSkill(BattleCard* card, int lifePct, int skillPct, int soulPct);
+    // The end common to the hits that a card's own attack deals: leader reduction, at least 1, attribute
+    // immunity, the defender's cuts and stones, the attacker's failure, the largest damage.
+    int finishAttackDamage(BattleCard* attacker, BattleCard* defender, float raw, bool isNormal, bool immunity);
+    void applyLeaderSkill(const LeaderSkillEffect& effect, BattleCard& card, float lifeRatio, int maxRankShare,
+                          int alive);
+
+    std::array<CardSlot, kSlotCount> m_slots;
+    std::vector<std::unique_ptr<BattleCard>> m_cards;
+    std::vector<BattleCard*> m_youkais;
+    std::vector<BattleCard*> m_enemies;
+    std::deque<BattleCard*> m_attackQueue;
+    BattleCard* m_targetEnemy = nullptr;
+    CCArray* m_stages = nullptr;
+    CounterDamage m_counter;
+    BattleTimeline m_timeline;
+};
