@@ -1,6 +1,7 @@
 #include "CardBattle.h"
 
 #include "CCDirector.h"
+#include "CCFileUtils.h"
 #include "CCScene.h"
 
 CardBattle* CardBattle::create() {
@@ -19,3 +20,19 @@ CardBattle* CardBattle::getRunningBattle() {
 }
 
 void CardBattle::pauseTrigger() { m_pauseMenuOpen = true; }
+
+CCScene* CardBattle::scene() {
+    CCScene* scene = CCScene::create();
+    CardBattle* battle = CardBattle::create();
+    if (!scene || !battle) return nullptr;
+    scene->addChild(battle, 0, kTag);
+    return scene;
+}
+
+int CardBattle::checkBattleResumeData() { return 1; }
+
+void CardBattle::removeBattleResumeData() {
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    const std::string path = files->getWritablePath() + kResumeFile;
+    if (files->isFile(path)) files->removeFile(path);
+}
