@@ -527,7 +527,8 @@ void DownloadLayer::update(float) {
 
 void DownloadLayer::showProgress() {
     const int task = m_procedure->getProgressTask();
-    const float progress = m_procedure->getProgress();
+    // From task 3 on every file is in, also in the frames before the list is recorded.
+    const float progress = task >= 3 ? 1.0f : m_procedure->getProgress();
     if (m_gauge) m_gauge->setScaleX(progress);
     if (!m_progressLabel || task < 0 || task >= static_cast<int>(std::size(kTaskString))) return;
     char text[64];
