@@ -473,7 +473,7 @@ void DownloadLayer::sceneOutEnded(CCNode*) {
     const HandOver where = handOverFor(state);
     if (step >= kTutorialDownloadStep && step <= 15) {
         const int next = tutorialStepAfterDownload(step);
-        if (next != step) {
+        if (next != step && s) {
             s->setTutorialStep(next);
             AmfLoader::sharedAmfLoader()->requestUpdateTutorial(nullptr, nullptr, next);
         }
