@@ -1,6 +1,7 @@
 #include "CardBattle.h"
 
 #include "CCDirector.h"
+#include "CCFileUtils.h"
 #include "CCScene.h"
 
 CardBattle* CardBattle::create() {
@@ -27,3 +28,11 @@ CardBattle* CardBattle::getRunningBattle() {
 }
 
 void CardBattle::pauseTrigger() { m_pauseMenuOpen = true; }
+
+int CardBattle::checkBattleResumeData() { return 1; }
+
+void CardBattle::removeBattleResumeData() {
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    const std::string path = files->getWritablePath() + kResumeFile;
+    if (files->isFile(path)) files->removeFile(path);
+}

@@ -11,9 +11,16 @@ class CardBattle : public CCLayer {
 public:
     static constexpr int kTag = 9999;
 
+    static constexpr const char* kResumeFile = "battle_data.bin";
+
     static CardBattle* create();
-    // A new scene holding a new battle layer at tag 9999; null when either cannot be made.
+    // A new engine scene holding a new battle at tag 9999; null when either cannot be made.
     static CCScene* scene();
+
+    // The resume file in the writable folder: 0 when it can resume a battle. Until the battle's own
+    // file format exists no file is usable.
+    static int checkBattleResumeData();
+    static void removeBattleResumeData();
 
     // The running scene's child with tag 9999 when it is a battle, else null.
     static CardBattle* getRunningBattle();

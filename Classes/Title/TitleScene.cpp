@@ -1,6 +1,7 @@
 #include "TitleScene.h"
 
 #include "CCScene.h"
+#include "DownloadLayer.h"
 #include "GameManager.h"
 #include "GameTrace.h"
 #include "TopLayer.h"
@@ -45,6 +46,12 @@ void TitleScene::loadTitleLayer(int type) {
     switch (type) {
         case kTitleLayerTop:
             layer = TopLayer::create(this);
+            break;
+        case kTitleLayerDownloadResources:
+            layer = DownloadLayer::create(this, DownloadProcedure::kDownloadResources);
+            break;
+        case kTitleLayerDownloadVoices:
+            layer = DownloadLayer::create(this, DownloadProcedure::kDownloadVoices);
             break;
         default:
             break;

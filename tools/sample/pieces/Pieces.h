@@ -254,6 +254,26 @@ inline constexpr const char* kVoiceQuestionAnimation = "my_page_popup";
 std::vector<std::pair<std::string, std::string>> dialogTexts();
 }  // namespace uikit
 
+// The download screen's artwork (Download.cpp).
+namespace download {
+void add(SampleDeployment& deployment);
+
+// The menu animation's symbols, placed in screen points from the bottom-left corner (each scene has them all; the screen's own indices are DownloadLayer's).
+inline constexpr int kMenuSymbols = 14;
+inline constexpr int kMenuBackground = 0;
+inline constexpr int kMenuPicture = 1;
+inline constexpr uikit::Box kPictureBox{120, 300, 400, 500};
+// The gauge's place: the bar fills it from its left end.
+inline constexpr uikit::Box kGaugeBox{120, 100, 400, 20};
+inline constexpr uikit::Box kLeftArrowBox{10, 500, 60, 60};
+inline constexpr uikit::Box kRightArrowBox{570, 500, 60, 60};
+inline constexpr uikit::Box kProgressBox{120, 40, 400, 40};
+inline constexpr uikit::Box kNameBox{120, 820, 400, 40};
+inline constexpr Colour kBackgroundColour{30, 30, 60};
+inline constexpr Colour kGaugeBackColour{20, 20, 20};
+inline constexpr Colour kGaugeBarColour{60, 220, 90};
+}  // namespace download
+
 // The world's master data: every master table but the two the start-up files hold (configuration and
 // player ranks), the loading tips (also packaged: the download screen shows them before anything is
 // downloaded) and the material shop, all downloaded as json/<table>.enc. A small world whose every

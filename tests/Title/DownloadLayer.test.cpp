@@ -1,0 +1,283 @@
+// The download screen: its rules (restore mode, what an unfinished quest becomes, where the screen hands
+// over, the tip pager's wrapping) as tables, and the screen itself on real GL against the loopback
+// gateway serving a deployment folder: the gauge mid-download, the dialogs of failed steps and what
+// Retry repeats, and the hand-over to the transition scene and on to the main scene.
+
+#include "DownloadLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "../UICommon/UiKitFixture.h"
+#include "CCDirector.h"
+#include "CCLabelTTF.h"
+#include "CCScene.h"
+#include "CCSprite.h"
+#include "CCTransitionFade.h"
+#include "DatabaseManager.h"
+#include "DeploymentFolder.h"
+#include "DialogLayer.h"
+#include "GameManager.h"
+#include "MainScene.h"
+#include "Pieces.h"
+#include "SampleDeployment.h"
+#include "ServerApiEnvironment.h"
+#include "SettingData.h"
+#include "TitleScene.h"
+#include "TransitionScene.h"
+
+using lvgateway::GatewayCall;
+using lvgateway::GatewayReply;
+using Choice = DownloadLayer::ResumeChoice;
+using HandOver = DownloadLayer::HandOver;
+
+// --- rules -----------------------------------------------------------------------------------------------
+
+TEST(DownloadLayerRules, theRestoreModeIsTheMaintenanceSettingOrOneForAnAccountInRecovery) {
+    const struct {
+        int maintenance, recovery, mode;
+    } cases[] = {{0, 0, 0}, {0, 1, 1}, {1, 0, 1}, {2, 0, 2}, {2, 1, 2}, {0, 2, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.mode, DownloadLayer::restoreModeFor(c.maintenance, c.recovery))
+            << "maintenance " << c.maintenance << " recovery " << c.recovery;
+}
+
+TEST(DownloadLayerRules, anUnfinishedQuestResumesOnlyWithBothFilesUsableAndIsLostInARestore) {
+    const struct {
+        int restore, resumeFile, saveFile;
+        Choice choice;
+    } cases[] = {
+        {0, 0, 0, Choice::ResumeBattle}, {0, 1, 0, Choice::LastQuest}, {0, 0, 1, Choice::LoseBattle},
+        {0, 1, 1, Choice::LoseBattle},   {1, 0, 0, Choice::LoseBattle}, {1, 1, 0, Choice::LoseBattle},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.choice, DownloadLayer::chooseResume(c.restore, c.resumeFile, c.saveFile))
+            << "restore " << c.restore << " resume file " << c.resumeFile << " save file " << c.saveFile;
+}
+
+TEST(DownloadLayerRules, theHandOverFollowsTheTutorialThenTheResumedBattleThenTheStory) {
+    const struct {
+        DownloadLayer::HandOverState state;
+        HandOver where;
+        int stepAfter;
+    } cases[] = {
+        {{16, false, false, false}, HandOver::Transition, 16},
+        {{12, true, false, false}, HandOver::Transition, 13},
+        {{14, false, true, true}, HandOver::Transition, 13},
+        {{15, false, false, false}, HandOver::Transition, 15},
+        {{13, false, false, false}, HandOver::Transition, 13},
+        {{16, true, false, true}, HandOver::Battle, 16},
+        {{16, false, true, false}, HandOver::Battle, 16},
+        {{16, false, true, true}, HandOver::Scenario, 16},
+        {{11, false, true, true}, HandOver::Scenario, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.state.tutorialStep));
+        EXPECT_EQ(c.where, DownloadLayer::handOverFor(c.state));
+        EXPECT_EQ(c.stepAfter, DownloadLayer::tutorialStepAfterDownload(c.state.tutorialStep));
+    }
+}
+
+TEST(DownloadLayerRules, thePagerWrapsOntoTheTwinPagesAndShowsTheLastAndFirstTipAtItsEnds) {
+    // Three tips: pages 0..4 show tips 2, 0, 1, 2, 0.
+    const struct {
+        int page, wrapped, tip;
+    } three[] = {{-1, 3, -1}, {0, 3, 2}, {1, 1, 0}, {2, 2, 1}, {3, 3, 2}, {4, 1, 0}, {5, 1, -1}};
+    for (const auto& c : three) {
+        SCOPED_TRACE("page " + std::to_string(c.page));
+        EXPECT_EQ(c.wrapped, DownloadLayer::wrapTipPage(c.page, 3));
+        EXPECT_EQ(c.tip, DownloadLayer::tipIndexForPage(c.page, 3));
+    }
+    // One tip: both twins are that tip.
+    EXPECT_EQ(0, DownloadLayer::tipIndexForPage(0, 1));
+    EXPECT_EQ(0, DownloadLayer::tipIndexForPage(2, 1));
+    EXPECT_EQ(1, DownloadLayer::wrapTipPage(2, 1));
+    // No tips: the two wrap pages are empty and the page never moves.
+    for (int page : {0, 1}) {
+        EXPECT_EQ(-1, DownloadLayer::tipIndexForPage(page, 0));
+        EXPECT_EQ(page, DownloadLayer::wrapTipPage(page, 0));
+    }
+}
+
+// --- the screen ----------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kGetFile = "ResourceService.getFile";
+constexpr const char* kGetList = "ResourceService.getList";
+constexpr const char* kLastQuest = "QuestService.getLastQuest";
+constexpr const char* kNoQuest = R"({"code":10001,"time":1711944000})";
+constexpr int kAssets = 8;
+
+class DownloadScreenTest : public uikittest::UiKitTest {
+protected:
+    void SetUp() override {
+        UiKitTest::SetUp();
+        sample::SampleDeployment art({});
+        sample::download::add(art);
+        for (const sample::SampleFile& f : art.files()) dir.write(f.path(), f.bytes());
+
+        GameManager::sharedGameManager()->setSettingData(SettingData::create());
+        GameManager::sharedGameManager()->getSettingData()->setTutorialStep(16);
+        ASSERT_TRUE(DatabaseManager::createDatabase());
+        sample::SampleDeployment d({"testdata", "testbttl"});
+        for (int i = 0; i < kAssets; ++i)
+            d.addFile("png/a" + std::to_string(i) + ".png", std::string(50 + i, 'a')).downloaded();
+        d.addReply(kGetList, R"({"code":10000,"value":{"$bytes":"resources/filelist.zip"},"time":1711944000})");
+        d.addReply(kLastQuest, kNoQuest);
+        std::string why;
+        ASSERT_TRUE(d.write(deployment.str(), &why)) << why;
+        folder = std::make_unique<lvgateway::DeploymentFolder>(deployment.str());
+        folder->serve(env.gateway());
+        env.loader();
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParentAndCleanup(true);
+        layer = nullptr;
+        UiKitTest::TearDown();
+    }
+
+    // Each file after `delay`.
+    void serveFilesSlowly(std::chrono::milliseconds delay) {
+        env.gateway().on(kGetFile, [this, delay](const GatewayCall& call) {
+            std::this_thread::sleep_for(delay);
+            return folder->reply(call);
+        });
+    }
+    void answer(const char* target, const std::string& json) {
+        env.gateway().onJson(target, json);
+    }
+    DownloadLayer* start() {
+        layer = DownloadLayer::create(nullptr, DownloadProcedure::kDownloadResources);
+        EXPECT_NE(nullptr, layer);
+        if (layer) scene->addChild(layer);
+        return layer;
+    }
+    // Scheduler frames (the scene here is not the director's running scene), with a little real time
+    // between them for the gateway and the workers.
+    bool until(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    DialogLayer* dialog() const { return dynamic_cast<DialogLayer*>(layer->getChildByTag(DownloadLayer::kTagDialog)); }
+    // Pixels of the gauge's colour in a strip of the gauge's place (x from its left, in points).
+    int barInk(float fromX, float width) {
+        const sample::uikit::Box box = sample::download::kGaugeBox;
+        return inkIn(CCRect(box.left + fromX, box.bottom, width, box.height), [](const ccColor4B& c) {
+                   return looksLike(c, {sample::download::kGaugeBarColour.r, sample::download::kGaugeBarColour.g,
+                                        sample::download::kGaugeBarColour.b},
+                                    20);
+               }).count;
+    }
+
+    lvgateway::ServerApiEnvironment env;
+    lvtest::TempDir deployment;
+    std::unique_ptr<lvgateway::DeploymentFolder> folder;
+    DownloadLayer* layer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DownloadScreenTest, midDownloadTheGaugeIsFilledAtItsLeftEndAndEmptyAtItsRight) {
+    serveFilesSlowly(std::chrono::milliseconds(150));
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(until([&] { return layer->getProgressTask() == 2 && layer->getGauge(); }));
+    ASSERT_TRUE(until([&] {
+        const auto done = layer->getProcedure()->getDownloadedCount();
+        return done >= kAssets / 4 && done <= kAssets / 2;
+    }));
+    step();
+    EXPECT_GT(barInk(0, 20), 100) << "the bar at the gauge's left end";
+    EXPECT_EQ(0, barInk(380, 20)) << "nothing at its right end";
+    // The progress text carries the percentage.
+    EXPECT_NE(std::string::npos, std::string(layer->getProgressLabel()->getString()).find("目前進度："));
+
+    ASSERT_TRUE(until([&] { return layer->getProcedure()->getProgress() >= 1.0f; }));
+    step();
+    // The player-data step's dialog covers the screen by now (the gateway has no player): the bar's scale.
+    EXPECT_FLOAT_EQ(1.0f, layer->getGauge()->getScaleX()) << "the whole gauge once every file is in";
+}
+
+TEST_F(DownloadScreenTest, aFailedStepShowsCloseAndRetryAndRetryRepeatsThatStep) {
+    answer(kLastQuest, R"({"code":30000,"message":"維護中","time":1711944000})");
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(until([&] { return dialog() && dialog()->getStatus() == DialogFrame::kStatusOpen; }));
+    EXPECT_EQ(DownloadLayer::kRetryLastQuest, layer->getRetryStep());
+    EXPECT_EQ("維護中", dialog()->getLiteralText());
+    EXPECT_TRUE(dialog()->hasNoCallback()) << "Close beside Retry";
+    EXPECT_EQ(1u, env.gateway().callsTo(kLastQuest).size());
+
+    // Each step's Retry sends that step's call again.
+    const struct {
+        int step;
+        const char* call;
+    } steps[] = {
+        {DownloadLayer::kRetryLastContinue, "QuestService.getLastContinueSeq"},
+        {DownloadLayer::kRetryLoseBattle, "QuestService.loseBattle"},
+        {DownloadLayer::kRetryLastQuest, kLastQuest},
+        {DownloadLayer::kRetryAssetList, kGetList},
+        {DownloadLayer::kRetryAllUserData, "PlayerService.getNowPlayerStatusAll"},
+        {DownloadLayer::kRetryRecoveryFlag, "AccountService.resetRecoveryFlag"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.call);
+        const std::size_t before = env.gateway().callsTo(s.call).size();
+        layer->retry(s.step);
+        EXPECT_EQ(DownloadLayer::kRetryNone, layer->getRetryStep());
+        EXPECT_TRUE(until([&] { return env.gateway().callsTo(s.call).size() > before; }));
+    }
+}
+
+TEST_F(DownloadScreenTest, aLocalFailureShowsItsDialogAndSendsTheNextTitleToTheTop) {
+    // The list names a file the server then does not have.
+    answer(kGetFile, R"({"code":10000,"time":1711944000})");
+    GameManager::sharedGameManager()->setPrevTitleLayer(3);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(until([&] { return dialog() != nullptr; }));
+    // No file from the server: the no-reply dialog with one button, which starts the list again.
+    EXPECT_FALSE(dialog()->hasNoCallback());
+
+    layer->showDownloadDialog(DownloadProcedure::kDialogJson);
+    ASSERT_NE(nullptr, dialog());
+    EXPECT_EQ(DownloadProcedure::kDialogJson, dialog()->getMessageType());
+    EXPECT_FALSE(dialog()->hasNoCallback());
+    EXPECT_EQ(TitleScene::kTitleLayerTop, GameManager::sharedGameManager()->getPrevTitleLayer());
+}
+
+TEST_F(DownloadScreenTest, theHandOverGoesThroughTheTransitionSceneToTheMainScene) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(until([&] { return layer->getProgressTask() >= 1 && layer->getGauge(); }));
+    GameManager::sharedGameManager()->setPrevTitleLayer(3);
+    GameManager::sharedGameManager()->setIsInitFinished(true);
+    layer->gotoMain();
+    CCDirector* director = CCDirector::sharedDirector();
+    ASSERT_TRUE(until([&] { return dynamic_cast<CCTransitionFade*>(director->getNextScene()) != nullptr; }));
+    EXPECT_EQ(0, GameManager::sharedGameManager()->getPrevTitleLayer());
+    EXPECT_FALSE(GameManager::sharedGameManager()->getIsInitFinished());
+    auto* fade = static_cast<CCTransitionFade*>(director->getNextScene());
+    CCScene* inner = fade->getInScene();
+    ASSERT_NE(nullptr, inner);
+    auto* transition = dynamic_cast<TransitionScene*>(inner->getChildren()->objectAtIndex(0));
+    ASSERT_NE(nullptr, transition);
+    EXPECT_EQ(TransitionScene::kDestinationMain, transition->getDestination());
+
+    // Once on the stage, the transition scene fades into the main scene 0.1 s later.
+    inner->onEnter();
+    inner->onEnterTransitionDidFinish();
+    step(5);
+    auto* next = dynamic_cast<CCTransitionFade*>(director->getNextScene());
+    ASSERT_NE(nullptr, next);
+    ASSERT_NE(fade, next);
+    CCScene* main = next->getInScene();
+    ASSERT_NE(nullptr, main);
+    EXPECT_NE(nullptr, dynamic_cast<MainScene*>(main->getChildren()->objectAtIndex(0)));
+    inner->onExit();
+}
