@@ -1,7 +1,12 @@
 #include "CardBattle.h"
 
 #include "CCDirector.h"
+#include "CCFileUtils.h"
 #include "CCScene.h"
+#include "CommonFunctions.h"
+
+#include <cstdio>
+#include <string>
 
 CardBattle* CardBattle::create() {
     auto* battle = new CardBattle();
@@ -19,3 +24,10 @@ CardBattle* CardBattle::getRunningBattle() {
 }
 
 void CardBattle::pauseTrigger() { m_pauseMenuOpen = true; }
+
+CCScene* CardBattle::scene() { return sceneHolding(CardBattle::create(), kTag); }
+
+void CardBattle::removeBattleResumeData() {
+    const std::string path = CCFileUtils::sharedFileUtils()->getWritablePath() + kResumeFileName;
+    std::remove(path.c_str());
+}

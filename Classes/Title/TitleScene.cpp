@@ -1,17 +1,17 @@
 #include "TitleScene.h"
 
-#include "CCScene.h"
+#include "AppStartLayer.h"
+#include "CommonFunctions.h"
+#include "FinalConfirmationLayer.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "InputInvitationCodeLayer.h"
+#include "InputLayer.h"
+#include "InputPlayerNameLayer.h"
 #include "TopLayer.h"
+#include "TouchDisableDialogLayer.h"
 
-CCScene* TitleScene::scene() {
-    CCScene* scene = CCScene::create();
-    TitleScene* title = TitleScene::create();
-    if (!scene || !title) return nullptr;
-    scene->addChild(title);
-    return scene;
-}
+CCScene* TitleScene::scene() { return sceneHolding(TitleScene::create()); }
 
 TitleScene* TitleScene::create() {
     auto* scene = new TitleScene();
@@ -27,6 +27,10 @@ bool TitleScene::init() {
     if (!CCLayer::init()) return false;
     const int wanted = GameManager::sharedGameManager()->getPrevTitleLayer();
     m_titleLayerType = wanted == 0 ? kTitleLayerTop : wanted;
+    TouchDisableDialogLayer* blocker = TouchDisableDialogLayer::create();
+    if (!blocker) return false;
+    blocker->setTouchEnabled(false);
+    addChild(blocker, kTouchBlockerZ, kTouchBlockerTag);
     return true;
 }
 
@@ -37,6 +41,15 @@ void TitleScene::onEnter() {
 
 TitleLayer* TitleScene::getTitleLayer() { return dynamic_cast<TitleLayer*>(getChildByTag(kTitleLayerTag)); }
 
+void TitleScene::setAllTouchEnabled(bool enabled) {
+    if (auto* blocker = dynamic_cast<CCLayer*>(getChildByTag(kTouchBlockerTag))) blocker->setTouchEnabled(!enabled);
+}
+
+bool TitleScene::isAllTouchEnabled() const {
+    auto* blocker = dynamic_cast<CCLayer*>(const_cast<TitleScene*>(this)->getChildByTag(kTouchBlockerTag));
+    return !blocker || !blocker->isTouchEnabled();
+}
+
 void TitleScene::loadTitleLayer(int type) {
     GameTrace::titleLayer(type);
     m_titleLayerType = type;
@@ -45,6 +58,25 @@ void TitleScene::loadTitleLayer(int type) {
     switch (type) {
         case kTitleLayerTop:
             layer = TopLayer::create(this);
+            break;
+        case kTitleLayerInput:
+            layer = InputLayer::create(this);
+            break;
+        case kTitleLayerDownloadResources:
+        case kTitleLayerDownloadVoices:
+            // The download screen joins here once it exists.
+            break;
+        case kTitleLayerAppStart:
+            layer = AppStartLayer::create(this);
+            break;
+        case kTitleLayerFinalConfirmation:
+            layer = FinalConfirmationLayer::create(this);
+            break;
+        case kTitleLayerInputPlayerName:
+            layer = InputPlayerNameLayer::create(this);
+            break;
+        case kTitleLayerInputInvitationCode:
+            layer = InputInvitationCodeLayer::create(this);
             break;
         default:
             break;

@@ -6,6 +6,7 @@ void buildSample(SampleDeployment& deployment) {
     core::add(deployment);
     account::add(deployment);
     uikit::add(deployment);
+    title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);
 }

@@ -1,0 +1,5 @@
+#include "ScenarioPlayer.h"
+
+#include "CommonFunctions.h"
+
+CCScene* ScenarioPlayer::scene() { return sceneHolding(ScenarioPlayer::create()); }
