@@ -40,8 +40,9 @@ CCFlashPlayer* TutorialEntryLayer::getAnimation() { return dynamic_cast<CCFlashP
 void TutorialEntryLayer::playScene(int scene, SEL_CallFuncN next) {
     CCFlashPlayer* player = getAnimation();
     if (!player) return;
-    player->setSceneForIndex(static_cast<unsigned int>(scene));
+    // The one-shot callback is armed by the scene's start.
     if (next) player->setEndCallbackOnce(this, next);
+    player->setSceneForIndex(static_cast<unsigned int>(scene));
 }
 
 TouchSprite* TutorialEntryLayer::addButton(int symbol, const char* picture, SEL_CallFuncND handler) {

@@ -24,6 +24,8 @@
 #include "recording/RecordingHost.h"
 #include "SettingData.h"
 #include "TallowinInfo.h"
+#include "InputInvitationCodeLayer.h"
+#include "InputPlayerNameLayer.h"
 #include "TitleScene.h"
 #include "TopLayer.h"
 #include "UserInfo.h"
@@ -236,6 +238,139 @@ TEST_F(TitleFlowTest, aNewPlayerGoesFromTheStatusStraightToTheStartPage) {
     touchTitle();
     ASSERT_TRUE(env.framesUntil([&] { return title->getTitleLayerType() == TitleScene::kTitleLayerAppStart; }));
     EXPECT_EQ(0u, env.gateway().callsTo("AccountService.existingUserLogin").size());
+}
+
+// --- the new player's entry layers ------------------------------------------------------------------------
+
+class EntryLayerTest : public TitleFlowTest {
+protected:
+    // A title scene showing the layer type, its entry scene reached.
+    template <class Layer>
+    Layer* openEntry(int type) {
+        TitleScene* title = openTitle();
+        if (!title) return nullptr;
+        m_title = title;
+        title->loadTitleLayer(type);
+        step(3 * sample::title::kEntrySceneFrames);
+        return dynamic_cast<Layer*>(title->getTitleLayer());
+    }
+    // A tap on the centre of the entry symbol.
+    void tapSymbol(int symbol) {
+        const sample::title::EntryBox& b = sample::title::kEntryBoxes[symbol];
+        tap(b.left + b.width / 2, b.bottom + b.height / 2);
+        step(kTapFrames);
+    }
+    static void typeAndReturn(CCEditBox* box, const std::string& text) {
+        box->setText(text.c_str());
+        box->beginEditing();
+        box->pressReturn();
+    }
+    TitleScene* m_title = nullptr;
+};
+
+TEST_F(EntryLayerTest, aConfirmedNameRegistersLogsInSavesTheAccountAndGoesToTheInvitationCode) {
+    GameManager::sharedGameManager()->setSettingData(SettingData::create());
+    env.gateway().onJson("AccountService.createNewPlayerID",
+                         R"({"code":10000,"value":{"playerid":"100000002","password":"pw-new"}})");
+    env.gateway().onJson("AccountService.existingUserLogin", R"({"code":10000,"value":{"sessioncode":"s-new"}})");
+    auto* entry = openEntry<InputPlayerNameLayer>(TitleScene::kTitleLayerInputPlayerName);
+    ASSERT_NE(nullptr, entry);
+    ASSERT_NE(nullptr, entry->getEditBox());
+    EXPECT_EQ(std::string(InputPlayerNameLayer::kPlaceholder), entry->getEditBox()->getPlaceHolder());
+
+    // Thirteen characters are cut to twelve when the keyboard returns.
+    typeAndReturn(entry->getEditBox(), "一二三四五六七八九十甲乙丙");
+    EXPECT_EQ("一二三四五六七八九十甲乙", std::string(entry->getEditBox()->getText()));
+
+    // No goes back to the entry with the name kept; the second OK and Yes register.
+    tapSymbol(InputPlayerNameLayer::kSymbolOk);
+    step(3 * sample::title::kEntrySceneFrames);
+    EXPECT_EQ("一二三四五六七八九十甲乙", entry->getName());
+    tapSymbol(InputPlayerNameLayer::kSymbolNo);
+    step(3 * sample::title::kEntrySceneFrames);
+    ASSERT_NE(nullptr, entry->getEditBox());
+    EXPECT_EQ("一二三四五六七八九十甲乙", std::string(entry->getEditBox()->getText()));
+    EXPECT_EQ(0u, env.gateway().callsTo("AccountService.createNewPlayerID").size());
+    tapSymbol(InputPlayerNameLayer::kSymbolOk);
+    step(3 * sample::title::kEntrySceneFrames);
+    tapSymbol(InputPlayerNameLayer::kSymbolYes);
+    ASSERT_TRUE(env.framesUntil([&] { return m_title->getTitleLayerType() == TitleScene::kTitleLayerInputInvitationCode; }));
+
+    const auto registered = env.gateway().callsTo("AccountService.createNewPlayerID");
+    ASSERT_EQ(1u, registered.size());
+    EXPECT_EQ("一二三四五六七八九十甲乙", registered[0].arg(0));
+    const auto login = env.gateway().callsTo("AccountService.existingUserLogin");
+    ASSERT_EQ(1u, login.size());
+    EXPECT_EQ("100000002", login[0].arg(0));
+    EXPECT_EQ("pw-new", login[0].arg(1));
+    EXPECT_EQ("100000002", storedPlayerId());
+    GameManager* hub = GameManager::sharedGameManager();
+    EXPECT_EQ("s-new", hub->getUserInfo()->getSession());
+    EXPECT_EQ(3, hub->getSettingData()->getTutorialStep());
+    EXPECT_EQ("一二三四五六七八九十甲乙", hub->getSettingData()->getTutorialUserName());
+    ASSERT_TRUE(env.framesUntil([&] { return !env.gateway().callsTo("QorService.GetTallowin").empty(); }));
+    EXPECT_EQ("100000002", env.gateway().callsTo("QorService.GetTallowin")[0].arg(0));
+}
+
+TEST_F(EntryLayerTest, aRefusedRegistrationShowsTheServersMessageAndAnEmptyNameAsksForOne) {
+    GameManager::sharedGameManager()->setSettingData(SettingData::create());
+    env.gateway().onJson("AccountService.createNewPlayerID", R"({"code":30000,"message":"名稱不可使用"})");
+    auto* entry = openEntry<InputPlayerNameLayer>(TitleScene::kTitleLayerInputPlayerName);
+    ASSERT_NE(nullptr, entry);
+    tapSymbol(InputPlayerNameLayer::kSymbolOk);
+    auto* empty = dynamic_cast<DialogLayer*>(entry->getChildByTag(InputPlayerNameLayer::kTagMessage));
+    ASSERT_NE(nullptr, empty);
+    playOpening();
+    EXPECT_EQ(InputPlayerNameLayer::kEmptyNameText, messageOf(empty));
+    tapOn(buttonOf(empty, MessageDialog::kTagOk));
+    playOpening();
+    EXPECT_EQ(nullptr, entry->getChildByTag(InputPlayerNameLayer::kTagMessage));
+
+    typeAndReturn(entry->getEditBox(), "阿天");
+    tapSymbol(InputPlayerNameLayer::kSymbolOk);
+    step(3 * sample::title::kEntrySceneFrames);
+    tapSymbol(InputPlayerNameLayer::kSymbolYes);
+    ASSERT_TRUE(env.framesUntil([&] { return entry->getChildByTag(InputPlayerNameLayer::kTagMessage) != nullptr; }));
+    auto* refusal = dynamic_cast<DialogLayer*>(entry->getChildByTag(InputPlayerNameLayer::kTagMessage));
+    ASSERT_NE(nullptr, refusal);
+    playOpening();
+    EXPECT_EQ("名稱不可使用", messageOf(refusal));
+    EXPECT_EQ(0u, env.gateway().callsTo("AccountService.existingUserLogin").size());
+    tapOn(buttonOf(refusal, MessageDialog::kTagOk));
+    step(4 * sample::title::kEntrySceneFrames);
+    ASSERT_NE(nullptr, entry->getEditBox()) << "back at the entry";
+    EXPECT_EQ("阿天", std::string(entry->getEditBox()->getText()));
+    EXPECT_EQ(TitleScene::kTitleLayerInputPlayerName, m_title->getTitleLayerType());
+}
+
+TEST_F(EntryLayerTest, anInvitationCodeIsSentOnlyWhenTypedAndSkipGoesToTheStory) {
+    GameManager::sharedGameManager()->setSettingData(SettingData::create());
+    env.gateway().onJson("SerialcodeService.procInvitationCode", R"({"code":30000,"message":"邀請碼錯誤"})");
+    auto* entry = openEntry<InputInvitationCodeLayer>(TitleScene::kTitleLayerInputInvitationCode);
+    ASSERT_NE(nullptr, entry);
+    tapSymbol(InputInvitationCodeLayer::kSymbolOk);
+    step(5);
+    EXPECT_EQ(0u, env.gateway().callsTo("SerialcodeService.procInvitationCode").size()) << "an empty code does nothing";
+
+    typeAndReturn(entry->getEditBox(), "ABCDEFGHIJKLMN");
+    EXPECT_EQ("ABCDEFGHIJKL", std::string(entry->getEditBox()->getText()));
+    tapSymbol(InputInvitationCodeLayer::kSymbolOk);
+    ASSERT_TRUE(env.framesUntil([&] { return entry->getChildByTag(InputInvitationCodeLayer::kTagMessage) != nullptr; }));
+    const auto sent = env.gateway().callsTo("SerialcodeService.procInvitationCode");
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ("ABCDEFGHIJKL", sent[0].arg(sent[0].argCount() - 1));
+    auto* refusal = dynamic_cast<DialogLayer*>(entry->getChildByTag(InputInvitationCodeLayer::kTagMessage));
+    ASSERT_NE(nullptr, refusal);
+    playOpening();
+    EXPECT_EQ("邀請碼錯誤", messageOf(refusal));
+    tapOn(buttonOf(refusal, MessageDialog::kTagOk));
+    step(4 * sample::title::kEntrySceneFrames);
+
+    EXPECT_EQ(nullptr, CCDirector::sharedDirector()->getNextScene());
+    tapSymbol(InputInvitationCodeLayer::kSymbolSkip);
+    step(2 * sample::title::kEntrySceneFrames);
+    EXPECT_EQ(4, GameManager::sharedGameManager()->getSettingData()->getTutorialStep());
+    EXPECT_NE(nullptr, CCDirector::sharedDirector()->getNextScene()) << "the story scene follows";
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(PlatformRecordTest, theFinishedTutorialKeepsThePlayersNineChoicesAndTheFo
         fresh->reset();
         TallowinInfo* record = TallowinInfo::create();
         record->setTutorialstatus(c.status);
-        record->setExtra_Tutorialstatus(0b10'0000'0101'0011);  // bits 0, 1, 4, 6, 8, 13
+        record->setExtra_Tutorialstatus(0b10'0001'0101'0011);  // bits 0, 1, 4, 6, 8, 13
         title::applyPlatformRecord(*fresh, kept, *record);
         EXPECT_EQ(c.status, fresh->getTutorialStep());
         EXPECT_EQ(c.copied ? 2 : 0, fresh->getPushNotification());

@@ -60,6 +60,20 @@ inline constexpr ButtonPlace kTouchStart{320, 640};
 inline constexpr int kTouchStartWidth = 360, kTouchStartHeight = 80;
 inline constexpr Colour kBackgroundColour{30, 60, 110};
 inline constexpr Colour kTouchStartColour{250, 250, 250};
+
+// The new player's entry scenes of "tutrial_other" (0 .. kEntryScenes - 1, each kEntrySceneFrames long),
+// each with the same symbols: 0 the plate, 4 .. 7 the button, entry box and name places.
+inline constexpr const char* kEntryAnimation = "tutrial_other";
+inline constexpr int kEntryScenes = 18;
+inline constexpr int kEntrySceneFrames = 3;
+inline constexpr int kEntrySymbols = 8;
+struct EntryBox {
+    float left, bottom, width, height;  // design points, y upward
+};
+inline constexpr EntryBox kEntryBoxes[kEntrySymbols] = {
+    {40, 300, 560, 500}, {-2, -2, 4, 4},     {-2, -2, 4, 4},     {-2, -2, 4, 4},
+    {230, 330, 180, 70}, {80, 330, 180, 70}, {380, 330, 180, 70}, {90, 560, 460, 80}};
+inline constexpr Colour kEntryPlateColour{60, 90, 60};
 }  // namespace title
 
 namespace core {
