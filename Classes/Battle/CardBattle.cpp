@@ -3,6 +3,10 @@
 #include "CCDirector.h"
 #include "CCFileUtils.h"
 #include "CCScene.h"
+#include "CommonFunctions.h"
+
+#include <cstdio>
+#include <string>
 
 CardBattle* CardBattle::create() {
     auto* battle = new CardBattle();

@@ -1,7 +1,8 @@
 #pragma once
-// The card battle layer. So far only what the application's lifecycle needs of it: it is found as the
-// running scene's child with tag 9999, and coming back to the foreground opens its pause menu. The battle
-// itself comes with the battle's own code.
+// The card battle layer. So far only what the application's lifecycle and the title road need of it: it
+// is found as the running scene's child with tag 9999, coming back to the foreground opens its pause
+// menu, a scene can be made holding it, and its resume file can be removed. The battle itself comes with
+// the battle's own code.
 
 #include "CCLayer.h"
 
@@ -20,6 +21,7 @@ public:
     // The resume file in the writable folder: 0 when it can resume a battle. Until the battle's own
     // file format exists no file is usable.
     static int checkBattleResumeData();
+    // Deletes the resume file in the writable folder (nothing when there is none).
     static void removeBattleResumeData();
 
     // The running scene's child with tag 9999 when it is a battle, else null.

@@ -1,5 +1,7 @@
 #include "CommonFunctions.h"
 
+#include "CCScene.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -96,4 +98,10 @@ std::vector<std::string> split(const std::string& text, char separator) {
         start = at + 1;
     }
     return pieces;
+}
+
+CCScene* sceneHolding(CCNode* node, int tag) {
+    CCScene* scene = node ? CCScene::create() : nullptr;
+    if (scene) scene->addChild(node, 0, tag);
+    return scene;
 }

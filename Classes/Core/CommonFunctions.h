@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class CCNode;
+class CCScene;
+
 // The server's zone is UTC+8. With serverZone true: the calendar time of the instant at UTC+8, whatever
 // the device's zone; with false: the device's local calendar time. The double is truncated to whole
 // seconds.
@@ -41,3 +44,6 @@ bool isSafePathName(const std::string& name);
 // piece, two separators in a row give an empty piece between them.
 std::vector<std::string> split(const std::string& text, char separator);
 
+
+// A new engine scene holding the node (z 0, the tag); null when the node or the scene is null.
+CCScene* sceneHolding(CCNode* node, int tag = -1);

@@ -1,18 +1,18 @@
 #include "TitleScene.h"
 
-#include "CCScene.h"
+#include "AppStartLayer.h"
+#include "CommonFunctions.h"
 #include "DownloadLayer.h"
+#include "FinalConfirmationLayer.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "InputInvitationCodeLayer.h"
+#include "InputLayer.h"
+#include "InputPlayerNameLayer.h"
 #include "TopLayer.h"
+#include "TouchDisableDialogLayer.h"
 
-CCScene* TitleScene::scene() {
-    CCScene* scene = CCScene::create();
-    TitleScene* title = TitleScene::create();
-    if (!scene || !title) return nullptr;
-    scene->addChild(title);
-    return scene;
-}
+CCScene* TitleScene::scene() { return sceneHolding(TitleScene::create()); }
 
 TitleScene* TitleScene::create() {
     auto* scene = new TitleScene();
@@ -28,6 +28,10 @@ bool TitleScene::init() {
     if (!CCLayer::init()) return false;
     const int wanted = GameManager::sharedGameManager()->getPrevTitleLayer();
     m_titleLayerType = wanted == 0 ? kTitleLayerTop : wanted;
+    TouchDisableDialogLayer* blocker = TouchDisableDialogLayer::create();
+    if (!blocker) return false;
+    blocker->setTouchEnabled(false);
+    addChild(blocker, kTouchBlockerZ, kTouchBlockerTag);
     return true;
 }
 
@@ -37,6 +41,15 @@ void TitleScene::onEnter() {
 }
 
 TitleLayer* TitleScene::getTitleLayer() { return dynamic_cast<TitleLayer*>(getChildByTag(kTitleLayerTag)); }
+
+void TitleScene::setAllTouchEnabled(bool enabled) {
+    if (auto* blocker = dynamic_cast<CCLayer*>(getChildByTag(kTouchBlockerTag))) blocker->setTouchEnabled(!enabled);
+}
+
+bool TitleScene::isAllTouchEnabled() const {
+    auto* blocker = dynamic_cast<CCLayer*>(const_cast<TitleScene*>(this)->getChildByTag(kTouchBlockerTag));
+    return !blocker || !blocker->isTouchEnabled();
+}
 
 void TitleScene::loadTitleLayer(int type) {
     GameTrace::titleLayer(type);
@@ -52,6 +65,21 @@ void TitleScene::loadTitleLayer(int type) {
             break;
         case kTitleLayerDownloadVoices:
             layer = DownloadLayer::create(this, DownloadProcedure::kDownloadVoices);
+            break;
+        case kTitleLayerInput:
+            layer = InputLayer::create(this);
+            break;
+        case kTitleLayerAppStart:
+            layer = AppStartLayer::create(this);
+            break;
+        case kTitleLayerFinalConfirmation:
+            layer = FinalConfirmationLayer::create(this);
+            break;
+        case kTitleLayerInputPlayerName:
+            layer = InputPlayerNameLayer::create(this);
+            break;
+        case kTitleLayerInputInvitationCode:
+            layer = InputInvitationCodeLayer::create(this);
             break;
         default:
             break;

@@ -1,9 +1,8 @@
 #pragma once
 // The title scene: the first scene the application runs and the one every return to the title leads
 // to. It holds one start-up layer at a time (a title layer, tag 0) and swaps it as the player moves
-// along the start-up road.
-//
-// So far only the first layer, TopLayer, exists; the other layer types create no layer yet.
+// along the start-up road. Over it lies a full-screen touch blocker (tag 1) that swallows every touch
+// while the scene's touch is off.
 
 #include "CCLayer.h"
 
@@ -24,21 +23,27 @@ public:
         kTitleLayerInputInvitationCode = 8,
     };
     static constexpr int kTitleLayerTag = 0;
+    static constexpr int kTouchBlockerTag = 1, kTouchBlockerZ = 1;
 
     // A new engine scene holding a new title scene; null when either cannot be made.
     static CCScene* scene();
     static TitleScene* create();
     // The first layer is the one the hub names (GameManager::getPrevTitleLayer), the top layer for 0.
+    // The touch blocker starts with its touch off.
     bool init() override;
 
     // Each entry shows the layer of the current type.
     void onEnter() override;
 
-    // Records the type (and writes it to the run trace), removes the title layer at tag 0 and adds the new one there (z 0). A type with no
-    // layer leaves tag 0 empty.
+    // Records the type (and writes it to the run trace), removes the title layer at tag 0 and adds the
+    // new one there (z 0). A type with no layer leaves tag 0 empty.
     void loadTitleLayer(int type);
     int getTitleLayerType() const { return m_titleLayerType; }
     TitleLayer* getTitleLayer();
+
+    // Off: the blocker takes every touch; on: it takes none.
+    void setAllTouchEnabled(bool enabled);
+    bool isAllTouchEnabled() const;
 
 protected:
     TitleScene() = default;

@@ -2,6 +2,7 @@
 
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
+#include "CCMenuItem.h"
 #include "CCMovieClip.h"
 
 namespace FlashSymbol {
@@ -37,6 +38,14 @@ CCNode* at(CCMovieClip* clip, int index, const char* caller) {
 void reportKind(const char* caller, int index, CCNode* found) {
     CCLogError("FlashSymbol", "%s: symbol %d is a %s, not the kind it fills", caller, index,
                ccClassName(*found).c_str());
+}
+
+std::vector<CCMenuItem*> buttons(CCFlashPlayer* player) {
+    std::vector<CCMenuItem*> found;
+    const unsigned int count = player ? player->getObjectCount() : 0;
+    for (unsigned int i = 0; i < count; ++i)
+        if (auto* item = dynamic_cast<CCMenuItem*>(player->getObjectFromIndex(i))) found.push_back(item);
+    return found;
 }
 
 }  // namespace FlashSymbol

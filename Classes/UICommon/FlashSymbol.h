@@ -5,7 +5,10 @@
 
 #include "CCNode.h"
 
+#include <vector>
+
 class CCFlashPlayer;
+class CCMenuItem;
 class CCMovieClip;
 
 namespace FlashSymbol {
@@ -14,6 +17,10 @@ namespace FlashSymbol {
 CCNode* at(CCFlashPlayer* player, int index, const char* caller);
 // Object index of the clip (0 is the clip's last child); null (logged) when there is none.
 CCNode* at(CCMovieClip* clip, int index, const char* caller);
+
+// The buttons of the player's shown scene in object order (the animation's button list); empty without
+// a scene.
+std::vector<CCMenuItem*> buttons(CCFlashPlayer* player);
 
 // Logs that the symbol at index is not of the kind the caller needs.
 void reportKind(const char* caller, int index, CCNode* found);

@@ -91,29 +91,4 @@ TEST_F(TitleTest, theFirstTouchWithoutAMemberIdShowsThePlatformLoginAndLaterOnes
     EXPECT_EQ(1u, host.callsTo("CallTallowinLogin").size()) << "signed in: no second login";
 }
 
-TEST_F(TitleTest, thePlatformLoginReplyInstallsTheAccountItNamesAndAnythingElseChangesNothing) {
-    GameManager* hub = GameManager::sharedGameManager();
-    TopLayer::endRequestTallowinLogin(nullptr);
-    EXPECT_EQ(nullptr, hub->getUserInfo());
-    for (auto [player, password] : {std::pair{"900123", ""}, std::pair{"", "pw"}}) {
-        TallowinInfo* incomplete = TallowinInfo::create();
-        incomplete->setPlayerId(player);
-        incomplete->setPassword(password);
-        TopLayer::endRequestTallowinLogin(incomplete);
-        EXPECT_EQ(nullptr, hub->getUserInfo()) << "player '" << player << "'";
-        EXPECT_EQ(nullptr, hub->getTallowinInfo());
-    }
-    TopLayer::endRequestTallowinLogin(UserInfo::create());
-    EXPECT_EQ(nullptr, hub->getUserInfo()) << "a reply of another kind";
-
-    TallowinInfo* info = TallowinInfo::create();
-    info->setPlayerId("900123");
-    info->setPassword("pw9");
-    TopLayer::endRequestTallowinLogin(info);
-    ASSERT_NE(nullptr, hub->getUserInfo());
-    EXPECT_EQ("900123", hub->getUserInfo()->getPlayerId());
-    EXPECT_EQ("pw9", hub->getUserInfo()->getPassword());
-    EXPECT_EQ(info, hub->getTallowinInfo());
-}
-
 }  // namespace

@@ -1,4 +1,4 @@
-// Fresh data, the sample player: a touch on the title shows the publisher's login, the desktop host
+// Fresh data, the sample player: a touch on the title's start mark shows the publisher's login, the desktop host
 // answers with its member id, and the game server's platform login answers with the sample account.
 
 #include "LoopbackGateway.h"
@@ -11,6 +11,8 @@
 #include <string>
 
 namespace {
+
+lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
 
 TEST(Road, title_platform_login) {
     lvtest::RoadTest road;
@@ -25,10 +27,15 @@ TEST(Road, title_platform_login) {
     const auto calls = road.gateway().callsTo("QorService.checkTallowinId");
     ASSERT_EQ(1u, calls.size());
     EXPECT_EQ(DesktopHost::kMemberId, calls[0].arg(1));
-    // The title shows no artwork yet: the frame is the cleared one.
-    EXPECT_TRUE(lvtest::RoadTest::expectPixel(road.screenshot(), sample::core::kTitleTouchX,
-                                              sample::core::kTitleTouchY, {0, 0, 0}, 4));
-    EXPECT_TRUE(lvtest::RoadTest::expectPixel(road.screenshot(), 5, 5, {0, 0, 0}, 4));
+    // The title's artwork: the start mark under the touch, the background around it, and no restore
+    // button while no account is stored.
+    const std::string shot = road.screenshot();
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(shot, sample::title::kTouchStart.x - sample::title::kTouchStartWidth / 2 + 6,
+                                              sample::title::kTouchStart.y - sample::title::kTouchStartHeight / 2 + 4,
+                                              rgb(sample::title::kTouchStartColour), 4));
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(shot, 5, 548, rgb(sample::title::kBackgroundColour), 4));
+    const sample::title::ButtonPlace restore = sample::title::kButtonPlaces[sample::title::kButtons - 1];
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(shot, restore.x, restore.y, rgb(sample::title::kBackgroundColour), 4));
 }
 
 }  // namespace

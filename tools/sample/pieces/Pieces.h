@@ -40,9 +40,45 @@ int rankExperience(int rank);
 int rankMaxCost(int rank);
 int rankMaxFriend(int rank);
 int rankMaxStamina(int rank);
+}  // namespace core
 
-// The title screen shows no artwork yet: any touch on it starts the sign-in.
-inline constexpr int kTitleTouchX = 320, kTitleTouchY = 548;
+// The title screen's artwork (pieces/Title.cpp): scene 0 of "title" holds the background, the logo and
+// the start mark (symbols 0-2), then six buttons (symbols 3-8; the sixth restores the data). A touch on
+// the start mark, away from the buttons, reaches the title screen itself.
+namespace title {
+void add(SampleDeployment& deployment);
+
+inline constexpr const char* kAnimation = "title";
+struct ButtonPlace {
+    int x, y;  // the centre, in design pixels from the top-left corner
+};
+inline constexpr int kButtons = 6;
+inline constexpr int kButtonWidth = 180, kButtonHeight = 70;
+inline constexpr ButtonPlace kButtonPlaces[kButtons] = {{120, 880}, {320, 880}, {520, 880},
+                                                        {120, 980}, {320, 980}, {520, 980}};
+inline constexpr ButtonPlace kTouchStart{320, 640};
+inline constexpr int kTouchStartWidth = 360, kTouchStartHeight = 80;
+inline constexpr Colour kBackgroundColour{30, 60, 110};
+inline constexpr Colour kTouchStartColour{250, 250, 250};
+
+// The new player's entry scenes of "tutrial_other" (0 .. kEntryScenes - 1, each kEntrySceneFrames long),
+// each with the same symbols: 0 the plate, 4 .. 7 the button, entry box and name places.
+inline constexpr const char* kEntryAnimation = "tutrial_other";
+inline constexpr int kEntryScenes = 18;
+inline constexpr int kEntrySceneFrames = 3;
+inline constexpr int kEntrySymbols = 8;
+struct EntryBox {
+    float left, bottom, width, height;  // design points, y upward
+};
+inline constexpr EntryBox kEntryBoxes[kEntrySymbols] = {
+    {40, 300, 560, 500}, {-2, -2, 4, 4},     {-2, -2, 4, 4},     {-2, -2, 4, 4},
+    {230, 330, 180, 70}, {80, 330, 180, 70}, {380, 330, 180, 70}, {90, 560, 460, 80}};
+inline constexpr Colour kEntryPlateColour{60, 90, 60};
+}  // namespace title
+
+namespace core {
+// Where a touch starts the sign-in: the title's start mark.
+inline constexpr int kTitleTouchX = title::kTouchStart.x, kTitleTouchY = title::kTouchStart.y;
 }  // namespace core
 
 // The sample player: a returning player who finished the tutorial, signed in through the publisher.
