@@ -163,6 +163,42 @@ TEST_F(PentagramNodeTest, aFlungWheelCoastsPastTheEmptyPointAndSnapsOnTheNextMem
     EXPECT_EQ(1u, recorder->indices.size()) << "a wheel at rest reports nothing more";
 }
 
+TEST_F(PentagramNodeTest, aFingerRestingOnASpinningWheelBrakesItAfterAFewFrames) {
+    PentagramNode* wheel = addWheel();
+    ASSERT_NE(nullptr, wheel);
+    wheel->setTouchEnabled(true);
+    downAt(around(0, 150));
+    moveTo(around(30, 150));
+    moveTo(around(60, 150));
+    upAt(around(60, 150));
+    const float flung = wheel->getAngularVelocity();
+    EXPECT_NEAR(0.15f * 60 * pentagram::kFullTurn / 360, flung, 1e-3f);
+
+    downAt(around(0, 150));  // resting, not dragging
+    step(5);
+    EXPECT_NEAR(flung * std::pow(0.975f, 5), wheel->getAngularVelocity(), 1e-4f) << "only friction so far";
+    step();
+    EXPECT_LE(wheel->getAngularVelocity(), pentagram::kMinimumSpeed) << "braked down to the floor";
+    EXPECT_GE(wheel->getAngularVelocity(), 0);
+    cancel(around(0, 150).x, around(0, 150).y);
+    for (int frame = 0; frame < 60 && wheel->getAngularVelocity() != 0; ++frame) step();
+    EXPECT_EQ(0, wheel->getAngularVelocity()) << "a cancelled finger lets it settle on a member";
+}
+
+TEST_F(PentagramNodeTest, withoutAnActivePartyTheWheelIsEmptyAndTakesNoFinger) {
+    GameManager::sharedGameManager()->setMyParties(MyPartyArray::create());
+    PentagramNode* wheel = addWheel();
+    ASSERT_NE(nullptr, wheel);
+    EXPECT_EQ(0u, wheel->getChildrenCount());
+    wheel->setTouchEnabled(true);
+    downAt(around(0, 150));
+    moveTo(around(30, 150));
+    upAt(around(30, 150));
+    step(3);
+    EXPECT_EQ(0, wheel->getAngle());
+    EXPECT_EQ(0, wheel->getAngularVelocity());
+}
+
 TEST_F(PentagramNodeTest, aDragOverTheTopTurnsALittleNotAWholeTurn) {
     PentagramNode* wheel = addWheel();
     ASSERT_NE(nullptr, wheel);
