@@ -3,6 +3,7 @@
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
 #include "FlashManager.h"
+#include "GameTrace.h"
 #include "PopupLayer.h"
 #include "TouchSprite.h"
 
@@ -33,6 +34,7 @@ void TutorialChoiceDialog::setAnsweredHandler(CCObject* target, SEL_CallFuncN se
 bool TutorialChoiceDialog::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
 
 void TutorialChoiceDialog::show() {
+    GameTrace::dialog(ccClassName(*this), 0);
     // The one-shot callback is armed by the scene's start.
     m_player->setEndCallbackOnce(this, callfuncN_selector(TutorialChoiceDialog::inEnded));
     m_player->setSceneForIndex(static_cast<unsigned int>(m_scenes.in));

@@ -25,6 +25,7 @@
 #include "DialogLayer.h"
 #include "DownloadTypeDialog.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "MainScene.h"
 #include "Pieces.h"
 #include "PushNotifyDialog.h"
@@ -308,7 +309,20 @@ protected:
         s->setPushNotification(0);
         s->setSoundDownload(0);
         s->setResourcePathType(1);
+        GameTrace::setSink([this](const std::string& line) { trace.push_back(line.substr(line.find(' ') + 1)); },
+                           [] { return 0u; });
     }
+    void TearDown() override {
+        GameTrace::setSink({});
+        DownloadScreenTest::TearDown();
+    }
+    std::vector<std::string> dialogLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : trace)
+            if (line.rfind("dialog ", 0) == 0) lines.push_back(line);
+        return lines;
+    }
+    std::vector<std::string> trace;
     static SettingData* settings() { return GameManager::sharedGameManager()->getSettingData(); }
     CCNode* question() const { return layer->getChildByTag(DownloadLayer::kTagTutorialChoice); }
     // The question's waiting scene, its buttons placed.
@@ -373,6 +387,8 @@ TEST_F(TutorialQuestionTest, theDownloadWaitsForBothAnswersAndABasicDownloadKeep
         EXPECT_TRUE(until([&] { return env.gateway().callsTo(kGetList).size() == 1; }));
         step(20);
         EXPECT_EQ(1u, env.gateway().callsTo(kGetList).size()) << "the road starts once";
+        EXPECT_EQ((std::vector<std::string>{"dialog PushNotifyDialog 0", "dialog DownloadTypeDialog 0"}), dialogLines());
+        trace.clear();
         layer->removeFromParentAndCleanup(true);
         layer = nullptr;
         env.gateway().clearCalls();
