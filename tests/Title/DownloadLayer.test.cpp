@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -234,6 +235,7 @@ TEST_F(DownloadScreenTest, aFailedStepShowsCloseAndRetryAndRetryRepeatsThatStep)
         {DownloadLayer::kRetryAssetList, kGetList},
         {DownloadLayer::kRetryAllUserData, "PlayerService.getNowPlayerStatusAll"},
         {DownloadLayer::kRetryRecoveryFlag, "AccountService.resetRecoveryFlag"},
+        {DownloadLayer::kRetryVoiceCheck, "ResourceService.getVoiceList"},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.call);
@@ -448,4 +450,20 @@ TEST_F(TutorialQuestionTest, theSaveToSdBoxStartsFromTheResourcesPlaceAndItsChoi
     EXPECT_EQ(1, settings()->getResourcePathType()) << "the box cleared keeps the resources inside";
     EXPECT_EQ(1, settings()->getPushNotification());
     EXPECT_EQ(GameManager::sharedGameManager()->getResourcePath(1), layer->getProcedure()->getResourcePath());
+}
+
+TEST_F(TutorialQuestionTest, aPlaceWhoseFolderCannotBeMadeStopsTheRoadAtItsDialog) {
+    // A file where the SD card's resource folder belongs.
+    std::string sdFolder = GameManager::sharedGameManager()->getResourcePath(2);
+    sdFolder.pop_back();
+    ASSERT_TRUE(std::ofstream(sdFolder) << "not a folder");
+    ASSERT_TRUE(start());
+    ASSERT_NE(nullptr, waitFor<PushNotifyDialog>());
+    layer->setDownloadType(true, true);
+    ASSERT_NE(nullptr, dialog());
+    EXPECT_EQ(DownloadProcedure::kDialogNoFolder, dialog()->getMessageType());
+    EXPECT_EQ(2, settings()->getResourcePathType());
+    step(20);
+    EXPECT_EQ(0u, env.gateway().callsTo(kVoiceList).size());
+    EXPECT_EQ(0u, env.gateway().callsTo(kGetList).size());
 }
