@@ -26,12 +26,14 @@
 #include "ConfigInfos.h"
 #include "ContinueData.h"
 #include "DialogLayer.h"
+#include "DownloadTypeDialog.h"
 #include "FlashManager.h"
 #include "FontManager.h"
 #include "GameManager.h"
 #include "InformationArray.h"
 #include "PageScrollLayer.h"
 #include "PlayerInfo.h"
+#include "PushNotifyDialog.h"
 #include "RankingInfos.h"
 #include "ScenarioData.h"
 #include "ScenarioPlayer.h"
@@ -62,6 +64,10 @@ constexpr int kSeqContinue = 4, kSeqGemSummon = 8;
 constexpr int kTutorialFreeGems = 5;
 constexpr int kConfirmSound = 7, kCloseSound = 8;
 constexpr int kGaugeBarTag = 1;
+constexpr int kPushOn = 2, kPushOff = 1;
+constexpr int kSoundFull = 2, kSoundBasic = 1;
+constexpr int kPathSdCard = 2, kPathInternal = 1;
+constexpr int kChoiceTouchBelow = 10;
 
 const ccColor3B kWhite{255, 255, 255};
 
@@ -160,6 +166,8 @@ void DownloadLayer::createLayer() {
         // The tutorial's choices come first; the dialogs that ask them continue the road.
         if (UserInfo* account = UserInfo::load(true)) GameManager::sharedGameManager()->setUserInfo(account);
         m_pendingDownload = true;
+        showTutorialChoice(PushNotifyDialog::create(getTouchPriority() - kChoiceTouchBelow),
+                           callfuncN_selector(DownloadLayer::pushNotifyAnswered));
     }
     addChild(m_player, 0, kTagAnimation);
     m_pictureIndex = static_cast<int>(static_cast<double>(lrand48()) / 2147483648.0 * kPictureCount);
@@ -264,13 +272,72 @@ void DownloadLayer::sceneInEnded(CCNode*) {
 }
 
 void DownloadLayer::initResourceDownload() {
-    if (m_pendingDownload) return;
+    // Answers given before the in scene ended have started the road already.
+    if (m_pendingDownload || m_downloadStarted) return;
+    if (m_type == DownloadProcedure::kDownloadVoices) {
+        m_downloadStarted = true;
+        startUpdates();
+        m_procedure->downloadAssets();
+        return;
+    }
+    startRecourceDL();
+}
+
+void DownloadLayer::startRecourceDL() {
+    m_pendingDownload = false;
+    m_downloadStarted = true;
+    startUpdates();
+    m_procedure->checkMoveResources();
+}
+
+void DownloadLayer::startUpdates() {
     m_lastTime = now();
     scheduleUpdate();
-    if (m_type == DownloadProcedure::kDownloadVoices)
-        m_procedure->downloadAssets();
-    else
-        m_procedure->checkMoveResources();
+}
+
+// --- the tutorial's questions -----------------------------------------------------------------------------------
+
+void DownloadLayer::showTutorialChoice(TutorialChoiceDialog* dialog, SEL_CallFuncN answered) {
+    if (!dialog) {
+        CCLogError(kTag, "the tutorial's question cannot be shown; the download waits");
+        return;
+    }
+    dialog->setAnsweredHandler(this, answered);
+    addChild(dialog, kZDialog, kTagTutorialChoice);
+    dialog->show();
+}
+
+void DownloadLayer::pushNotifyAnswered(CCNode* node) {
+    auto* dialog = dynamic_cast<PushNotifyDialog*>(node);
+    if (!dialog) return;
+    if (SettingData* s = settings()) s->setPushNotification(dialog->getIsON() ? kPushOn : kPushOff);
+    showTutorialChoice(DownloadTypeDialog::create(getTouchPriority() - kChoiceTouchBelow),
+                       callfuncN_selector(DownloadLayer::downloadTypeAnswered));
+}
+
+void DownloadLayer::downloadTypeAnswered(CCNode* node) {
+    if (auto* dialog = dynamic_cast<DownloadTypeDialog*>(node)) setDownloadType(dialog->getIsFULL(), dialog->getIsSaveSd());
+}
+
+void DownloadLayer::setDownloadType(bool full, bool saveSd) {
+    SettingData* s = settings();
+    if (s) s->setResourcePathType(saveSd ? kPathSdCard : kPathInternal);
+    if (!m_procedure->createAssetDirectory()) return;
+    if (full) {
+        AmfLoader::sharedAmfLoader()->requestGetVoiceList(this, callfuncO_selector(DownloadLayer::endRequestVoiceCheck));
+        return;
+    }
+    if (s && s->getSoundDownload() != kSoundFull) s->setSoundDownload(kSoundBasic);
+    startRecourceDL();
+}
+
+void DownloadLayer::endRequestVoiceCheck(CCObject* reply) {
+    if (!isSuccess(reply, {ServerObject::kStatusCodeSuccess})) {
+        showServerError(dynamic_cast<ServerObject*>(reply), kRetryVoiceCheck);
+        return;
+    }
+    if (SettingData* s = settings()) s->setSoundDownload(kSoundFull);
+    startRecourceDL();
 }
 
 void DownloadLayer::onResourcesMoved() {
@@ -657,6 +724,9 @@ void DownloadLayer::retry(int step) {
             return;
         case kRetryRecoveryFlag:
             loader->requestResetRecoveryFlag(this, callfuncO_selector(DownloadLayer::endRequestResetRecoveryFlag));
+            return;
+        case kRetryVoiceCheck:
+            loader->requestGetVoiceList(this, callfuncO_selector(DownloadLayer::endRequestVoiceCheck));
             return;
         default:
             CCLogError(kTag, "retry of step %d: nothing to repeat", step);

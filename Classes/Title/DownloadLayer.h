@@ -8,7 +8,7 @@
 // extent.
 //
 // Children by tag: 0 the animation "resource_dl_menu", 2 dialogs (z 4), 3 the tip pager (z 2), 101 and
-// 102 the arrow buttons (z 3), 103 the tutorial popup.
+// 102 the arrow buttons (z 3), 103 the tutorial popup, 104 the tutorial's question dialogs (z 4).
 
 #include <string>
 
@@ -51,6 +51,7 @@ public:
         kTagLeft = 101,
         kTagRight = 102,
         kTagTutorialPopup = 103,
+        kTagTutorialChoice = 104,
     };
     static constexpr int kZDialog = 4;
     static constexpr int kDialogVoicesDone = 821;
@@ -125,6 +126,13 @@ public:
     void endRequestResetRecoveryFlag(CCObject* reply);
     // Repeats the step a server error named; the retry step is cleared first.
     void retry(int step);
+    // The first download's answers: where the resources live (stop when that folder cannot be
+    // prepared), then a full download asks the server for the voices first, a basic one starts at once.
+    void setDownloadType(bool full, bool saveSd);
+    void endRequestVoiceCheck(CCObject* reply);
+    // The resources' road from the move on, once the tutorial's questions are answered.
+    void startRecourceDL();
+    bool isDownloadPending() const { return m_pendingDownload; }
     void gotoMain();
     void setRankingFlagToBattleInfo();
     // The page moves by delta (arrows, the tip timer) with wrapping and a slide.
@@ -170,6 +178,11 @@ private:
     // A dialog at tag 2; null when the animation cannot be loaded.
     class DialogLayer* newDialog();
     void startHandOver(CCScene* next, float fade);
+    void startUpdates();
+    // The tutorial's questions, one after the other, as child 104.
+    void showTutorialChoice(class TutorialChoiceDialog* dialog, SEL_CallFuncN answered);
+    void pushNotifyAnswered(CCNode* node);
+    void downloadTypeAnswered(CCNode* node);
 
     DownloadTypes m_type = DownloadProcedure::kDownloadResources;
     CCRefPtr<DownloadProcedure> m_procedure;
@@ -186,6 +199,7 @@ private:
     bool m_battleResume = false;
     bool m_lastQuest = false;
     bool m_pendingDownload = false;
+    bool m_downloadStarted = false;
     bool m_handingOver = false;
     int m_pictureIndex = 0;
     std::string m_pictureId;

@@ -36,6 +36,8 @@
 
 namespace {
 
+const char* saveSdPicture(bool on) { return on ? "png/button/icon_check.png" : "png/button/icon_check_null.png"; }
+
 constexpr const char* kTag = "FlashManager";
 
 FlashManager* s_shared = nullptr;
@@ -468,9 +470,17 @@ CCFlashPlayer* FlashManager::createSaveSdNode(CCObject* target, SEL_CallFuncND s
     if (!player) return nullptr;
     player->setSceneForIndex(kSceneSaveSd);
     setFlashSpriteSizeToPlayer(player, 0);
-    const char* picture = isCheckSaveSd() ? "png/button/icon_check.png" : "png/button/icon_check_null.png";
-    addTouchSpriteToFlashSprite(player, 2, picture, target, selector, 0, touchPriority, 1.0f);
+    addTouchSpriteToFlashSprite(player, 2, saveSdPicture(isCheckSaveSd()), target, selector, 0, touchPriority, 1.0f);
     return player;
+}
+
+void FlashManager::showSaveSdCheck(TouchSprite* check, bool on) {
+    if (!check) return;
+    if (CCTexture2D* picture = CCTextureCache::sharedTextureCache()->addImage(saveSdPicture(on))) {
+        check->setTexture(picture);
+        check->setTextureRect(CCRect(CCPointZero, picture->getContentSize()));
+    }
+    check->setTouchEnable();
 }
 
 // --- face plates and labels

@@ -140,6 +140,8 @@ public:
     bool isCheckSaveSd();
     // The check box player with its button (touch priority given); null without external storage.
     CCFlashPlayer* createSaveSdNode(CCObject* target, SEL_CallFuncND selector, int touchPriority);
+    // The check box's button shows the set or the cleared mark and takes touches again.
+    static void showSaveSdCheck(TouchSprite* check, bool on);
 
     // --- face plates and labels
     // -------------------------------------------------------------------------------------------------- The

@@ -1,32 +1,41 @@
 // The download screen: its rules (restore mode, what an unfinished quest becomes, where the screen hands
 // over, the tip pager's wrapping) as tables, and the screen itself on real GL against the loopback
 // gateway serving a deployment folder: the gauge mid-download, the dialogs of failed steps and what
-// Retry repeats, and the hand-over to the transition scene and on to the main scene.
+// Retry repeats, the hand-over to the transition scene and on to the main scene, and the first
+// download's questions (push notifications, the download's extent and place) and what each answer starts.
 
 #include "DownloadLayer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <thread>
 
 #include "../UICommon/UiKitFixture.h"
 #include "CCDirector.h"
+#include "CCFlashPlayer.h"
 #include "CCLabelTTF.h"
 #include "CCScene.h"
 #include "CCSprite.h"
+#include "CCTextureCache.h"
 #include "CCTransitionFade.h"
 #include "DatabaseManager.h"
 #include "DeploymentFolder.h"
 #include "DialogLayer.h"
+#include "DownloadTypeDialog.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "MainScene.h"
 #include "Pieces.h"
+#include "PushNotifyDialog.h"
+#include "recording/RecordingHost.h"
 #include "SampleDeployment.h"
 #include "ServerApiEnvironment.h"
 #include "SettingData.h"
 #include "TitleScene.h"
+#include "TouchSprite.h"
 #include "TransitionScene.h"
 
 using lvgateway::GatewayCall;
@@ -226,6 +235,7 @@ TEST_F(DownloadScreenTest, aFailedStepShowsCloseAndRetryAndRetryRepeatsThatStep)
         {DownloadLayer::kRetryAssetList, kGetList},
         {DownloadLayer::kRetryAllUserData, "PlayerService.getNowPlayerStatusAll"},
         {DownloadLayer::kRetryRecoveryFlag, "AccountService.resetRecoveryFlag"},
+        {DownloadLayer::kRetryVoiceCheck, "ResourceService.getVoiceList"},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.call);
@@ -280,4 +290,180 @@ TEST_F(DownloadScreenTest, theHandOverGoesThroughTheTransitionSceneToTheMainScen
     ASSERT_NE(nullptr, main);
     EXPECT_NE(nullptr, dynamic_cast<MainScene*>(main->getChildren()->objectAtIndex(0)));
     inner->onExit();
+}
+
+// --- the first download's questions ------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kVoiceList = "ResourceService.getVoiceList";
+
+// Tutorial step 12 with neither answer given: the screen asks before it downloads.
+class TutorialQuestionTest : public DownloadScreenTest {
+protected:
+    void SetUp() override {
+        DownloadScreenTest::SetUp();
+        sample::SampleDeployment art({});
+        sample::title::add(art);
+        for (const sample::SampleFile& f : art.files()) dir.write(f.path(), f.bytes());
+        SettingData* s = settings();
+        s->setTutorialStep(DownloadLayer::kTutorialDownloadStep);
+        s->setPushNotification(0);
+        s->setSoundDownload(0);
+        s->setResourcePathType(1);
+        GameTrace::setSink([this](const std::string& line) { trace.push_back(line.substr(line.find(' ') + 1)); },
+                           [] { return 0u; });
+    }
+    void TearDown() override {
+        GameTrace::setSink({});
+        DownloadScreenTest::TearDown();
+    }
+    std::vector<std::string> dialogLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : trace)
+            if (line.rfind("dialog ", 0) == 0) lines.push_back(line);
+        return lines;
+    }
+    std::vector<std::string> trace;
+    static SettingData* settings() { return GameManager::sharedGameManager()->getSettingData(); }
+    CCNode* question() const { return layer->getChildByTag(DownloadLayer::kTagTutorialChoice); }
+    // The question's waiting scene, its buttons placed.
+    template <class Dialog>
+    Dialog* waitFor() {
+        Dialog* d = nullptr;
+        EXPECT_TRUE(until([&] {
+            d = dynamic_cast<Dialog*>(question());
+            return d && d->getAnimation()->getCurrentSceneIndex() == Dialog::kSceneWait;
+        }));
+        return d;
+    }
+    // The first button in the symbol of the question's animation.
+    static TouchSprite* buttonIn(CCFlashPlayer* player, int symbol) {
+        CCNode* holder = player ? player->getObjectFromIndex(symbol) : nullptr;
+        CCArray* children = holder ? holder->getChildren() : nullptr;
+        return children && children->count() ? dynamic_cast<TouchSprite*>(children->objectAtIndex(0)) : nullptr;
+    }
+    // A button reports its tap a few frames after the finger lifts.
+    static constexpr int kTapFrames = 10;
+    void press(TouchSprite* button) {
+        ASSERT_NE(nullptr, button);
+        const CCPoint at = centreOf(button);
+        tap(at.x, at.y);
+    }
+    // Both questions answered: push on or off, then the download's extent.
+    void answer(bool pushOn, bool full) {
+        auto* push = waitFor<PushNotifyDialog>();
+        ASSERT_NE(nullptr, push);
+        press(buttonIn(push->getAnimation(), pushOn ? PushNotifyDialog::kSymbolOn : PushNotifyDialog::kSymbolOff));
+        auto* type = waitFor<DownloadTypeDialog>();
+        ASSERT_NE(nullptr, type);
+        EXPECT_EQ(pushOn ? 2 : 1, settings()->getPushNotification());
+        press(buttonIn(type->getAnimation(), full ? DownloadTypeDialog::kSymbolFull : DownloadTypeDialog::kSymbolBasic));
+        EXPECT_TRUE(until([&] { return question() == nullptr; })) << "the dialog removes itself";
+    }
+};
+
+}  // namespace
+
+TEST_F(TutorialQuestionTest, theDownloadWaitsForBothAnswersAndABasicDownloadKeepsAFullOneChosenBefore) {
+    const struct {
+        bool pushOn;
+        int soundBefore, soundAfter;
+    } cases[] = {{true, 0, 1}, {false, 2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("sound before " + std::to_string(c.soundBefore));
+        settings()->setSoundDownload(c.soundBefore);
+        settings()->setPushNotification(0);
+        ASSERT_TRUE(start());
+        EXPECT_TRUE(layer->isDownloadPending());
+        ASSERT_NE(nullptr, waitFor<PushNotifyDialog>());
+        // The in scene has long ended: without answers nothing is fetched.
+        step(20);
+        EXPECT_EQ(0u, env.gateway().callsTo(kGetList).size());
+
+        answer(c.pushOn, false);
+        EXPECT_EQ(c.soundAfter, settings()->getSoundDownload());
+        EXPECT_EQ(1, settings()->getResourcePathType());
+        EXPECT_FALSE(layer->isDownloadPending());
+        EXPECT_EQ(0u, env.gateway().callsTo(kVoiceList).size()) << "a basic download asks for no voices";
+        EXPECT_TRUE(until([&] { return env.gateway().callsTo(kGetList).size() == 1; }));
+        step(20);
+        EXPECT_EQ(1u, env.gateway().callsTo(kGetList).size()) << "the road starts once";
+        EXPECT_EQ((std::vector<std::string>{"dialog PushNotifyDialog 0", "dialog DownloadTypeDialog 0"}), dialogLines());
+        trace.clear();
+        layer->removeFromParentAndCleanup(true);
+        layer = nullptr;
+        env.gateway().clearCalls();
+    }
+}
+
+TEST_F(TutorialQuestionTest, aFullDownloadAsksForTheVoicesFirstAndRetriesThatCheck) {
+    env.gateway().onJson(kVoiceList, R"({"code":30000,"message":"維護中","time":1711944000})");
+    ASSERT_TRUE(start());
+    answer(true, true);
+    ASSERT_TRUE(until([&] { return dialog() && dialog()->getStatus() == DialogFrame::kStatusOpen; }));
+    EXPECT_EQ(DownloadLayer::kRetryVoiceCheck, layer->getRetryStep());
+    EXPECT_EQ("維護中", dialog()->getLiteralText());
+    EXPECT_EQ(0, settings()->getSoundDownload());
+    EXPECT_EQ(0u, env.gateway().callsTo(kGetList).size());
+
+    env.gateway().onJson(kVoiceList, R"({"code":10000,"time":1711944000})");
+    layer->retry(layer->getRetryStep());
+    EXPECT_TRUE(until([&] { return env.gateway().callsTo(kGetList).size() == 1; }));
+    EXPECT_EQ(2u, env.gateway().callsTo(kVoiceList).size());
+    EXPECT_EQ(2, settings()->getSoundDownload());
+}
+
+TEST_F(TutorialQuestionTest, theSaveToSdBoxStartsFromTheResourcesPlaceAndItsChoiceMovesThem) {
+    RecordingHost host;
+    ASSERT_TRUE(host.answer("isExternalStorageAvailable", "()Z", true));
+    settings()->setResourcePathType(2);
+    ASSERT_TRUE(start());
+    auto* push = waitFor<PushNotifyDialog>();
+    ASSERT_NE(nullptr, push);
+    press(buttonIn(push->getAnimation(), PushNotifyDialog::kSymbolOff));
+    auto* type = waitFor<DownloadTypeDialog>();
+    ASSERT_NE(nullptr, type);
+    EXPECT_TRUE(type->getIsSaveSd()) << "the resources are on the SD card";
+
+    TouchSprite* holder = buttonIn(type->getAnimation(), DownloadTypeDialog::kSymbolSaveSd);
+    ASSERT_NE(nullptr, holder);
+    auto* box = dynamic_cast<CCFlashPlayer*>(holder->getChildren()->objectAtIndex(0));
+    ASSERT_NE(nullptr, box);
+    TouchSprite* check = buttonIn(box, 2);
+    ASSERT_NE(nullptr, check);
+    CCTextureCache* pictures = CCTextureCache::sharedTextureCache();
+    EXPECT_EQ(pictures->addImage(sample::uikit::kCheckOnPicture), check->getTexture());
+    press(check);
+    step(kTapFrames);
+    EXPECT_FALSE(type->getIsSaveSd());
+    EXPECT_EQ(pictures->addImage(sample::uikit::kCheckOffPicture), check->getTexture());
+    press(check);
+    step(kTapFrames);
+    EXPECT_TRUE(type->getIsSaveSd());
+    EXPECT_EQ(pictures->addImage(sample::uikit::kCheckOnPicture), check->getTexture());
+    press(check);
+    step(kTapFrames);
+
+    press(buttonIn(type->getAnimation(), DownloadTypeDialog::kSymbolBasic));
+    EXPECT_TRUE(until([&] { return env.gateway().callsTo(kGetList).size() == 1; }));
+    EXPECT_EQ(1, settings()->getResourcePathType()) << "the box cleared keeps the resources inside";
+    EXPECT_EQ(1, settings()->getPushNotification());
+    EXPECT_EQ(GameManager::sharedGameManager()->getResourcePath(1), layer->getProcedure()->getResourcePath());
+}
+
+TEST_F(TutorialQuestionTest, aPlaceWhoseFolderCannotBeMadeStopsTheRoadAtItsDialog) {
+    // A file where the SD card's resource folder belongs.
+    std::string sdFolder = GameManager::sharedGameManager()->getResourcePath(2);
+    sdFolder.pop_back();
+    ASSERT_TRUE(std::ofstream(sdFolder) << "not a folder");
+    ASSERT_TRUE(start());
+    ASSERT_NE(nullptr, waitFor<PushNotifyDialog>());
+    layer->setDownloadType(true, true);
+    ASSERT_NE(nullptr, dialog());
+    EXPECT_EQ(DownloadProcedure::kDialogNoFolder, dialog()->getMessageType());
+    EXPECT_EQ(2, settings()->getResourcePathType());
+    step(20);
+    EXPECT_EQ(0u, env.gateway().callsTo(kVoiceList).size());
+    EXPECT_EQ(0u, env.gateway().callsTo(kGetList).size());
 }

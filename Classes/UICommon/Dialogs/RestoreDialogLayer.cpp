@@ -1,7 +1,5 @@
 #include "RestoreDialogLayer.h"
 
-#include "CCTexture2D.h"
-#include "CCTextureCache.h"
 #include "DialogLayer.h"
 #include "FlashManager.h"
 #include "GameManager.h"
@@ -109,14 +107,7 @@ void RestoreDialogLayer::onConfirmClosed() { removeChildByTag(kConfirmTag, true)
 void RestoreDialogLayer::onCheck(CCNode* node, void* state) {
     if (!isTap(state)) return;
     m_saveSd = !m_saveSd;
-    auto* check = dynamic_cast<TouchSprite*>(node);
-    CCTexture2D* picture = CCTextureCache::sharedTextureCache()->addImage(
-        m_saveSd ? "png/button/icon_check.png" : "png/button/icon_check_null.png");
-    if (check && picture) {
-        check->setTexture(picture);
-        check->setTextureRect(CCRect(CCPointZero, picture->getContentSize()));
-    }
-    if (check) check->setTouchEnable();
+    FlashManager::showSaveSdCheck(dynamic_cast<TouchSprite*>(node), m_saveSd);
 }
 
 void RestoreDialogLayer::closed() {

@@ -74,6 +74,14 @@ inline constexpr EntryBox kEntryBoxes[kEntrySymbols] = {
     {40, 300, 560, 500}, {-2, -2, 4, 4},     {-2, -2, 4, 4},     {-2, -2, 4, 4},
     {230, 330, 180, 70}, {80, 330, 180, 70}, {380, 330, 180, 70}, {90, 560, 460, 80}};
 inline constexpr Colour kEntryPlateColour{60, 90, 60};
+// The download screen's tutorial questions, scenes kChoiceFirstScene .. kAnimationScenes - 1 of the same
+// animation: 0 the plate, 3 and 4 the left and right answers, 5 the second answer of the push question
+// (4 and 5 side by side), 7 the save-to-SD check box. Scenes between the two sets repeat the entry's.
+inline constexpr int kChoiceFirstScene = 21;
+inline constexpr int kAnimationScenes = 27;
+inline constexpr EntryBox kChoiceBoxes[kEntrySymbols] = {
+    {40, 300, 560, 500}, {-2, -2, 4, 4},     {-2, -2, 4, 4},     {80, 430, 180, 70},
+    {380, 430, 180, 70}, {80, 430, 180, 70}, {-2, -2, 4, 4},     {170, 330, 300, 60}};
 }  // namespace title
 
 namespace core {

@@ -1,6 +1,7 @@
 // The title screen's artwork: the "title" animation (scene 0) with its background, logo and start mark,
 // and its six buttons, the sixth the data-restore button; the buttons' pictures are the animation's own.
-// Also the new player's entry scenes of "tutrial_other" and the entry buttons' pictures.
+// Also the new player's entry scenes of "tutrial_other", the download screen's tutorial questions in the
+// same animation, and the pictures of their buttons.
 
 #include <string>
 #include <vector>
@@ -41,10 +42,11 @@ void add(SampleDeployment& d) {
 
     // Every entry scene carries the same symbols, so each index the layers fill exists in each.
     std::vector<SampleScene> entry;
-    for (int scene = 0; scene < kEntryScenes; ++scene) {
+    for (int scene = 0; scene < kAnimationScenes; ++scene) {
+        const EntryBox* boxes = scene >= kChoiceFirstScene ? kChoiceBoxes : kEntryBoxes;
         std::vector<SampleSymbol> symbols;
         for (int i = 0; i < kEntrySymbols; ++i) {
-            const EntryBox& b = kEntryBoxes[i];
+            const EntryBox& b = boxes[i];
             symbols.push_back(uikit::box("entry_" + std::to_string(i), {b.left, b.bottom, b.width, b.height},
                                          i == 0 ? kEntryPlateColour : Colour{200, 200, 210}));
         }
@@ -53,6 +55,14 @@ void add(SampleDeployment& d) {
     d.addAnimation(kEntryAnimation, entry).packaged();
     d.addPicture("png/button/btn_rgr_x002.png", 180, 70, {240, 240, 240}, "OK").packaged();
     d.addPicture("png/button/btn_rgr_x041.png", 180, 70, {160, 160, 160}, "SKIP").packaged();
+    const struct {
+        const char* file;
+        const char* text;
+    } answers[] = {{"png/button/btn_rgr_l026.png", "ON"},
+                   {"png/button/btn_rgr_l027.png", "OFF"},
+                   {"png/button/btn_rgr_x036.png", "BASIC"},
+                   {"png/button/btn_rgr_x037.png", "FULL"}};
+    for (const auto& a : answers) d.addPicture(a.file, 180, 70, {240, 240, 240}, a.text).packaged();
 }
 
 }  // namespace sample::title
