@@ -223,13 +223,16 @@ TEST_F(HeaderLayerTest, itSlidesInWithTouchAfterwardsAndAHeldFingerOnTheButtonSh
     EXPECT_FLOAT_EQ(HeaderLayer::kSlideDistance, header->getPositionY());
 }
 
-TEST_F(HeaderLayerTest, theMainSceneHoldsTheHeaderAndSwitchesItsTouchAndVisibility) {
+TEST_F(HeaderLayerTest, theMainSceneSlidesTheHeaderInAndOutAndSwitchesItsTouchAndVisibility) {
     MainScene* main = MainScene::create();
     ASSERT_NE(nullptr, main);
     scene->addChild(main);
     HeaderLayer* held = main->getHeader();
     ASSERT_NE(nullptr, held);
     EXPECT_EQ(MainScene::kZHeader, held->getZOrder());
+    // Entering the scene slides the header in.
+    step(HeaderLayer::kSlideInFrames + 2);
+    EXPECT_FLOAT_EQ(0.0f, held->getPositionY());
     main->setHeaderEnabled(false);
     EXPECT_FALSE(held->isTouchEnabled());
     main->setHeaderEnabled(true);
@@ -241,5 +244,10 @@ TEST_F(HeaderLayerTest, theMainSceneHoldsTheHeaderAndSwitchesItsTouchAndVisibili
     EXPECT_NE(panelBefore, held->getSozaiPlayer()) << "the panel is built again";
     main->setCommonPartsVisible(true);
     EXPECT_TRUE(held->isVisible());
+    // Leaving the scene slides it out, touch off at once (the scene is taken away before it changes).
+    main->prepareChangeScene(MainScene::kSceneTitle);
+    EXPECT_FALSE(held->isTouchEnabled());
+    step(HeaderLayer::kSlideOutFrames / 2);
+    EXPECT_GT(held->getPositionY(), 0.0f);
     main->removeFromParentAndCleanup(true);
 }
