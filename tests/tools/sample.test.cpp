@@ -206,8 +206,8 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
             }
         }
     }
-    // The start-up files' two tables and the world's files.
-    EXPECT_EQ(2u + kMasterFileTypeCount, list->getAssetInfos()->count());
+    // The start-up files' two tables, the world's files and the header's animation and two gauges.
+    EXPECT_EQ(2u + kMasterFileTypeCount + 3u, list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";
 

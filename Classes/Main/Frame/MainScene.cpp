@@ -16,6 +16,7 @@
 #include "DialogFrame.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "HeaderLayer.h"
 #include "MainFrameRules.h"
 #include "MainLayer.h"
 #include "PopupLayer.h"
@@ -102,6 +103,11 @@ bool MainScene::init() {
     if (!blocker) return false;
     blocker->setTouchEnabled(false);
     addChild(blocker, kZTouchBlocker, kTagTouchBlocker);
+    // Without its artwork the scene still works, only without the status bar.
+    if (HeaderLayer* header = HeaderLayer::create())
+        addChild(header, kZHeader, kTagHeader);
+    else
+        CCLogError(kTag, "the header could not be made");
     return true;
 }
 
@@ -112,6 +118,7 @@ void MainScene::onEnterTransitionDidFinish() {
     game->setPrevLayer(kLayerNone);
     if (m_currentLayer == kLayerNone) m_currentLayer = kLayerMyPage;
     loadMainLayer();
+    if (HeaderLayer* header = getHeader()) header->animeIn();
     scheduleUpdate();
 }
 
@@ -143,6 +150,22 @@ void MainScene::setFooterEnabled(bool enabled, bool dim) {
     m_footerEnabled = enabled;
     m_footerDimmed = !enabled && dim;
 }
+
+void MainScene::setHeaderEnabled(bool enabled) {
+    m_headerEnabled = enabled;
+    if (HeaderLayer* header = getHeader()) header->setTouchEnabled(enabled);
+}
+
+void MainScene::setCommonPartsVisible(bool visible) {
+    m_commonPartsVisible = visible;
+    if (HeaderLayer* header = getHeader()) {
+        header->endAnimeIn();
+        header->setVisible(visible);
+        header->setTouchEnabled(visible);
+    }
+}
+
+HeaderLayer* MainScene::getHeader() { return dynamic_cast<HeaderLayer*>(getChildByTag(kTagHeader)); }
 
 MainLayer* MainScene::getMainLayer() { return dynamic_cast<MainLayer*>(getChildByTag(kTagMainLayer)); }
 
@@ -197,6 +220,7 @@ void MainScene::prepareChangeScene(int kind) {
         return;
     }
     m_sceneType = kind;
+    if (HeaderLayer* header = getHeader()) header->animeOut();
     if (MainLayer* shown = getMainLayer()) shown->animeOut();
     runAfterSwitchDelay(callfuncN_selector(MainScene::changeScene));
 }

@@ -5,7 +5,7 @@
 //
 // Screens are made through a table of screen number -> factory that each screen class registers into;
 // a number whose screen is not registered shows one shared blank screen, so navigation works before
-// every screen exists. The footer and header switches are kept as state until those bars exist.
+// every screen exists. The footer switch is kept as state until the footer exists.
 
 #include "CCLayer.h"
 #include "CCObject.h"
@@ -13,6 +13,7 @@
 
 class BannerInfo;
 class CCScene;
+class HeaderLayer;
 class MainLayer;
 
 class MainScene : public CCLayer {
@@ -37,6 +38,7 @@ public:
 
     // Children by tag (tags and z orders are how screens and dialogs find each other).
     static constexpr int kTagMainLayer = 1, kZMainLayer = 1;
+    static constexpr int kTagHeader = 5, kZHeader = 5;
     static constexpr int kTagDialog = 6, kZDialog = 6;
     static constexpr int kTagTouchBlocker = 7, kZTouchBlocker = 7;
     static constexpr int kTagDateChangedDialog = 8, kZDateChangedDialog = 6;
@@ -69,13 +71,15 @@ public:
     // The touch blocker swallows every touch while the screen's touch is off.
     void setAllTouchEnabled(bool enabled);
     bool isAllTouchEnabled() const { return m_allTouchEnabled; }
-    void setHeaderEnabled(bool enabled) { m_headerEnabled = enabled; }
+    // The header's touch.
+    void setHeaderEnabled(bool enabled);
     bool isHeaderEnabled() const { return m_headerEnabled; }
     // When disabling with dim the footer is drawn at half brightness.
     void setFooterEnabled(bool enabled, bool dim);
     bool isFooterEnabled() const { return m_footerEnabled; }
     bool isFooterDimmed() const { return m_footerDimmed; }
-    void setCommonPartsVisible(bool visible) { m_commonPartsVisible = visible; }
+    // Shows or hides the header (its materials panel built again) with its touch.
+    void setCommonPartsVisible(bool visible);
     bool isCommonPartsVisible() const { return m_commonPartsVisible; }
 
     // --- screens --------------------------------------------------------------------------------------------
@@ -92,6 +96,8 @@ public:
     bool isSwitching() const { return m_switching; }
     // The child at tag 1 when it is a screen.
     MainLayer* getMainLayer();
+    // The child at tag 5; null when the header could not be made.
+    HeaderLayer* getHeader();
 
     // Leaves the main scene kSwitchDelayFrames later for the scene of the kind; a kind outside 1 to 4 is
     // logged and ignored.

@@ -147,6 +147,8 @@ struct Box {
 // A picture symbol given by its box in the animation's own space (y upward from its origin, as the kit
 // places labels and buttons), hung from its top-left corner.
 SampleSymbol box(const std::string& name, const Box& b, Colour colour, const std::string& image = {});
+// A movie clip of the objects (placed like the scene's own symbols).
+SampleSymbol clip(const std::string& name, std::vector<SampleSymbol> objects);
 
 inline constexpr const char* kPartsAnimation = "common_parts_parts_list";
 // The shared parts animation's scenes, in index order (the scenes the kit does not use are empty).
@@ -317,6 +319,25 @@ inline constexpr Colour kBackgroundColour{30, 30, 60};
 inline constexpr Colour kGaugeBackColour{20, 20, 20};
 inline constexpr Colour kGaugeBarColour{60, 220, 90};
 }  // namespace download
+
+// The main frame's artwork (MainFrame.cpp): the header's bar with its label and gauge places, the
+// materials panel (a clip of the twelve stock places) and the over-full stamina effect, and the gauge
+// pictures. The bar lies along the top of the screen once the header has slid in.
+namespace mainframe {
+void add(SampleDeployment& deployment);
+
+inline constexpr uikit::Box kHeaderBarBox{0, 976, 640, 120};
+inline constexpr uikit::Box kSozaiButtonBox{546, 990, 84, 84};
+inline constexpr uikit::Box kStaminaGaugeBox{200, 1000, 200, 16};
+inline constexpr uikit::Box kExpGaugeBox{200, 1040, 200, 16};
+inline constexpr uikit::Box kStaminaOverBox{200, 984, 200, 12};
+inline constexpr uikit::Box kSozaiPanelBox{340, 600, 300, 370};
+inline constexpr Colour kHeaderBarColour{40, 30, 20};
+inline constexpr Colour kStaminaBarColour{60, 200, 240};
+inline constexpr Colour kExpBarColour{240, 200, 40};
+inline constexpr Colour kStaminaOverColour{250, 80, 200};
+inline constexpr Colour kSozaiPanelColour{90, 70, 50};
+}  // namespace mainframe
 
 // The world's master data: every master table but the two the start-up files hold (configuration and
 // player ranks), the loading tips (also packaged: the download screen shows them before anything is

@@ -25,11 +25,11 @@ SampleSymbol box(const std::string& name, const Box& b, Colour colour, const std
             .topLeft = true};
 }
 
-namespace {
-
 SampleSymbol clip(const std::string& name, std::vector<SampleSymbol> objects) {
     return {.name = name, .kind = SampleSymbol::Kind::Clip, .children = std::move(objects)};
 }
+
+namespace {
 
 constexpr Colour kPlate{210, 200, 170};
 constexpr Colour kPart{120, 140, 200};
