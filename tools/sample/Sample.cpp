@@ -7,6 +7,7 @@ void buildSample(SampleDeployment& deployment) {
     account::add(deployment);
     uikit::add(deployment);
     download::add(deployment);
+    mainframe::add(deployment);
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);
