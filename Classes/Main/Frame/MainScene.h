@@ -14,6 +14,7 @@
 class BannerInfo;
 class CCScene;
 class MainLayer;
+class Qor_MessageLayer;
 
 class MainScene : public CCLayer {
 public:
@@ -37,6 +38,7 @@ public:
 
     // Children by tag (tags and z orders are how screens and dialogs find each other).
     static constexpr int kTagMainLayer = 1, kZMainLayer = 1;
+    static constexpr int kTagMessageBar = 4, kZMessageBar = 3;
     static constexpr int kTagDialog = 6, kZDialog = 6;
     static constexpr int kTagTouchBlocker = 7, kZTouchBlocker = 7;
     static constexpr int kTagDateChangedDialog = 8, kZDateChangedDialog = 6;
@@ -75,8 +77,14 @@ public:
     void setFooterEnabled(bool enabled, bool dim);
     bool isFooterEnabled() const { return m_footerEnabled; }
     bool isFooterDimmed() const { return m_footerDimmed; }
-    void setCommonPartsVisible(bool visible) { m_commonPartsVisible = visible; }
+    void setCommonPartsVisible(bool visible);
     bool isCommonPartsVisible() const { return m_commonPartsVisible; }
+
+    // The message bar at tag 4; null when it could not be made.
+    Qor_MessageLayer* getMessageBar();
+    // Plays the bar's opening when it is closed, its closing when it is open.
+    void OpenQorMessage();
+    void CloseQorMessage();
 
     // --- screens --------------------------------------------------------------------------------------------
     // Switches to the screen: nothing when it is the current one and force is false, or when the number

@@ -7,6 +7,7 @@
 #include "../../UICommon/UiKitFixture.h"
 #include "CCFlashPlayer.h"
 #include "CCLabelTTF.h"
+#include "MainScene.h"
 #include "MessageTelopLayer.h"
 #include "Pieces.h"
 #include "QorMessageInfo.h"
@@ -142,6 +143,24 @@ TEST_F(MessageBarTest, anEmptyOrMissingReplyWaitsAMinuteAndKeepsWhatIsShown) {
     bar->update(1.5f);
     EXPECT_EQ(Qor_MessageLayer::kStatusRequestDue, bar->GetMessageStatus());
     EXPECT_EQ(0.0f, bar->getElapsed());
+}
+
+TEST_F(MessageBarTest, theMainSceneHoldsTheBarAtTagFourAndOpensOnlyAClosedOne) {
+    MainScene* main = added(MainScene::create());
+    ASSERT_NE(nullptr, main);
+    Qor_MessageLayer* bar = main->getMessageBar();
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(MainScene::kZMessageBar, bar->getZOrder());
+    main->OpenQorMessage();
+    EXPECT_EQ(-1, shownScene(bar)) << "a bar that was never closed is not opened";
+    main->CloseQorMessage();
+    EXPECT_TRUE(bar->isClosed());
+    EXPECT_EQ(Qor_MessageLayer::kSceneClosing, shownScene(bar));
+    main->OpenQorMessage();
+    EXPECT_FALSE(bar->isClosed());
+    EXPECT_EQ(Qor_MessageLayer::kSceneOpening, shownScene(bar));
+    main->setCommonPartsVisible(false);
+    EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(MessageBarTest, theCaptionBarShowsTheCaptionOfAScreenNumber) {
