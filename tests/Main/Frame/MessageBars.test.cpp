@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace frame = sample::mainframe;
+namespace frame = sample::messagebars;
 
 const CCPoint kStart(MessageTickerLayer::kStartX, MessageTickerLayer::kStartY);
 constexpr int kPastOpening = frame::kBarSceneFrames + 2;

@@ -290,6 +290,20 @@ inline constexpr const char* kVoiceQuestionAnimation = "my_page_popup";
 std::vector<std::pair<std::string, std::string>> dialogTexts();
 }  // namespace uikit
 
+// The message bars' artwork (MessageBars.cpp): the footer animation's bar scenes and the caption table.
+namespace messagebars {
+void add(SampleDeployment& deployment);
+std::vector<SampleScene> footerScenes();
+
+// The bar under the scrolling line, in screen points from the bottom-left corner.
+inline constexpr uikit::Box kMessageBarBox{0, 104, 640, 40};
+inline constexpr int kBarSceneFrames = 3;
+inline constexpr Colour kMessageBarColour{40, 60, 120};
+inline constexpr Colour kCaptionBarColour{120, 60, 40};
+inline constexpr const char* kHomeCaption = "歡迎來到大廳";
+inline constexpr const char* kQuestCaption = "選擇要挑戰的關卡";
+}  // namespace messagebars
+
 // The download screen's artwork (Download.cpp).
 namespace download {
 void add(SampleDeployment& deployment);
@@ -309,20 +323,6 @@ inline constexpr Colour kBackgroundColour{30, 30, 60};
 inline constexpr Colour kGaugeBackColour{20, 20, 20};
 inline constexpr Colour kGaugeBarColour{60, 220, 90};
 }  // namespace download
-
-// The main frame's artwork (MainFrame.cpp): the footer animation's bar scenes and the caption table.
-namespace mainframe {
-void add(SampleDeployment& deployment);
-std::vector<SampleScene> footerScenes();
-
-// The bar under the scrolling line, in screen points from the bottom-left corner.
-inline constexpr uikit::Box kMessageBarBox{0, 104, 640, 40};
-inline constexpr int kBarSceneFrames = 3;
-inline constexpr Colour kMessageBarColour{40, 60, 120};
-inline constexpr Colour kCaptionBarColour{120, 60, 40};
-inline constexpr const char* kHomeCaption = "歡迎來到大廳";
-inline constexpr const char* kQuestCaption = "選擇要挑戰的關卡";
-}  // namespace mainframe
 
 // The world's master data: every master table but the two the start-up files hold (configuration and
 // player ranks), the loading tips (also packaged: the download screen shows them before anything is

@@ -1,11 +1,11 @@
-// The main frame's artwork: the footer animation's bar scenes that the message bar and the caption bar
+// The message bars' artwork: the footer animation's bar scenes that the message bar and the caption bar
 // draw, and the caption table.
 
 #include "MessageTelopLayer.h"
 #include "Pieces.h"
 #include "Qor_MessageLayer.h"
 
-namespace sample::mainframe {
+namespace sample::messagebars {
 
 namespace {
 
@@ -36,4 +36,4 @@ void add(SampleDeployment& d) {
     d.addPlist(MessageTelopLayer::kCaptionFile, {{"101", kHomeCaption}, {"201", kQuestCaption}}).packaged();
 }
 
-}  // namespace sample::mainframe
+}  // namespace sample::messagebars
