@@ -6,6 +6,7 @@ void buildSample(SampleDeployment& deployment) {
     core::add(deployment);
     account::add(deployment);
     uikit::add(deployment);
+    messagebars::add(deployment);
     download::add(deployment);
     mainframe::add(deployment);
     title::add(deployment);

@@ -20,6 +20,7 @@
 #include "MainFrameRules.h"
 #include "MainLayer.h"
 #include "PopupLayer.h"
+#include "Qor_MessageLayer.h"
 #include "ScenarioPlayer.h"
 #include "SettingData.h"
 #include "SoundManager.h"
@@ -99,6 +100,7 @@ bool MainScene::init() {
     SoundManager* sound = SoundManager::GetInstance();
     sound->ReleaseSE();
     for (int effect : kPreloadedEffects) sound->PreloadSE(effect);
+    if (Qor_MessageLayer* bar = Qor_MessageLayer::create()) addChild(bar, kZMessageBar, kTagMessageBar);
     TouchDisableDialogLayer* blocker = TouchDisableDialogLayer::create();
     if (!blocker) return false;
     blocker->setTouchEnabled(false);
@@ -127,7 +129,24 @@ void MainScene::onExit() {
     CCLayer::onExit();
 }
 
-void MainScene::update(float) { checkDateChanged(); }
+void MainScene::update(float dt) {
+    if (Qor_MessageLayer* bar = getMessageBar()) bar->update(dt);
+    checkDateChanged();
+}
+
+Qor_MessageLayer* MainScene::getMessageBar() {
+    return dynamic_cast<Qor_MessageLayer*>(getChildByTag(kTagMessageBar));
+}
+
+void MainScene::OpenQorMessage() {
+    Qor_MessageLayer* bar = getMessageBar();
+    if (bar && bar->isClosed()) bar->animeIn();
+}
+
+void MainScene::CloseQorMessage() {
+    Qor_MessageLayer* bar = getMessageBar();
+    if (bar && !bar->isClosed()) bar->animeOut_Qor();
+}
 
 void MainScene::addDialog(CCLayer* layer) {
     if (!layer) return;
@@ -163,6 +182,7 @@ void MainScene::setCommonPartsVisible(bool visible) {
         header->setVisible(visible);
         header->setTouchEnabled(visible);
     }
+    if (Qor_MessageLayer* bar = getMessageBar()) bar->setVisible(visible);
 }
 
 HeaderLayer* MainScene::getHeader() { return dynamic_cast<HeaderLayer*>(getChildByTag(kTagHeader)); }
@@ -209,6 +229,7 @@ void MainScene::loadMainLayer() {
     addChild(screen, kZMainLayer, kTagMainLayer);
     GameTrace::screen(m_currentLayer);
     if (const std::optional<int> group = mainframe::musicGroupOfScreen(m_currentLayer)) playBgm(*group);
+    OpenQorMessage();
     screen->changeBackground(m_currentLayer);
     screen->animeIn();
     m_switching = false;

@@ -15,6 +15,7 @@ class BannerInfo;
 class CCScene;
 class HeaderLayer;
 class MainLayer;
+class Qor_MessageLayer;
 
 class MainScene : public CCLayer {
 public:
@@ -38,6 +39,7 @@ public:
 
     // Children by tag (tags and z orders are how screens and dialogs find each other).
     static constexpr int kTagMainLayer = 1, kZMainLayer = 1;
+    static constexpr int kTagMessageBar = 4, kZMessageBar = 3;
     static constexpr int kTagHeader = 5, kZHeader = 5;
     static constexpr int kTagDialog = 6, kZDialog = 6;
     static constexpr int kTagTouchBlocker = 7, kZTouchBlocker = 7;
@@ -78,9 +80,15 @@ public:
     void setFooterEnabled(bool enabled, bool dim);
     bool isFooterEnabled() const { return m_footerEnabled; }
     bool isFooterDimmed() const { return m_footerDimmed; }
-    // Shows or hides the header (its materials panel built again) with its touch.
+    // Shows or hides the header (its materials panel built again) with its touch, and the message bar.
     void setCommonPartsVisible(bool visible);
     bool isCommonPartsVisible() const { return m_commonPartsVisible; }
+
+    // The message bar at tag 4; null when it could not be made.
+    Qor_MessageLayer* getMessageBar();
+    // Plays the bar's opening when it is closed, its closing when it is open.
+    void OpenQorMessage();
+    void CloseQorMessage();
 
     // --- screens --------------------------------------------------------------------------------------------
     // Switches to the screen: nothing when it is the current one and force is false, or when the number

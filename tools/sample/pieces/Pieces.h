@@ -300,6 +300,20 @@ inline constexpr const char* kVoiceQuestionAnimation = "my_page_popup";
 std::vector<std::pair<std::string, std::string>> dialogTexts();
 }  // namespace uikit
 
+// The message bars' artwork (MessageBars.cpp): the footer animation's bar scenes and the caption table.
+namespace messagebars {
+void add(SampleDeployment& deployment);
+std::vector<SampleScene> footerScenes();
+
+// The bar under the scrolling line, in screen points from the bottom-left corner.
+inline constexpr uikit::Box kMessageBarBox{0, 104, 640, 40};
+inline constexpr int kBarSceneFrames = 3;
+inline constexpr Colour kMessageBarColour{40, 60, 120};
+inline constexpr Colour kCaptionBarColour{120, 60, 40};
+inline constexpr const char* kHomeCaption = "歡迎來到大廳";
+inline constexpr const char* kQuestCaption = "選擇要挑戰的關卡";
+}  // namespace messagebars
+
 // The download screen's artwork (Download.cpp).
 namespace download {
 void add(SampleDeployment& deployment);
