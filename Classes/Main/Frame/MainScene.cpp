@@ -20,6 +20,7 @@
 #include "MainFrameRules.h"
 #include "MainLayer.h"
 #include "PopupLayer.h"
+#include "ScreenTable.h"
 #include "Qor_MessageLayer.h"
 #include "ScenarioPlayer.h"
 #include "SettingData.h"
@@ -33,7 +34,11 @@ constexpr float kSceneFadeSeconds = 0.5f;
 constexpr int kPreloadedEffects[] = {7, 8, 11};
 
 std::map<int, MainScene::ScreenFactory>& factories() {
-    static std::map<int, MainScene::ScreenFactory> table;
+    static std::map<int, MainScene::ScreenFactory> table = [] {
+        std::map<int, MainScene::ScreenFactory> screens;
+        for (const GameScreen& screen : gameScreens()) screens[screen.number] = screen.factory;
+        return screens;
+    }();
     return table;
 }
 

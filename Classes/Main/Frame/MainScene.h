@@ -49,8 +49,8 @@ public:
 
     // Makes the screen of a number for the scene; null when it cannot be made.
     using ScreenFactory = MainLayer* (*)(MainScene* scene);
-    // Enters the factory of a screen number (a later one replaces it); false for a null factory. A screen
-    // class calls it once, before the first switch to its number.
+    // Enters the factory of a screen number (a later one replaces it); false for a null factory. The
+    // game's own screens are entered from the list in ScreenTable.cpp before the first look-up.
     static bool registerScreen(int number, ScreenFactory factory);
     // The registered factory of a number, null when none.
     static ScreenFactory screenFactory(int number);
