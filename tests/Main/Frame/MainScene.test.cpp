@@ -12,7 +12,9 @@
 #include "CCValue.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "GemShopLayer.h"
 #include "MainLayer.h"
+#include "ShopLayer.h"
 #include "TouchSprite.h"
 
 #include <string>
@@ -218,6 +220,24 @@ TEST_F(MainSceneTest, aScreenSwitchesItsFooterBackKeyAndTouchSpritesUpToTheFirst
     EXPECT_FALSE(main->isFooterDimmed());
     screen->setTouchPriority(-5);
     EXPECT_EQ(-8, screen->getPartsTouchPriority(3));
+}
+
+TEST_F(MainSceneTest, theGemShopScreenIsTheShopWithTheGemShopOpenOverItAndTheFooterOff) {
+    main->prepareMainLayer(MainScene::kLayerGemShop);
+    step(MainScene::kSwitchDelayFrames + 1);
+    auto* shop = dynamic_cast<ShopLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, shop);
+    auto* gems = dynamic_cast<GemShopLayer*>(shop->getChildByTag(ShopLayer::kTagGemShop));
+    ASSERT_NE(nullptr, gems);
+    EXPECT_EQ(ShopLayer::kZGemShop, gems->getZOrder());
+    EXPECT_FALSE(main->isFooterEnabled()) << "the gem shop keeps the footer off while it is on the stage";
+
+    main->prepareMainLayer(MainScene::kLayerShop);
+    step(MainScene::kSwitchDelayFrames + 1);
+    shop = dynamic_cast<ShopLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, shop);
+    EXPECT_EQ(nullptr, shop->getChildByTag(ShopLayer::kTagGemShop)) << "501 is the shop alone";
+    EXPECT_TRUE(main->isFooterEnabled());
 }
 
 TEST_F(MainSceneTest, enteringTheSceneShowsTheScreenAnotherSceneAskedForOnce) {
