@@ -1,5 +1,6 @@
 #include "ScreenTable.h"
 
+#include "ReloadLayer.h"
 #include "ShopLayer.h"
 
 // One line per screen: its number and its class's factory, MainScene's screen type.
@@ -11,6 +12,7 @@ MainLayer* makeScreen(MainScene* scene) {
 }
 
 constexpr GameScreen kScreens[] = {
+    {MainScene::kLayerReload, makeScreen<ReloadLayer>},
     {MainScene::kLayerShop, makeScreen<ShopLayer>},
     {MainScene::kLayerGemShop, makeScreen<ShopLayer>},
 };
