@@ -3,8 +3,8 @@
 #include <map>
 
 #include "AppPlatform.h"
-#include "BlankMainLayer.h"
 #include "BannerInfo.h"
+#include "BlankMainLayer.h"
 #include "CCActionInstant.h"
 #include "CCActionInterval.h"
 #include "CCDirector.h"
@@ -15,8 +15,8 @@
 #include "CardBattle.h"
 #include "DateChangedDialogLayer.h"
 #include "DialogFrame.h"
-#include "GameManager.h"
 #include "FooterLayer.h"
+#include "GameManager.h"
 #include "GameTrace.h"
 #include "GemShopLayer.h"
 #include "HeaderLayer.h"
