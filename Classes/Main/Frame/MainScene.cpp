@@ -4,6 +4,7 @@
 
 #include "AppPlatform.h"
 #include "BannerInfo.h"
+#include "BlankMainLayer.h"
 #include "CCActionInstant.h"
 #include "CCActionInterval.h"
 #include "CCDirector.h"
@@ -14,8 +15,10 @@
 #include "CardBattle.h"
 #include "DateChangedDialogLayer.h"
 #include "DialogFrame.h"
+#include "FooterLayer.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "GemShopLayer.h"
 #include "HeaderLayer.h"
 #include "MainFrameRules.h"
 #include "MainLayer.h"
@@ -24,6 +27,7 @@
 #include "Qor_MessageLayer.h"
 #include "ScenarioPlayer.h"
 #include "SettingData.h"
+#include "ShopLayer.h"
 #include "SoundManager.h"
 #include "TitleScene.h"
 #include "TouchDisableDialogLayer.h"
@@ -41,29 +45,6 @@ std::map<int, MainScene::ScreenFactory>& factories() {
     }();
     return table;
 }
-
-// The screen of every number whose class is not registered: it draws only its background and does
-// nothing on the back key.
-class BlankMainLayer : public MainLayer {
-public:
-    static MainLayer* create(MainScene* scene) {
-        auto* screen = new BlankMainLayer();
-        if (screen->init(scene)) {
-            screen->autorelease();
-            return screen;
-        }
-        screen->release();
-        return nullptr;
-    }
-    void endAnimeIn(CCNode*) override {}
-    void endAnimeOut(CCNode*) override {}
-    void animeIn() override {}
-    void animeOut() override {}
-    void onClickKeyBackCallBack() override {}
-
-private:
-    BlankMainLayer() = default;
-};
 
 }  // namespace
 
@@ -115,6 +96,10 @@ bool MainScene::init() {
         addChild(header, kZHeader, kTagHeader);
     else
         CCLogError(kTag, "the header could not be made");
+    if (FooterLayer* footer = FooterLayer::create(this))
+        addChild(footer, kZFooter, kTagFooter);
+    else
+        CCLogError(kTag, "the footer could not be made");
     return true;
 }
 
@@ -126,6 +111,7 @@ void MainScene::onEnterTransitionDidFinish() {
     if (m_currentLayer == kLayerNone) m_currentLayer = kLayerMyPage;
     loadMainLayer();
     if (HeaderLayer* header = getHeader()) header->animeIn();
+    if (FooterLayer* footer = getFooter()) footer->animeIn();
     scheduleUpdate();
 }
 
@@ -173,7 +159,18 @@ void MainScene::setAllTouchEnabled(bool enabled) {
 void MainScene::setFooterEnabled(bool enabled, bool dim) {
     m_footerEnabled = enabled;
     m_footerDimmed = !enabled && dim;
+    if (FooterLayer* footer = getFooter()) footer->setEnabled(enabled, dim);
 }
+
+void MainScene::addFooterInterruptHandler(CCObject* target, SEL_CallFuncO selector) {
+    if (FooterLayer* footer = getFooter()) footer->addInterruptHandler(target, selector);
+}
+
+void MainScene::setTutorialFooterState(int step) {
+    if (FooterLayer* footer = getFooter()) footer->setTutorialState(step);
+}
+
+FooterLayer* MainScene::getFooter() { return dynamic_cast<FooterLayer*>(getChildByTag(kTagFooter)); }
 
 void MainScene::setHeaderEnabled(bool enabled) {
     m_headerEnabled = enabled;
@@ -182,6 +179,10 @@ void MainScene::setHeaderEnabled(bool enabled) {
 
 void MainScene::setCommonPartsVisible(bool visible) {
     m_commonPartsVisible = visible;
+    if (FooterLayer* footer = getFooter()) {
+        footer->setVisible(visible);
+        footer->setTouchEnabled(visible);
+    }
     if (HeaderLayer* header = getHeader()) {
         header->endAnimeIn();
         header->setVisible(visible);
@@ -208,6 +209,7 @@ void MainScene::prepareMainLayer(int number, bool force) {
     m_previousLayer = m_currentLayer;
     m_currentLayer = number;
     m_switching = true;
+    if (FooterLayer* footer = getFooter()) footer->removeInterruptHandler();
     if (MainLayer* shown = getMainLayer()) {
         shown->animeOut();
         runAfterSwitchDelay(callfuncN_selector(MainScene::loadMainLayerAfterDelay));
@@ -218,6 +220,16 @@ void MainScene::prepareMainLayer(int number, bool force) {
 }
 
 void MainScene::loadMainLayerAfterDelay(CCNode*) { loadMainLayer(); }
+
+void MainScene::openGemShop(MainLayer* shop) {
+    GemShopLayer* gems = GemShopLayer::create();
+    if (!gems) {
+        CCLogError(kTag, "the gem shop could not be made");
+        return;
+    }
+    shop->addChild(gems, ShopLayer::kZGemShop, ShopLayer::kTagGemShop);
+    gems->animeIn();
+}
 
 void MainScene::loadMainLayer() {
     setAllTouchEnabled(true);
@@ -231,6 +243,7 @@ void MainScene::loadMainLayer() {
         m_switching = false;
         return;
     }
+    if (m_currentLayer == kLayerGemShop) openGemShop(screen);
     addChild(screen, kZMainLayer, kTagMainLayer);
     GameTrace::screen(m_currentLayer);
     if (const std::optional<int> group = mainframe::musicGroupOfScreen(m_currentLayer)) playBgm(*group);
@@ -246,6 +259,7 @@ void MainScene::prepareChangeScene(int kind) {
         return;
     }
     m_sceneType = kind;
+    if (FooterLayer* footer = getFooter()) footer->animeOut();
     if (HeaderLayer* header = getHeader()) header->animeOut();
     if (MainLayer* shown = getMainLayer()) shown->animeOut();
     runAfterSwitchDelay(callfuncN_selector(MainScene::changeScene));

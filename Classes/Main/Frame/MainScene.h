@@ -5,7 +5,8 @@
 //
 // Screens are made through a table of screen number -> factory that each screen class registers into;
 // a number whose screen is not registered shows one shared blank screen, so navigation works before
-// every screen exists. The footer switch is kept as state until the footer exists.
+// every screen exists. The footer switches are also kept as state, so they read the same when the footer's
+// artwork is missing.
 
 #include "CCLayer.h"
 #include "CCObject.h"
@@ -13,6 +14,7 @@
 
 class BannerInfo;
 class CCScene;
+class FooterLayer;
 class HeaderLayer;
 class MainLayer;
 class Qor_MessageLayer;
@@ -26,6 +28,8 @@ public:
         kLayerReload = 105,
         kLayerQuestParty = 205,
         kLayerSummon = 301,
+        kLayerShop = 501,
+        kLayerGemShop = 502,
         kLayerFaceSetOnly = 901,
     };
     // What prepareChangeScene leaves for.
@@ -39,6 +43,7 @@ public:
 
     // Children by tag (tags and z orders are how screens and dialogs find each other).
     static constexpr int kTagMainLayer = 1, kZMainLayer = 1;
+    static constexpr int kTagFooter = 2, kZFooter = 4;
     static constexpr int kTagMessageBar = 4, kZMessageBar = 3;
     static constexpr int kTagHeader = 5, kZHeader = 5;
     static constexpr int kTagDialog = 6, kZDialog = 6;
@@ -83,6 +88,13 @@ public:
     // Shows or hides the header (its materials panel built again) with its touch, and the message bar.
     void setCommonPartsVisible(bool visible);
     bool isCommonPartsVisible() const { return m_commonPartsVisible; }
+    // The footer's taps go to the target's selector (with the screen number as a CCInteger) instead of
+    // switching, until the next switch.
+    void addFooterInterruptHandler(CCObject* target, SEL_CallFuncO selector);
+    // Which footer buttons the tutorial step leaves live.
+    void setTutorialFooterState(int step);
+    // The child at tag 2; null when the footer could not be made.
+    FooterLayer* getFooter();
 
     // The message bar at tag 4; null when it could not be made.
     Qor_MessageLayer* getMessageBar();
@@ -143,6 +155,8 @@ private:
     // Runs a delay of kSwitchDelayFrames animation frames, then the selector.
     void runAfterSwitchDelay(SEL_CallFuncN selector);
     void loadMainLayerAfterDelay(CCNode* node);
+    // The gem shop opened over the shop screen of 502.
+    void openGemShop(MainLayer* shop);
 
     int m_previousLayer = kLayerNone;
     int m_currentLayer = kLayerNone;

@@ -7,12 +7,18 @@
 
 #include "../../FlashLib/FlashTestFixture.h"
 #include "BannerInfo.h"
+#include "DateChangedDialogLayer.h"
 #include "CCArray.h"
 #include "CCSprite.h"
 #include "CCValue.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "GemShopLayer.h"
 #include "MainLayer.h"
+#include "Pieces.h"
+#include "SampleDeployment.h"
+#include "SettingData.h"
+#include "ShopLayer.h"
 #include "TouchSprite.h"
 
 #include <string>
@@ -36,6 +42,8 @@ public:
     void animeIn() override { ++animeIns; }
     void animeOut() override { ++animeOuts; }
     void onClickKeyBackCallBack() override { ++backKeys; }
+    bool canDateChanged() override { return allowsDateChange; }
+    bool allowsDateChange = false;
     int animeIns = 0;
     int animeOuts = 0;
     int backKeys = 0;
@@ -218,6 +226,73 @@ TEST_F(MainSceneTest, aScreenSwitchesItsFooterBackKeyAndTouchSpritesUpToTheFirst
     EXPECT_FALSE(main->isFooterDimmed());
     screen->setTouchPriority(-5);
     EXPECT_EQ(-8, screen->getPartsTouchPriority(3));
+}
+
+TEST_F(MainSceneTest, theGemShopScreenIsTheShopWithTheGemShopOpenOverItAndTheFooterOff) {
+    main->prepareMainLayer(MainScene::kLayerGemShop);
+    step(MainScene::kSwitchDelayFrames + 1);
+    auto* shop = dynamic_cast<ShopLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, shop);
+    auto* gems = dynamic_cast<GemShopLayer*>(shop->getChildByTag(ShopLayer::kTagGemShop));
+    ASSERT_NE(nullptr, gems);
+    EXPECT_EQ(ShopLayer::kZGemShop, gems->getZOrder());
+    EXPECT_FALSE(main->isFooterEnabled()) << "the gem shop keeps the footer off while it is on the stage";
+
+    main->prepareMainLayer(MainScene::kLayerShop);
+    step(MainScene::kSwitchDelayFrames + 1);
+    shop = dynamic_cast<ShopLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, shop);
+    EXPECT_EQ(nullptr, shop->getChildByTag(ShopLayer::kTagGemShop)) << "501 is the shop alone";
+    EXPECT_TRUE(main->isFooterEnabled());
+}
+
+TEST_F(MainSceneTest, theDayChangeNoticeOpensOnceAtTagEightOverASettledScreenThatAllowsIt) {
+    sample::SampleDeployment kit({});
+    sample::uikit::add(kit);
+    for (const sample::SampleFile& f : kit.files()) dir.write(f.path(), f.bytes());
+    GameManager* hub = GameManager::sharedGameManager();
+    CCRefPtr<SettingData> settings = SettingData::create();
+    hub->setSettingData(settings);
+    hub->setIsDateChanged(true);
+    auto notices = [&] {
+        int n = 0;
+        CCArray* children = main->getChildren();
+        for (unsigned int i = 0; children && i < children->count(); ++i)
+            if (dynamic_cast<DateChangedDialogLayer*>(children->objectAtIndex(i))) ++n;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        int tutorialStep;
+        bool allows;
+        bool switching;
+        int notices;
+    } cases[] = {
+        {"during the tutorial", 15, true, false, 0},
+        {"over a screen that refuses", 16, false, false, 0},
+        {"during a switch", 16, true, true, 0},
+        {"settled, finished tutorial, allowed", 16, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings->setTutorialStep(c.tutorialStep);
+        shown()->allowsDateChange = c.allows;
+        if (c.switching) main->prepareMainLayer(102);
+        step();
+        EXPECT_EQ(c.notices, notices());
+        if (c.switching) {
+            step(MainScene::kSwitchDelayFrames + 1);
+            main->prepareMainLayer(101);
+            step(MainScene::kSwitchDelayFrames + 1);
+        }
+    }
+    auto* notice = dynamic_cast<DateChangedDialogLayer*>(main->getChildByTag(MainScene::kTagDateChangedDialog));
+    ASSERT_NE(nullptr, notice);
+    EXPECT_EQ(MainScene::kZDateChangedDialog, notice->getZOrder());
+    step(3);
+    EXPECT_EQ(1, notices()) << "never two at once";
+    hub->setIsDateChanged(false);
+    hub->setSettingData(nullptr);
 }
 
 TEST_F(MainSceneTest, enteringTheSceneShowsTheScreenAnotherSceneAskedForOnce) {

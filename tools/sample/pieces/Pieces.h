@@ -300,10 +300,53 @@ inline constexpr const char* kVoiceQuestionAnimation = "my_page_popup";
 std::vector<std::pair<std::string, std::string>> dialogTexts();
 }  // namespace uikit
 
-// The message bars' artwork (MessageBars.cpp): the footer animation's bar scenes and the caption table.
+// The footer animation's artwork (MessageBars.cpp): the footer's bar, the message bars' scenes, the
+// footer's event effects and the caption table.
 namespace messagebars {
 void add(SampleDeployment& deployment);
 std::vector<SampleScene> footerScenes();
+
+// The footer's bar, in screen points from the bottom-left corner: a small spare button in the corner
+// (the first of the bar's buttons, which navigates nowhere), then the six navigation buttons side by
+// side along the bottom, each with a badge place at its top right and an event effect place inside.
+inline constexpr int kFooterButtons = 6;
+inline constexpr uikit::Box kFooterCornerBox{0, 0, 16, 8};
+inline constexpr float kFooterButtonLeft = 20, kFooterButtonBottom = 8, kFooterButtonWidth = 100,
+                       kFooterButtonHeight = 88;
+// Button 1 (home) .. kFooterButtons (shop).
+constexpr uikit::Box footerButtonBox(int button) {
+    return {kFooterButtonLeft + kFooterButtonWidth * static_cast<float>(button - 1), kFooterButtonBottom,
+            kFooterButtonWidth, kFooterButtonHeight};
+}
+// Where a tap on the button lands: its centre in design pixels from the top-left corner, as event scripts
+// give touches.
+constexpr title::ButtonPlace footerButtonTap(int button) {
+    const uikit::Box b = footerButtonBox(button);
+    return {static_cast<int>(b.left + b.width / 2),
+            SampleDeployment::kDesignHeight - static_cast<int>(b.bottom + b.height / 2)};
+}
+// The badge symbol 7 .. 12 sits on button symbol - 6.
+constexpr uikit::Box footerBadgeBox(int symbol) {
+    const uikit::Box b = footerButtonBox(symbol - 6);
+    return {b.left + b.width - 30, b.bottom + b.height - 30, 26, 26};
+}
+constexpr uikit::Box footerEffectBox(int button) {
+    const uikit::Box b = footerButtonBox(button);
+    return {b.left + 10, b.bottom + 10, b.width - 20, b.height - 20};
+}
+inline constexpr int kFooterSceneFrames = 4;
+inline constexpr int kFooterIdleFrames = 30;
+inline constexpr Colour kFooterCornerColour{50, 50, 50};
+inline constexpr Colour kHomeButtonColour{220, 140, 40};
+inline constexpr Colour kFooterButtonColour{70, 110, 170};
+inline constexpr Colour kSummonMarkColour{250, 220, 40};
+inline constexpr Colour kFriendBadgeColour{230, 40, 40};
+inline constexpr Colour kEffectPlaceColour{60, 90, 130};
+// The event effects' animation: kEffectScenes scenes (the world's footer effect is among them), each
+// a box around the player's origin.
+inline constexpr int kEffectScenes = 16;
+inline constexpr int kEffectSceneFrames = 6;
+inline constexpr uikit::Box kEffectBox{-30, -20, 60, 40};
 
 // The bar under the scrolling line, in screen points from the bottom-left corner.
 inline constexpr uikit::Box kMessageBarBox{0, 104, 640, 40};

@@ -1,0 +1,11 @@
+#include "GemShopLayer.h"
+
+void GemShopLayer::onEnter() {
+    PopupLayer::onEnter();
+    if (m_procFooter) setFooterEnabled(false, true);
+}
+
+void GemShopLayer::onExit() {
+    if (m_procFooter) setFooterEnabled(true, true);
+    PopupLayer::onExit();
+}
