@@ -1,5 +1,8 @@
 #include "ScreenTable.h"
 
+#include "MissionDetailLayer.h"
+#include "MissionTopLayer.h"
+
 // One line per screen: its number and its class's factory, MainScene's screen type.
 namespace {
 
@@ -8,14 +11,13 @@ MainLayer* makeScreen(MainScene* scene) {
     return Screen::create(scene);
 }
 
-// An empty list still needs an element type the compiler can size.
 constexpr GameScreen kScreens[] = {
-    {0, nullptr},
+    {MissionTopLayer::kScreen, makeScreen<MissionTopLayer>},
+    {MissionDetailLayer::kScreen, makeScreen<MissionDetailLayer>},
 };
 
 }  // namespace
 
 std::span<const GameScreen> gameScreens() {
-    // The first entry is a placeholder so the array is never empty.
-    return std::span<const GameScreen>(kScreens).subspan(1);
+    return std::span<const GameScreen>(kScreens);
 }
