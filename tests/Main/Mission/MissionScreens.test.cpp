@@ -6,20 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../UICommon/UiKitFixture.h"
 #include "AmfLoader.h"
 #include "AppConfig.h"
+#include "AppDelegate.h"
 #include "CCFileUtils.h"
 #include "CCFlashPlayer.h"
 #include "CCLabelBMFont.h"
+#include "CCNotificationCenter.h"
 #include "CTwTool.h"
 #include "CallbackRecorder.h"
 #include "DeploymentFolder.h"
+#include "DialogLayer.h"
 #include "GameManager.h"
 #include "GameTrace.h"
 #include "MainScene.h"
@@ -132,16 +135,8 @@ protected:
     static GameManager* hub() { return GameManager::sharedGameManager(); }
     static std::string at(const std::string& relative) { return s_dir->str() + "/d/" + relative; }
 
-    // Frames with a little real time between them for the gateway.
-    bool until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    // Director frames with a little real time between them for the gateway.
+    bool until(const std::function<bool()>& done) { return env->framesUntil(done); }
     // A tap and the frames its release animation takes.
     void tapOn(const CCPoint& p) {
         tap(p.x, p.y);
@@ -358,4 +353,60 @@ TEST_F(MissionScreensTest, thePopupShowsTheRewardOrItsExcessInTheSlotsOfItsKind)
         EXPECT_EQ(children, parent->getChildrenCount());
         popup->removeFromParentAndCleanup(true);
     }
+}
+
+namespace {
+
+// The touch button of that tag in the node's subtree, or null.
+TouchSprite* buttonTagged(CCNode* node, int tag) {
+    if (!node) return nullptr;
+    if (auto* button = dynamic_cast<TouchSprite*>(node); button && button->getTag() == tag) return button;
+    CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (TouchSprite* found = buttonTagged(dynamic_cast<CCNode*>(children->objectAtIndex(i)), tag)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(MissionScreensTest, anOpenMissionLeadsToItsScreenRememberingTheListsOffset) {
+    MissionDetailLayer* screen = openDetail(2);
+    ASSERT_NE(nullptr, screen);
+    ASSERT_EQ(1u, screen->getCurrentMissions().size()) << "the daily group's first mission, open";
+    EXPECT_EQ(1, hub()->getPrevScrollOffset());
+    tapOn(firstRowCentre());
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == 201 && !main->isSwitching(); }));
+    EXPECT_EQ(0, hub()->getPrevScrollOffset()) << "the list's offset, to open at when coming back";
+    EXPECT_EQ("screen 201", trace.back());
+}
+
+TEST_F(MissionScreensTest, aFailedRewardOffersCloseAndReloadAndReloadOpensTheReloadScreen) {
+    env->gateway().onJson(kCompleteCall, R"({"code":30000,"message":"維護中","time":1711944000})");
+    MissionDetailLayer* screen = openDetail(1);
+    ASSERT_NE(nullptr, screen);
+    tapOn(firstRowCentre());
+    ASSERT_TRUE(until([&] { return screen->getDialog() && buttonTagged(screen->getDialog(), MessageDialog::kTagYes); }));
+    EXPECT_EQ(nullptr, screen->getPopup());
+    EXPECT_EQ("維護中", screen->getDialog()->getLiteralText());
+    EXPECT_TRUE(screen->getDialog()->hasNoCallback()) << "Close beside Reload";
+    EXPECT_EQ(0, screen->getStatus()->getMainMissionStatusById("1")->getreward_flag());
+    EXPECT_EQ(1, news->getmission());
+
+    tapOn(centreOf(buttonTagged(screen->getDialog(), MessageDialog::kTagYes)));
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == MainScene::kLayerReload && !main->isSwitching(); }));
+    EXPECT_EQ("screen 105", trace.back());
+}
+
+TEST_F(MissionScreensTest, comingBackToTheForegroundRebuildsTheListATenthOfASecondLater) {
+    MissionDetailLayer* screen = openDetail(1);
+    ASSERT_NE(nullptr, screen);
+    // Meanwhile the reward was taken: the list, rebuilt, shows the mission it unlocked.
+    screen->getStatus()->getMainMissionStatusById("1")->setreward_flag(1);
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(AppDelegate::kEnterForegroundNotification);
+    step(1);
+    EXPECT_EQ("1", screen->getCurrentMissions().at(0)->getid()) << "not at once";
+    step(3);
+    ASSERT_EQ(1u, screen->getCurrentMissions().size());
+    EXPECT_EQ("2", screen->getCurrentMissions()[0]->getid());
+    EXPECT_EQ(1u, screen->getRowButtons()->count());
 }
