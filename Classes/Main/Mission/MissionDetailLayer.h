@@ -18,6 +18,7 @@
 class CCFlashPlayer;
 class DialogLayer;
 class MissionPopupLayer;
+class MissionResult;
 class TouchListLayer;
 
 class MissionDetailLayer : public MainLayer, public PopupLayerCloseCheck {
@@ -87,19 +88,19 @@ protected:
 
 private:
     CCFlashPlayer* getPlayer();
-    // The current missions from the status, and the rows made from them.
+    // The list again from the status as it is now.
     void rebuildList();
+    // The current missions from the status, and a row for each.
     CCArray* makeRows();
     TouchSprite* makeRow(MissionInfo* mission, int index);
     MissionStatus* statusOf(MissionInfo* mission) const;
     void setButtonsEnabled(bool enabled);
-    void buttonReleased(void* state);
 
     void rowPressed(CCNode* node, void* state);
     void returnPressed(CCNode* node, void* state);
     void takeReward(MissionInfo* mission);
     void goTo(MissionInfo* mission);
-    void applyReward(class MissionResult* result);
+    void applyReward(MissionResult* result);
     void openPopup(int type, const std::vector<int>& overNum);
     void popupClosed();
     // The server-error dialog: with reload Close and Reload, else one close button.

@@ -27,7 +27,10 @@
 #include "GameTrace.h"
 #include "MainScene.h"
 #include "MissionDetailLayer.h"
+#include "MissionDict.h"
 #include "MissionInfo.h"
+#include "MissionInfos.h"
+#include "MissionRules.h"
 #include "MissionPopupLayer.h"
 #include "MissionStatusAll.h"
 #include "MissionTopLayer.h"
@@ -35,6 +38,8 @@
 #include "MyItemArray.h"
 #include "NewInformation.h"
 #include "Pieces.h"
+#include "RowSearch.h"
+#include "recording/RecordingHost.h"
 #include "SampleDeployment.h"
 #include "ServerApiEnvironment.h"
 #include "TouchListLayer.h"
@@ -409,4 +414,41 @@ TEST_F(MissionScreensTest, comingBackToTheForegroundRebuildsTheListATenthOfASeco
     ASSERT_EQ(1u, screen->getCurrentMissions().size());
     EXPECT_EQ("2", screen->getCurrentMissions()[0]->getid());
     EXPECT_EQ(1u, screen->getRowButtons()->count());
+}
+
+TEST_F(MissionScreensTest, theReviewMissionTellsTheServerTakesTheStatusesItSendsAndOpensTheStorePage) {
+    MissionInfo* review = MissionInfo::create();
+    review->setid("29");
+    review->setname("寫評價");
+    review->setcondition_type(mission::kConditionReview);
+    review->setcondition_num(1);
+    review->setobj_type(1);
+    review->setobj_id("0");
+    review->setobj_num(100);
+    review->seturl_carrier_android("https://store.example/app");
+    auto* daily = lvdata::rowForKey<MissionDict>(hub()->getMissionInfos()->getmst_mission(), "2");
+    ASSERT_NE(nullptr, daily);
+    daily->getmst_mission()->addObject(review);
+    env->gateway().onJson("PlayerService.ReviewWrite",
+                          R"({"code":10000,"time":1711944000,"value":{"mission":{"29":{"mst_mission_id":"29",
+                             "mission_type":2,"execution_num":1,"status":1,"reward_flag":0}}}})");
+    RecordingHost host;
+    ASSERT_TRUE(host.answer("openReview", "(Ljava/lang/String;)V"));
+
+    MissionDetailLayer* screen = openDetail(2);
+    ASSERT_NE(nullptr, screen);
+    ASSERT_EQ(2u, screen->getCurrentMissions().size());
+    EXPECT_EQ("29", screen->getCurrentMissions()[1]->getid());
+    const CCPoint second = firstRowCentre() - CCPoint(0, m::kRowBox.height + MissionDetailLayer::kListMargin);
+    tapOn(second);
+    ASSERT_TRUE(until([&] { return host.callsTo("openReview").size() == 1; }));
+    ASSERT_EQ(1u, host.callsTo("openReview")[0].arguments.size());
+    EXPECT_EQ(JniValue(std::string("https://store.example/app")), host.callsTo("openReview")[0].arguments[0]);
+    const auto calls = env->gateway().callsTo("PlayerService.ReviewWrite");
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ("29", calls[0].arg(5));
+    MissionStatus* status = screen->getStatus()->getDailyMissionStatusById("29");
+    ASSERT_NE(nullptr, status);
+    EXPECT_TRUE(status->isCleared()) << "the reply's status stands for the mission now";
+    EXPECT_EQ(MissionDetailLayer::kScreen, main->getCurrentLayer());
 }
