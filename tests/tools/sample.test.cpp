@@ -206,8 +206,10 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
             }
         }
     }
-    // The start-up files' two tables, the world's files and the header's animation and two gauges.
-    EXPECT_EQ(2u + kMasterFileTypeCount + 3u, list->getAssetInfos()->count());
+    // The start-up files' two tables, the world's files, the header's animation and two gauges, and the
+    // mission screens' three animations, four windows, return button and reward icons.
+    const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
+    EXPECT_EQ(2u + kMasterFileTypeCount + 3u + missionFiles, list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";
 

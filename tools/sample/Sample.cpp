@@ -9,6 +9,7 @@ void buildSample(SampleDeployment& deployment) {
     messagebars::add(deployment);
     download::add(deployment);
     mainframe::add(deployment);
+    missions::add(deployment);
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);

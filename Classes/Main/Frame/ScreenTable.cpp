@@ -1,5 +1,7 @@
 #include "ScreenTable.h"
 
+#include "MissionDetailLayer.h"
+#include "MissionTopLayer.h"
 #include "ReloadLayer.h"
 #include "ShopLayer.h"
 
@@ -12,6 +14,8 @@ MainLayer* makeScreen(MainScene* scene) {
 }
 
 constexpr GameScreen kScreens[] = {
+    {MissionTopLayer::kScreen, makeScreen<MissionTopLayer>},
+    {MissionDetailLayer::kScreen, makeScreen<MissionDetailLayer>},
     {MainScene::kLayerReload, makeScreen<ReloadLayer>},
     {MainScene::kLayerShop, makeScreen<ShopLayer>},
     {MainScene::kLayerGemShop, makeScreen<ShopLayer>},

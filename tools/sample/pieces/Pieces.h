@@ -396,6 +396,50 @@ inline constexpr Colour kStaminaOverColour{250, 80, 200};
 inline constexpr Colour kSozaiPanelColour{90, 70, 50};
 }  // namespace mainframe
 
+// The mission screens' artwork (Missions.cpp): "mission_menu" (the top's scenes 0-2 with the group
+// windows, their badge places and the return button; the detail's scenes 3-14 with its return button),
+// the list rows of "mission_parts_list" (scene 0, the "new" mark scene 6), the reward and over-limit
+// popup "mission_popup" (scenes 0-2 and 3-5), the badge scene of the shared parts, and the pictures the
+// screens put in. Boxes of the menu and the popup are in screen points from the bottom-left corner; the
+// row's are around its own origin (the list centres a row's player in its button).
+namespace missions {
+void add(SampleDeployment& deployment);
+
+inline constexpr int kSceneFrames = 3;
+// The top: windows by group (main, daily, weekly, bonus), each window picture the window's size.
+inline constexpr uikit::Box kWindowBoxes[4] = {
+    {40, 740, 560, 140}, {40, 580, 560, 140}, {40, 420, 560, 140}, {40, 260, 560, 140}};
+inline constexpr uikit::Box kBadgeOffset{500, 90, 50, 50};  // from a window's bottom-left corner
+inline constexpr uikit::Box kTopReturnBox{20, 900, 120, 56};
+inline constexpr uikit::Box kDetailReturnBox{20, 915, 120, 56};
+inline constexpr Colour kWindowColours[4] = {{200, 60, 60}, {60, 160, 60}, {60, 90, 200}, {200, 160, 40}};
+inline constexpr Colour kReturnColour{230, 230, 230};
+inline constexpr Colour kMenuColour{50, 40, 60};
+// The badge: scene 7 of the shared parts.
+inline constexpr int kBadgeScene = 7;
+SampleScene badgeScene();
+inline constexpr uikit::Box kBadgeBox{-25, -25, 50, 50};
+inline constexpr Colour kBadgeColour{250, 40, 40};
+// A row, 600 × 140 around its origin: symbols 0 base, 2 "new" place, 3 cleared mark, 4 description,
+// 5 reward icon, 6 progress, 7 reward text, 8 name.
+inline constexpr uikit::Box kRowBox{-300, -70, 600, 140};
+inline constexpr uikit::Box kRowClearedBox{200, 24, 90, 36};
+inline constexpr uikit::Box kRowIconBox{-290, -50, 100, 100};
+inline constexpr Colour kRowColour{70, 60, 40};
+inline constexpr Colour kRowClearedColour{250, 210, 30};
+inline constexpr Colour kNewMarkColour{240, 60, 160};
+// The popup: 3 the OK button, 4-8 the five icons, 9-13 their amounts, 14-18 further places, then the
+// notice (19) and the single reward (20) of scenes 0-2, the single reward (19) of scenes 3-5.
+inline constexpr uikit::Box kPopupFrameBox{70, 300, 500, 500};
+inline constexpr uikit::Box kPopupOkBox{230, 320, 180, 70};
+inline constexpr uikit::Box kPopupSingleBox{270, 560, 100, 100};
+inline constexpr Colour kPopupColour{40, 70, 90};
+inline constexpr Colour kRewardIconColour{90, 230, 230};
+// The reward icons the sample's missions name, 100 × 100 each (file names of the icon-image rows).
+inline constexpr const char* kRewardIcons[] = {"money.png", "material_1.png", "material_2.png", "material_3.png",
+                                               "material_4.png", "material_5.png", "item_501.png"};
+}  // namespace missions
+
 // The world's master data: every master table but the two the start-up files hold (configuration and
 // player ranks), the loading tips (also packaged: the download screen shows them before anything is
 // downloaded) and the material shop, all downloaded as json/<table>.enc. A small world whose every

@@ -148,7 +148,7 @@ void add(SampleDeployment& d) {
         d.addReply(action, withPlayer);
     d.addReply("StoreService.getAmountThisMonth", success("{\"amount\":0}"));
     d.addReply("MissionService.getMissionStatus",
-               success("{\"1\":{\"m1\":{\"mst_mission_id\":\"1\",\"mission_type\":1,\"start_date\":\"\","
+               success("{\"1\":{\"1\":{\"mst_mission_id\":\"1\",\"mission_type\":1,\"start_date\":\"\","
                        "\"execution_num\":1,\"status\":1,\"reward_flag\":0}},\"2\":{},\"3\":{},\"4\":{}}"));
     d.addReply("MissionService.missionComplete",
                success("{\"player\":" + player() + ",\"item_data\":[],\"mission\":{\"reward_flag\":1}}"));

@@ -172,6 +172,7 @@ std::vector<SampleScene> partsScenes() {
     std::vector<SampleScene> scenes;
     for (int i = 0; i <= kSceneSaveSd; ++i) scenes.push_back({"parts_" + std::to_string(i), {}});
     scenes[kSceneFacePlate] = facePlate();
+    scenes[missions::kBadgeScene] = missions::badgeScene();
     scenes[kSceneSortButton] = sortButton();
     scenes[kSceneItemIcon] = itemIcon();
     scenes[kSceneSaveSd] = saveSdCheck();
