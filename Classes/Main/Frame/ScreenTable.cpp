@@ -1,5 +1,7 @@
 #include "ScreenTable.h"
 
+#include "MyPageLayer.h"
+
 // One line per screen: its number and its class's factory, MainScene's screen type.
 namespace {
 
@@ -8,14 +10,12 @@ MainLayer* makeScreen(MainScene* scene) {
     return Screen::create(scene);
 }
 
-// An empty list still needs an element type the compiler can size.
 constexpr GameScreen kScreens[] = {
-    {0, nullptr},
+    {MainScene::kLayerMyPage, makeScreen<MyPageLayer>},
 };
 
 }  // namespace
 
 std::span<const GameScreen> gameScreens() {
-    // The first entry is a placeholder so the array is never empty.
-    return std::span<const GameScreen>(kScreens).subspan(1);
+    return kScreens;
 }
