@@ -29,6 +29,8 @@
 #include "desktop/DesktopHost.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <picojson.h>
 #include <unzip.h>
 
@@ -206,8 +208,13 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
             }
         }
     }
-    // The start-up files' two tables, the world's files and the header's animation and two gauges.
-    EXPECT_EQ(2u + kMasterFileTypeCount + 3u, list->getAssetInfos()->count());
+    // The start-up files' two tables, the world's files, the header's animation and two gauges, and the
+    // home screen's artwork.
+    sample::SampleDeployment home({});
+    sample::home::add(home);
+    const auto homeFiles = static_cast<unsigned>(
+        std::count_if(home.files().begin(), home.files().end(), [](const sample::SampleFile& f) { return f.isDownloaded(); }));
+    EXPECT_EQ(2u + kMasterFileTypeCount + 3u + homeFiles, list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";
 

@@ -1,7 +1,7 @@
 // The home screen's artwork and news: the room animation with its places, the bonus popups' sheets and
 // stamps, the rooms by day and night, the party's busts, faces and plates, the wheel's stars, the corner
 // and menu button pictures, the banners and the leaders' greetings; and the news, login bonus and helper
-// reward replies of the default player, first start and second.
+// bonus replies of the default player, first start and second.
 
 #include "Pieces.h"
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ComebackLoginBonusLayer.h"
+#include "HelperBonusLayer.h"
 #include "LoginBonusLayer.h"
 #include "MyPageLayer.h"
 
@@ -125,6 +126,17 @@ void add(SampleDeployment& d) {
     d.addAnimation(BonusPopupLayer::kStampAnimation, {{"stamp", {box("stamp", {-30, -30, 60, 60}, kStampColour)}, 1}})
         .downloaded();
 
+    // The helper list's row (scene 7; the scenes before it are unused here), drawn around its origin.
+    std::vector<SampleScene> rows;
+    for (int i = 0; i < HelperBonusLayer::kRowScene; ++i) rows.push_back({"row_unused_" + std::to_string(i), {spare("row_unused", i)}, 1});
+    std::vector<SampleSymbol> row;
+    for (int i = 0; i <= HelperBonusLayer::kRowFirstMaterialCount + 1; ++i) row.push_back(spare("row", i));
+    row[0] = box("row_plate", kHelperRowBox, kHelperRowColour);
+    row[HelperBonusLayer::kRowFace] = box("row_face", {-270, -40, 80, 80}, kPlace);
+    row[HelperBonusLayer::kRowName] = box("row_name", {-180, 0, 240, 30}, kPlace);
+    rows.push_back({"row", std::move(row), 1});
+    d.addAnimation(HelperBonusLayer::kRowAnimation, rows).downloaded();
+
     const std::string room = MyPageLayer::kRoomFolder;
     d.addPicture(room + "bg_d.webp", 640, 1096, kDayRoomColour, "day").downloaded();
     d.addPicture(room + "bg_n.webp", 640, 1096, kNightRoomColour, "night").downloaded();
@@ -160,17 +172,17 @@ void add(SampleDeployment& d) {
         d.addPicture(formatted("png/banner/banner_%d.png", banner), kBannerWidth, kBannerHeight, kBannerColour,
                      std::to_string(banner))
             .downloaded();
-    // The parties' leaders greet with their five voices.
+    // The parties' leaders greet with their five voices, packaged so that they sound before any voice
+    // download.
     for (const world::Party& party : world::kParties)
         for (const world::OwnedYoukai& y : world::kBox)
             if (std::string(y.cardNo) == party.cards[0])
                 for (int n = 1; n <= MyPageLayer::kGreetings; ++n)
                     d.addSound(formatted(("voice/" + std::string(y.characterId) + "_%03d.mp3").c_str(), n), 0.3, 300 + 40 * n)
-                        .downloaded();
+                        .packaged();
 
     d.addReplies("PlayerService.getNewInformation", {success(news(kNewFriends)), success(news(0))});
     d.addReplies("PlayerService.getLoginBonus", {success(loginBonus()), success("", 10001)});
-    d.addReply("PlayerService.getMyHelperBonus", success("", 10001));
 }
 
 }  // namespace sample::home

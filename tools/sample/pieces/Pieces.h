@@ -591,9 +591,12 @@ uikit::Box weekPlaceBox(int position);
 inline constexpr int kSheetSceneFrames = 3;
 inline constexpr Colour kSheetColour{250, 240, 220};
 inline constexpr Colour kStampColour{230, 30, 30};
+// A row of the helper reward's list ("friend_parts_list" scene 7), around its origin.
+inline constexpr uikit::Box kHelperRowBox{-280, -50, 560, 100};
+inline constexpr Colour kHelperRowColour{120, 100, 160};
 
 // The default player's news: one new friend, the login bonus of day kLoginDay of kLoginSeriesDays with a
-// total reward, no helper reward; at the second start no news and no login bonus.
+// total reward; at the second start no news and no login bonus.
 inline constexpr int kNewFriends = 1;
 using servercalls::kLoginDay;
 using servercalls::kLoginSeriesDays;

@@ -217,8 +217,8 @@ void HelperBonusLayer::setAllTouchEnabled(bool enabled) {
     for (const char* key : {kOkGroup, kFaceGroup})
         for (CCObject* o : *group(key))
             if (auto* sprite = dynamic_cast<TouchSprite*>(o)) enabled ? sprite->setTouchEnable() : sprite->setTouchDisable();
-    if (m_list)
-        for (CCObject* o : *m_list->getButtons())
+    if (CCArray* rows = m_list ? m_list->getButtons() : nullptr)
+        for (CCObject* o : *rows)
             if (auto* sprite = dynamic_cast<TouchSprite*>(o)) enabled ? sprite->setTouchEnable() : sprite->setTouchDisable();
     if (m_list && m_list->getTouchMaskLayer()) m_list->getTouchMaskLayer()->setTouchEnabled(enabled);
 }

@@ -106,7 +106,6 @@ MyPageLayer* MyPageLayer::create(MainScene* scene) {
 
 bool MyPageLayer::init(MainScene* scene) {
     if (!MainLayer::init(scene)) return false;
-    setButtonsEnabled(false);
     readActiveParty();
     if (BannerInfos* banners = game()->getBanners())
         if (CCArray* infos = banners->getMyPageBannerArray()) m_bannerInfos = infos;
