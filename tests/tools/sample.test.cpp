@@ -29,6 +29,8 @@
 #include "desktop/DesktopHost.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <picojson.h>
 #include <unzip.h>
 
@@ -207,9 +209,14 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
         }
     }
     // The start-up files' two tables, the world's files, the header's animation and two gauges, and the
-    // mission screens' three animations, four windows, return button and reward icons.
+    // mission screens' three animations, four windows, return button and reward icons, and the home
+    // screen's artwork.
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
-    EXPECT_EQ(2u + kMasterFileTypeCount + 3u + missionFiles, list->getAssetInfos()->count());
+    sample::SampleDeployment home({});
+    sample::home::add(home);
+    const auto homeFiles = static_cast<std::size_t>(
+        std::count_if(home.files().begin(), home.files().end(), [](const sample::SampleFile& f) { return f.isDownloaded(); }));
+    EXPECT_EQ(2u + kMasterFileTypeCount + 3u + missionFiles + homeFiles, list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";
 

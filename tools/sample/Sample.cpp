@@ -13,6 +13,7 @@ void buildSample(SampleDeployment& deployment) {
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);
+    home::add(deployment);
 }
 
 }  // namespace sample

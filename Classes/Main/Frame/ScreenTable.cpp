@@ -2,6 +2,7 @@
 
 #include "MissionDetailLayer.h"
 #include "MissionTopLayer.h"
+#include "MyPageLayer.h"
 #include "ReloadLayer.h"
 #include "ShopLayer.h"
 
@@ -14,6 +15,7 @@ MainLayer* makeScreen(MainScene* scene) {
 }
 
 constexpr GameScreen kScreens[] = {
+    {MainScene::kLayerMyPage, makeScreen<MyPageLayer>},
     {MissionTopLayer::kScreen, makeScreen<MissionTopLayer>},
     {MissionDetailLayer::kScreen, makeScreen<MissionDetailLayer>},
     {MainScene::kLayerReload, makeScreen<ReloadLayer>},

@@ -634,4 +634,63 @@ inline constexpr const char* kDropCharacterId = "1003";
 inline constexpr const char* kDropCardNo = "32";  // the dropped youkai's new card number, past the box and the summon's
 }  // namespace servercalls
 
+// The home screen's artwork and news (Home.cpp). Boxes are in design points, y upward from the bottom of
+// the screen; a touch point is a box's centre.
+namespace home {
+void add(SampleDeployment& deployment);
+
+inline constexpr uikit::Box kRoomBox{0, 0, 640, 1096};
+inline constexpr uikit::Box kBustBox{60, 460, 280, 500};
+inline constexpr uikit::Box kLeftDoorBox{0, 250, 40, 600};
+inline constexpr uikit::Box kRightDoorBox{600, 250, 40, 600};
+inline constexpr uikit::Box kNameBox{60, 400, 220, 40};
+inline constexpr uikit::Box kLevelBox{60, 360, 220, 30};
+inline constexpr uikit::Box kAttributeBox{290, 400, 40, 40};
+inline constexpr uikit::Box kBalloonBox{360, 820, 260, 100};
+// The menu buttons (errands, quests, mansion, other) in a row above the banners.
+inline constexpr int kMenuButtons = 4;
+inline constexpr const char* kMenuButtonNames[kMenuButtons] = {"h_btn_m003", "h_btn_m002", "h_btn_m004", "h_btn_m005"};
+inline constexpr uikit::Box kMenuButtonBoxes[kMenuButtons] = {
+    {10, 280, 140, 70}, {170, 280, 140, 70}, {330, 280, 140, 70}, {490, 280, 140, 70}};
+// The corner buttons (notices, presents, missions, voice download) under the header.
+inline constexpr int kCornerButtons = 4;
+inline constexpr uikit::Box kCornerBoxes[kCornerButtons] = {
+    {360, 880, 60, 60}, {430, 880, 60, 60}, {500, 880, 60, 60}, {570, 880, 60, 60}};
+// The banners: kBanners pictures of this size (the world's home banners use the first ones).
+inline constexpr int kBanners = 3;
+inline constexpr int kBannerWidth = 400, kBannerHeight = 90;
+inline constexpr int kOpeningFrames = 6, kDoorFrames = 4, kLeavingFrames = 4;
+inline constexpr Colour kDayRoomColour{230, 210, 150};
+inline constexpr Colour kNightRoomColour{30, 40, 90};
+inline constexpr Colour kDoorColour{150, 110, 60};
+inline constexpr Colour kBustColour{220, 90, 60};
+inline constexpr Colour kFaceColour{240, 180, 160};
+inline constexpr Colour kStarColour{200, 200, 60};
+inline constexpr Colour kMenuButtonColour{90, 160, 90};
+inline constexpr Colour kCornerButtonColour{60, 140, 220};
+inline constexpr Colour kBannerColour{200, 80, 160};
+
+// The login sheets ("login_popup", scenes 0 .. 10, the same places in each) and the stamp.
+inline constexpr uikit::Box kSheetBox{20, 300, 600, 600};
+inline constexpr uikit::Box kSheetOkBox{230, 320, 180, 70};
+// Week place of position 0 .. 6 (symbols 22 down to 16).
+uikit::Box weekPlaceBox(int position);
+inline constexpr int kSheetSceneFrames = 3;
+inline constexpr Colour kSheetColour{250, 240, 220};
+inline constexpr Colour kStampColour{230, 30, 30};
+// A row of the helper reward's list ("friend_parts_list" scene 7), around its origin.
+inline constexpr uikit::Box kHelperRowBox{-280, -50, 560, 100};
+inline constexpr Colour kHelperRowColour{120, 100, 160};
+
+// The default player's news: one new friend, the login bonus of day kLoginDay of kLoginSeriesDays with a
+// total reward; at the second start no news and no login bonus.
+inline constexpr int kNewFriends = 1;
+using servercalls::kLoginDay;
+using servercalls::kLoginSeriesDays;
+using servercalls::kTotalLoginDay;
+using servercalls::kNextTotalLoginDay;
+using servercalls::kNewPresents;
+using servercalls::kMissionsToCollect;
+}  // namespace home
+
 }  // namespace sample

@@ -1,6 +1,5 @@
-// The sample player's home-screen news as the server gives it: notices, banner texts, badges, the login
-// bonus, a running ranking event with its rewards, a seal unlock, the residence cat's pick-up and an item
-// exchange.
+// The sample player's home-screen news as the server gives it: notices, banner texts, a running ranking
+// event with its rewards, a seal unlock, the residence cat's pick-up and an item exchange.
 
 #include "Pieces.h"
 
@@ -24,18 +23,6 @@ std::string notices() {
            "\"mst_information2_fixed\":[{\"name\":" + quoted(kFixedNoticeTitle) +
            ",\"body_text\":\"<p>請遵守遊戲規約。</p>\",\"visible\":1,\"update_datetime\":" +
            number(kServerTime - 86400) + "}]}";
-}
-
-std::string loginBonus() {
-    std::string series;
-    for (int day = 1; day <= kLoginSeriesDays; ++day)
-        series += std::string(day > 1 ? "," : "") + "{\"login_day\":" + number(day) + ",\"obj_type\":" +
-                  (day == kLoginSeriesDays ? "5,\"obj_id\":" + quoted(kItemId) + ",\"description\":\"道具3個\"}"
-                                           : "1,\"obj_id\":\"0\",\"description\":\"金幣" + number(day * 1000) + "\"}");
-    return "{\"login_bonus\":{\"login_day\":" + number(kLoginDay) + ",\"mst_login_bonus\":[" + series +
-           "]},\"total_login_bonus\":{\"login_day\":" + number(kTotalLoginDay) + ",\"next_login_day\":" +
-           number(kNextTotalLoginDay) + ",\"mst_login_bonus\":{\"login_day\":" + number(kNextTotalLoginDay) +
-           ",\"obj_type\":5,\"obj_id\":" + quoted(kItemId) + ",\"description\":\"累積登入獎勵\"}}}";
 }
 
 std::string ranking() {
@@ -65,11 +52,6 @@ void addInformation(SampleDeployment& d) {
                    quoted(b.text) + "}";
     d.addReply("InformationService.getBannerInformation", success("{" + banners + "}"));
     d.addReply("InformationService.getInformation2Top", success(number(kTopImageId)));
-    d.addReply("PlayerService.getNewInformation",
-               success("{\"presentbox\":" + number(kNewPresents) + ",\"new_friend\":0,\"pending_friend\":0,"
-                       "\"mission\":" + number(kMissionsToCollect) + ",\"next_pickup_time\":" +
-                       number(kServerTime + 1800) + ",\"information\":" + notices() + "}"));
-    d.addReply("PlayerService.getLoginBonus", success(loginBonus()));
 
     d.addReply("QuestService.getRankingList", success(ranking()));
     d.addReply("QuestService.getRankingPoint",

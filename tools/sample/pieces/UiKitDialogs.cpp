@@ -84,6 +84,10 @@ void addDialogs(SampleDeployment& d) {
     std::vector<SampleScene> question;
     addOpening(question, "voice", {box("plate", {60, 330, 520, 440}, kDialogPlate), box("text", {90, 560, 460, 180}, kDialogText),
                                    box("ok", {90, 370, 200, 80}, kDialogButton), box("cancel", {350, 370, 200, 80}, kDialogButton)});
+    // Scenes 3 to 5: the home screen's helper reward (its list's place, the text and the OK).
+    addOpening(question, "helper", {box("helper_plate", {20, 200, 600, 760}, kDialogPlate), box("helper_1", {-2, -2, 4, 4}, kDialogText),
+                                    box("helper_2", {-2, -2, 4, 4}, kDialogText), box("helper_list", {40, 420, 560, 400}, kDialogText),
+                                    box("helper_text", {40, 830, 560, 110}, kDialogText), box("helper_ok", {220, 230, 200, 80}, kDialogButton)});
     d.addAnimation(kVoiceQuestionAnimation, question).packaged();
 
     struct Picture {
