@@ -1,11 +1,18 @@
 #pragma once
-// The card battle layer. So far only what the application's lifecycle and the title road need of it: it
-// is found as the running scene's child with tag 9999, coming back to the foreground opens its pause
-// menu, a scene can be made holding it, and its resume file can be removed. The battle itself comes with
-// the battle's own code.
+// The card battle layer: the field, the HUD and the cards as the player sees them, driving the battle's
+// rules (CardBattleModel). It is found as the running scene's child with tag 9999. Every wait of the
+// battle runs on the model's timeline, which this layer moves on one 1/30 s frame at a time from its own
+// update, so a battle with the same seed, set-up and taps plays the same here and headless.
 
+#include "BattleSetup.h"
 #include "CCLayer.h"
+#include "CardBattleModel.h"
 
+#include <array>
+#include <string>
+
+class CCFlashPlayer;
+class CCMenu;
 class CCScene;
 
 class CardBattle : public CCLayer {
@@ -13,6 +20,62 @@ public:
     static constexpr int kTag = 9999;
 
     static constexpr const char* kResumeFile = "battle_data.bin";
+
+    // Children of the layer by tag.
+    enum ChildTags : int {
+        kTagBackground = 0,
+        kTagFramePicture = 1,
+        kTagAttackMessage = 2,
+        kTagCursor = 3,
+        kTagCursorSpare = 4,
+        kTagTargetMarker = 5,
+        kTagIndicator = 6,
+        kTagPossessionCursor = 7,
+        kTagPossessionEffect = 8,
+        kTagHitTemplate = 9,
+        kTagSkillEffectTemplate = 10,
+        kTagDamageNumberTemplate = 11,
+        kTagDropItemTemplate = 12,
+        kTagDropRareItemTemplate = 13,
+        kTagDropCoinTemplate = 14,
+        kTagFastMark = 15,
+        kTagRoundAnimation = 16,
+        kTagBattleEnd = 17,
+        kTagAutoAttackMenu = 20,
+        kTagFastMenu = 21,
+        kTagPauseMenuButton = 22,
+        kTagCombo = 23,
+        kTagKillChain = 24,
+        kTagRankingNumber = 26,
+        kTagRankingPanel = 27,
+        kTagPossessionCutin = 28,
+        kTagSkillCutin = 29,
+        kTagSoulNext = 30,
+        kTagFirstReserve = 31,
+        kTagPossessionBackdrop = 35,
+        kTagSkillDialog = 38,
+        kTagTopBar = 44,
+        kTagCounters = 45,
+        kTagSoulCounter = 46,
+        kTagItemBox = 47,
+        kTagSoulNumber = 48,
+        kTagRoundNumber = 49,
+        kTagStageNumber = 50,
+        kTagPauseMenu = 51,
+        kTagContinuePanel = 53,
+        kTagContinueLastPanel = 54,
+        kTagSettingsPanel = 57,
+        kTagTutorialPopup = 59,
+        kTagContinueErrorPopup = 61,
+        kTagWinButton = 62,
+    };
+    // The menu item tag of the automatic-attack toggle, inside its menu.
+    static constexpr int kAutoAttackItemTag = 164;
+    // The tutorial's grey controls and the drawing that dims them.
+    static constexpr int kTagTutorialShade = 63;
+    // The new battle's first round starts this long after creation.
+    static constexpr float kFirstRoundDelay = 1.5f;
+    static constexpr float kFastTimeScale = 2.f;
 
     static CardBattle* create();
     // A new engine scene holding a new battle at tag 9999; null when either cannot be made.
@@ -31,10 +94,54 @@ public:
     virtual void pauseTrigger();
     bool isPauseMenuOpen() const { return m_pauseMenuOpen; }
 
+    // --- creation and set-up ------------------------------------------------------------------------
+    CardBattleModel& model() { return m_model; }
+    const BattleSetup& setup() const { return m_setup; }
+    // The stage picture into the background animation, which goes back to its resting scene.
+    void setBGimage();
+    // The fast-mode button: flips the saved setting, its mark and the time scale.
+    void fast(CCObject* sender);
+    // The automatic-attack toggle: the saved setting follows the toggle.
+    void autoAtk(CCObject* sender);
+    // Buttons and taps do nothing while the layer is masked: the possession backdrop shows, a skill
+    // dialog shows (unless ignored), or the pause menu or the continue panel exists.
+    bool isMasking(bool ignoreSkillDialog);
+    // A reserve button: calls its youkai into the first free player slot.
+    void checkReserveYoukai(CCObject* sender);
+
+    // The pause button (nothing while masked).
+    void pauseButton(CCObject* sender);
+    // The node standing for slot 0-11 on the field (player slots 0-5, enemy slots 6-11).
+    CCNode* slotNode(int index) const;
+    // The floor-curse animation's tag within a slot's node.
+    static constexpr int kSlotFloorTag = 164;
+
+    // One battle frame of 1/30 s: what the per-frame update runs for each whole frame that has passed.
+    void stepFrame();
+
+    void update(float dt) override;
+    void onEnter() override;
+    void onExit() override;
+
 protected:
     CardBattle() = default;
     ~CardBattle() override = default;
+    bool init() override;
 
 private:
+    CCFlashPlayer* addAnimation(const char* name, int z, int tag, bool visible);
+    void createSlots();
+    void createHud();
+    void createCounters();
+    void createRankingHud();
+    void createReserveButtons();
+    void createControls();
+    void greyTutorialControls();
+    void applyFastMode(bool on);
+
+    CardBattleModel m_model;
+    BattleSetup m_setup;
+    std::array<CCNode*, CardBattleModel::kSlotCount> m_slotNodes{};
+    float m_frameTime = 0.f;
     bool m_pauseMenuOpen = false;
 };

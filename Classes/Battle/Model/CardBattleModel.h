@@ -63,6 +63,8 @@ public:
     float firstAttackWait = 0.f;
     float openingWait = 0.f;
     std::array<bool, 4> reserveAvailable{};
+    // The reserve buttons as they were at creation, which a continue restores.
+    std::array<bool, 4> reserveInitial{};
     std::vector<LeaderSkillEffect> leaderSkillEffects;
 
     BattleTimeline& timeline() { return m_timeline; }
