@@ -117,6 +117,7 @@ bool CardBattle::init() {
     m_model.CriticalCalcType = m_setup.criticalCalcType;
     m_model.DefenseCalcType = m_setup.defenseCalcType;
     m_model.autoAttack = m_setup.autoAttack;
+    m_model.ranking = m_setup.ranking;
     if (BattleInfo* info = hub->getBattleInfo()) m_model.setStages(info->getBattleStages());
 
     CCTextureCache::sharedTextureCache()->removeUnusedTextures();
@@ -362,6 +363,7 @@ void CardBattle::autoAtk(CCObject* sender) {
     if (!toggle || m_setup.tutorialBattle != 0) return;
     m_setup.autoAttack = toggle->getSelectedIndex() == 0;
     m_model.autoAttack = m_setup.autoAttack;
+    m_model.ranking = m_setup.ranking;
     if (SettingData* s = settings()) s->setIsAutoAttack(m_setup.autoAttack);
 }
 
@@ -393,6 +395,7 @@ void CardBattle::stepFrame() {
     constexpr float kFrame = 1.f / BattleTimeline::kFramesPerSecond;
     for (BattleCard* card : std::vector<BattleCard*>(m_model.getYoukais())) card->update(kFrame);
     for (BattleCard* card : std::vector<BattleCard*>(m_model.getEnemies())) card->update(kFrame);
+    m_model.battleUpdate(kFrame, *this);
     m_model.timeline().advance(1);
 }
 

@@ -4,6 +4,7 @@
 // battle runs on the model's timeline, which this layer moves on one 1/30 s frame at a time from its own
 // update, so a battle with the same seed, set-up and taps plays the same here and headless.
 
+#include "BattleFlowHooks.h"
 #include "BattleSetup.h"
 #include "CCLayer.h"
 #include "CardBattleModel.h"
@@ -15,7 +16,7 @@ class CCFlashPlayer;
 class CCMenu;
 class CCScene;
 
-class CardBattle : public CCLayer {
+class CardBattle : public CCLayer, public BattleFlowHooks {
 public:
     static constexpr int kTag = 9999;
 
@@ -119,6 +120,22 @@ public:
     // One battle frame of 1/30 s: what the per-frame update runs for each whole frame that has passed.
     void stepFrame();
 
+    // --- end and exit -------------------------------------------------------------------------------
+    // The battle is over: the won ending, or after a defeat the continue offer or the defeat ending.
+    void createResult(bool won) override;
+    // The won ending's first scene has ended: it waits for a tap anywhere (winChoice).
+    void battleWinEnd(CCNode* node);
+    void winChoice(CCObject* sender);
+    // The defeat ending without a continue, then result 2 and the exit.
+    void continueCheckYesEnd(CCNode* node);
+    void continueCheckYesEnd2(CCNode* node);
+    // Leaves the battle for the scene its result leads to (once), with a 0.5 s cross-fade.
+    void exitDo();
+    // That scene, new: the result scene after a tutorial battle; by the result the in-battle gem shop
+    // (4) or the title (5); else the main scene when the battle was entered from the home screen, or the
+    // result scene.
+    CCScene* nextScene() const;
+
     void update(float dt) override;
     void onEnter() override;
     void onExit() override;
@@ -138,10 +155,15 @@ private:
     void createControls();
     void greyTutorialControls();
     void applyFastMode(bool on);
+    CCFlashPlayer* playEndAnimation(int scene);
+    // The continue offer after a defeat that may be continued; until the offer's panels exist it is the
+    // defeat ending.
+    void openContinueOffer();
 
     CardBattleModel m_model;
     BattleSetup m_setup;
     std::array<CCNode*, CardBattleModel::kSlotCount> m_slotNodes{};
     float m_frameTime = 0.f;
     bool m_pauseMenuOpen = false;
+    bool m_exiting = false;
 };

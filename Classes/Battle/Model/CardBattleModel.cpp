@@ -58,6 +58,7 @@ void CardBattleModel::removeCard(BattleCard* card, bool resetStatus) {
     auto owned = std::find_if(m_cards.begin(), m_cards.end(), [card](const auto& c) { return c.get() == card; });
     if (owned == m_cards.end()) return;
     if (m_targetEnemy == card) m_targetEnemy = nullptr;
+    if (firstAttacker == card) firstAttacker = nullptr;
     if (m_counter.card == card) m_counter = {};
     if (actingCard == card) actingCard = nullptr;
     if (selectedCard == card) selectedCard = nullptr;

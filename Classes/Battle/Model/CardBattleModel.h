@@ -12,8 +12,10 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
+class BattleFlowHooks;
 class CCArray;
 class EnemyAction;
 class EnemyInfo;
@@ -62,6 +64,9 @@ public:
     float actionDelay = 0.f;
     float firstAttackWait = 0.f;
     float openingWait = 0.f;
+    // The enemy that strikes first in this round, and the action of an enemy turn being carried out.
+    BattleCard* firstAttacker = nullptr;
+    int enemyActionIndex = 0;
     std::array<bool, 4> reserveAvailable{};
     // The reserve buttons as they were at creation, which a continue restores.
     std::array<bool, 4> reserveInitial{};
@@ -177,6 +182,30 @@ public:
     // After a character animation: a card at 0 life dies (an enemy, with its drops and the leader heals
     // on an enemy's death) or enters near death (a youkai, once, with a full soul gauge).
     void endCharaAnime(BattleCard* card);
+
+    // The frame loop, the end check and the hand-over to the result.
+    float comboTimer = 0.f;
+    // The kill chain of ranking battles.
+    bool ranking = false;
+    int killCombo = 0;
+    float killComboTimer = 0.f;
+    int killComboDefeatPoints = 0;
+    int killComboBonusPoints = 0;
+    int defeatPointTotal = 0;
+    static constexpr int kMaxKillCombo = 7;
+    static constexpr float kKillChainTime = 5.f;
+    // One frame of the battle's clock, dt in seconds: the round-start waits, the next queued action,
+    // the skill combo's window, the kill chain, the field effects and the end check.
+    void battleUpdate(float dt, BattleFlowHooks& hooks);
+    void checkBattleEnd(BattleFlowHooks& hooks);
+    // An enemy fell (null: restoring a chain, nothing changes); the chain's points follow the rate table.
+    void kickKillCombo(const BattleCard* card);
+    // Banks the open chain's points and closes it.
+    void calcKillCombo();
+    void updateKillCombo(float dt);
+    // Six strings per player slot 0-5: the youkai's id, then its maximum life, attack, defence, speed and
+    // luck with the leader skills; "-1" six times for an empty slot.
+    std::vector<std::string> statusAfterBattle() const;
 
 private:
     void healByLeaderSkill(BattleCard* card, int lifePct, int skillPct, int soulPct);
