@@ -110,16 +110,9 @@ void CardBattle::removeBattleResumeData() {
 
 bool CardBattle::init() {
     if (!CCLayer::init()) return false;
+    m_model.setHooks(this);
     GameManager* hub = GameManager::sharedGameManager();
     m_setup = BattleSetup::read(*hub, hub->getAppSettings());
-    m_model.tutorialBattle = m_setup.tutorialBattle;
-    m_model.battleTutorialPhase = m_setup.tutorialBattle == 2 ? 10 : 0;
-    m_model.CriticalCalcType = m_setup.criticalCalcType;
-    m_model.DefenseCalcType = m_setup.defenseCalcType;
-    m_model.autoAttack = m_setup.autoAttack;
-    m_model.ranking = m_setup.ranking;
-    if (BattleInfo* info = hub->getBattleInfo()) m_model.setStages(info->getBattleStages());
-
     CCTextureCache::sharedTextureCache()->removeUnusedTextures();
     setTouchEnabled(true);
     setTouchMode(kCCTouchesOneByOne);
@@ -139,15 +132,12 @@ bool CardBattle::init() {
     createReserveButtons();
     createControls();
     scheduleUpdate();
-    BattleTunables::current().load(hub->getConfigs());
-    m_model.leaderSkillEffects.clear();
-    for (int id : m_setup.leaderSkillIds) m_model.addLeaderSkill(id);
     if (m_setup.tutorialBattle != 0) greyTutorialControls();
 
     // A new battle: the party walks in and round 1 starts (the resume file's restoration is its own road).
-    m_model.setPrologueFlag(true);
-    m_model.roundIndex = -1;
-    m_model.setRoundProceeding(true);
+    m_model.startBattle(m_setup);
+    updateRoundIndicator(1);
+    updateSoulIndicator();
     SoundManager::GetInstance()->PlayBGM(m_model.checkBossFlag(std::max(m_model.roundIndex, 0)) == 1 ? kBgmBoss
                                                                                                      : kBgmNormal,
                                          true);
@@ -258,12 +248,8 @@ void CardBattle::createRankingHud() {
 }
 
 void CardBattle::createReserveButtons() {
-    auto& numbers = BattleSetup::reserveCardNos();
     for (int i = 0; i < BattleSetup::kReserveButtons; ++i) {
         const BattleSetup::Reserve& r = m_setup.reserves[static_cast<std::size_t>(i)];
-        numbers[static_cast<std::size_t>(i)] = r.cardNo;
-        m_model.reserveAvailable[static_cast<std::size_t>(i)] = r.available;
-        m_model.reserveInitial[static_cast<std::size_t>(i)] = r.available;
         CCMenuItem* item = CCMenuItem::create(this, menu_selector(CardBattle::checkReserveYoukai));
         item->setContentSize(CCSize(kReserveWidth, kReserveHeight));
         item->setAnchorPoint(CCPoint(0.5f, 0.5f));
@@ -375,14 +361,41 @@ bool CardBattle::isMasking(bool ignoreSkillDialog) {
     return getChildByTag(kTagPauseMenu) || getChildByTag(kTagContinuePanel);
 }
 
-void CardBattle::checkReserveYoukai(CCObject*) {}
+void CardBattle::checkReserveYoukai(CCObject* sender) {
+    auto* item = dynamic_cast<CCNode*>(sender);
+    if (!item || isMasking(false)) return;
+    const int button = static_cast<int>(reinterpret_cast<std::intptr_t>(item->getUserData()));
+    CCNode* menu = getChildByTag(kTagFirstReserve + button);
+    if (!menu || !menu->isVisible()) return;
+    if (m_model.checkReserveYoukai(button)) menu->setVisible(false);
+}
+
+void CardBattle::drawNumber(CCNode* owner, int tag, int value, int align) {
+    auto* number = owner ? dynamic_cast<CCFlashPlayer*>(owner->getChildByTag(tag)) : nullptr;
+    if (!number) return;
+    if (!m_numberPlaces.count(number)) m_numberPlaces[number] = number->getPositionX();
+    const float width = number->UpdateNumber2(static_cast<unsigned long long>(std::max(0, value)), 0, 9, align, false,
+                                              ccc4f(1, 1, 1, 1));
+    number->setPositionX(m_numberPlaces[number] + width);
+}
+
+void CardBattle::updateRoundIndicator(int round) {
+    CCNode* counters = getChildByTag(kTagCounters);
+    drawNumber(counters, kTagRoundNumber, std::max(round, 1), 0);
+    const int stages = m_setup.tutorialBattle != 0 ? 1 : m_model.stageCount();
+    drawNumber(counters, kTagStageNumber, stages, 2);
+}
+
+void CardBattle::updateSoulIndicator() {
+    drawNumber(getChildByTag(kTagCounters), kTagSoulNumber, m_model.dropTotals[20] + m_model.dropTotals[21], 2);
+}
 
 void CardBattle::pauseButton(CCObject*) {
     if (!isMasking(false)) pauseTrigger();
 }
 
 void CardBattle::update(float dt) {
-    constexpr float kFrame = 1.f / BattleTimeline::kFramesPerSecond;
+    constexpr float kFrame = CardBattleModel::kFrameSeconds;
     m_frameTime += dt;
     // A hair under a whole frame counts: the director's steps are not exact multiples of 1/30 s.
     while (m_frameTime >= kFrame - 1e-4f) {
@@ -392,11 +405,8 @@ void CardBattle::update(float dt) {
 }
 
 void CardBattle::stepFrame() {
-    constexpr float kFrame = 1.f / BattleTimeline::kFramesPerSecond;
-    for (BattleCard* card : std::vector<BattleCard*>(m_model.getYoukais())) card->update(kFrame);
-    for (BattleCard* card : std::vector<BattleCard*>(m_model.getEnemies())) card->update(kFrame);
-    m_model.battleUpdate(kFrame, *this);
-    m_model.timeline().advance(1);
+    m_model.frame();
+    redrawCards();
 }
 
 void CardBattle::onEnter() {

@@ -10,7 +10,9 @@
 #include "CardBattleModel.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 
 class CCFlashPlayer;
 class CCMenu;
@@ -136,6 +138,34 @@ public:
     // result scene.
     CCScene* nextScene() const;
 
+    // The counters panel: the round of the stages, and the souls collected.
+    void updateRoundIndicator(int round) override;
+    void updateSoulIndicator();
+
+    // --- the cards on the field ------------------------------------------------------------------------
+    // The node drawing a card of the model (null when it has none).
+    CCNode* cardNode(const BattleCard* card) const;
+    // Clips bar objectIndex of the card's frame to ratio of its full width (axis 0) or height (axis 1).
+    void setGauge(CCNode* cardNode, int objectIndex, float ratio, int axis);
+
+    // --- what the model's sequences show (BattleFlowHooks) -------------------------------------------
+    int sceneFrames(const std::string& animation, int scene) override;
+    void roundBackground() override;
+    void roundAnimation(int scene, int units, int tens, int voice) override;
+    void roundAnimationEnded() override;
+    void enemyPlaced(BattleCard* enemy, float x, float y) override;
+    void youkaiPlaced(BattleCard* youkai, bool reserve) override;
+    void youkaiActing(BattleCard* youkai, bool waitsForTarget) override;
+    void attackStarted(BattleCard* attacker, BattleCard* target) override;
+    void attackRaised(BattleCard* attacker, bool raised) override;
+    void attackReached(BattleCard* attacker, const BattleHit& hit) override;
+    void attackEnded(BattleCard* attacker) override;
+    void actionEnded() override;
+    void cardDying(BattleCard* card) override;
+    void cardRemoved(BattleCard* card) override;
+    void kickRoundStart() override { m_model.kickRoundStart(); }
+    void youkaiAction(BattleCard* youkai) override { m_model.youkaiAction(youkai); }
+
     void update(float dt) override;
     void onEnter() override;
     void onExit() override;
@@ -156,6 +186,13 @@ private:
     void greyTutorialControls();
     void applyFastMode(bool on);
     CCFlashPlayer* playEndAnimation(int scene);
+    CCNode* loadCard(BattleCard* card);
+    void showEnemyName(BattleCard* card);
+    void showDamageNumber(CCNode* at, const BattleHit& hit, int attribute);
+    void redrawCards();
+    // A "btl_menu_number" child of owner showing value, moved right of its place by the drawn width.
+    void drawNumber(CCNode* owner, int tag, int value, int align);
+    void redrawCard(BattleCard* card);
     // The continue offer after a defeat that may be continued; until the offer's panels exist it is the
     // defeat ending.
     void openContinueOffer();
@@ -163,6 +200,10 @@ private:
     CardBattleModel m_model;
     BattleSetup m_setup;
     std::array<CCNode*, CardBattleModel::kSlotCount> m_slotNodes{};
+    std::map<const BattleCard*, CCNode*> m_cardNodes;
+    // The full texture rectangle of each bar a gauge clips, by card node and object.
+    std::map<std::pair<const CCNode*, int>, CCRect> m_gaugeRects;
+    std::map<const CCNode*, float> m_numberPlaces;
     float m_frameTime = 0.f;
     bool m_pauseMenuOpen = false;
     bool m_exiting = false;

@@ -65,14 +65,7 @@ void CardBattle::createResult(bool won) {
     sound->PlayVoice("nekonavi", battle::uniform() < 0.5 ? 12 : 13, nullptr, nullptr, false);
     sound->PlayJingle(kJingleWon);
     sound->FadeoutBGM(kMusicFade);
-    if (BattleInfo* info = hub->getBattleInfo(); info && m_setup.ranking) {
-        info->setDefeatPoint(m_model.defeatPointTotal);
-        info->setMaxDamage(m_model.maxDamage);
-        info->setMovementCount(m_model.movementCount);
-    }
-    CCArray* status = CCArray::create();
-    for (const std::string& s : m_model.statusAfterBattle()) status->addObject(CCString::create(s));
-    hub->setStatusAfterBattle(status);
+    m_model.handOverWin();
 }
 
 void CardBattle::battleWinEnd(CCNode*) {

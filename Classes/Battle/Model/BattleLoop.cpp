@@ -8,7 +8,17 @@
 #include <algorithm>
 #include <cmath>
 
-void CardBattleModel::battleUpdate(float dt, BattleFlowHooks& hooks) {
+namespace {
+BattleFlowHooks& nobody() {
+    static BattleFlowHooks none;
+    return none;
+}
+}  // namespace
+
+void CardBattleModel::setHooks(BattleFlowHooks* hooks) { m_hooks = hooks ? hooks : &nobody(); }
+
+void CardBattleModel::battleUpdate(float dt) {
+    BattleFlowHooks& hooks = *m_hooks;
     if (m_NeedPause) {
         m_NeedPause = false;
         hooks.openPauseMenu();
@@ -46,10 +56,20 @@ void CardBattleModel::battleUpdate(float dt, BattleFlowHooks& hooks) {
     updateKillCombo(dt);
     if (isRunning())
         for (int i = 0; i < kFirstEnemySlot; ++i) slot(i).updateSkillEffects(dt);
-    checkBattleEnd(hooks);
+    checkBattleEnd();
 }
 
-void CardBattleModel::checkBattleEnd(BattleFlowHooks& hooks) {
+void CardBattleModel::frame() {
+    for (BattleCard* card : std::vector<BattleCard*>(m_youkais))
+        if (isValidCard(card)) card->update(kFrameSeconds);
+    for (BattleCard* card : std::vector<BattleCard*>(m_enemies))
+        if (isValidCard(card)) card->update(kFrameSeconds);
+    battleUpdate(kFrameSeconds);
+    m_timeline.advance(1);
+}
+
+void CardBattleModel::checkBattleEnd() {
+    BattleFlowHooks& hooks = *m_hooks;
     if (m_BattleEnd || m_RoundProceeding || m_Fusioning) return;
     if (m_enemies.empty()) {
         removeEnemy_fromAttackQueue();
@@ -69,10 +89,10 @@ void CardBattleModel::checkBattleEnd(BattleFlowHooks& hooks) {
     const bool noEnemyAlive = getAliveEnemies(0).empty();
     if (tutorialBattle == 1 && battleTutorialPhase == 7 && noEnemyAlive) {
         battleTutorialPhase = 8;
-        m_timeline.afterSeconds(0.8f, [&hooks] { hooks.kickTutorial(108); });
+        m_timeline.afterSeconds(0.8f, [this] { m_hooks->kickTutorial(108); });
     } else if (tutorialBattle == 2 && battleTutorialPhase == 21 && noEnemyAlive) {
         battleTutorialPhase = 22;
-        m_timeline.afterSeconds(0.8f, [&hooks] { hooks.kickTutorial(210); });
+        m_timeline.afterSeconds(0.8f, [this] { m_hooks->kickTutorial(210); });
     }
 }
 

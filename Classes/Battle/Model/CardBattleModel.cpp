@@ -14,6 +14,7 @@ int CardBattleModel::partySlot(int position) {
 }
 
 CardBattleModel::CardBattleModel() {
+    setHooks(nullptr);
     for (int i = 0; i < kSlotCount; ++i) m_slots[static_cast<std::size_t>(i)].setIndex(i % kFirstEnemySlot);
 }
 
@@ -138,6 +139,8 @@ bool anyEnemy(CCArray* enemies, Test test) {
 }
 
 }  // namespace
+
+int CardBattleModel::stageCount() const { return m_stages ? static_cast<int>(m_stages->count()) : 0; }
 
 bool CardBattleModel::roundValid(int index) const {
     if (tutorialBattle != 0) return index < 1;

@@ -38,6 +38,10 @@ public:
 
 class BattleLoop : public BattleModelFixture {
 protected:
+    void SetUp() override {
+        BattleModelFixture::SetUp();
+        model.setHooks(&hooks);
+    }
     void TearDown() override {
         model.setStages(nullptr);
         GameManager::purge();
@@ -63,7 +67,7 @@ protected:
     }
     std::vector<std::string> frame(float dt = 1.f / 30.f) {
         hooks.calls.clear();
-        model.battleUpdate(dt, hooks);
+        model.battleUpdate(dt);
         return hooks.calls;
     }
     using Calls = std::vector<std::string>;
@@ -109,7 +113,8 @@ TEST_F(BattleLoop, theEndCheckStartsTheNextRoundOrEndsTheBattle) {
         m.setFusioning(c.fusioning);
         m.setBattleEnd(c.battleEnd);
         hooks.calls.clear();
-        m.checkBattleEnd(hooks);
+        m.setHooks(&hooks);
+        m.checkBattleEnd();
         EXPECT_EQ(c.expected, hooks.calls);
     }
 }
@@ -120,7 +125,7 @@ TEST_F(BattleLoop, aLostBattleClearsTheQueueAndWritesTheResumeFileBeforeTheResul
     BattleCard* e = enemy(0);
     e->setNowATB(100.f);
     model.addAttackQueue(e);
-    model.checkBattleEnd(hooks);
+    model.checkBattleEnd();
     EXPECT_EQ((Calls{"hideIndicator", "resume", "lost"}), hooks.calls);
     EXPECT_TRUE(model.getAttackQueue().empty());
 }
@@ -228,7 +233,7 @@ TEST_F(BattleLoop, theTutorialsClearedStageCallsItsNextStepAfterAShortPause) {
     youkai(0);
     BattleCard* e = enemy(0);
     e->setNowHP(0);  // dying, not yet gone
-    model.checkBattleEnd(hooks);
+    model.checkBattleEnd();
     EXPECT_EQ(8, model.battleTutorialPhase);
     EXPECT_EQ(Calls{}, hooks.calls);
     model.timeline().advance(BattleTimeline::framesFor(0.8f) - 1);
