@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleInfo.h"
+#include "BattleParty.h"
 #include "CCDictionary.h"
 #include "MansionInfos.h"
 #include "MyParty.h"
@@ -36,17 +37,7 @@ protected:
     }
 
     // A battle party of these card numbers, position by position.
-    static void party(const std::vector<const char*>& cardNos) {
-        MyParty* p = MyParty::create();
-        CCArray* details = CCArray::create();
-        for (const char* no : cardNos) {
-            MyPartyDetail* d = MyPartyDetail::create();
-            d->setMyCardNo(no);
-            details->addObject(d);
-        }
-        p->setPartyDetails(details);
-        hub()->setBattleParty(p);
-    }
+    static void party(const std::vector<const char*>& cardNos) { battletest::setBattleParty(cardNos); }
     static BattleSetup read(CCDictionary* appSettings = nullptr) { return BattleSetup::read(*hub(), appSettings); }
 };
 

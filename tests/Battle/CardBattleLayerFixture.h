@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BattleInfo.h"
+#include "BattleParty.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "CardBattle.h"
@@ -34,17 +35,7 @@ protected:
         YoukaiWorldFixture::TearDown();
     }
     static CCScheduler* scheduler() { return CCDirector::sharedDirector()->getScheduler(); }
-    static void party(const std::vector<const char*>& cardNos) {
-        MyParty* p = MyParty::create();
-        CCArray* details = CCArray::create();
-        for (const char* no : cardNos) {
-            MyPartyDetail* d = MyPartyDetail::create();
-            d->setMyCardNo(no);
-            details->addObject(d);
-        }
-        p->setPartyDetails(details);
-        hub()->setBattleParty(p);
-    }
+    static void party(const std::vector<const char*>& cardNos) { battletest::setBattleParty(cardNos); }
     CardBattle* make() {
         battle = CardBattle::create();
         if (battle) battle->retain();

@@ -10,6 +10,7 @@
 
 #include "AppConfig.h"
 #include "BattleDriver.h"
+#include "BattleParty.h"
 #include "BattleInfo.h"
 #include "BattleRandom.h"
 #include "BattleTunables.h"
@@ -66,15 +67,7 @@ protected:
         card("c0", "100", 8);
         card("c1", "200", 4);
         card("c9", "101", 5);
-        MyParty* party = MyParty::create();
-        CCArray* details = CCArray::create();
-        for (const char* no : {"c0", "c1", "0", "0", "0", "0", "0", "0", "0", "c9"}) {
-            MyPartyDetail* d = MyPartyDetail::create();
-            d->setMyCardNo(no);
-            details->addObject(d);
-        }
-        party->setPartyDetails(details);
-        hub()->setBattleParty(party);
+        battletest::setBattleParty({"c0", "c1", "0", "0", "0", "0", "0", "0", "0", "c9"});
 
         RankingEnemyConsecutiveDefeatInfos* rates = RankingEnemyConsecutiveDefeatInfos::create();
         CCDictionary* rows = CCDictionary::create();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleDriver.h"
+#include "../BattleParty.h"
 #include "BattleInfo.h"
 #include "BattleRandom.h"
 #include "BattleStageInfo.h"
@@ -75,17 +76,7 @@ protected:
             return static_cast<long>(state >> 17);
         });
     }
-    static void party(const std::vector<const char*>& cardNos) {
-        MyParty* p = MyParty::create();
-        CCArray* details = CCArray::create();
-        for (const char* no : cardNos) {
-            MyPartyDetail* d = MyPartyDetail::create();
-            d->setMyCardNo(no);
-            details->addObject(d);
-        }
-        p->setPartyDetails(details);
-        hub()->setBattleParty(p);
-    }
+    static void party(const std::vector<const char*>& cardNos) { battletest::setBattleParty(cardNos); }
     static EnemyInfo* row(const char* id, int life, int x, int bossFlag = 0, int size = 0) {
         EnemyInfo* e = EnemyInfo::create();
         e->setEnemyId(id);
