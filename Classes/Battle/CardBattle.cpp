@@ -154,7 +154,7 @@ void CardBattle::createSlots() {
         } else {
             node->setContentSize(CCSize(kEnemySlotWidth, kEnemySlotHeight));
         }
-        if (CCFlashPlayer* floor = CCFlashPlayer::create("Card_battle_floor")) {
+        if (CCFlashPlayer* floor = playerAt("Card_battle_floor", 0)) {
             floor->setPosition(CCPoint(85, 125));
             floor->setVisible(false);
             node->addChild(floor, 0, kSlotFloorTag);
@@ -169,8 +169,14 @@ CCNode* CardBattle::slotNode(int index) const {
                                                               : nullptr;
 }
 
-CCFlashPlayer* CardBattle::addAnimation(const char* name, int z, int tag, bool visible) {
+CCFlashPlayer* CardBattle::playerAt(const char* name, int scene) {
     CCFlashPlayer* player = CCFlashPlayer::create(name);
+    if (player) player->setSceneForIndex(static_cast<unsigned>(scene));
+    return player;
+}
+
+CCFlashPlayer* CardBattle::addAnimation(const char* name, int z, int tag, bool visible) {
+    CCFlashPlayer* player = playerAt(name, 0);
     if (!player) {
         CCLogError(kLogTag, "no \"%s\" animation (tag %d)", name, tag);
         return nullptr;
@@ -230,7 +236,7 @@ void CardBattle::createCounters() {
                  {"btl_menu_number", 3, kTagStageNumber}};
     for (const auto& p : parts) {
         CCNode* object = FlashSymbol::at(counters, p.object, kLogTag);
-        CCFlashPlayer* part = CCFlashPlayer::create(p.name);
+        CCFlashPlayer* part = playerAt(p.name, 0);
         if (!object || !part) continue;
         part->setPosition(object->getPosition());
         counters->addChild(part, kZNumber, p.tag);
@@ -241,7 +247,7 @@ void CardBattle::createRankingHud() {
     addAnimation("battle_rengeki", kZKillChain, kTagKillChain, false);
     CCFlashPlayer* panel = addAnimation("btl_menu_number_set_ranking", kZRankingPanel, kTagRankingPanel, true);
     CCNode* object = panel ? FlashSymbol::at(panel, 1, kLogTag) : nullptr;
-    if (CCFlashPlayer* number = object ? CCFlashPlayer::create("btl_menu_number") : nullptr) {
+    if (CCFlashPlayer* number = object ? playerAt("btl_menu_number", 0) : nullptr) {
         number->setPosition(object->getPosition());
         panel->addChild(number, kZNumber, kTagRankingNumber);
     }
@@ -331,8 +337,9 @@ void CardBattle::setBGimage() {
                                 : info ? "png/bg/BG_" + info->getBattleBackgroundId() + ".webp"
                                        : std::string();
     if (!picture.empty()) bg->setChangeImageData("BG_1000.png", picture.c_str());
+    // A scene already shown keeps its pictures: it is built again with the stage's.
+    bg->removeScene();
     bg->setSceneForIndex(1);
-    bg->rewindAnimation();
 }
 
 void CardBattle::fast(CCObject*) {

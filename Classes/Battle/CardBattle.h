@@ -176,6 +176,8 @@ protected:
     bool init() override;
 
 private:
+    // A player of the animation showing the scene; null when the animation cannot be read.
+    static CCFlashPlayer* playerAt(const char* name, int scene);
     CCFlashPlayer* addAnimation(const char* name, int z, int tag, bool visible);
     void createSlots();
     void createHud();

@@ -74,6 +74,7 @@ CCNode* CardBattle::loadCard(BattleCard* card) {
         if (CCFlashPlayer* frame = CCFlashPlayer::create(gauge)) {
             frame->setChangeImageData("attribute_1.png",
                                       ("ingame/attribute_" + std::to_string(card->getAttribute()) + ".png").c_str());
+            frame->setSceneForIndex(0);
             node->addChild(frame, kZFrame, kTagFrame);
         }
     } else {
@@ -95,7 +96,7 @@ CCNode* CardBattle::loadCard(BattleCard* card) {
             bar->setSceneForIndex(card->getVirtue() ? 1 : 0);
             for (int object : {8, 9})
                 if (CCNode* place = FlashSymbol::at(bar, object, kLogTag))
-                    if (CCFlashPlayer* number = CCFlashPlayer::create("btl_menu_number"))
+                    if (CCFlashPlayer* number = playerAt("btl_menu_number", 0))
                         place->addChild(number, kZNumber, kTagNumber);
             node->addChild(bar, kZFrame, kTagFrame);
         }
@@ -106,7 +107,7 @@ CCNode* CardBattle::loadCard(BattleCard* card) {
                      {"Card_battle_efe_soulgauge_MAX", kTagSoulReady},
                      {"Card_battle_efe_NO_soul", kTagNoSoul}};
         for (const auto& m : marks)
-            if (CCFlashPlayer* mark = CCFlashPlayer::create(m.name)) {
+            if (CCFlashPlayer* mark = playerAt(m.name, 0)) {
                 if (m.tag == kTagSkillReady) mark->setSceneForIndex(static_cast<unsigned>(std::max(0, card->getAttribute() - 1)));
                 mark->setVisible(false);
                 node->addChild(mark, kZMarks, m.tag);
@@ -119,7 +120,7 @@ CCNode* CardBattle::loadCard(BattleCard* card) {
 
 void CardBattle::showEnemyName(BattleCard* card) {
     CCNode* node = cardNode(card);
-    CCFlashPlayer* name = CCFlashPlayer::create("ene_name");
+    CCFlashPlayer* name = playerAt("ene_name", 0);
     if (!node || !name) return;
     name->setSceneForIndex(0);
     FontManager* fonts = FontManager::sharedFontManager();

@@ -29,6 +29,8 @@
 #include "desktop/DesktopHost.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <picojson.h>
 #include <unzip.h>
 
@@ -206,8 +208,13 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
             }
         }
     }
-    // The start-up files' two tables, the world's files and the header's animation and two gauges.
-    EXPECT_EQ(2u + kMasterFileTypeCount + 3u, list->getAssetInfos()->count());
+    // The start-up files' two tables, the world's files, the header's animation and two gauges, and the
+    // battle field's artwork.
+    sample::SampleDeployment field({});
+    sample::battlefield::add(field);
+    const auto fieldFiles = static_cast<unsigned>(std::count_if(field.files().begin(), field.files().end(),
+                                                                [](const auto& f) { return f.isDownloaded(); }));
+    EXPECT_EQ(2u + kMasterFileTypeCount + 3u + fieldFiles, list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";
 

@@ -12,6 +12,7 @@ void buildSample(SampleDeployment& deployment) {
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);
+    battlefield::add(deployment);
 }
 
 }  // namespace sample
