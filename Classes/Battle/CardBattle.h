@@ -166,6 +166,21 @@ public:
     void kickRoundStart() override { m_model.kickRoundStart(); }
     void youkaiAction(BattleCard* youkai) override { m_model.youkaiAction(youkai); }
 
+    // --- touches ---------------------------------------------------------------------------------------
+    BattleCard* getIntersectEnemyCard(const CCPoint& p) const;
+    BattleCard* getIntersectYoukaiCard(const CCPoint& p, const BattleCard* exclude) const;
+    // A youkai, then an enemy, raised by the skill dialog as selectable.
+    BattleCard* getIntersectSkillTargetCard(const CCPoint& p) const;
+    void beginLongTap(const CCPoint& p);
+    void checkLongTap(const CCPoint& p);
+    void triggerLongTap() override;
+    bool getLongTap() const { return m_longTap; }
+    CCPoint getLongTapPos() const { return m_longTapPos; }
+    bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
+    void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
+    void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
+    void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
+
     void update(float dt) override;
     void onEnter() override;
     void onExit() override;
@@ -192,6 +207,12 @@ private:
     void showEnemyName(BattleCard* card);
     void showDamageNumber(CCNode* at, const BattleHit& hit, int attribute);
     void redrawCards();
+    bool cardHolds(const BattleCard* card, const CCPoint& p) const;
+    // With automatic attack on any running action blocks a skill or soul press, with it off a youkai's
+    // attack only.
+    bool actionBlocksPress() const;
+    // A press on a youkai's skill or soul button starts it (a long press carried out is not blocked).
+    bool pressYoukaiButton(const CCPoint& p, bool fromLongPress);
     // A "btl_menu_number" child of owner showing value, moved right of its place by the drawn width.
     void drawNumber(CCNode* owner, int tag, int value, int align);
     void redrawCard(BattleCard* card);
@@ -206,6 +227,9 @@ private:
     // The full texture rectangle of each bar a gauge clips, by card node and object.
     std::map<std::pair<const CCNode*, int>, CCRect> m_gaugeRects;
     std::map<const CCNode*, float> m_numberPlaces;
+    BattleCard* m_touchedCard = nullptr;
+    bool m_longTap = false;
+    CCPoint m_longTapPos{0, 0};
     float m_frameTime = 0.f;
     bool m_pauseMenuOpen = false;
     bool m_exiting = false;

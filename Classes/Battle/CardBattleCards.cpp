@@ -328,6 +328,7 @@ void CardBattle::cardRemoved(BattleCard* card) {
     if (found == m_cardNodes.end()) return;
     CCNode* node = found->second;
     m_cardNodes.erase(found);
+    if (m_touchedCard == card) m_touchedCard = nullptr;
     std::erase_if(m_gaugeRects, [node](const auto& entry) { return entry.first.first == node; });
     node->removeFromParentAndCleanup(true);
 }

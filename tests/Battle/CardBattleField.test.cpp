@@ -28,14 +28,17 @@ protected:
         hub->getSettingData()->setTutorialStep(16);
         hub->getSettingData()->setIsFastBattle(false);
 
-        EnemyInfo* enemy = EnemyInfo::create();
-        enemy->setEnemyId(kEnemyIds[0]);
-        enemy->setMaxLife(50);
-        enemy->setLife(50);
-        enemy->setXCoord(kEnemyX);
-        enemy->setYCoord(kEnemyY);
         CCArray* enemies = CCArray::create();
-        enemies->addObject(enemy);
+        for (int i = 0; i < enemyCount(); ++i) {
+            EnemyInfo* enemy = EnemyInfo::create();
+            enemy->setEnemyId(kEnemyIds[i]);
+            enemy->setAttribute(3);
+            enemy->setMaxLife(50);
+            enemy->setLife(50);
+            enemy->setXCoord(kEnemyX + kEnemyStep * i);
+            enemy->setYCoord(kEnemyY);
+            enemies->addObject(enemy);
+        }
         BattleStageInfo* stage = BattleStageInfo::create();
         stage->setEnemies(enemies);
         CCArray* stages = CCArray::create();
@@ -50,7 +53,16 @@ protected:
         GameManager::purge();
         UiKitTest::TearDown();
     }
-    static constexpr int kEnemyX = 320, kEnemyY = 700;
+    virtual int enemyCount() const { return 1; }
+    // The battle shown, frames run until the stage's enemies stand.
+    void showUntilEnemiesStand() {
+        battle = CardBattle::create();
+        ASSERT_NE(nullptr, battle);
+        scene->addChild(battle, 0, CardBattle::kTag);
+        for (int i = 0; i < 200 && battle->model().getEnemies().empty(); ++i) battle->stepFrame();
+        ASSERT_EQ(static_cast<std::size_t>(enemyCount()), battle->model().getEnemies().size());
+    }
+    static constexpr int kEnemyX = 120, kEnemyY = 700, kEnemyStep = 220;
     static ccColor3B rgb(sample::Colour c) { return ccc3(c.r, c.g, c.b); }
     CardBattle* battle = nullptr;
 };
@@ -83,6 +95,43 @@ TEST_F(CardBattleFieldTest, theStagePictureTheCountersAndAnEnemyCardAreDrawnWher
     const Ink placeholder = inkIn(CCRect(kEnemyX - 100, kEnemyY - 260, 200, 520),
                                   [](ccColor4B c) { return looksLike(c, rgb(kEnemyPlaceholderColour)); });
     EXPECT_EQ(0, placeholder.count);
+}
+
+class CardBattleTouchTest : public CardBattleFieldTest {
+protected:
+    int enemyCount() const override { return 3; }
+};
+
+TEST_F(CardBattleTouchTest, aTapChoosesTheEnemyReleasedOnAndADeadEnemyIsNotSelectable) {
+    showUntilEnemiesStand();
+    CardBattleModel& m = battle->model();
+    const std::vector<BattleCard*> enemies = m.getEnemies();
+    EXPECT_EQ(enemies[0], m.getTargetEnemy()) << "the first enemy to start with";
+
+    tap(kEnemyX + kEnemyStep, kEnemyY);
+    EXPECT_EQ(enemies[1], m.getTargetEnemy());
+    CCNode* marker = battle->getChildByTag(CardBattle::kTagTargetMarker);
+    ASSERT_NE(nullptr, marker);
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_FLOAT_EQ(kEnemyX + kEnemyStep, marker->getPositionX());
+
+    // Pressed on one enemy, released on another: no choice.
+    down(kEnemyX + 2 * kEnemyStep, kEnemyY);
+    up(kEnemyX, kEnemyY);
+    EXPECT_EQ(enemies[1], m.getTargetEnemy());
+
+    enemies[2]->setNowHP(0);
+    tap(kEnemyX + 2 * kEnemyStep, kEnemyY);
+    EXPECT_EQ(enemies[1], m.getTargetEnemy()) << "a dead enemy under the finger";
+
+    // A press away from every card is remembered as a long press, dropped when the finger moves away.
+    down(320, 200);
+    EXPECT_TRUE(battle->getLongTap());
+    move(330, 230);
+    EXPECT_TRUE(battle->getLongTap()) << "within 50 points";
+    move(380, 200);
+    EXPECT_FALSE(battle->getLongTap());
+    up(380, 200);
 }
 
 }  // namespace
