@@ -1,18 +1,84 @@
 #pragma once
-// The card battle layer. So far only what the application's lifecycle and the title road need of it: it
-// is found as the running scene's child with tag 9999, coming back to the foreground opens its pause
-// menu, a scene can be made holding it, and its resume file can be removed. The battle itself comes with
-// the battle's own code.
+// The card battle layer: the field, the HUD and the cards as the player sees them, driving the battle's
+// rules (CardBattleModel). It is found as the running scene's child with tag 9999. Every wait of the
+// battle runs on the model's timeline, which this layer moves on one 1/30 s frame at a time from its own
+// update, so a battle with the same seed, set-up and taps plays the same here and headless.
 
+#include "BattleFlowHooks.h"
+#include "BattleSetup.h"
 #include "CCLayer.h"
+#include "CardBattleModel.h"
 
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+
+class CCFlashPlayer;
+class CCMenu;
 class CCScene;
 
-class CardBattle : public CCLayer {
+class CardBattle : public CCLayer, public BattleFlowHooks {
 public:
     static constexpr int kTag = 9999;
 
     static constexpr const char* kResumeFile = "battle_data.bin";
+
+    // Children of the layer by tag.
+    enum ChildTags : int {
+        kTagBackground = 0,
+        kTagFramePicture = 1,
+        kTagAttackMessage = 2,
+        kTagCursor = 3,
+        kTagCursorSpare = 4,
+        kTagTargetMarker = 5,
+        kTagIndicator = 6,
+        kTagPossessionCursor = 7,
+        kTagPossessionEffect = 8,
+        kTagHitTemplate = 9,
+        kTagSkillEffectTemplate = 10,
+        kTagDamageNumberTemplate = 11,
+        kTagDropItemTemplate = 12,
+        kTagDropRareItemTemplate = 13,
+        kTagDropCoinTemplate = 14,
+        kTagFastMark = 15,
+        kTagRoundAnimation = 16,
+        kTagBattleEnd = 17,
+        kTagAutoAttackMenu = 20,
+        kTagFastMenu = 21,
+        kTagPauseMenuButton = 22,
+        kTagCombo = 23,
+        kTagKillChain = 24,
+        kTagRankingNumber = 26,
+        kTagRankingPanel = 27,
+        kTagPossessionCutin = 28,
+        kTagSkillCutin = 29,
+        kTagSoulNext = 30,
+        kTagFirstReserve = 31,
+        kTagPossessionBackdrop = 35,
+        kTagSkillDialog = 38,
+        kTagTopBar = 44,
+        kTagCounters = 45,
+        kTagSoulCounter = 46,
+        kTagItemBox = 47,
+        kTagSoulNumber = 48,
+        kTagRoundNumber = 49,
+        kTagStageNumber = 50,
+        kTagPauseMenu = 51,
+        kTagContinuePanel = 53,
+        kTagContinueLastPanel = 54,
+        kTagSettingsPanel = 57,
+        kTagTutorialPopup = 59,
+        kTagContinueErrorPopup = 61,
+        kTagWinButton = 62,
+    };
+    // The menu item tag of the automatic-attack toggle, inside its menu.
+    static constexpr int kAutoAttackItemTag = 164;
+    // The tutorial's grey controls and the drawing that dims them.
+    static constexpr int kTagTutorialShade = 63;
+    // The new battle's first round starts this long after creation.
+    static constexpr float kFirstRoundDelay = 1.5f;
+    static constexpr float kFastTimeScale = 2.f;
 
     static CardBattle* create();
     // A new engine scene holding a new battle at tag 9999; null when either cannot be made.
@@ -31,10 +97,140 @@ public:
     virtual void pauseTrigger();
     bool isPauseMenuOpen() const { return m_pauseMenuOpen; }
 
+    // --- creation and set-up ------------------------------------------------------------------------
+    CardBattleModel& model() { return m_model; }
+    const BattleSetup& setup() const { return m_setup; }
+    // The stage picture into the background animation, which goes back to its resting scene.
+    void setBGimage();
+    // The fast-mode button: flips the saved setting, its mark and the time scale.
+    void fast(CCObject* sender);
+    // The automatic-attack toggle: the saved setting follows the toggle.
+    void autoAtk(CCObject* sender);
+    // Buttons and taps do nothing while the layer is masked: the possession backdrop shows, a skill
+    // dialog shows (unless ignored), or the pause menu or the continue panel exists.
+    bool isMasking(bool ignoreSkillDialog);
+    // A reserve button: calls its youkai into the first free player slot.
+    void checkReserveYoukai(CCObject* sender);
+
+    // The pause button (nothing while masked).
+    void pauseButton(CCObject* sender);
+    // The node standing for slot 0-11 on the field (player slots 0-5, enemy slots 6-11).
+    CCNode* slotNode(int index) const;
+    // The floor-curse animation's tag within a slot's node.
+    static constexpr int kSlotFloorTag = 164;
+
+    // One battle frame of 1/30 s: what the per-frame update runs for each whole frame that has passed.
+    void stepFrame();
+
+    // --- end and exit -------------------------------------------------------------------------------
+    // The battle is over: the won ending, or after a defeat the continue offer or the defeat ending.
+    void createResult(bool won) override;
+    // The won ending's first scene has ended: it waits for a tap anywhere (winChoice).
+    void battleWinEnd(CCNode* node);
+    void winChoice(CCObject* sender);
+    // The defeat ending without a continue, then result 2 and the exit.
+    void continueCheckYesEnd(CCNode* node);
+    void continueCheckYesEnd2(CCNode* node);
+    // Leaves the battle for the scene its result leads to (once), with a 0.5 s cross-fade.
+    void exitDo();
+    // That scene, new: the result scene after a tutorial battle; by the result the in-battle gem shop
+    // (4) or the title (5); else the main scene when the battle was entered from the home screen, or the
+    // result scene.
+    CCScene* nextScene() const;
+
+    // The counters panel: the round of the stages, and the souls collected.
+    void updateRoundIndicator(int round) override;
+    void updateSoulIndicator();
+
+    // --- the cards on the field ------------------------------------------------------------------------
+    // The node drawing a card of the model (null when it has none).
+    CCNode* cardNode(const BattleCard* card) const;
+    // Clips bar objectIndex of the card's frame to ratio of its full width (axis 0) or height (axis 1).
+    void setGauge(CCNode* cardNode, int objectIndex, float ratio, int axis);
+
+    // --- what the model's sequences show (BattleFlowHooks) -------------------------------------------
+    int sceneFrames(const std::string& animation, int scene) override;
+    void roundBackground() override;
+    void roundAnimation(int scene, int units, int tens, int voice) override;
+    void roundAnimationEnded() override;
+    void enemyPlaced(BattleCard* enemy, float x, float y) override;
+    void youkaiPlaced(BattleCard* youkai, bool reserve) override;
+    void youkaiActing(BattleCard* youkai, bool waitsForTarget) override;
+    void attackStarted(BattleCard* attacker, BattleCard* target) override;
+    void attackRaised(BattleCard* attacker, bool raised) override;
+    void attackReached(BattleCard* attacker, const BattleHit& hit) override;
+    void attackEnded(BattleCard* attacker) override;
+    void actionEnded() override;
+    void cardDying(BattleCard* card) override;
+    void cardRemoved(BattleCard* card) override;
+    void kickRoundStart() override { m_model.kickRoundStart(); }
+    void youkaiAction(BattleCard* youkai) override { m_model.youkaiAction(youkai); }
+
+    // --- touches ---------------------------------------------------------------------------------------
+    BattleCard* getIntersectEnemyCard(const CCPoint& p) const;
+    BattleCard* getIntersectYoukaiCard(const CCPoint& p, const BattleCard* exclude) const;
+    // A youkai, then an enemy, raised by the skill dialog as selectable.
+    BattleCard* getIntersectSkillTargetCard(const CCPoint& p) const;
+    void beginLongTap(const CCPoint& p);
+    void checkLongTap(const CCPoint& p);
+    void triggerLongTap() override;
+    bool getLongTap() const { return m_longTap; }
+    CCPoint getLongTapPos() const { return m_longTapPos; }
+    bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
+    void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
+    void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
+    void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
+
+    void update(float dt) override;
+    void onEnter() override;
+    void onExit() override;
+
 protected:
     CardBattle() = default;
     ~CardBattle() override = default;
+    bool init() override;
 
 private:
+    // A player of the animation showing the scene; null when the animation cannot be read.
+    static CCFlashPlayer* playerAt(const char* name, int scene);
+    CCFlashPlayer* addAnimation(const char* name, int z, int tag, bool visible);
+    void createSlots();
+    void createHud();
+    void createCounters();
+    void createRankingHud();
+    void createReserveButtons();
+    void createControls();
+    void greyTutorialControls();
+    void applyFastMode(bool on);
+    CCFlashPlayer* playEndAnimation(int scene);
+    CCNode* loadCard(BattleCard* card);
+    void showEnemyName(BattleCard* card);
+    void showDamageNumber(CCNode* at, const BattleHit& hit, int attribute);
+    void redrawCards();
+    bool cardHolds(const BattleCard* card, const CCPoint& p) const;
+    // With automatic attack on any running action blocks a skill or soul press, with it off a youkai's
+    // attack only.
+    bool actionBlocksPress() const;
+    // A press on a youkai's skill or soul button starts it (a long press carried out is not blocked).
+    bool pressYoukaiButton(const CCPoint& p, bool fromLongPress);
+    // A "btl_menu_number" child of owner showing value, moved right of its place by the drawn width.
+    void drawNumber(CCNode* owner, int tag, int value, int align);
+    void redrawCard(BattleCard* card);
+    // The continue offer after a defeat that may be continued; until the offer's panels exist it is the
+    // defeat ending.
+    void openContinueOffer();
+
+    CardBattleModel m_model;
+    BattleSetup m_setup;
+    std::array<CCNode*, CardBattleModel::kSlotCount> m_slotNodes{};
+    std::map<const BattleCard*, CCNode*> m_cardNodes;
+    // The full texture rectangle of each bar a gauge clips, by card node and object.
+    std::map<std::pair<const CCNode*, int>, CCRect> m_gaugeRects;
+    std::map<const CCNode*, float> m_numberPlaces;
+    BattleCard* m_touchedCard = nullptr;
+    bool m_longTap = false;
+    CCPoint m_longTapPos{0, 0};
+    float m_frameTime = 0.f;
     bool m_pauseMenuOpen = false;
+    bool m_exiting = false;
 };

@@ -1,9 +1,6 @@
 // The battle result and continue calls against the loopback gateway.
 
 #include <gtest/gtest.h>
-#include <openssl/sha.h>
-
-#include <cstdio>
 
 #include "AppConfig.h"
 #include "BattleInfo.h"
@@ -16,6 +13,7 @@
 #include "ServerCallTest.h"
 #include "TestSupport.h"
 #include "UserInfo.h"
+#include "WinDigest.h"
 
 using lvgateway::GatewayFault;
 
@@ -24,21 +22,8 @@ namespace {
 // The test's own labels: any ten ASCII characters cut 3 + 2 + 2 + 2 + 1.
 constexpr const char* kLabels = "Q#7x=Zk-9!";
 
-// The digest as the server checks it, built here from the rule itself.
 std::string expectedDigest(int maxDamage, int defeatPoint, const std::string& logId, int movementCount) {
-    const std::string labels = kLabels;
-    const std::string text = labels.substr(0, 3) + std::to_string(maxDamage) + labels.substr(3, 2) +
-                             std::to_string(defeatPoint) + labels.substr(5, 2) + logId + labels.substr(7, 2) +
-                             std::to_string(movementCount) + labels.substr(9, 1);
-    unsigned char md[SHA_DIGEST_LENGTH];
-    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), md);
-    std::string hex;
-    for (unsigned char byte : md) {
-        char two[3];
-        std::snprintf(two, sizeof two, "%02x", byte);
-        hex += two;
-    }
-    return hex;
+    return lvtest::winDigest(kLabels, maxDamage, defeatPoint, logId, movementCount);
 }
 
 class BattleCalls : public lvtest::ServerCallTest {

@@ -26,6 +26,22 @@ inline std::vector<std::string> argumentTexts(const lvgateway::GatewayCall& call
     return out;
 }
 
+// The texts of the arguments after the five common ones; a list argument reads "[a,b]".
+inline std::vector<std::string> ownArgumentsOf(const lvgateway::GatewayCall& call) {
+    std::vector<std::string> out;
+    for (std::size_t i = 5; i < call.argCount(); ++i) {
+        const AMF3::amf_object_handle& a = call.arguments[i];
+        if (a.isnull() || a->type != AMF3::DataType::Array) {
+            out.push_back(call.arg(i));
+            continue;
+        }
+        std::string joined = "[";
+        for (const auto& e : a->children) joined += (joined.size() > 1 ? "," : "") + e->string_value;
+        out.push_back(joined + "]");
+    }
+    return out;
+}
+
 class ServerCallTest : public ::testing::Test {
 protected:
     using Receiver = CallbackRecorder<>;
@@ -51,20 +67,7 @@ protected:
         return receiver->as<T>();
     }
     // The texts of the arguments after the five common ones; a list argument reads "[a,b]".
-    static std::vector<std::string> ownArguments(const lvgateway::GatewayCall& call) {
-        std::vector<std::string> out;
-        for (std::size_t i = 5; i < call.argCount(); ++i) {
-            const AMF3::amf_object_handle& a = call.arguments[i];
-            if (a.isnull() || a->type != AMF3::DataType::Array) {
-                out.push_back(call.arg(i));
-                continue;
-            }
-            std::string joined = "[";
-            for (const auto& e : a->children) joined += (joined.size() > 1 ? "," : "") + e->string_value;
-            out.push_back(joined + "]");
-        }
-        return out;
-    }
+    static std::vector<std::string> ownArguments(const lvgateway::GatewayCall& call) { return ownArgumentsOf(call); }
 
     // One call of a family: its remote name, how to make it, its own arguments (as ownArguments reads
     // them), the counter it sends and the one its reply counts up, and whether it shows the busy

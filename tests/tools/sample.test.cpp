@@ -209,14 +209,18 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
         }
     }
     // The start-up files' two tables, the world's files, the header's animation and two gauges, and the
-    // mission screens' three animations, four windows, return button and reward icons, and the home
-    // screen's artwork.
+    // mission screens' three animations, four windows, return button and reward icons, and the other
+    // pieces' downloaded artwork.
+    const auto downloaded = [](void (*add)(sample::SampleDeployment&)) {
+        sample::SampleDeployment piece({});
+        add(piece);
+        return static_cast<std::size_t>(std::count_if(piece.files().begin(), piece.files().end(),
+                                                      [](const sample::SampleFile& f) { return f.isDownloaded(); }));
+    };
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
-    sample::SampleDeployment home({});
-    sample::home::add(home);
-    const auto homeFiles = static_cast<std::size_t>(
-        std::count_if(home.files().begin(), home.files().end(), [](const sample::SampleFile& f) { return f.isDownloaded(); }));
-    EXPECT_EQ(2u + kMasterFileTypeCount + 3u + missionFiles + homeFiles, list->getAssetInfos()->count());
+    EXPECT_EQ(2u + kMasterFileTypeCount + 3u + missionFiles + downloaded(sample::home::add) +
+                  downloaded(sample::battlefield::add),
+              list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";
 

@@ -14,6 +14,7 @@ void buildSample(SampleDeployment& deployment) {
     world::add(deployment);
     servercalls::add(deployment);
     home::add(deployment);
+    battlefield::add(deployment);
 }
 
 }  // namespace sample

@@ -91,6 +91,7 @@ CardBattleModel::Hit CardBattleModel::reachAttack(BattleCard* a) {
     if (t) hit.jankenResult = checkJanken(a->getAttributeWithSkill(false), t, false);
     hit.rotation = static_cast<float>(battle::uniform() * 360.0);
     if (a->getType() == BattleCard::kYoukai && !repeating) hit.voice = battle::uniform() < 0.5 ? 7 : 8;
+    if (t && t->getType() == BattleCard::kYoukai) hit.targetVoice = battle::uniform() < 0.5 ? 9 : 10;
     return hit;
 }
 
@@ -125,6 +126,7 @@ void CardBattleModel::endCharaAnime(BattleCard* card) {
     if (!isValidCard(card) || card->getNowHP() > 0) return;
     if (card->getType() == BattleCard::kEnemy) {
         if (card->isDying()) return;
+        kickKillCombo(card);
         card->kickDead();
         const int kind = card->getMaterialAttribute();
         // A material kind the battle does not know drops nothing.

@@ -150,7 +150,9 @@ void BattleCard::enterNearDeath() {
 }
 
 void BattleCard::kickDead() {
+    if (m_dying) return;
     m_dying = true;
+    if (m_battle) m_battle->cardDying(this);
     // The greatest bosses take their followers with them.
     if (m_Type == kEnemy && m_BossFlag == 3 && m_battle) m_battle->killAllZakoEnemy();
 }

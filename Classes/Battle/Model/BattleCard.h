@@ -122,6 +122,9 @@ public:
     };
     Colour lifeColour() const;
 
+    // Attacks left in the running action (0 until it starts).
+    int remainingAttacks = 0;
+
     // Near death: entered at 0 life, it lasts the near-death time while the battle runs, then the card dies.
     void enterNearDeath();
     bool isNearDeath() const { return m_nearDeath; }

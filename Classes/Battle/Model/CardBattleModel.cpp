@@ -14,6 +14,7 @@ int CardBattleModel::partySlot(int position) {
 }
 
 CardBattleModel::CardBattleModel() {
+    setHooks(nullptr);
     for (int i = 0; i < kSlotCount; ++i) m_slots[static_cast<std::size_t>(i)].setIndex(i % kFirstEnemySlot);
 }
 
@@ -58,6 +59,7 @@ void CardBattleModel::removeCard(BattleCard* card, bool resetStatus) {
     auto owned = std::find_if(m_cards.begin(), m_cards.end(), [card](const auto& c) { return c.get() == card; });
     if (owned == m_cards.end()) return;
     if (m_targetEnemy == card) m_targetEnemy = nullptr;
+    if (firstAttacker == card) firstAttacker = nullptr;
     if (m_counter.card == card) m_counter = {};
     if (actingCard == card) actingCard = nullptr;
     if (selectedCard == card) selectedCard = nullptr;
@@ -137,6 +139,8 @@ bool anyEnemy(CCArray* enemies, Test test) {
 }
 
 }  // namespace
+
+int CardBattleModel::stageCount() const { return m_stages ? static_cast<int>(m_stages->count()) : 0; }
 
 bool CardBattleModel::roundValid(int index) const {
     if (tutorialBattle != 0) return index < 1;

@@ -4,6 +4,7 @@
 // battle layer holds one and calls these members by the names its own code uses.
 
 #include "BattleCard.h"
+#include "BattleFlowHooks.h"
 #include "BattleProperty.h"
 #include "BattleTimeline.h"
 #include "CardSlot.h"
@@ -12,10 +13,12 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CCArray;
 class EnemyAction;
+struct BattleSetup;
 class EnemyInfo;
 
 class CardBattleModel {
@@ -58,11 +61,18 @@ public:
     // The enemy action being carried out (the layer's), for the enemy skill formulas.
     const EnemyAction* currentEnemyAction = nullptr;
     int possessionCount = 0;
+    // Effect animations of the running action still due to end.
+    int pendingEffectCount = 0;
     int movementCount = 0;
     float actionDelay = 0.f;
     float firstAttackWait = 0.f;
     float openingWait = 0.f;
+    // The enemy that strikes first in this round, and the action of an enemy turn being carried out.
+    BattleCard* firstAttacker = nullptr;
+    int enemyActionIndex = 0;
     std::array<bool, 4> reserveAvailable{};
+    // The reserve buttons as they were at creation, which a continue restores.
+    std::array<bool, 4> reserveInitial{};
     std::vector<LeaderSkillEffect> leaderSkillEffects;
 
     BattleTimeline& timeline() { return m_timeline; }
@@ -101,6 +111,7 @@ public:
     // Stages: the set-up's array of BattleStageInfo, retained.
     void setStages(CCArray* stages);
     bool roundValid(int index) const;
+    int stageCount() const;
     int checkBossFlag(int index) const;
     bool checkFirstAttack(int index) const;
 
@@ -160,14 +171,7 @@ public:
 
     // A normal attack's hit, at its reach moment: damage, the attacker's gains, drain, regeneration,
     // poison, counter and the leader heals on criticals. What the layer shows of it comes back.
-    struct Hit {
-        BattleCard* target = nullptr;
-        int damage = 0;
-        bool critical = false;
-        int jankenResult = 1;   // of the attacker's attribute on the target, for the number's size
-        float rotation = 0.f;   // of the hit effect, degrees
-        int voice = 0;          // 7 or 8 for a youkai's own attack, else 0
-    };
+    using Hit = BattleHit;
     Hit reachAttack(BattleCard* attacker);
     // Closes an action: the user's countdowns, gauges, counters and flags. True when a countdown ran out
     // and the user fell.
@@ -175,6 +179,85 @@ public:
     // After a character animation: a card at 0 life dies (an enemy, with its drops and the leader heals
     // on an enemy's death) or enters near death (a youkai, once, with a full soul gauge).
     void endCharaAnime(BattleCard* card);
+
+    // The frame loop, the end check and the hand-over to the result.
+    float comboTimer = 0.f;
+    // The kill chain of ranking battles.
+    bool ranking = false;
+    int killCombo = 0;
+    float killComboTimer = 0.f;
+    int killComboDefeatPoints = 0;
+    int killComboBonusPoints = 0;
+    int defeatPointTotal = 0;
+    static constexpr int kMaxKillCombo = 7;
+    static constexpr float kKillChainTime = 5.f;
+    // Who shows the battle (not owned); none: nothing is shown and nothing answers.
+    void setHooks(BattleFlowHooks* hooks);
+    BattleFlowHooks& hooks() const { return *m_hooks; }
+    // One frame of the battle's clock, dt in seconds: the round-start waits, the next queued action,
+    // the skill combo's window, the kill chain, the field effects and the end check.
+    void battleUpdate(float dt);
+    // One frame of 1/30 s: every card's own update, the battle update, then the timeline.
+    static constexpr float kFrameSeconds = 1.f / BattleTimeline::kFramesPerSecond;
+    void frame();
+    void checkBattleEnd();
+    // An enemy fell (null: restoring a chain, nothing changes); the chain's points follow the rate table.
+    void kickKillCombo(const BattleCard* card);
+    // Banks the open chain's points and closes it.
+    void calcKillCombo();
+    void updateKillCombo(float dt);
+    // The round start chain: the background, the opening placement of the party (first round only), the
+    // round animation, then the stage's enemies and the round-start waits.
+    static constexpr float kPlacementStep = 0.2333f;
+    static constexpr float kRoundAnimationDelay = 0.2f;
+    static constexpr float kRoundStartWait = 2.5f;
+    static constexpr int kOpeningPositions[6] = {0, 1, 2, 3, 4, 9};
+    void kickRoundStart();
+    void tunStartAnim();
+    void endBattleTurnEffect();
+    void setupRound();
+    // Places the youkai of a party position in its slot; false when nothing is placed.
+    bool setupYoukai_(int position);
+    void setupYoukaiEnd() { setPrologueFlag(false); }
+    // A youkai of the battle made from its master row; none when the id is empty or has no row.
+    BattleCard* createYoukai(const std::string& id, int level, int bondLevel, int skillLevel, int addLevel,
+                             int bonusNum, int skillExtensionNum);
+    // A reserve button: its youkai into the first free player slot (every press counts as a move). The
+    // youkai called in, or none.
+    BattleCard* checkReserveYoukai(int button);
+    // The end of a possession entry: the card joins the field.
+    void cardWorldIn(BattleCard* card);
+    // A card's death started: it leaves the field when its death animation has played.
+    void cardDying(BattleCard* card);
+    // Seconds an enemy's death animation lasts by its size.
+    static float enemyDeathSeconds(int size);
+    // The card animation of a card (its character artwork) and its scenes.
+    static std::string cardAnimation(const BattleCard& card);
+
+    // The youkai attack cycle.
+    bool youkaiAction(BattleCard* card);
+    void autoAttackTrigger();
+    // Switching automatic attack on makes a youkai waiting for a target strike at once.
+    void setAutoAttack(bool on);
+    bool battle_01(BattleCard* card);
+    void kicKAttack2(BattleCard* card);
+    void cardEndAttack(BattleCard* card);
+    void endAttack(BattleCard* card);
+    // endAction and what follows it: every youkai back to its pose, the resume file, a pending long press.
+    void finishAction();
+
+    // A new battle from its set-up: the tutorial, the formulas, the kill chain, the stages of the hub's
+    // battle, the residence bonuses, the tunables, the leader skills and the reserve buttons; then the
+    // party's entry and round 1 after kFirstRoundDelay.
+    static constexpr float kFirstRoundDelay = 1.5f;
+    void startBattle(const BattleSetup& setup);
+    // The won battle's hand-over to the result scene: a ranking battle's counters into the hub's battle,
+    // and the status after the battle.
+    void handOverWin() const;
+
+    // Six strings per player slot 0-5: the youkai's id, then its maximum life, attack, defence, speed and
+    // luck with the leader skills; "-1" six times for an empty slot.
+    std::vector<std::string> statusAfterBattle() const;
 
 private:
     void healByLeaderSkill(BattleCard* card, int lifePct, int skillPct, int soulPct);
@@ -193,4 +276,5 @@ private:
     CCArray* m_stages = nullptr;
     CounterDamage m_counter;
     BattleTimeline m_timeline;
+    BattleFlowHooks* m_hooks;
 };

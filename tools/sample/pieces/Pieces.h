@@ -693,4 +693,27 @@ using servercalls::kNewPresents;
 using servercalls::kMissionsToCollect;
 }  // namespace home
 
+// The battle field's artwork (pieces/BattleField.cpp): the background, the HUD's animations and the
+// cards', as labelled boxes in the places the battle layer fills. Boxes of the full-screen animations
+// are in design points, y upward; the cards' in the card's own box, from its bottom-left corner.
+namespace battlefield {
+void add(SampleDeployment& deployment);
+
+inline constexpr const char* kBackgroundPicture = "png/bg/BG_1000.webp";
+inline constexpr Colour kBackgroundColour{40, 70, 50};
+inline constexpr Colour kBackgroundPlaceholderColour{200, 0, 200};  // the animation's own "BG_1000.png"
+inline constexpr Colour kFrameColour{20, 20, 30, 0};                 // "ingame/BG.webp": a clear frame
+inline constexpr Colour kEnemyArtColour{230, 120, 40};               // the enemies' pictures
+inline constexpr Colour kEnemyPlaceholderColour{200, 0, 200};        // the animations' own "900010.png"
+inline constexpr Colour kCountersColour{30, 30, 110};
+inline constexpr uikit::Box kCountersBox{0, 1010, 640, 60};  // below the top bar
+inline constexpr int kTopBarHeight = 24;
+// The enemies the sample's quests send, with a picture each.
+inline constexpr const char* kEnemyIds[] = {"900010", "900050", "900101", "1031"};
+// The scene lengths in frames: the round animation, an enemy's and a youkai's scenes.
+inline constexpr int kRoundFrames = 20;
+inline constexpr int kCardSceneFrames = 8;
+inline constexpr int kBackgroundStartFrames = 10;
+}  // namespace battlefield
+
 }  // namespace sample

@@ -1,0 +1,334 @@
+// The battle layer's drawing of the cards and of the round start: each card of the model gets a node on
+// the field holding its artwork (tag 5), its frame with the gauges (tag 1) and its ready marks, placed
+// and animated as the model's timed sequences call for.
+
+#include "BattleRules.h"
+#include "CCFlashPlayer.h"
+#include "CCFlashSprite.h"
+#include "CCLog.h"
+#include "CCTextureCache.h"
+#include "CardBattle.h"
+#include "CharacterInfo.h"
+#include "FlashSymbol.h"
+#include "FontManager.h"
+#include "CCLabelTTF.h"
+#include "SoundManager.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kLogTag = "CardBattle";
+constexpr int kTagArt = 5, kTagFrame = 1, kTagSkillReady = 6, kTagSoulReady = 7, kTagNoSoul = 8, kTagNameFlash = 10,
+              kTagNumber = 3;
+constexpr int kZArt = 1, kZFrame = 2, kZMarks = 5, kZName = 8, kZNumber = 4;
+constexpr int kZCardOnField = 11, kZCardActing = 15;
+constexpr int kSceneWait = 1, kSceneReady = 2, kSceneYoukaiAttack = 3, kSceneEnemyAttack = 2, kSceneEnemyDamage = 3,
+              kSceneYoukaiDamage = 4, kSceneEnemyDeath = 4, kSceneYoukaiDeath = 6;
+constexpr int kEffectEntry = 28, kEffectDeath = 41, kVoiceReserve = 19, kVoiceDeath = 11;
+constexpr int kBgmNormal = 4, kBgmBoss = 5;
+constexpr int kObjectLife = 1, kObjectAtb = 2, kObjectSoul = 3, kObjectSkill = 5;
+
+const char* const kAttributeNames[] = {"wood", "fire", "ground", "gold", "water"};
+
+std::string attributeName(int attribute) {
+    return attribute >= 1 && attribute <= 5 ? kAttributeNames[attribute - 1] : kAttributeNames[0];
+}
+
+CCFlashPlayer* playerOf(CCNode* node, int tag) {
+    return node ? dynamic_cast<CCFlashPlayer*>(node->getChildByTag(tag)) : nullptr;
+}
+
+void play(CCFlashPlayer* player, int scene) {
+    if (!player) return;
+    player->setSceneForIndex(static_cast<unsigned>(scene));
+    player->rewindAnimation();
+}
+
+}  // namespace
+
+CCNode* CardBattle::cardNode(const BattleCard* card) const {
+    const auto found = m_cardNodes.find(card);
+    return found == m_cardNodes.end() ? nullptr : found->second;
+}
+
+CCNode* CardBattle::loadCard(BattleCard* card) {
+    CCNode* node = CCNode::create();
+    const int size = card->getSize();
+    const CCSize contents = size == 0   ? CCSize(104, 450)
+                            : size == 1 ? CCSize(210, 450)
+                            : size <= 3 ? CCSize(424, 450)
+                                        : CCSize(210, 250);
+    node->setContentSize(contents);
+    node->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    const std::string art = CardBattleModel::cardAnimation(*card);
+    const std::string& id = card->getID();
+    if (card->getType() == BattleCard::kEnemy) {
+        if (CCFlashPlayer* player = CCFlashPlayer::create(art.c_str())) {
+            player->setChangeImageData("900010.png", ("png/character/" + id + ".webp").c_str());
+            player->setSceneForIndex(0);
+            node->addChild(player, kZArt, kTagArt);
+        }
+        const char* gauge = size == 0 ? "Card_battle_gauge_ene_S" : size == 1 ? "Card_battle_gauge_ene_M"
+                                                                               : "Card_battle_gauge_ene_L";
+        if (CCFlashPlayer* frame = CCFlashPlayer::create(gauge)) {
+            frame->setChangeImageData("attribute_1.png",
+                                      ("ingame/attribute_" + std::to_string(card->getAttribute()) + ".png").c_str());
+            frame->setSceneForIndex(0);
+            node->addChild(frame, kZFrame, kTagFrame);
+        }
+    } else {
+        if (CCFlashPlayer* player = CCFlashPlayer::create(art.c_str())) {
+            for (const char* part : {"a", "a_s", "b", "b_a"}) {
+                const std::string from = std::string("100600_btl_") + part + ".png";
+                player->setChangeImageData(from.c_str(), ("png/character/" + id + "_btl_" + part + ".webp").c_str());
+            }
+            player->setChangeImageData("playercard_N_gold.png",
+                                       ("ingame/playercard_N_" + attributeName(card->getAttribute()) + ".webp").c_str());
+            player->setSceneForIndex(kSceneWait);
+            node->addChild(player, kZArt, kTagArt);
+        }
+        if (CCFlashPlayer* bar = CCFlashPlayer::create("Card_battle_bar")) {
+            const std::string attribute = std::to_string(card->getAttribute());
+            bar->setChangeImageData("gauge_skill_1.png", ("ingame/gauge_skill_" + attribute + ".png").c_str());
+            bar->setChangeImageData("gauge_skill_bed_1.png", ("ingame/gauge_skill_bed_" + attribute + ".png").c_str());
+            bar->setChangeImageData("rarity_58x32_N.png", CharacterInfo::getRarityIconFileName(card->getRank()).c_str());
+            bar->setSceneForIndex(card->getVirtue() ? 1 : 0);
+            for (int object : {8, 9})
+                if (CCNode* place = FlashSymbol::at(bar, object, kLogTag))
+                    if (CCFlashPlayer* number = playerAt("btl_menu_number", 0))
+                        place->addChild(number, kZNumber, kTagNumber);
+            node->addChild(bar, kZFrame, kTagFrame);
+        }
+        const struct {
+            const char* name;
+            int tag;
+        } marks[] = {{"Card_battle_efe_Skillgauge_MAX", kTagSkillReady},
+                     {"Card_battle_efe_soulgauge_MAX", kTagSoulReady},
+                     {"Card_battle_efe_NO_soul", kTagNoSoul}};
+        for (const auto& m : marks)
+            if (CCFlashPlayer* mark = playerAt(m.name, 0)) {
+                if (m.tag == kTagSkillReady) mark->setSceneForIndex(static_cast<unsigned>(std::max(0, card->getAttribute() - 1)));
+                mark->setVisible(false);
+                node->addChild(mark, kZMarks, m.tag);
+            }
+    }
+    addChild(node, kZCardOnField);
+    m_cardNodes[card] = node;
+    return node;
+}
+
+void CardBattle::showEnemyName(BattleCard* card) {
+    CCNode* node = cardNode(card);
+    CCFlashPlayer* name = playerAt("ene_name", 0);
+    if (!node || !name) return;
+    name->setSceneForIndex(0);
+    FontManager* fonts = FontManager::sharedFontManager();
+    const auto label = [&](int object, const std::string& text, float size) {
+        if (!text.empty())
+            fonts->addTTFontToFlash(name, object, text, FontManager::kTTFFontChiauHei, size, ccc3(255, 255, 255), 1, -1, 1);
+    };
+    label(4, card->getNamePre(), 20);
+    label(3, card->getNameMain(), 33);
+    label(2, card->getNameKana(), 12);
+    label(5, "Lv:" + std::to_string(card->getLevel()), 18);
+    node->addChild(name, kZName, kTagNameFlash);
+    m_model.timeline().after(sceneFrames("ene_name", 0), [this, card] {
+        if (CCNode* n = cardNode(card)) n->removeChildByTag(kTagNameFlash, true);
+    });
+}
+
+void CardBattle::setGauge(CCNode* node, int objectIndex, float ratio, int axis) {
+    CCFlashPlayer* frame = playerOf(node, kTagFrame);
+    auto* bar = frame ? dynamic_cast<CCFlashSprite*>(frame->getObjectFromIndex(static_cast<unsigned>(objectIndex))) : nullptr;
+    if (!bar) return;
+    const auto key = std::make_pair(static_cast<const CCNode*>(node), objectIndex);
+    auto full = m_gaugeRects.find(key);
+    if (full == m_gaugeRects.end()) full = m_gaugeRects.emplace(key, bar->getTextureRect()).first;
+    CCRect rect = full->second;
+    ratio = std::clamp(ratio, 0.f, 1.f);
+    if (axis == 0)
+        rect.size.width *= ratio;
+    else
+        rect.size.height *= ratio;
+    bar->setTextureRect(rect);
+}
+
+void CardBattle::redrawCards() {
+    for (BattleCard* card : m_model.getYoukais()) redrawCard(card);
+    for (BattleCard* card : m_model.getEnemies()) redrawCard(card);
+}
+
+void CardBattle::redrawCard(BattleCard* card) {
+    CCNode* node = cardNode(card);
+    if (!node) return;
+    setGauge(node, kObjectLife, card->lifeRatio(), 0);
+    setGauge(node, kObjectAtb, card->atbRatio(), 0);
+    const BattleCard::Colour c = card->lifeColour();
+    const ccColor4F life{static_cast<float>(c.r) / 255.f, static_cast<float>(c.g) / 255.f,
+                         static_cast<float>(c.b) / 255.f, 1.f};
+    CCFlashPlayer* frame = playerOf(node, kTagFrame);
+    if (frame)
+        if (auto* bar = dynamic_cast<CCFlashSprite*>(frame->getObjectFromIndex(kObjectLife))) bar->setColor(life);
+    if (card->getType() != BattleCard::kYoukai) return;
+    setGauge(node, kObjectSoul, card->soulRatio(), 1);
+    setGauge(node, kObjectSkill, card->skillRatio(), 1);
+    if (CCNode* mark = node->getChildByTag(kTagSkillReady)) mark->setVisible(card->isSkillReady());
+    if (CCNode* mark = node->getChildByTag(kTagSoulReady)) mark->setVisible(card->isSoulReady());
+}
+
+// ---- what the model's sequences show ----
+
+int CardBattle::sceneFrames(const std::string& animation, int scene) {
+    return BattleFlowHooks::sceneFrames(animation, scene);
+}
+
+void CardBattle::roundBackground() {
+    auto* bg = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagBackground));
+    play(bg, 0);
+    m_model.timeline().after(sceneFrames("Card_battle_BG_move", 0), [this] {
+        play(dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagBackground)), 1);
+    });
+}
+
+void CardBattle::roundAnimation(int scene, int units, int tens, int voice) {
+    auto* round = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagRoundAnimation));
+    SoundManager* sound = SoundManager::GetInstance();
+    sound->PlayBGM(scene == 2 ? kBgmBoss : kBgmNormal, true);
+    if (voice != 0) {
+        sound->PlayVoice("nekonavi", voice, nullptr, nullptr, false);
+        sound->PlaySE(42);
+    }
+    if (!round) return;
+    round->setVisible(true);
+    play(round, scene);
+    const auto digit = [round](int object, int value) {
+        if (value < 0) return;
+        if (CCFlashSprite* place = FlashSymbol::as<CCFlashSprite>(round, object, kLogTag)) {
+            char name[32];
+            std::snprintf(name, sizeof name, "number_%d.png", value);
+            if (CCSpriteFrame* frame = round->getSpriteFrame(name)) place->setDisplayFrame(frame);
+        }
+    };
+    digit(14, units);
+    digit(15, tens);
+}
+
+void CardBattle::roundAnimationEnded() {
+    if (CCNode* round = getChildByTag(kTagRoundAnimation)) round->setVisible(false);
+}
+
+void CardBattle::enemyPlaced(BattleCard* enemy, float x, float y) {
+    const int slot = CardBattleModel::kFirstEnemySlot + static_cast<int>(m_model.getEnemies().size()) - 1;
+    if (CCNode* s = slotNode(slot)) s->setPosition(CCPoint(x, y));
+    CCNode* node = loadCard(enemy);
+    node->setPosition(CCPoint(x, y));
+    showEnemyName(enemy);
+}
+
+void CardBattle::youkaiPlaced(BattleCard* youkai, bool reserve) {
+    CCNode* node = loadCard(youkai);
+    if (CCNode* s = slotNode(youkai->getSlotNo())) node->setPosition(s->getPosition());
+    SoundManager* sound = SoundManager::GetInstance();
+    if (reserve) sound->PlayVoiceByCharacterID(youkai->getID(), kVoiceReserve, nullptr, nullptr, false);
+    sound->PlaySE(kEffectEntry);
+    redrawCard(youkai);
+}
+
+void CardBattle::youkaiActing(BattleCard* youkai, bool waitsForTarget) {
+    if (CCNode* node = cardNode(youkai)) node->setZOrder(kZCardActing);
+    if (waitsForTarget) play(playerOf(cardNode(youkai), kTagArt), kSceneReady);
+}
+
+void CardBattle::attackStarted(BattleCard* attacker, BattleCard* target) {
+    CCNode* node = cardNode(attacker);
+    const bool youkai = attacker->getType() == BattleCard::kYoukai;
+    play(playerOf(node, kTagArt), youkai ? kSceneYoukaiAttack : kSceneEnemyAttack);
+    if (!youkai && (attacker->getSize() == 3 || attacker->getBossFlag() == 3))
+        if (CCNode* frame = node ? node->getChildByTag(kTagFrame) : nullptr) frame->setVisible(false);
+    if (auto* marker = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagCursorSpare))) {
+        CCNode* at = cardNode(target);
+        marker->setVisible(at != nullptr);
+        if (at) {
+            marker->setPosition(at->getPosition());
+            play(marker, youkai ? 2 : 1);
+        }
+    }
+}
+
+void CardBattle::attackRaised(BattleCard* attacker, bool raised) {
+    if (CCNode* node = cardNode(attacker)) node->setZOrder(raised ? kZCardActing : kZCardOnField);
+}
+
+void CardBattle::attackReached(BattleCard* attacker, const BattleHit& hit) {
+    if (CCNode* marker = getChildByTag(kTagCursorSpare)) marker->setVisible(false);
+    SoundManager* sound = SoundManager::GetInstance();
+    if (CCNode* target = cardNode(hit.target)) {
+        const bool enemy = hit.target->getType() == BattleCard::kEnemy;
+        play(playerOf(target, kTagArt), enemy ? kSceneEnemyDamage : kSceneYoukaiDamage);
+        if (hit.targetVoice != 0)
+            sound->PlayVoiceByCharacterID(hit.target->getID(), hit.targetVoice, nullptr, nullptr, false);
+        showDamageNumber(target, hit, attacker->getAttribute());
+    }
+    if (hit.voice != 0) sound->PlayVoiceByCharacterID(attacker->getID(), hit.voice, nullptr, nullptr, false);
+    const int attribute = std::clamp(attacker->getAttribute(), 1, 5);
+    sound->PlaySE(22 + attribute);
+    redrawCard(attacker);
+    if (hit.target) redrawCard(hit.target);
+}
+
+void CardBattle::showDamageNumber(CCNode* at, const BattleHit& hit, int attribute) {
+    auto* numbers = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagDamageNumberTemplate));
+    CCFlashPlayer* number = numbers ? numbers->copySceneWithIndex(std::max(0, attribute - 1) + (hit.critical ? 6 : 0))
+                                    : nullptr;
+    if (!number) return;
+    const float scale = hit.jankenResult == 0 ? 0.8f : hit.jankenResult == 2 ? 1.5f : 1.f;
+    const float width = number->UpdateNumber(static_cast<unsigned long long>(std::max(0, hit.damage)), 0, 9, 1, false,
+                                             ccc4f(1, 1, 1, 1));
+    number->setAnchorPoint(CCPoint(0, 0));
+    number->setScale(scale);
+    number->setPosition(CCPoint(at->getPositionX() + width * scale, at->getPositionY()));
+    number->setVisible(true);
+    addChild(number, 17);
+    m_model.timeline().after(sceneFrames("btl_damage_number", std::max(0, attribute - 1)),
+                             [number] { number->removeFromParentAndCleanup(true); });
+}
+
+void CardBattle::attackEnded(BattleCard* attacker) {
+    CCNode* node = cardNode(attacker);
+    if (!node) return;
+    node->setZOrder(kZCardOnField);
+    if (CCNode* frame = node->getChildByTag(kTagFrame)) frame->setVisible(true);
+    redrawCard(attacker);
+}
+
+void CardBattle::actionEnded() {
+    for (BattleCard* y : m_model.getYoukais()) {
+        CCNode* node = cardNode(y);
+        if (!node) continue;
+        node->setZOrder(kZCardOnField);
+        if (y->getNowHP() > 0) play(playerOf(node, kTagArt), kSceneWait);
+    }
+}
+
+void CardBattle::cardDying(BattleCard* card) {
+    CCNode* node = cardNode(card);
+    if (!node) return;
+    const bool enemy = card->getType() == BattleCard::kEnemy;
+    play(playerOf(node, kTagArt), enemy ? kSceneEnemyDeath : kSceneYoukaiDeath);
+    if (CCNode* frame = node->getChildByTag(kTagFrame)) frame->setVisible(false);
+    SoundManager* sound = SoundManager::GetInstance();
+    if (!enemy) sound->PlayVoiceByCharacterID(card->getID(), kVoiceDeath, nullptr, nullptr, false);
+    sound->PlaySE(kEffectDeath);
+    if (enemy && card->isBoss()) play(dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagBackground)), 4);
+}
+
+void CardBattle::cardRemoved(BattleCard* card) {
+    auto found = m_cardNodes.find(card);
+    if (found == m_cardNodes.end()) return;
+    CCNode* node = found->second;
+    m_cardNodes.erase(found);
+    if (m_touchedCard == card) m_touchedCard = nullptr;
+    std::erase_if(m_gaugeRects, [node](const auto& entry) { return entry.first.first == node; });
+    node->removeFromParentAndCleanup(true);
+}

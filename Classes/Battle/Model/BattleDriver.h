@@ -1,0 +1,35 @@
+#pragma once
+// A battle run without drawing: the model, its timeline fed the frame counts of the battle's animation
+// files, and the same set-up, rules and hand-over as the battle layer. For tests, tools and replays: the
+// same seed, set-up and taps give the same battle as on screen.
+
+#include "BattleFlowHooks.h"
+#include "BattleSetup.h"
+#include "CardBattleModel.h"
+
+#include <optional>
+
+class BattleDriver : public BattleFlowHooks {
+public:
+    // A new battle from the hub's set-up, party, settings and tables.
+    BattleDriver();
+    BattleDriver(const BattleDriver&) = delete;
+    BattleDriver& operator=(const BattleDriver&) = delete;
+
+    CardBattleModel& model() { return m_model; }
+    const BattleSetup& setup() const { return m_setup; }
+
+    // Frames of 1/30 s until the battle has a result or maxFrames have passed; the frames run.
+    int runUntilResult(int maxFrames);
+    // Won (true) or lost (false) once the battle ended.
+    std::optional<bool> result() const { return m_result; }
+
+    void kickRoundStart() override { m_model.kickRoundStart(); }
+    void youkaiAction(BattleCard* youkai) override { m_model.youkaiAction(youkai); }
+    void createResult(bool won) override;
+
+private:
+    BattleSetup m_setup;
+    CardBattleModel m_model;
+    std::optional<bool> m_result;
+};

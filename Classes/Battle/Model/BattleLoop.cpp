@@ -1,0 +1,139 @@
+// The battle model's frame loop, end check, kill chain and the status handed to the result scene.
+
+#include "BattleFlowHooks.h"
+#include "CardBattleModel.h"
+#include "GameManager.h"
+#include "RankingEnemyConsecutiveDefeatInfos.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+BattleFlowHooks& nobody() {
+    static BattleFlowHooks none;
+    return none;
+}
+}  // namespace
+
+void CardBattleModel::setHooks(BattleFlowHooks* hooks) { m_hooks = hooks ? hooks : &nobody(); }
+
+void CardBattleModel::battleUpdate(float dt) {
+    BattleFlowHooks& hooks = *m_hooks;
+    if (m_NeedPause) {
+        m_NeedPause = false;
+        hooks.openPauseMenu();
+    }
+    if (firstAttackWait > 0.f && !m_RoundProceeding) {
+        if (m_SoulSelecting) hooks.cancelSoulSelection();
+        firstAttackWait -= dt;
+        if (firstAttackWait <= 0.f && firstAttacker) {
+            BattleCard* attacker = firstAttacker;
+            firstAttacker = nullptr;
+            enemyActionIndex = 0;
+            hooks.doEnemyAttack(attacker, true);
+        }
+    }
+    if (openingWait > 0.f) {
+        openingWait -= dt;
+        if (openingWait <= 0.f) hooks.triggerLongTap();
+    }
+    if (!m_RoundProceeding && !m_AnyoneActing) actionDelay = std::max(0.f, actionDelay - dt);
+    if (BattleCard* actor = nextActor()) {
+        if (actor->getType() == BattleCard::kYoukai) {
+            hooks.youkaiAction(actor);
+        } else {
+            enemyActionIndex = 0;
+            if (hooks.doEnemyAttack(actor, false)) removeQueueHead(actor);
+        }
+    }
+    if (!m_AnyoneActing && !m_RoundProceeding) {
+        comboTimer -= dt;
+        if (comboTimer <= 0.f) {
+            comboTimer = 0.f;
+            comboCount = 0;
+        }
+    }
+    updateKillCombo(dt);
+    if (isRunning())
+        for (int i = 0; i < kFirstEnemySlot; ++i) slot(i).updateSkillEffects(dt);
+    checkBattleEnd();
+}
+
+void CardBattleModel::frame() {
+    for (BattleCard* card : std::vector<BattleCard*>(m_youkais))
+        if (isValidCard(card)) card->update(kFrameSeconds);
+    for (BattleCard* card : std::vector<BattleCard*>(m_enemies))
+        if (isValidCard(card)) card->update(kFrameSeconds);
+    battleUpdate(kFrameSeconds);
+    m_timeline.advance(1);
+}
+
+void CardBattleModel::checkBattleEnd() {
+    BattleFlowHooks& hooks = *m_hooks;
+    if (m_BattleEnd || m_RoundProceeding || m_Fusioning) return;
+    if (m_enemies.empty()) {
+        removeEnemy_fromAttackQueue();
+        hooks.hideIndicator();
+        if (roundValid(roundIndex + 1)) {
+            hooks.kickRoundStart();
+        } else {
+            calcKillCombo();
+            hooks.createResult(true);
+        }
+    } else if (m_youkais.empty()) {
+        m_attackQueue.clear();
+        hooks.hideIndicator();
+        hooks.writeResumeFile();
+        hooks.createResult(false);
+    }
+    const bool noEnemyAlive = getAliveEnemies(0).empty();
+    if (tutorialBattle == 1 && battleTutorialPhase == 7 && noEnemyAlive) {
+        battleTutorialPhase = 8;
+        m_timeline.afterSeconds(0.8f, [this] { m_hooks->kickTutorial(108); });
+    } else if (tutorialBattle == 2 && battleTutorialPhase == 21 && noEnemyAlive) {
+        battleTutorialPhase = 22;
+        m_timeline.afterSeconds(0.8f, [this] { m_hooks->kickTutorial(210); });
+    }
+}
+
+void CardBattleModel::kickKillCombo(const BattleCard* card) {
+    if (!ranking || !card) return;
+    killCombo = std::min(killCombo + 1, kMaxKillCombo);
+    killComboDefeatPoints += card->getDefeatPoint();
+    const RankingEnemyConsecutiveDefeatInfos* rates =
+        GameManager::sharedGameManager()->getRankingEnemyConsecutiveDefeatInfos();
+    const float rate = rates ? rates->getDefeatPointRate(killCombo) : 0.f;
+    killComboBonusPoints = static_cast<int>(std::trunc(static_cast<double>(killComboDefeatPoints) * rate));
+    killComboTimer = kKillChainTime;
+}
+
+void CardBattleModel::calcKillCombo() {
+    defeatPointTotal += killComboBonusPoints;
+    killCombo = 0;
+    killComboTimer = 0.f;
+    killComboDefeatPoints = 0;
+    killComboBonusPoints = 0;
+}
+
+void CardBattleModel::updateKillCombo(float dt) {
+    if (!ranking || killCombo == 0 || m_AnyoneActing) return;
+    killComboTimer -= dt;
+    if (killComboTimer <= 0.f) calcKillCombo();
+}
+
+std::vector<std::string> CardBattleModel::statusAfterBattle() const {
+    std::vector<std::string> status;
+    status.reserve(36);
+    for (int i = 0; i < kFirstEnemySlot; ++i) {
+        const BattleCard* card = m_slots[static_cast<std::size_t>(i)].getCard();
+        if (!card || !isValidCard(card)) {
+            status.insert(status.end(), 6, "-1");
+            continue;
+        }
+        status.push_back(card->getID());
+        for (int value : {card->getMaxHP_withSkill(), card->getAttackWithLS(), card->getDefenseWithLS(),
+                          card->getSpeedWithLS(), card->getLuckWithLS()})
+            status.push_back(std::to_string(value));
+    }
+    return status;
+}

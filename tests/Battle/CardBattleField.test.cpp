@@ -1,0 +1,137 @@
+// The battle layer on real GL with the sample's field artwork: the stage picture in the background, the
+// counters panel, and a stage's enemy drawn with its own picture at its stage position.
+
+#include "CardBattle.h"
+
+#include <gtest/gtest.h>
+
+#include "../UICommon/UiKitFixture.h"
+#include "BattleInfo.h"
+#include "BattleStageInfo.h"
+#include "EnemyInfo.h"
+#include "GameManager.h"
+#include "SettingData.h"
+
+namespace {
+
+using namespace sample::battlefield;
+
+class CardBattleFieldTest : public uikittest::UiKitTest {
+protected:
+    void SetUp() override {
+        UiKitTest::SetUp();
+        sample::SampleDeployment art({});
+        sample::battlefield::add(art);
+        for (const sample::SampleFile& f : art.files()) dir.write(f.path(), f.bytes());
+        GameManager* hub = GameManager::sharedGameManager();
+        hub->setSettingData(SettingData::create());
+        hub->getSettingData()->setTutorialStep(16);
+        hub->getSettingData()->setIsFastBattle(false);
+
+        CCArray* enemies = CCArray::create();
+        for (int i = 0; i < enemyCount(); ++i) {
+            EnemyInfo* enemy = EnemyInfo::create();
+            enemy->setEnemyId(kEnemyIds[i]);
+            enemy->setAttribute(3);
+            enemy->setMaxLife(50);
+            enemy->setLife(50);
+            enemy->setXCoord(kEnemyX + kEnemyStep * i);
+            enemy->setYCoord(kEnemyY);
+            enemies->addObject(enemy);
+        }
+        BattleStageInfo* stage = BattleStageInfo::create();
+        stage->setEnemies(enemies);
+        CCArray* stages = CCArray::create();
+        stages->addObject(stage);
+        BattleInfo* info = BattleInfo::create();
+        info->setBattleStages(stages);
+        info->setBattleBackgroundId("1000");
+        hub->setBattleInfo(info);
+    }
+    void TearDown() override {
+        if (battle) battle->removeFromParentAndCleanup(true);
+        GameManager::purge();
+        UiKitTest::TearDown();
+    }
+    virtual int enemyCount() const { return 1; }
+    // The battle shown, frames run until the stage's enemies stand.
+    void showUntilEnemiesStand() {
+        battle = CardBattle::create();
+        ASSERT_NE(nullptr, battle);
+        scene->addChild(battle, 0, CardBattle::kTag);
+        for (int i = 0; i < 200 && battle->model().getEnemies().empty(); ++i) battle->stepFrame();
+        ASSERT_EQ(static_cast<std::size_t>(enemyCount()), battle->model().getEnemies().size());
+    }
+    static constexpr int kEnemyX = 120, kEnemyY = 700, kEnemyStep = 220;
+    static ccColor3B rgb(sample::Colour c) { return ccc3(c.r, c.g, c.b); }
+    CardBattle* battle = nullptr;
+};
+
+TEST_F(CardBattleFieldTest, theStagePictureTheCountersAndAnEnemyCardAreDrawnWhereTheyBelong) {
+    battle = CardBattle::create();
+    ASSERT_NE(nullptr, battle);
+    scene->addChild(battle, 0, CardBattle::kTag);
+    for (int tag : {CardBattle::kTagBackground, CardBattle::kTagCounters, CardBattle::kTagRoundAnimation,
+                    CardBattle::kTagHitTemplate, CardBattle::kTagFastMark, CardBattle::kTagTopBar})
+        EXPECT_NE(nullptr, battle->getChildByTag(tag)) << "tag " << tag;
+    ASSERT_NE(nullptr, battle->getChildByTag(CardBattle::kTagCounters)->getChildByTag(CardBattle::kTagRoundNumber));
+
+    // Before the first round: the stage picture, not the animation's own, and the counters panel.
+    const ccColor4B bg = drawAndRead(40, 300), counters = drawAndRead(200, 1030);
+    EXPECT_TRUE(looksLike(bg, rgb(kBackgroundColour))) << "the stage picture: " << int(bg.r) << "," << int(bg.g) << "," << int(bg.b);
+    EXPECT_TRUE(looksLike(counters, rgb(kCountersColour))) << int(counters.r) << "," << int(counters.g) << "," << int(counters.b);
+
+    // Until the round animation has ended and the stage's enemy stands.
+    for (int i = 0; i < 200 && battle->model().getEnemies().empty(); ++i) battle->stepFrame();
+    ASSERT_EQ(1u, battle->model().getEnemies().size());
+    CCNode* card = battle->cardNode(battle->model().getEnemies().front());
+    ASSERT_NE(nullptr, card);
+    EXPECT_FLOAT_EQ(kEnemyX, card->getPositionX());
+    EXPECT_FLOAT_EQ(kEnemyY, card->getPositionY());
+    const Ink enemyInk =
+        inkIn(CCRect(kEnemyX - 100, kEnemyY - 260, 200, 520), [](ccColor4B c) { return looksLike(c, rgb(kEnemyArtColour)); });
+    EXPECT_GT(enemyInk.count, 104 * 300) << "the enemy's own picture in place of the animation's";
+    EXPECT_NEAR(kEnemyX, enemyInk.bounds.getMidX(), 2);
+    const Ink placeholder = inkIn(CCRect(kEnemyX - 100, kEnemyY - 260, 200, 520),
+                                  [](ccColor4B c) { return looksLike(c, rgb(kEnemyPlaceholderColour)); });
+    EXPECT_EQ(0, placeholder.count);
+}
+
+class CardBattleTouchTest : public CardBattleFieldTest {
+protected:
+    int enemyCount() const override { return 3; }
+};
+
+TEST_F(CardBattleTouchTest, aTapChoosesTheEnemyReleasedOnAndADeadEnemyIsNotSelectable) {
+    showUntilEnemiesStand();
+    CardBattleModel& m = battle->model();
+    const std::vector<BattleCard*> enemies = m.getEnemies();
+    EXPECT_EQ(enemies[0], m.getTargetEnemy()) << "the first enemy to start with";
+
+    tap(kEnemyX + kEnemyStep, kEnemyY);
+    EXPECT_EQ(enemies[1], m.getTargetEnemy());
+    CCNode* marker = battle->getChildByTag(CardBattle::kTagTargetMarker);
+    ASSERT_NE(nullptr, marker);
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_FLOAT_EQ(kEnemyX + kEnemyStep, marker->getPositionX());
+
+    // Pressed on one enemy, released on another: no choice.
+    down(kEnemyX + 2 * kEnemyStep, kEnemyY);
+    up(kEnemyX, kEnemyY);
+    EXPECT_EQ(enemies[1], m.getTargetEnemy());
+
+    enemies[2]->setNowHP(0);
+    tap(kEnemyX + 2 * kEnemyStep, kEnemyY);
+    EXPECT_EQ(enemies[1], m.getTargetEnemy()) << "a dead enemy under the finger";
+
+    // A press away from every card is remembered as a long press, dropped when the finger moves away.
+    down(320, 200);
+    EXPECT_TRUE(battle->getLongTap());
+    move(330, 230);
+    EXPECT_TRUE(battle->getLongTap()) << "within 50 points";
+    move(380, 200);
+    EXPECT_FALSE(battle->getLongTap());
+    up(380, 200);
+}
+
+}  // namespace

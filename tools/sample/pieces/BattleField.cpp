@@ -1,0 +1,181 @@
+// The battle field's artwork: the stage background, the HUD's animations (cursors, effects, numbers, the
+// counters panel, drops, the round and combo displays) and the cards' (the enemies' four sizes with their
+// gauges, the youkai's card and bar, the ready marks, the enemy name plate), each a labelled box where the
+// battle layer puts or reads something. Downloaded, as every battle picture is.
+
+#include "Pieces.h"
+
+#include <string>
+#include <vector>
+
+namespace sample::battlefield {
+
+namespace {
+
+using uikit::box;
+
+constexpr Colour kSpare{90, 90, 90};
+constexpr Colour kMark{240, 240, 90};
+constexpr Colour kEffect{250, 250, 250};
+constexpr Colour kBar{60, 200, 90};
+constexpr Colour kPlace{70, 60, 50};
+
+SampleSymbol spare(const std::string& name) { return box(name, {-2, -2, 4, 4}, kSpare); }
+
+// Scenes named "<name>_<i>" holding the same symbols.
+std::vector<SampleScene> scenes(const std::string& name, int count, const std::vector<SampleSymbol>& symbols,
+                                int length) {
+    std::vector<SampleScene> out;
+    for (int i = 0; i < count; ++i) out.push_back({name + "_" + std::to_string(i), symbols, length});
+    return out;
+}
+
+// A symbol of the given object count, every one a spare except those given.
+std::vector<SampleSymbol> objects(const std::string& name, int count,
+                                  const std::vector<std::pair<int, SampleSymbol>>& placed) {
+    std::vector<SampleSymbol> out;
+    for (int i = 0; i < count; ++i) out.push_back(spare(name + "_" + std::to_string(i)));
+    for (const auto& [index, symbol] : placed) out[static_cast<std::size_t>(index)] = symbol;
+    return out;
+}
+
+void add(SampleDeployment& d, const std::string& name, const std::vector<SampleScene>& list) {
+    d.addAnimation(name, list).downloaded();
+}
+
+// Ten digit places showing "number_N.png"; the doubled pictures "number_NN.png" in a second scene.
+std::vector<SampleScene> numberScenes() {
+    std::vector<SampleSymbol> places, doubled;
+    for (int i = 0; i < 10; ++i) {
+        places.push_back(box("number_place_" + std::to_string(i), {-12.f * static_cast<float>(i) - 12, -8, 12, 16},
+                             kEffect, "number_" + std::to_string(i) + ".png"));
+        doubled.push_back(box("number_double_" + std::to_string(i), {-2, -2, 4, 4}, kEffect,
+                              "number_" + std::to_string(i) + std::to_string(i) + ".png"));
+    }
+    return {{"number", places, 1}, {"number_doubled", doubled, 1}};
+}
+
+void addHud(SampleDeployment& d) {
+    add(d, "Card_battle_BG_move",
+        scenes("bg", 5, {box("bg", {0, 0, 640, 1096}, kBackgroundPlaceholderColour, "BG_1000.png")},
+               kBackgroundStartFrames));
+    add(d, "btl_efe_cursor", scenes("cursor", 4, {box("cursor", {-40, -40, 80, 80}, kMark)}, 6));
+    add(d, "Card_battle_player_hyoui", scenes("hyoui", 4, {box("hyoui", {-60, -60, 120, 120}, kMark)}, 6));
+    add(d, "btl_efe_HIT", scenes("hit", 5, {box("hit", {-50, -50, 100, 100}, kEffect)}, 6));
+    add(d, "battle_efe_ALL", scenes("effect", 131, {box("effect", {-60, -60, 120, 120}, kEffect)}, 8));
+    add(d, "btl_damage_number", scenes("damage", 13, numberScenes()[0].symbols, 10));
+    add(d, "btl_menu_number", numberScenes());
+    add(d, "btl_menu_number_set",
+        {{"counters",
+          objects("counters", 6,
+                  {{0, box("counters", kCountersBox, kCountersColour)},
+                   {1, box("souls", {560, 1024, 60, 30}, kPlace)},
+                   {2, box("round", {300, 1024, 40, 30}, kPlace)},
+                   {3, box("stages", {360, 1024, 40, 30}, kPlace)},
+                   {4, box("soul_counter", {480, 1020, 40, 40}, kPlace)},
+                   {5, box("item_box", {20, 1020, 40, 40}, kPlace)}}),
+          1}});
+    add(d, "btl_menu_number_set_ranking",
+        {{"ranking", objects("ranking", 2, {{0, box("ranking", {0, 980, 300, 50}, kCountersColour)},
+                                            {1, box("ranking_points", {200, 990, 90, 30}, kPlace)}}),
+          1}});
+    add(d, "btl_menu_soul", scenes("soul", 3, {box("soul", {-20, -20, 40, 40}, kMark)}, 4));
+    add(d, "btl_menu_box", scenes("box", 2, {box("box", {-20, -20, 40, 40}, kMark)}, 4));
+    add(d, "btl_drop_item", {{"item", {box("item_a", {-20, -20, 40, 40}, kMark, "sozai_1.png"),
+                                       box("item_b", {-10, -10, 20, 20}, kMark, "sozai_1.png")}, 30}});
+    add(d, "btl_drop_rare_item", {{"rare", {box("rare_a", {-20, -20, 40, 40}, kMark, "sozai_021.png"),
+                                            box("rare_b", {-10, -10, 20, 20}, kMark, "sozai_021.png"),
+                                            box("rare_c", {-6, -6, 12, 12}, kMark, "sozai_021.png")}, 30}});
+    add(d, "btl_drop_coin", {{"coin", {box("coin", {-20, -20, 40, 40}, kMark)}, 30}});
+    add(d, "btl_drop_soul", {{"drop_soul", {box("drop_soul", {-20, -20, 40, 40}, kMark, "summon_soul_01.png")}, 30}});
+    add(d, "btl_Fast_Foward", scenes("fast", 2, {box("fast", {4, 6, 92, 60}, kPlace)}, 1));
+    add(d, "battle_round",
+        scenes("round", 5,
+               objects("round", 16, {{0, box("round", {120, 500, 400, 120}, kMark)},
+                                     {14, box("round_units", {330, 520, 40, 60}, kEffect, "number_1.png")},
+                                     {15, box("round_tens", {280, 520, 40, 60}, kEffect, "number_1.png")}}),
+               kRoundFrames));
+    add(d, "battle_combo", scenes("combo", 2, {box("combo", {500, 700, 120, 60}, kMark)}, 10));
+    add(d, "battle_rengeki",
+        {{"rengeki", objects("rengeki", 13, {{0, box("rengeki", {20, 700, 200, 80}, kMark)},
+                                             {11, box("rengeki_rate", {30, 710, 80, 60}, kMark, "ranking_10.png")},
+                                             {12, box("rengeki_points", {120, 710, 90, 60}, kPlace)}}),
+          10}});
+    add(d, "Card_battle_floor", {{"floor", {box("floor", {-85, -40, 170, 80}, kMark)}, 10}});
+    add(d, "btl_atk_message", {{"atk_message", {box("atk_message", {120, 400, 400, 60}, kMark)}, 10}});
+    d.addPicture(kBackgroundPicture, 640, 1096, kBackgroundColour, "BG_1000").downloaded();
+    d.addPicture("ingame/BG.webp", 640, 1096, kFrameColour, "").downloaded();
+    d.addPicture("ingame/menu_05.png", 640, kTopBarHeight, {60, 50, 40}, "menu_05").downloaded();
+    for (const char* button : {"ingame/btn_FF.png", "ingame/btn_autoATK.png", "ingame/btn_autoATK_off.png",
+                               "ingame/menu_01.png", "ingame/btn_FF_g.png", "ingame/btn_autoATK_g.png",
+                               "ingame/menu_01_g.png"})
+        d.addPicture(button, 90, 56, {150, 150, 160}, std::string(button).substr(7)).downloaded();
+}
+
+void addCards(SampleDeployment& d) {
+    // The enemy cards: appear, wait, attack, damage, death.
+    const struct {
+        const char* name;
+        float width;
+    } sizes[] = {{"Card_battle_card_ene_S", 104}, {"Card_battle_card_ene_M", 210}, {"Card_battle_card_ene_L", 424},
+                 {"Card_battle_card_ene_XL", 424}};
+    for (const auto& s : sizes)
+        add(d, s.name,
+            scenes(std::string(s.name).substr(17), 5,
+                   {box(std::string(s.name) + "_art", {0, 0, s.width, 450}, kEnemyPlaceholderColour, "900010.png")},
+                   kCardSceneFrames));
+    for (const char* gauge : {"Card_battle_gauge_ene_S", "Card_battle_gauge_ene_M", "Card_battle_gauge_ene_L"})
+        add(d, gauge,
+            {{"gauge", objects(std::string(gauge) + "_obj", 5,
+                               {{0, box(std::string(gauge) + "_plate", {0, 0, 104, 24}, kPlace)},
+                                {1, box(std::string(gauge) + "_life", {4, 14, 96, 6}, kBar)},
+                                {2, box(std::string(gauge) + "_atb", {4, 4, 96, 6}, kMark)},
+                                {3, box(std::string(gauge) + "_attribute_place", {100, 0, 24, 24}, kPlace)},
+                                {4, box(std::string(gauge) + "_attribute", {100, 0, 24, 24}, kPlace, "attribute_1.png")}}),
+              1}});
+    add(d, "Card_battle_player",
+        scenes("player", 12,
+               {box("player_frame", {0, 0, 210, 250}, {120, 120, 140}, "playercard_N_gold.png"),
+                box("player_a", {10, 40, 190, 200}, {160, 140, 200}, "100600_btl_a.png"),
+                box("player_a_s", {-2, -2, 4, 4}, kSpare, "100600_btl_a_s.png"),
+                box("player_b", {-2, -2, 4, 4}, kSpare, "100600_btl_b.png"),
+                box("player_b_a", {-2, -2, 4, 4}, kSpare, "100600_btl_b_a.png")},
+               kCardSceneFrames));
+    add(d, "Card_battle_bar",
+        scenes("bar", 2,
+               objects("bar", 11, {{0, box("bar_plate", {0, 0, 210, 40}, kPlace)},
+                                   {1, box("bar_life", {10, 26, 190, 8}, kBar)},
+                                   {2, box("bar_atb", {10, 16, 190, 6}, kMark)},
+                                   {3, box("bar_soul", {0, 40, 8, 200}, {120, 90, 230})},
+                                   {5, box("bar_skill", {202, 40, 8, 200}, {230, 90, 90}, "gauge_skill_1.png")},
+                                   {7, box("bar_life_frame", {8, 24, 194, 12}, kPlace)},
+                                   {8, box("bar_now", {20, 2, 80, 12}, kPlace)},
+                                   {9, box("bar_max", {110, 2, 80, 12}, kPlace)},
+                                   {10, box("bar_rarity", {150, 200, 58, 32}, kPlace, "rarity_58x32_N.png")}}),
+               1));
+    for (const char* mark : {"Card_battle_efe_Skillgauge_MAX", "Card_battle_efe_soulgauge_MAX", "Card_battle_efe_NO_soul"})
+        add(d, mark, scenes(std::string(mark).substr(16), 5, {box(std::string(mark) + "_box", {0, 0, 60, 60}, kMark)}, 6));
+    add(d, "ene_name",
+        scenes("ene_name", 2,
+               objects("ene_name", 6, {{0, box("ene_name_plate", {-100, 200, 200, 80}, kPlace)},
+                                       {2, box("ene_name_kana", {-90, 205, 180, 14}, kPlace)},
+                                       {3, box("ene_name_main", {-90, 222, 180, 34}, kPlace)},
+                                       {4, box("ene_name_prefix", {-90, 258, 180, 20}, kPlace)},
+                                       {5, box("ene_name_level", {40, 205, 50, 18}, kPlace)}}),
+               15));
+    add(d, "battle_efe_charge", scenes("charge", 2, {box("charge", {-60, -60, 120, 120}, kMark)}, 10));
+    for (int attribute = 1; attribute <= 5; ++attribute)
+        d.addPicture("ingame/attribute_" + std::to_string(attribute) + ".png", 24, 24, uikit::attributeColour(attribute),
+                     "").downloaded();
+    for (const char* id : kEnemyIds)
+        d.addPicture(std::string("png/character/") + id + ".webp", 104, 450, kEnemyArtColour, id).downloaded();
+}
+
+}  // namespace
+
+void add(SampleDeployment& d) {
+    addHud(d);
+    addCards(d);
+}
+
+}  // namespace sample::battlefield
