@@ -100,6 +100,13 @@ TEST_F(ServerCallsBattlePiece, theFriendAndHelperListsHoldTheSamplesPlayersWithT
     ASSERT_NE(nullptr, requests);
     EXPECT_EQ(sc::kFriendRequest.id, friendAt(requests->getFriends(), 0)->getId());
 
+    // The default player helped no one since the last login; the helped player did.
+    auto* none = call<MyHelperBonus>(
+        [](AmfLoader* l, CCObject* t, SEL_CallFuncO c) { l->requestGetMyHelperBonus(t, c); },
+        ServerObject::kStatusCodeUnchanged);
+    ASSERT_NE(nullptr, none);
+    EXPECT_TRUE(!none->gethelp_log() || none->gethelp_log()->count() == 0);
+    lvgateway::DeploymentFolder(dir.str() + "/d", sc::kHelpedPlayer).serve(env.gateway());
     auto* bonus = call<MyHelperBonus>(
         [](AmfLoader* l, CCObject* t, SEL_CallFuncO c) { l->requestGetMyHelperBonus(t, c); });
     ASSERT_NE(nullptr, bonus);

@@ -238,6 +238,11 @@ void MainScene::loadMainLayer() {
     if (getMainLayer()) removeChildByTag(kTagMainLayer, true);
     const ScreenFactory factory = screenFactory(m_currentLayer);
     MainLayer* screen = factory ? factory(this) : BlankMainLayer::create(this);
+    // A screen that cannot be built (its artwork missing) still leaves a screen to go back from.
+    if (!screen && factory) {
+        CCLogError(kTag, "screen %d could not be made; showing a blank screen", m_currentLayer);
+        screen = BlankMainLayer::create(this);
+    }
     if (!screen) {
         CCLogError(kTag, "screen %d could not be made", m_currentLayer);
         m_switching = false;

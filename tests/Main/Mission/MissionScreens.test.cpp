@@ -118,6 +118,9 @@ protected:
         news = NewInformation::create();
         news->setmission(sample::servercalls::kMissionsToCollect);
         gm->setMyNewInformation(news);
+        // The home screen the scene opens on has greeted this login and polled the news just now.
+        gm->setIsInitFinished(true);
+        gm->setPrevNewInfoTime(gm->getCurrentTime());
         CTwTool::Instance()->SetButtonSwitch(1);
         GameTrace::setSink([this](const std::string& line) { trace.push_back(line.substr(line.find(' ') + 1)); },
                            [] { return 0u; });

@@ -624,6 +624,8 @@ inline constexpr OtherPlayer kFriends[] = {{"200000001", "河童君", 15, "31", 
 inline constexpr OtherPlayer kFriendRequest = {"200000003", "雪女", 7, "33", "1001"};
 inline constexpr OtherPlayer kStranger = {"300000001", "旅人", 11, "41", "1001"};
 inline constexpr double kFriendSince = 1711000000;  // the friendships' start
+// A named player whose login finds a helper reward (the default player's finds none).
+inline constexpr const char* kHelpedPlayer = "helped";
 inline constexpr const char* kBattleLogId = "800000001";
 inline constexpr const char* kBattleBackgroundId = "1";
 // A youkai of the world fights as the enemy, as the quest stages name them.

@@ -96,7 +96,9 @@ void addBattle(SampleDeployment& d) {
         d.addReply(action, success(""));
     d.addReply("QuestService.getHelper", success("{\"player\":{\"friend\":[" + friends() +
                                                  "],\"stranger\":[" + otherPlayer(kStranger, 10) + "]}}"));
-    d.addReply("PlayerService.getMyHelperBonus",
+    // The default player was not chosen as a helper since the last login; the helped player was.
+    d.addReply("PlayerService.getMyHelperBonus", success("", 10001));
+    d.player(kHelpedPlayer).addReply("PlayerService.getMyHelperBonus",
                success("{\"old_type_flag\":0,\"help_log\":[" +
                        otherPlayer(kFriends[0], 5).insert(1, "\"friendship_flag\":1,") +
                        "],\"player\":{\"helper_friend\":1,\"helper_stranger\":0,\"overflow\":0,"
