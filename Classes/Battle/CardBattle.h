@@ -163,8 +163,6 @@ public:
     void actionEnded() override;
     void cardDying(BattleCard* card) override;
     void cardRemoved(BattleCard* card) override;
-    void kickRoundStart() override { m_model.kickRoundStart(); }
-    void youkaiAction(BattleCard* youkai) override { m_model.youkaiAction(youkai); }
 
     // --- touches ---------------------------------------------------------------------------------------
     BattleCard* getIntersectEnemyCard(const CCPoint& p) const;

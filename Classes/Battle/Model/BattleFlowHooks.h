@@ -33,11 +33,7 @@ public:
         (void)firstStrike;
         return true;
     }
-    // A youkai at the queue's head starts its action; the action takes it off the queue when it ends.
-    virtual void youkaiAction(BattleCard* youkai) { (void)youkai; }
     virtual void triggerLongTap() {}
-    // The next round's start chain (it sets RoundProceeding at once).
-    virtual void kickRoundStart() {}
     virtual void hideIndicator() {}
     virtual void writeResumeFile() {}
     virtual void createResult(bool won) { (void)won; }

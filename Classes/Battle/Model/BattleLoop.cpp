@@ -40,7 +40,7 @@ void CardBattleModel::battleUpdate(float dt) {
     if (!m_RoundProceeding && !m_AnyoneActing) actionDelay = std::max(0.f, actionDelay - dt);
     if (BattleCard* actor = nextActor()) {
         if (actor->getType() == BattleCard::kYoukai) {
-            hooks.youkaiAction(actor);
+            youkaiAction(actor);
         } else {
             enemyActionIndex = 0;
             if (hooks.doEnemyAttack(actor, false)) removeQueueHead(actor);
@@ -75,7 +75,7 @@ void CardBattleModel::checkBattleEnd() {
         removeEnemy_fromAttackQueue();
         hooks.hideIndicator();
         if (roundValid(roundIndex + 1)) {
-            hooks.kickRoundStart();
+            kickRoundStart();
         } else {
             calcKillCombo();
             hooks.createResult(true);
