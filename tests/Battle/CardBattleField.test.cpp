@@ -95,6 +95,19 @@ TEST_F(CardBattleFieldTest, theStagePictureTheCountersAndAnEnemyCardAreDrawnWher
     const Ink placeholder = inkIn(CCRect(kEnemyX - 100, kEnemyY - 260, 200, 520),
                                   [](ccColor4B c) { return looksLike(c, rgb(kEnemyPlaceholderColour)); });
     EXPECT_EQ(0, placeholder.count);
+
+    // Its death: the card goes, its material falls below its place and flies into the item box.
+    BattleCard* enemy = battle->model().getEnemies().front();
+    enemy->setMaterialAttribute(2);
+    enemy->setMaterialAmount(4);
+    const unsigned children = battle->getChildrenCount();
+    enemy->setNowHP(0);
+    battle->model().endCharaAnime(enemy);
+    EXPECT_EQ(children + 1, battle->getChildrenCount()) << "the falling material";
+    for (int i = 0; i < 60; ++i) battle->stepFrame();
+    EXPECT_TRUE(battle->model().getEnemies().empty());
+    EXPECT_EQ(children - 1, battle->getChildrenCount()) << "the card and the flown material gone";
+    EXPECT_EQ(4, battle->model().dropTotals[2]);
 }
 
 class CardBattleTouchTest : public CardBattleFieldTest {

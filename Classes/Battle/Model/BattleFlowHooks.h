@@ -92,6 +92,8 @@ public:
     // A card's death starts (its drops with it); it leaves the field when removed.
     virtual void cardDying(BattleCard* card) { (void)card; }
     virtual void cardRemoved(BattleCard* card) { (void)card; }
+    // A dropped soul reached the soul counter (dropTotals counts it).
+    virtual void soulCounted() {}
     // A youkai's skill (battle_02) or soul use (battle_03) asked for by a touch or a carried-out long press.
     virtual void battle_02(BattleCard* youkai) { (void)youkai; }
     virtual void battle_03(BattleCard* youkai) { (void)youkai; }
