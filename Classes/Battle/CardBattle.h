@@ -164,6 +164,9 @@ public:
     void cardDying(BattleCard* card) override;
     void cardRemoved(BattleCard* card) override;
     void soulCounted() override;
+    // The ranking battles' kill chain display and points panel.
+    void killChainGrew() override;
+    void killChainClosed() override;
 
     // A defeated enemy's drops fall from its place and fly into the HUD's item box or soul counter.
     void kickItemDrop(const CCPoint& at, int kind, int amount);

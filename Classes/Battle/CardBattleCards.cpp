@@ -427,3 +427,36 @@ void CardBattle::kickSoulDrop(const CCPoint& at, int youkaiId) {
 }
 
 void CardBattle::soulCounted() { updateSoulIndicator(); }
+
+// ---- the kill chain ----
+
+namespace {
+
+constexpr const char* const kChainRates[] = {"10", "10", "20", "30", "40", "50", "60", "70"};
+constexpr int kChainRateObject = 11, kChainPointsObject = 12, kTagChainNumber = 25;
+
+}  // namespace
+
+void CardBattle::killChainGrew() {
+    auto* chain = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagKillChain));
+    if (!chain) return;
+    chain->setVisible(true);
+    play(chain, 0);
+    const int combo = std::clamp(m_model.killCombo, 0, CardBattleModel::kMaxKillCombo);
+    const std::string picture = std::string("ranking_") + kChainRates[combo] + ".png";
+    if (auto* rate = dynamic_cast<CCFlashSprite*>(chain->getObjectFromIndex(kChainRateObject)))
+        if (CCSpriteFrame* frame = chain->getSpriteFrame(picture.c_str())) rate->setDisplayFrame(frame);
+    CCNode* place = chain->getObjectFromIndex(kChainPointsObject);
+    if (!place) return;
+    if (!place->getChildByTag(kTagChainNumber))
+        if (CCFlashPlayer* number = playerAt("btl_menu_number", 0)) {
+            number->setPosition(CCPoint(-2, 3));
+            place->addChild(number, 0, kTagChainNumber);
+        }
+    drawNumber(place, kTagChainNumber, m_model.killComboBonusPoints, 0);
+}
+
+void CardBattle::killChainClosed() {
+    if (CCNode* chain = getChildByTag(kTagKillChain)) chain->setVisible(false);
+    drawNumber(getChildByTag(kTagRankingPanel), kTagRankingNumber, m_model.defeatPointTotal, 0);
+}

@@ -10,6 +10,8 @@
 #include "BattleStageInfo.h"
 #include "EnemyInfo.h"
 #include "GameManager.h"
+#include "RankingEnemyConsecutiveDefeatInfo.h"
+#include "RankingEnemyConsecutiveDefeatInfos.h"
 #include "SettingData.h"
 
 namespace {
@@ -145,6 +147,43 @@ TEST_F(CardBattleTouchTest, aTapChoosesTheEnemyReleasedOnAndADeadEnemyIsNotSelec
     move(380, 200);
     EXPECT_FALSE(battle->getLongTap());
     up(380, 200);
+}
+
+class CardBattleRankingTest : public CardBattleFieldTest {
+protected:
+    void SetUp() override {
+        CardBattleFieldTest::SetUp();
+        GameManager* hub = GameManager::sharedGameManager();
+        hub->getBattleInfo()->setIsRanking(true);
+        RankingEnemyConsecutiveDefeatInfos* rates = RankingEnemyConsecutiveDefeatInfos::create();
+        CCDictionary* rows = CCDictionary::create();
+        auto* row = RankingEnemyConsecutiveDefeatInfo::create();
+        row->setdefeat_point_rate(15000);
+        rows->setObject(row, "1");
+        rates->setmst_ranking_enemy_consecutive_defeat(rows);
+        hub->setRankingEnemyConsecutiveDefeatInfos(rates);
+    }
+};
+
+TEST_F(CardBattleRankingTest, aKillShowsTheChainAndItsCloseBanksThePointsIntoTheRankingPanel) {
+    showUntilEnemiesStand();
+    CCNode* chain = battle->getChildByTag(CardBattle::kTagKillChain);
+    CCNode* panel = battle->getChildByTag(CardBattle::kTagRankingPanel);
+    ASSERT_NE(nullptr, chain);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(nullptr, battle->getChildByTag(CardBattle::kTagTopBar)) << "a ranking battle has no top bar";
+    ASSERT_NE(nullptr, panel->getChildByTag(CardBattle::kTagRankingNumber)) << "the panel's number";
+    EXPECT_FALSE(chain->isVisible());
+
+    BattleCard* enemy = battle->model().getEnemies().front();
+    enemy->setDefeatPoint(20);
+    battle->model().kickKillCombo(enemy);
+    EXPECT_TRUE(chain->isVisible());
+    EXPECT_EQ(30, battle->model().killComboBonusPoints);
+
+    battle->model().calcKillCombo();
+    EXPECT_FALSE(chain->isVisible());
+    EXPECT_EQ(30, battle->model().defeatPointTotal);
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ public:
     // A card's death starts (its drops with it); it leaves the field when removed.
     virtual void cardDying(BattleCard* card) { (void)card; }
     virtual void cardRemoved(BattleCard* card) { (void)card; }
+    // The kill chain grew (its display restarts) or closed with its points banked.
+    virtual void killChainGrew() {}
+    virtual void killChainClosed() {}
     // A dropped soul reached the soul counter (dropTotals counts it).
     virtual void soulCounted() {}
     // A youkai's skill (battle_02) or soul use (battle_03) asked for by a touch or a carried-out long press.

@@ -105,6 +105,7 @@ void CardBattleModel::kickKillCombo(const BattleCard* card) {
     const float rate = rates ? rates->getDefeatPointRate(killCombo) : 0.f;
     killComboBonusPoints = static_cast<int>(std::trunc(static_cast<double>(killComboDefeatPoints) * rate));
     killComboTimer = kKillChainTime;
+    m_hooks->killChainGrew();
 }
 
 void CardBattleModel::calcKillCombo() {
@@ -113,6 +114,7 @@ void CardBattleModel::calcKillCombo() {
     killComboTimer = 0.f;
     killComboDefeatPoints = 0;
     killComboBonusPoints = 0;
+    m_hooks->killChainClosed();
 }
 
 void CardBattleModel::updateKillCombo(float dt) {
