@@ -1,5 +1,6 @@
 // The battle layer on real GL with the sample's field artwork: the stage picture in the background, the
-// counters panel, and a stage's enemy drawn with its own picture at its stage position.
+// counters panel, a stage's enemy drawn with its own picture at its stage position and its life bar clipped
+// to its life, its drops, touches on the enemies, and a ranking battle's kill chain.
 
 #include "CardBattle.h"
 
@@ -8,6 +9,8 @@
 #include "../UICommon/UiKitFixture.h"
 #include "BattleInfo.h"
 #include "BattleStageInfo.h"
+#include "CCFlashPlayer.h"
+#include "CCFlashSprite.h"
 #include "EnemyInfo.h"
 #include "GameManager.h"
 #include "RankingEnemyConsecutiveDefeatInfo.h"
@@ -97,6 +100,19 @@ TEST_F(CardBattleFieldTest, theStagePictureTheCountersAndAnEnemyCardAreDrawnWher
     const Ink placeholder = inkIn(CCRect(kEnemyX - 100, kEnemyY - 260, 200, 520),
                                   [](ccColor4B c) { return looksLike(c, rgb(kEnemyPlaceholderColour)); });
     EXPECT_EQ(0, placeholder.count);
+
+    // Its life bar (object 1 of its gauge) is clipped to its share of life, its action bar to its gauge.
+    BattleCard* standing = battle->model().getEnemies().front();
+    auto* gauge = dynamic_cast<CCFlashPlayer*>(card->getChildByTag(1));
+    ASSERT_NE(nullptr, gauge);
+    auto* life = dynamic_cast<CCFlashSprite*>(gauge->getObjectFromIndex(1));
+    ASSERT_NE(nullptr, life);
+    battle->stepFrame();
+    const float full = life->getTextureRect().size.width;
+    EXPECT_GT(full, 0.f);
+    standing->setNowHP(standing->getNowHP() / 2);
+    battle->stepFrame();
+    EXPECT_FLOAT_EQ(full / 2, life->getTextureRect().size.width);
 
     // Its death: the card goes, its material falls below its place and flies into the item box.
     BattleCard* enemy = battle->model().getEnemies().front();
