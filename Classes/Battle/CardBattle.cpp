@@ -34,6 +34,7 @@ constexpr int kZBackground = 0, kZFramePicture = 3, kZAttackMessage = 25, kZCurs
               kZPauseButton = 6, kZCombo = 33, kZKillChain = 18, kZRankingPanel = 7, kZCutin = 22, kZSoulNext = 16,
               kZTopBar = 5, kZCounters = 4, kZRound = 19, kZSlots = 10, kZTutorialShade = 10, kZNumber = 4;
 
+// The sound of the fast and automatic-attack buttons.
 constexpr int kEffectFast = 7;
 constexpr int kBgmNormal = 4, kBgmBoss = 5;
 
@@ -353,11 +354,16 @@ void CardBattle::fast(CCObject*) {
 
 void CardBattle::autoAtk(CCObject* sender) {
     auto* toggle = dynamic_cast<CCMenuItemToggle*>(sender);
-    if (!toggle || m_setup.tutorialBattle != 0) return;
+    if (!toggle) return;
+    if (m_setup.tutorialBattle != 0 || isMasking(false)) {
+        // The press is undone: the toggle shows the setting as it stands.
+        toggle->setSelectedIndex(m_setup.autoAttack ? 0 : 1);
+        return;
+    }
+    SoundManager::GetInstance()->PlaySE(kEffectFast);
     m_setup.autoAttack = toggle->getSelectedIndex() == 0;
-    m_model.autoAttack = m_setup.autoAttack;
-    m_model.ranking = m_setup.ranking;
     if (SettingData* s = settings()) s->setIsAutoAttack(m_setup.autoAttack);
+    m_model.setAutoAttack(m_setup.autoAttack);
 }
 
 bool CardBattle::isMasking(bool ignoreSkillDialog) {

@@ -163,8 +163,15 @@ public:
     void actionEnded() override;
     void cardDying(BattleCard* card) override;
     void cardRemoved(BattleCard* card) override;
-    void kickRoundStart() override { m_model.kickRoundStart(); }
-    void youkaiAction(BattleCard* youkai) override { m_model.youkaiAction(youkai); }
+    void soulCounted() override;
+    // The ranking battles' kill chain display and points panel.
+    void killChainGrew() override;
+    void killChainClosed() override;
+
+    // A defeated enemy's drops fall from its place and fly into the HUD's item box or soul counter.
+    void kickItemDrop(const CCPoint& at, int kind, int amount);
+    void kickMoneyDrop(const CCPoint& at);
+    void kickSoulDrop(const CCPoint& at, int youkaiId);
 
     // --- touches ---------------------------------------------------------------------------------------
     BattleCard* getIntersectEnemyCard(const CCPoint& p) const;
@@ -207,6 +214,12 @@ private:
     void showEnemyName(BattleCard* card);
     void showDamageNumber(CCNode* at, const BattleHit& hit, int attribute);
     void redrawCards();
+    CCFlashPlayer* dropCopy(int templateTag, const CCPoint& at);
+    // Where a HUD part (a counters child) stands on the screen.
+    CCPoint hudPoint(int tag);
+    // After the wait the drop shrinks to scale while it flies to the point; then it goes and the HUD
+    // part plays its catching scene.
+    void flyDrop(CCFlashPlayer* drop, float wait, const CCPoint& to, float scale, int targetTag, int targetScene);
     bool cardHolds(const BattleCard* card, const CCPoint& p) const;
     // With automatic attack on any running action blocks a skill or soul press, with it off a youkai's
     // attack only.

@@ -4,6 +4,7 @@
 
 #include "BattleRules.h"
 #include "CCFlashPlayer.h"
+#include "CCActionInterval.h"
 #include "CCFlashSprite.h"
 #include "CCLog.h"
 #include "CCTextureCache.h"
@@ -321,6 +322,14 @@ void CardBattle::cardDying(BattleCard* card) {
     if (!enemy) sound->PlayVoiceByCharacterID(card->getID(), kVoiceDeath, nullptr, nullptr, false);
     sound->PlaySE(kEffectDeath);
     if (enemy && card->isBoss()) play(dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagBackground)), 4);
+    if (!enemy) return;
+    // The drops of a defeated enemy; the material with either the money or the soul.
+    const CCPoint at = node->getPosition();
+    if (card->getMaterialAmount() > 0) kickItemDrop(at, card->getMaterialAttribute(), card->getMaterialAmount());
+    if (card->getMoneyAmount() >= 1)
+        kickMoneyDrop(at);
+    else if (card->getDropCharacterId() != 0)
+        kickSoulDrop(at, card->getDropCharacterId());
 }
 
 void CardBattle::cardRemoved(BattleCard* card) {
@@ -331,4 +340,123 @@ void CardBattle::cardRemoved(BattleCard* card) {
     if (m_touchedCard == card) m_touchedCard = nullptr;
     std::erase_if(m_gaugeRects, [node](const auto& entry) { return entry.first.first == node; });
     node->removeFromParentAndCleanup(true);
+}
+
+// ---- drops ----
+
+namespace {
+
+constexpr int kZDrop = 14;
+constexpr float kDropFall = 150.f;
+constexpr float kItemWait = 1.f, kMoneyWait = 1.8333f;
+constexpr int kEffectDrop = 4;
+
+std::string materialPicture(int kind) {
+    if (kind >= 1 && kind <= 5) return "sozai_" + std::to_string(kind) + ".png";
+    if (kind >= 11 && kind <= 15) return "sozai_0" + std::to_string(kind + 10) + ".png";
+    return "sozai_027.png";
+}
+
+}  // namespace
+
+// The drop is the layer's child until its flight ends, and the layer outlives its timeline's callbacks.
+void CardBattle::flyDrop(CCFlashPlayer* drop, float wait, const CCPoint& to, float scale, int targetTag,
+                         int targetScene) {
+    const int waitFrames = BattleTimeline::framesFor(wait);
+    m_model.timeline().after(waitFrames, [drop, to, scale] {
+        drop->runAction(CCSpawn::createWithTwoActions(CCScaleTo::create(CardBattleModel::kDropFlight, scale),
+                                                      CCMoveTo::create(CardBattleModel::kDropFlight, to)));
+    });
+    m_model.timeline().after(waitFrames + BattleTimeline::framesFor(CardBattleModel::kDropFlight),
+                             [this, drop, targetTag, targetScene] {
+        drop->removeFromParentAndCleanup(true);
+        CCNode* counters = getChildByTag(kTagCounters);
+        auto* target = counters ? dynamic_cast<CCFlashPlayer*>(counters->getChildByTag(targetTag)) : nullptr;
+        if (!target) return;
+        play(target, targetScene);
+        m_model.timeline().after(sceneFrames(targetTag == kTagItemBox ? "btl_menu_box" : "btl_menu_soul", targetScene),
+                                 [target] { play(target, 0); });
+    });
+}
+
+CCPoint CardBattle::hudPoint(int tag) {
+    CCNode* counters = getChildByTag(kTagCounters);
+    CCNode* part = counters ? counters->getChildByTag(tag) : nullptr;
+    return part ? counters->convertToWorldSpace(part->getPosition()) : CCPoint(0, 0);
+}
+
+CCFlashPlayer* CardBattle::dropCopy(int templateTag, const CCPoint& at) {
+    auto* source = dynamic_cast<CCFlashPlayer*>(getChildByTag(templateTag));
+    CCFlashPlayer* drop = source ? source->copySceneWithIndex(0) : nullptr;
+    if (!drop) return nullptr;
+    drop->setVisible(true);
+    drop->setPosition(at);
+    addChild(drop, kZDrop);
+    SoundManager::GetInstance()->PlaySE(kEffectDrop);
+    return drop;
+}
+
+void CardBattle::kickItemDrop(const CCPoint& at, int kind, int amount) {
+    (void)amount;  // the model counted it when the enemy fell
+    const bool normal = kind <= 10;
+    const CCPoint below(at.x, at.y - kDropFall);
+    CCFlashPlayer* drop = dropCopy(normal ? kTagDropItemTemplate : kTagDropRareItemTemplate, below);
+    if (!drop) return;
+    const std::string picture = materialPicture(kind);
+    for (int object = 0; object < (normal ? 2 : 3); ++object)
+        if (auto* sprite = dynamic_cast<CCFlashSprite*>(drop->getObjectFromIndex(static_cast<unsigned>(object))))
+            if (CCSpriteFrame* frame = drop->getSpriteFrame(picture.c_str())) sprite->setDisplayFrame(frame);
+    flyDrop(drop, kItemWait, hudPoint(kTagItemBox), 0.6f, kTagItemBox, 1);
+}
+
+void CardBattle::kickMoneyDrop(const CCPoint& at) {
+    if (CCFlashPlayer* drop = dropCopy(kTagDropCoinTemplate, CCPoint(at.x, at.y - kDropFall)))
+        flyDrop(drop, kMoneyWait, hudPoint(kTagItemBox), 0.6f, kTagItemBox, 1);
+}
+
+void CardBattle::kickSoulDrop(const CCPoint& at, int youkaiId) {
+    CCFlashPlayer* drop = CCFlashPlayer::create("btl_drop_soul");
+    if (!drop) return;
+    drop->setChangeImageData("summon_soul_01.png", CardBattleModel::isRareSoul(youkaiId) ? "png/summon/summon_04s.png"
+                                                                                         : "png/summon/summon_04.png");
+    drop->setSceneForIndex(0);
+    drop->setPosition(at);
+    addChild(drop, kZDrop);
+    SoundManager::GetInstance()->PlaySE(kEffectDrop);
+    flyDrop(drop, CardBattleModel::kSoulDropWait, hudPoint(kTagSoulCounter), 0.4f, kTagSoulCounter, 2);
+}
+
+void CardBattle::soulCounted() { updateSoulIndicator(); }
+
+// ---- the kill chain ----
+
+namespace {
+
+constexpr const char* const kChainRates[] = {"10", "10", "20", "30", "40", "50", "60", "70"};
+constexpr int kChainRateObject = 11, kChainPointsObject = 12, kTagChainNumber = 25;
+
+}  // namespace
+
+void CardBattle::killChainGrew() {
+    auto* chain = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagKillChain));
+    if (!chain) return;
+    chain->setVisible(true);
+    play(chain, 0);
+    const int combo = std::clamp(m_model.killCombo, 0, CardBattleModel::kMaxKillCombo);
+    const std::string picture = std::string("ranking_") + kChainRates[combo] + ".png";
+    if (auto* rate = dynamic_cast<CCFlashSprite*>(chain->getObjectFromIndex(kChainRateObject)))
+        if (CCSpriteFrame* frame = chain->getSpriteFrame(picture.c_str())) rate->setDisplayFrame(frame);
+    CCNode* place = chain->getObjectFromIndex(kChainPointsObject);
+    if (!place) return;
+    if (!place->getChildByTag(kTagChainNumber))
+        if (CCFlashPlayer* number = playerAt("btl_menu_number", 0)) {
+            number->setPosition(CCPoint(-2, 3));
+            place->addChild(number, 0, kTagChainNumber);
+        }
+    drawNumber(place, kTagChainNumber, m_model.killComboBonusPoints, 0);
+}
+
+void CardBattle::killChainClosed() {
+    if (CCNode* chain = getChildByTag(kTagKillChain)) chain->setVisible(false);
+    drawNumber(getChildByTag(kTagRankingPanel), kTagRankingNumber, m_model.defeatPointTotal, 0);
 }

@@ -114,4 +114,28 @@ TEST_F(CardBattleCreationTest, theLayerIsMaskedByThePanelsThatCoverIt) {
     EXPECT_FALSE(hub()->getSettingData()->getIsFastBattle());
 }
 
+
+TEST_F(CardBattleCreationTest, theAutomaticAttackToggleSavesItsStateAndAMaskedPressIsUndone) {
+    ASSERT_NE(nullptr, make());
+    auto* toggle = dynamic_cast<CCMenuItemToggle*>(
+        battle->getChildByTag(CardBattle::kTagAutoAttackMenu)->getChildByTag(CardBattle::kAutoAttackItemTag));
+    ASSERT_NE(nullptr, toggle);
+    ASSERT_EQ(0u, toggle->getSelectedIndex());
+
+    CCNode* pause = CCNode::create();
+    battle->addChild(pause, 0, CardBattle::kTagPauseMenu);
+    toggle->activate();
+    EXPECT_EQ(0u, toggle->getSelectedIndex()) << "flipped back while masked";
+    EXPECT_TRUE(hub()->getSettingData()->getIsAutoAttack());
+
+    battle->removeChild(pause, true);
+    toggle->activate();
+    EXPECT_EQ(1u, toggle->getSelectedIndex());
+    EXPECT_FALSE(hub()->getSettingData()->getIsAutoAttack());
+    EXPECT_FALSE(battle->model().autoAttack);
+    toggle->activate();
+    EXPECT_TRUE(hub()->getSettingData()->getIsAutoAttack());
+    EXPECT_TRUE(battle->model().autoAttack);
+}
+
 }  // namespace

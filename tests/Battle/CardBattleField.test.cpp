@@ -1,5 +1,6 @@
 // The battle layer on real GL with the sample's field artwork: the stage picture in the background, the
-// counters panel, and a stage's enemy drawn with its own picture at its stage position.
+// counters panel, a stage's enemy drawn with its own picture at its stage position and its life bar clipped
+// to its life, its drops, touches on the enemies, and a ranking battle's kill chain.
 
 #include "CardBattle.h"
 
@@ -8,8 +9,12 @@
 #include "../UICommon/UiKitFixture.h"
 #include "BattleInfo.h"
 #include "BattleStageInfo.h"
+#include "CCFlashPlayer.h"
+#include "CCFlashSprite.h"
 #include "EnemyInfo.h"
 #include "GameManager.h"
+#include "RankingEnemyConsecutiveDefeatInfo.h"
+#include "RankingEnemyConsecutiveDefeatInfos.h"
 #include "SettingData.h"
 
 namespace {
@@ -95,6 +100,32 @@ TEST_F(CardBattleFieldTest, theStagePictureTheCountersAndAnEnemyCardAreDrawnWher
     const Ink placeholder = inkIn(CCRect(kEnemyX - 100, kEnemyY - 260, 200, 520),
                                   [](ccColor4B c) { return looksLike(c, rgb(kEnemyPlaceholderColour)); });
     EXPECT_EQ(0, placeholder.count);
+
+    // Its life bar (object 1 of its gauge) is clipped to its share of life, its action bar to its gauge.
+    BattleCard* standing = battle->model().getEnemies().front();
+    auto* gauge = dynamic_cast<CCFlashPlayer*>(card->getChildByTag(1));
+    ASSERT_NE(nullptr, gauge);
+    auto* life = dynamic_cast<CCFlashSprite*>(gauge->getObjectFromIndex(1));
+    ASSERT_NE(nullptr, life);
+    battle->stepFrame();
+    const float full = life->getTextureRect().size.width;
+    EXPECT_GT(full, 0.f);
+    standing->setNowHP(standing->getNowHP() / 2);
+    battle->stepFrame();
+    EXPECT_FLOAT_EQ(full / 2, life->getTextureRect().size.width);
+
+    // Its death: the card goes, its material falls below its place and flies into the item box.
+    BattleCard* enemy = battle->model().getEnemies().front();
+    enemy->setMaterialAttribute(2);
+    enemy->setMaterialAmount(4);
+    const unsigned children = battle->getChildrenCount();
+    enemy->setNowHP(0);
+    battle->model().endCharaAnime(enemy);
+    EXPECT_EQ(children + 1, battle->getChildrenCount()) << "the falling material";
+    for (int i = 0; i < 60; ++i) battle->stepFrame();
+    EXPECT_TRUE(battle->model().getEnemies().empty());
+    EXPECT_EQ(children - 1, battle->getChildrenCount()) << "the card and the flown material gone";
+    EXPECT_EQ(4, battle->model().dropTotals[2]);
 }
 
 class CardBattleTouchTest : public CardBattleFieldTest {
@@ -132,6 +163,43 @@ TEST_F(CardBattleTouchTest, aTapChoosesTheEnemyReleasedOnAndADeadEnemyIsNotSelec
     move(380, 200);
     EXPECT_FALSE(battle->getLongTap());
     up(380, 200);
+}
+
+class CardBattleRankingTest : public CardBattleFieldTest {
+protected:
+    void SetUp() override {
+        CardBattleFieldTest::SetUp();
+        GameManager* hub = GameManager::sharedGameManager();
+        hub->getBattleInfo()->setIsRanking(true);
+        RankingEnemyConsecutiveDefeatInfos* rates = RankingEnemyConsecutiveDefeatInfos::create();
+        CCDictionary* rows = CCDictionary::create();
+        auto* row = RankingEnemyConsecutiveDefeatInfo::create();
+        row->setdefeat_point_rate(15000);
+        rows->setObject(row, "1");
+        rates->setmst_ranking_enemy_consecutive_defeat(rows);
+        hub->setRankingEnemyConsecutiveDefeatInfos(rates);
+    }
+};
+
+TEST_F(CardBattleRankingTest, aKillShowsTheChainAndItsCloseBanksThePointsIntoTheRankingPanel) {
+    showUntilEnemiesStand();
+    CCNode* chain = battle->getChildByTag(CardBattle::kTagKillChain);
+    CCNode* panel = battle->getChildByTag(CardBattle::kTagRankingPanel);
+    ASSERT_NE(nullptr, chain);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(nullptr, battle->getChildByTag(CardBattle::kTagTopBar)) << "a ranking battle has no top bar";
+    ASSERT_NE(nullptr, panel->getChildByTag(CardBattle::kTagRankingNumber)) << "the panel's number";
+    EXPECT_FALSE(chain->isVisible());
+
+    BattleCard* enemy = battle->model().getEnemies().front();
+    enemy->setDefeatPoint(20);
+    battle->model().kickKillCombo(enemy);
+    EXPECT_TRUE(chain->isVisible());
+    EXPECT_EQ(30, battle->model().killComboBonusPoints);
+
+    battle->model().calcKillCombo();
+    EXPECT_FALSE(chain->isVisible());
+    EXPECT_EQ(30, battle->model().defeatPointTotal);
 }
 
 }  // namespace

@@ -133,7 +133,10 @@ void CardBattleModel::endCharaAnime(BattleCard* card) {
         const bool knownKind = (kind >= 1 && kind <= 5) || (kind >= 11 && kind <= 16);
         if (card->getMaterialAmount() > 0 && knownKind)
             dropTotals[static_cast<std::size_t>(kind)] += card->getMaterialAmount();
-        if (card->getMoneyAmount() >= 1) dropTotals[0] += card->getMoneyAmount();
+        if (card->getMoneyAmount() >= 1)
+            dropTotals[0] += card->getMoneyAmount();
+        else if (card->getDropCharacterId() != 0)
+            kickSoulDrop(card->getDropCharacterId());
         for (const auto& e : leaderSkillEffects)
             if (e.kind == 8)
                 for (BattleCard* y : getAliveYoukais(0, 0)) healByLeaderSkill(y, e.param(2), e.param(3), e.param(4));

@@ -24,8 +24,6 @@ public:
     // Won (true) or lost (false) once the battle ended.
     std::optional<bool> result() const { return m_result; }
 
-    void kickRoundStart() override { m_model.kickRoundStart(); }
-    void youkaiAction(BattleCard* youkai) override { m_model.youkaiAction(youkai); }
     void createResult(bool won) override;
 
 private:

@@ -309,6 +309,20 @@ void CardBattleModel::cardWorldIn(BattleCard* card) {
 
 // ---- Deaths ----
 
+bool CardBattleModel::isRareSoul(int youkaiId) {
+    const CharacterInfos* table = GameManager::sharedGameManager()->getCharacters();
+    const CharacterInfo* row = table ? table->getCharacterInfoById(std::to_string(youkaiId)) : nullptr;
+    return (row ? row->getrarity() : 1) > 2;
+}
+
+void CardBattleModel::kickSoulDrop(int youkaiId) {
+    const bool rare = isRareSoul(youkaiId);
+    m_timeline.after(BattleTimeline::framesFor(kSoulDropWait) + BattleTimeline::framesFor(kDropFlight), [this, rare] {
+        ++dropTotals[rare ? 21 : 20];
+        m_hooks->soulCounted();
+    });
+}
+
 float CardBattleModel::enemyDeathSeconds(int size) {
     if (size == 0) return 0.3667f;
     if (size == 1) return 0.5f;

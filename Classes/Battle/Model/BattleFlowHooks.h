@@ -33,11 +33,7 @@ public:
         (void)firstStrike;
         return true;
     }
-    // A youkai at the queue's head starts its action; the action takes it off the queue when it ends.
-    virtual void youkaiAction(BattleCard* youkai) { (void)youkai; }
     virtual void triggerLongTap() {}
-    // The next round's start chain (it sets RoundProceeding at once).
-    virtual void kickRoundStart() {}
     virtual void hideIndicator() {}
     virtual void writeResumeFile() {}
     virtual void createResult(bool won) { (void)won; }
@@ -96,6 +92,11 @@ public:
     // A card's death starts (its drops with it); it leaves the field when removed.
     virtual void cardDying(BattleCard* card) { (void)card; }
     virtual void cardRemoved(BattleCard* card) { (void)card; }
+    // The kill chain grew (its display restarts) or closed with its points banked.
+    virtual void killChainGrew() {}
+    virtual void killChainClosed() {}
+    // A dropped soul reached the soul counter (dropTotals counts it).
+    virtual void soulCounted() {}
     // A youkai's skill (battle_02) or soul use (battle_03) asked for by a touch or a carried-out long press.
     virtual void battle_02(BattleCard* youkai) { (void)youkai; }
     virtual void battle_03(BattleCard* youkai) { (void)youkai; }

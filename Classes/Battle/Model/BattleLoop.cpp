@@ -40,7 +40,7 @@ void CardBattleModel::battleUpdate(float dt) {
     if (!m_RoundProceeding && !m_AnyoneActing) actionDelay = std::max(0.f, actionDelay - dt);
     if (BattleCard* actor = nextActor()) {
         if (actor->getType() == BattleCard::kYoukai) {
-            hooks.youkaiAction(actor);
+            youkaiAction(actor);
         } else {
             enemyActionIndex = 0;
             if (hooks.doEnemyAttack(actor, false)) removeQueueHead(actor);
@@ -75,7 +75,7 @@ void CardBattleModel::checkBattleEnd() {
         removeEnemy_fromAttackQueue();
         hooks.hideIndicator();
         if (roundValid(roundIndex + 1)) {
-            hooks.kickRoundStart();
+            kickRoundStart();
         } else {
             calcKillCombo();
             hooks.createResult(true);
@@ -105,6 +105,7 @@ void CardBattleModel::kickKillCombo(const BattleCard* card) {
     const float rate = rates ? rates->getDefeatPointRate(killCombo) : 0.f;
     killComboBonusPoints = static_cast<int>(std::trunc(static_cast<double>(killComboDefeatPoints) * rate));
     killComboTimer = kKillChainTime;
+    m_hooks->killChainGrew();
 }
 
 void CardBattleModel::calcKillCombo() {
@@ -113,6 +114,7 @@ void CardBattleModel::calcKillCombo() {
     killComboTimer = 0.f;
     killComboDefeatPoints = 0;
     killComboBonusPoints = 0;
+    m_hooks->killChainClosed();
 }
 
 void CardBattleModel::updateKillCombo(float dt) {

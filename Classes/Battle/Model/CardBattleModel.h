@@ -229,6 +229,12 @@ public:
     void cardWorldIn(BattleCard* card);
     // A card's death started: it leaves the field when its death animation has played.
     void cardDying(BattleCard* card);
+    // A defeated enemy's youkai soul: counted, a rare one (rarity above 2) apart, when it has flown into
+    // the soul counter.
+    static constexpr float kSoulDropWait = 1.3333f;
+    static constexpr float kDropFlight = 0.5f;
+    void kickSoulDrop(int youkaiId);
+    static bool isRareSoul(int youkaiId);
     // Seconds an enemy's death animation lasts by its size.
     static float enemyDeathSeconds(int size);
     // The card animation of a card (its character artwork) and its scenes.

@@ -204,6 +204,47 @@ TEST_F(BattleFlowTest, aDyingGreatBossKillsTheFollowersStillStanding) {
     EXPECT_TRUE(m.getEnemies().empty());
 }
 
+TEST_F(BattleFlowTest, aDefeatedEnemyDropsItsMaterialWithEitherItsMoneyOrItsSoulCountedWhenItArrives) {
+    struct Case {
+        const char* what;
+        int materialKind, materialAmount, money;
+        const char* soul;
+        int material, totalMoney, normalSouls, rareSouls;
+    } cases[] = {
+        {"money and a soul: only the money", 2, 3, 40, "200", 3, 40, 0, 0},
+        {"a normal soul", 0, 0, 0, "200", 0, 0, 1, 0},
+        {"a rare soul (rarity above 2)", 0, 0, 0, "100", 0, 0, 0, 1},
+        {"a soul the table lacks counts as normal", 0, 0, 0, "777", 0, 0, 1, 0},
+        {"a material kind the battle does not know", 30, 5, 0, "", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnemyInfo* e = row("900010", 10, 220);
+        e->setMaterialAttribute(c.materialKind);
+        e->setMaterialAmount(c.materialAmount);
+        e->setMoneyAmount(c.money);
+        e->setDropCharacterId(c.soul);
+        battle({{e}});
+        RecordingDriver driver;
+        driver.runUntilResult(53);
+        CardBattleModel& m = driver.model();
+        ASSERT_EQ(1u, m.getEnemies().size());
+        BattleCard* enemy = m.getEnemies().front();
+        enemy->setNowHP(0);
+        m.endCharaAnime(enemy);
+        const int kind = c.materialKind >= 1 && c.materialKind <= 16 ? c.materialKind : 1;
+        EXPECT_EQ(c.material, m.dropTotals[static_cast<std::size_t>(kind)]);
+        EXPECT_EQ(c.totalMoney, m.dropTotals[0]);
+        const int flight = BattleTimeline::framesFor(CardBattleModel::kSoulDropWait) +
+                           BattleTimeline::framesFor(CardBattleModel::kDropFlight);
+        m.timeline().advance(flight - 1);
+        EXPECT_EQ(0, m.dropTotals[20] + m.dropTotals[21]) << "the soul is still flying";
+        m.timeline().advance(1);
+        EXPECT_EQ(c.normalSouls, m.dropTotals[20]);
+        EXPECT_EQ(c.rareSouls, m.dropTotals[21]);
+    }
+}
+
 TEST_F(BattleFlowTest, aReserveComesIntoTheFirstFreeSlotAndAFullFieldStillCountsTheMove) {
     battle({{row("900010", 5000, 220)}});
     RecordingDriver driver;

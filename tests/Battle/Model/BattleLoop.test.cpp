@@ -27,9 +27,9 @@ public:
         calls.push_back(std::string(firstStrike ? "firstStrike " : "enemyTurn ") + enemy->getID());
         return enemyTurnOver;
     }
-    void youkaiAction(BattleCard* youkai) override { calls.push_back("youkaiAction " + youkai->getID()); }
+    void youkaiActing(BattleCard* youkai, bool) override { calls.push_back("youkaiAction " + youkai->getID()); }
     void triggerLongTap() override { calls.push_back("longTap"); }
-    void kickRoundStart() override { calls.push_back("roundStart"); }
+    void roundBackground() override { calls.push_back("roundStart"); }
     void hideIndicator() override { calls.push_back("hideIndicator"); }
     void writeResumeFile() override { calls.push_back("resume"); }
     void createResult(bool won) override { calls.push_back(won ? "won" : "lost"); }
@@ -179,7 +179,7 @@ TEST_F(BattleLoop, theQueuesFrontActsWhenNothingHoldsItAndADeadFrontIsDropped) {
 
     model.actionDelay = 0.05f;
     EXPECT_EQ(Calls{}, frame(0.04f)) << "the pause between actions";
-    EXPECT_EQ((Calls{"youkaiAction 100"}), frame(0.04f));
+    EXPECT_EQ((Calls{"hideIndicator", "youkaiAction 100"}), frame(0.04f));
     model.setAnyoneActing(true);
     EXPECT_EQ(Calls{}, frame()) << "an action runs";
 }
