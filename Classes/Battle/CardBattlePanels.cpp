@@ -97,6 +97,11 @@ int totalGems() {
     return player ? player->getTotalGem() : 0;
 }
 
+// Removes the child with that tag when there is one (a panel that never opened is no fault).
+void removeTagged(CCNode* parent, int tag) {
+    if (CCNode* child = parent ? parent->getChildByTag(tag) : nullptr) child->removeFromParentAndCleanup(true);
+}
+
 CCMenuItem* item(CCObject* target, SEL_MenuHandler selector, const Button& b) {
     CCMenuItem* i = CCMenuItem::create(target, selector);
     i->setContentSize(CCSize(b.width, b.height));
@@ -107,7 +112,7 @@ CCMenuItem* item(CCObject* target, SEL_MenuHandler selector, const Button& b) {
 
 void addButtons(CCNode* panel, int z, std::initializer_list<CCMenuItem*> items) {
     if (!panel) return;
-    panel->removeChildByTag(kTagButtons, true);
+    removeTagged(panel, kTagButtons);
     CCMenu* menu = CCMenu::create();
     for (CCMenuItem* i : items) menu->addChild(i);
     menu->setPosition(CCPoint(0, 0));
@@ -115,14 +120,14 @@ void addButtons(CCNode* panel, int z, std::initializer_list<CCMenuItem*> items) 
 }
 
 void removeButtons(CCNode* panel) {
-    if (panel) panel->removeChildByTag(kTagButtons, true);
+    if (panel) removeTagged(panel, kTagButtons);
 }
 
 // A one-line white label on a symbol, replacing the one it had: anchored at its left edge (0), centre
 // (0.5) or right edge (1), half way up.
 void placeLabel(CCNode* place, const std::string& text, float size, float anchorX) {
     if (!place) return;
-    place->removeChildByTag(kTagLabel, true);
+    removeTagged(place, kTagLabel);
     CCLabelTTF* label = CCLabelTTF::create(text.c_str(), kTitleFont, size);
     if (!label) return;
     label->setColor(ccc3(255, 255, 255));
@@ -144,7 +149,7 @@ void setSwitchPictures(CCFlashPlayer* panel, const char* onName, const char* off
 CCFlashPlayer* CardBattle::panel(int tag) { return dynamic_cast<CCFlashPlayer*>(getChildByTag(tag)); }
 
 CCFlashPlayer* CardBattle::openPanel(const char* name, int z, int tag, int sceneIndex, SEL_CallFuncN end) {
-    removeChildByTag(tag, true);
+    removeTagged(this, tag);
     CCFlashPlayer* player = CCFlashPlayer::create(name);
     if (!player) {
         CCLogError(kLogTag, "no \"%s\" animation; the panel (tag %d) cannot open", name, tag);
@@ -228,11 +233,11 @@ void CardBattle::returnBattle(CCObject*) {
     removeButtons(menu);
     playPanel(kTagPauseMenu, kMenuClosing, callfuncN_selector(CardBattle::returnBattleEnd));
     for (BattleCard* enemy : m_model.getEnemies())
-        if (CCNode* node = cardNode(enemy)) node->removeChildByTag(kTagCardName, true);
+        if (CCNode* node = cardNode(enemy)) removeTagged(node, kTagCardName);
 }
 
 void CardBattle::returnBattleEnd(CCNode*) {
-    removeChildByTag(kTagPauseMenu, true);
+    removeTagged(this, kTagPauseMenu);
     pauseAllChildren(this, false);
 }
 
@@ -250,7 +255,7 @@ void CardBattle::setting(CCObject*) {
 void CardBattle::settingIn(CCNode*) {
     if (CCNode* menu = getChildByTag(kTagPauseMenu)) menu->setVisible(false);
     SettingData* s = settings();
-    removeChildByTag(kTagSettingsAnimation, true);
+    removeTagged(this, kTagSettingsAnimation);
     CCFlashPlayer* panel = CCFlashPlayer::create(kSettingsAnimation);
     if (!panel) {
         CCLogError(kLogTag, "no \"%s\" animation; back to the pause menu", kSettingsAnimation);
@@ -267,7 +272,7 @@ void CardBattle::settingIn(CCNode*) {
 
 void CardBattle::settingInEnd(CCNode*) {
     playPanel(kTagSettingsAnimation, kSettingsIdle, nullptr);
-    removeChildByTag(kTagSettingsPanel, true);
+    removeTagged(this, kTagSettingsPanel);
     CCNode* holder = CCNode::create();
     addChild(holder, kZSettings, kTagSettingsPanel);
     CCMenu* menu = CCMenu::create();
@@ -313,12 +318,12 @@ void CardBattle::settingInEnd(CCNode*) {
 void CardBattle::settingWait(CCNode*) { playPanel(kTagSettingsAnimation, kSettingsIdle, nullptr); }
 
 void CardBattle::settingOut(CCObject*) {
-    removeChildByTag(kTagSettingsPanel, true);
+    removeTagged(this, kTagSettingsPanel);
     playPanel(kTagSettingsAnimation, kSettingsClosing, callfuncN_selector(CardBattle::settingOutEnd));
 }
 
 void CardBattle::settingOutEnd(CCNode*) {
-    removeChildByTag(kTagSettingsAnimation, true);
+    removeTagged(this, kTagSettingsAnimation);
     playPanel(kTagPauseMenu, kMenuReopening, callfuncN_selector(CardBattle::pauseInEnd));
 }
 
@@ -411,13 +416,13 @@ void CardBattle::giveupNo(CCObject*) {
 }
 
 void CardBattle::giveupYesEnd(CCNode*) {
-    removeChildByTag(kTagGiveUpPanel, true);
+    removeTagged(this, kTagGiveUpPanel);
     GameManager::sharedGameManager()->setBattleResult(GameManager::BattleResultTypes::GaveUp);
     exitDo();
 }
 
 void CardBattle::giveupNoEnd(CCNode*) {
-    removeChildByTag(kTagGiveUpPanel, true);
+    removeTagged(this, kTagGiveUpPanel);
     playPanel(kTagPauseMenu, kMenuReopening, callfuncN_selector(CardBattle::pauseInEnd));
 }
 
@@ -469,7 +474,7 @@ void CardBattle::continueCheckNo(CCObject*) {
 }
 
 void CardBattle::continueCheckNoEnd(CCNode*) {
-    removeChildByTag(kTagContinueLastPanel, true);
+    removeTagged(this, kTagContinueLastPanel);
     showGems(playPanel(kTagContinuePanel, kContinueReopening, callfuncN_selector(CardBattle::continueInEnd)));
 }
 
@@ -501,7 +506,7 @@ void CardBattle::endRequestContinueBattle(CCObject* reply) {
         m_model.setBattleEnd(false);
         if (!GameManager::sharedGameManager()->serialize()) CCLogError(kLogTag, "the save file could not be written");
         continueDo();
-        removeChildByTag(kTagContinuePanel, true);
+        removeTagged(this, kTagContinuePanel);
         return;
     }
     m_model.continueErrorKind = result ? 1 : 2;
@@ -548,7 +553,7 @@ void CardBattle::continueErrorPopCloseButton(CCObject*) {
 }
 
 void CardBattle::continueErrorPopClose(CCNode*) {
-    removeChildByTag(kTagContinueErrorPopup, true);
+    removeTagged(this, kTagContinueErrorPopup);
     if (m_model.continueErrorKind == 1) {
         GameManager::sharedGameManager()->setBattleResult(GameManager::BattleResultTypes::ContinueError);
         exitDo();
