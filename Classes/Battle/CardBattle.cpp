@@ -1,6 +1,7 @@
 #include "CardBattle.h"
 
 #include "BattleInfo.h"
+#include "BattleResume.h"
 #include "BattleStageInfo.h"
 #include "BattleTunables.h"
 #include "CCDirector.h"
@@ -99,13 +100,33 @@ CardBattle* CardBattle::getRunningBattle() {
     return running ? dynamic_cast<CardBattle*>(running->getChildByTag(kTag)) : nullptr;
 }
 
-void CardBattle::pauseTrigger() { m_pauseMenuOpen = true; }
+std::string CardBattle::getBattleDataPath() { return CCFileUtils::sharedFileUtils()->getWritablePath() + kResumeFile; }
 
-int CardBattle::checkBattleResumeData() { return 1; }
+int CardBattle::checkBattleResumeData() {
+    const std::string path = getBattleDataPath();
+    if (!CCFileUtils::sharedFileUtils()->isFile(path)) return -1;
+    std::string bytes;
+    if (!BattleResume::readFile(path, &bytes)) return -2;
+    // Before the battle's set-up is known (the title road) the round is bounded below only; the battle
+    // checks it again against its stages when it reads the file.
+    const BattleInfo* info = GameManager::sharedGameManager()->getBattleInfo();
+    const int stages = info && info->getBattleStages() ? static_cast<int>(info->getBattleStages()->count()) : -1;
+    switch (BattleResume::check(bytes, GameManager::getAppVersionCode(), stages)) {
+        case BattleResume::Result::Usable:
+            return 0;
+        case BattleResume::Result::OtherVersion:
+            CCLog("CardBattle: resume file '%s' is of another app version; not resumed", path.c_str());
+            return -2;
+        case BattleResume::Result::Damaged:
+            CCLogError(kLogTag, "resume file '%s' is damaged or out of bounds; the battle starts afresh", path.c_str());
+            return -2;
+    }
+    return -2;
+}
 
 void CardBattle::removeBattleResumeData() {
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
-    const std::string path = files->getWritablePath() + kResumeFile;
+    const std::string path = getBattleDataPath();
     if (files->isFile(path)) files->removeFile(path);
 }
 
@@ -135,8 +156,9 @@ bool CardBattle::init() {
     scheduleUpdate();
     if (m_setup.tutorialBattle != 0) greyTutorialControls();
 
-    // A new battle: the party walks in and round 1 starts (the resume file's restoration is its own road).
+    // A new battle: the party walks in and round 1 starts, unless the resume file holds the battle.
     m_model.startBattle(m_setup);
+    if (resumeSavedBattle()) return true;
     updateRoundIndicator(1);
     updateSoulIndicator();
     SoundManager::GetInstance()->PlayBGM(m_model.checkBossFlag(std::max(m_model.roundIndex, 0)) == 1 ? kBgmBoss
@@ -408,6 +430,12 @@ void CardBattle::pauseButton(CCObject*) {
 }
 
 void CardBattle::update(float dt) {
+    // A pause asked for (the return to the foreground) opens at the next engine frame, which may bring
+    // no time at all after the pause.
+    if (m_model.getNeedPause()) {
+        m_model.setNeedPause(false);
+        openPauseMenu();
+    }
     constexpr float kFrame = CardBattleModel::kFrameSeconds;
     m_frameTime += dt;
     // A hair under a whole frame counts: the director's steps are not exact multiples of 1/30 s.

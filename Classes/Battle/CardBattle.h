@@ -84,8 +84,9 @@ public:
     // A new engine scene holding a new battle at tag 9999; null when either cannot be made.
     static CCScene* scene();
 
-    // The resume file in the writable folder: 0 when it can resume a battle. Until the battle's own
-    // file format exists no file is usable.
+    static std::string getBattleDataPath();
+    // The resume file in the writable folder: 0 when it can resume a battle, -1 when there is none, -2
+    // when it is of another app version, damaged or out of bounds.
     static int checkBattleResumeData();
     // Deletes the resume file in the writable folder (nothing when there is none).
     static void removeBattleResumeData();
@@ -93,9 +94,10 @@ public:
     // The running scene's child with tag 9999 when it is a battle, else null.
     static CardBattle* getRunningBattle();
 
-    // Opens the battle's pause menu. Until the battle exists the menu is only marked open.
+    // Coming back to the foreground: the pause menu opens at the next frame, unless the layer is masked.
     virtual void pauseTrigger();
-    bool isPauseMenuOpen() const { return m_pauseMenuOpen; }
+    // The menu (tag 51) is on the layer.
+    bool isPauseMenuOpen();
 
     // --- creation and set-up ------------------------------------------------------------------------
     CardBattleModel& model() { return m_model; }
@@ -188,6 +190,85 @@ public:
     void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
     void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
 
+
+    // --- pause menu, settings, give up and continue; the resume file (CardBattlePanels.cpp) ----------
+    static constexpr int kTagGiveUpPanel = 52;
+    static constexpr int kTagSettingsAnimation = 56;
+    // The buttons' menu within each panel.
+    static constexpr int kTagPanelButtons = 1000;
+    void openPauseMenu() override;
+    void pause(CCObject* sender);
+    void pauseInEnd(CCNode* node);
+    void returnBattle(CCObject* sender);
+    void returnBattleEnd(CCNode* node);
+    // Pauses or resumes the node and every node below it.
+    void pauseAllChildren(CCNode* node, bool pause);
+    // A resumed battle: the menu opens 0.1 s after the read.
+    void deserialize_pause();
+    void setting(CCObject* sender);
+    void settingIn(CCNode* node);
+    void settingInEnd(CCNode* node);
+    void settingWait(CCNode* node);
+    void settingOut(CCObject* sender);
+    void settingOutEnd(CCNode* node);
+    void settingSE(CCObject* sender);
+    void settingVOICE(CCObject* sender);
+    void settingHyouiON(CCObject* sender);
+    void settingHyouiOFF(CCObject* sender);
+    void settingEffectON(CCObject* sender);
+    void settingEffectOFF(CCObject* sender);
+    void settingSliderBGM(CCObject* sender, unsigned int event);
+    void settingSliderSE(CCObject* sender, unsigned int event);
+    void settingSliderVOICE(CCObject* sender, unsigned int event);
+    void giveup(CCObject* sender);
+    void giveupIn(CCNode* node);
+    void giveupInEnd(CCNode* node);
+    void giveupYes(CCObject* sender);
+    void giveupNo(CCObject* sender);
+    void giveupYesEnd(CCNode* node);
+    void giveupNoEnd(CCNode* node);
+    void continueInEnd(CCNode* node);
+    void continueYes(CCObject* sender);
+    void continueNo(CCObject* sender);
+    void continueNoEnd(CCNode* node);
+    void continueCheckInEnd(CCNode* node);
+    void continueCheckYes(CCObject* sender);
+    void continueCheckNo(CCObject* sender);
+    void continueCheckNoEnd(CCNode* node);
+    void continueYesEnd(CCNode* node);
+    void endRequestContinueBattle(CCObject* reply);
+    // The party placed again at full strength, the reserve buttons of the start, the resume file written.
+    void continueDo();
+    void continueErrorPopOpen();
+    void continueErrorPopWait(CCNode* node);
+    void continueErrorPopCloseButton(CCObject* sender);
+    void continueErrorPopClose(CCNode* node);
+    void continueErrorRetry();
+    // The resume file: written after every finished action, at a defeat and around a continue (nothing
+    // during the tutorial); true when it was written. The continue counter counts up after a good write
+    // while CountUpContinueSeq is set.
+    void writeResumeFile() override;
+    bool serialize(const std::string& path);
+    // Reads the file into this battle and shows it; false (nothing changed) when it cannot be read, is
+    // damaged or of another version (then it is removed and the battle left).
+    bool deserialize(const std::string& path);
+    // The enemy name animation on a card node.
+    static constexpr int kTagCardName = 10;
+
+private:
+    CCFlashPlayer* panel(int tag);
+    // Adds the panel's animation (replacing one with that tag), plays the scene and calls end at its end.
+    CCFlashPlayer* openPanel(const char* name, int z, int tag, int scene, SEL_CallFuncN end);
+    CCFlashPlayer* playPanel(int tag, int scene, SEL_CallFuncN end);
+    void applySwitch(bool possession, bool on);
+    void showGems(CCFlashPlayer* continuePanel);
+    void showErrorMessage(CCFlashPlayer* popup);
+    void sendContinueRequest();
+    // A battle created while a usable resume file exists goes on from it (and a continue paid for in the
+    // shop is applied); false for a new battle.
+    bool resumeSavedBattle();
+
+public:
     void update(float dt) override;
     void onEnter() override;
     void onExit() override;
@@ -244,6 +325,5 @@ private:
     bool m_longTap = false;
     CCPoint m_longTapPos{0, 0};
     float m_frameTime = 0.f;
-    bool m_pauseMenuOpen = false;
     bool m_exiting = false;
 };

@@ -99,8 +99,6 @@ void CardBattle::continueCheckYesEnd2(CCNode*) {
     exitDo();
 }
 
-void CardBattle::openContinueOffer() { continueCheckYesEnd(nullptr); }
-
 CCScene* CardBattle::nextScene() const {
     GameManager* hub = GameManager::sharedGameManager();
     if (m_setup.tutorialBattle != 0) return BattleResultScene::scene();

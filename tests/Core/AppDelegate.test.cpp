@@ -33,6 +33,8 @@
 #include "CCUserDefault.h"
 #include "CTwTool.h"
 #include "CardBattle.h"
+#include "Pieces.h"
+#include "SampleDeployment.h"
 #include "ConfigInfos.h"
 #include "ErrandDataArray.h"
 #include "GameManager.h"
@@ -300,6 +302,10 @@ TEST_F(Lifecycle, theBackgroundStopsFramesAndSoundAndTheForegroundBringsThemBack
     assets.write("bgm/bgm_04.mp3", lvtest::silentMp3(10));
     assets.write("se/se_07.mp3", lvtest::toneWav(10));
     assets.write("voice/100_001.mp3", lvtest::toneWav(10));
+    // The battle's pause menu, which the foreground opens.
+    sample::SampleDeployment panels({});
+    sample::battlepanels::add(panels);
+    for (const sample::SampleFile& f : panels.files()) assets.write(f.path(), f.bytes());
     launch();
     EXPECT_EQ(0, play("1 quit\n"));
     NotificationProbe probe;

@@ -3,6 +3,7 @@
 // effects, and the rules that run on them alone. Drawing belongs to the battle layer, which reads the
 // gauge ratios and marks from here.
 
+#include "CCArray.h"
 #include "DispersedNumeric.h"
 #include "BattleProperty.h"
 #include "SkillEffect.h"
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class ByteStream;
 class CardBattleModel;
 class CardSlot;
 class EnemyAction;
@@ -165,6 +167,17 @@ public:
     int getAttributeWithSkill(bool defenderView) const;
     void addCardStatus3(int lifePct, int attackPct, int defencePct);
 
+    // Resume file: enemy attack patterns, the pattern turn counter and the card's stream form.
+    // Pattern arrays hold AttackPatternInfos; retained.
+    CCArray* getAttackPatterns() const { return m_attackPatterns; }
+    void setAttackPatterns(CCArray* patterns) { m_attackPatterns = patterns; }
+    CCArray* getFirstAttacks() const { return m_firstAttacks; }
+    void setFirstAttacks(CCArray* patterns) { m_firstAttacks = patterns; }
+    int turnCounter = 0;
+    void serialize(ByteStream& stream) const;
+    // False when the stream is short or damaged, or a gauge or time is not a finite number.
+    bool deserialize(ByteStream& stream);
+
 private:
     bool isRunning() const;
     // The percent points the card's effects (and its slot's) add to one stat; stat 0 attack, 1 defence, 2 speed.
@@ -185,4 +198,6 @@ private:
     bool m_nearDeathExpired = false;
     bool m_dying = false;
     float m_nearDeathTimer = 0.f;
+    CCRefPtr<CCArray> m_attackPatterns;
+    CCRefPtr<CCArray> m_firstAttacks;
 };

@@ -265,6 +265,18 @@ public:
     // luck with the leader skills; "-1" six times for an empty slot.
     std::vector<std::string> statusAfterBattle() const;
 
+    // Resume file, pause menu, give up and continue
+    friend class BattleResume;
+    // 0 none; 1 the server refused the continue (its message, then the title); 2 the request failed
+    // (the default text, then the request again).
+    int continueErrorKind = 0;
+    std::string continueErrorMessage;
+    // After a continue has placed the party again: full action, skill and soul gauges for every youkai,
+    // and the reserve buttons of the battle's start.
+    void refillAfterContinue();
+    // A continue: every youkai leaves, the party is placed again as at the opening and refilled.
+    void continueDo();
+
 private:
     void healByLeaderSkill(BattleCard* card, int lifePct, int skillPct, int soulPct);
     // The end common to the hits that a card's own attack deals: leader reduction, at least 1, attribute

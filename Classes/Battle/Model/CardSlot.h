@@ -7,6 +7,7 @@
 #include <vector>
 
 class BattleCard;
+class ByteStream;
 
 class CardSlot {
 public:
@@ -24,6 +25,11 @@ public:
     void updateSkillEffects(float dt);
     // The floor curse's animation shows exactly while the slot carries it.
     bool isFloorShown() const { return hasSkillEffect(131); }
+
+    // Resume file: the count of the slot's effects, then each effect. Reading replaces the list; false
+    // (list unchanged) when the stream is short or damaged or a time is not finite.
+    void serialize(ByteStream& stream) const;
+    bool deserialize(ByteStream& stream);
 
 private:
     int m_index = -1;

@@ -717,5 +717,62 @@ inline constexpr int kRoundFrames = 20;
 inline constexpr int kCardSceneFrames = 8;
 inline constexpr int kBackgroundStartFrames = 10;
 }  // namespace battlefield
+// The battle's panels (BattlePanels.cpp): the pause menu with its counter and title places, the settings
+// panel with its switch pictures and slider parts, the give-up, continue, last-chance and error panels,
+// the battle's endings and the tutorial battles' texts. Boxes are in screen points from the bottom-left
+// corner (each panel's player sits at the layer's origin).
+namespace battlepanels {
+void add(SampleDeployment& deployment);
+
+inline constexpr int kPanelSceneFrames = 4;
+inline constexpr const char* kPauseMenuAnimation = "out_3-2_battle_menu";
+inline constexpr int kPauseMenuScenes = 6;
+inline constexpr int kPauseMenuSymbols = 17;
+inline constexpr uikit::Box kPauseMenuBox{40, 40, 560, 960};
+// Counter places 2-15 (two columns of seven, from the top) and the stage's title place (object 16).
+uikit::Box pauseCounterBox(int object);
+inline constexpr uikit::Box kPauseTitleBox{80, 900, 480, 50};
+// The faces under the menu's three code-made buttons (centred at (320, 317), (320, 217), (320, 117)).
+inline constexpr uikit::Box kSettingsButtonBox{120, 277, 400, 80};
+inline constexpr uikit::Box kGiveUpButtonBox{120, 177, 400, 80};
+inline constexpr uikit::Box kReturnButtonBox{120, 77, 400, 80};
+inline constexpr Colour kPauseMenuColour{30, 40, 70};
+
+inline constexpr const char* kSettingsAnimation = "btl_menu_2";
+inline constexpr uikit::Box kSettingsBox{20, 40, 600, 940};
+inline constexpr uikit::Box kHyouiOnBox{104, 708, 200, 72};
+inline constexpr uikit::Box kHyouiOffBox{335, 708, 200, 72};
+inline constexpr uikit::Box kEffectOnBox{104, 68, 200, 72};
+inline constexpr uikit::Box kEffectOffBox{335, 68, 200, 72};
+inline constexpr Colour kSettingsColour{40, 70, 50};
+// The switch pictures the battle swaps into the panel: lit and dim faces of both switches.
+inline constexpr const char* kSwitchPictures[] = {"ingame/on+50.png", "ingame/on.png", "ingame/off.png",
+                                                  "ingame/off+50.png"};
+inline constexpr Colour kSwitchLitColour{250, 220, 60};
+inline constexpr Colour kSwitchDimColour{90, 80, 40};
+inline constexpr int kSliderTrackWidth = 400, kSliderTrackHeight = 20, kSliderThumbSize = 40;
+
+inline constexpr const char* kGiveUpAnimation = "out_3-4_giveup";
+inline constexpr const char* kContinueAnimation = "out_3-6_continue";
+inline constexpr const char* kContinueLastAnimation = "out_3-7_continue_last";
+inline constexpr const char* kErrorAnimation = "versatile_pop01";
+inline constexpr const char* kBattleEndAnimation = "battle_end";
+inline constexpr uikit::Box kQuestionBox{60, 360, 520, 400};
+// The yes and no faces (centred at (230, 435) and (412, 435)), the continue panel's gem place (object 6)
+// and the error popup's message place (object 1) and close face (centred at (320, 423)).
+inline constexpr uikit::Box kYesBox{155, 399, 150, 72};
+inline constexpr uikit::Box kNoBox{337, 399, 150, 72};
+inline constexpr uikit::Box kGemBox{300, 560, 220, 40};
+inline constexpr uikit::Box kErrorMessageBox{80, 480, 480, 200};
+inline constexpr uikit::Box kErrorCloseBox{220, 383, 200, 80};
+inline constexpr Colour kGiveUpColour{90, 40, 40};
+inline constexpr Colour kContinueColour{40, 40, 100};
+inline constexpr Colour kErrorColour{100, 100, 100};
+inline constexpr uikit::Box kBattleEndBox{0, 400, 640, 300};
+inline constexpr Colour kWinColour{220, 180, 40};
+inline constexpr Colour kDefeatColour{60, 20, 80};
+// The tutorial battles' speech texts, "battle1-1" .. "battle2-10".
+inline constexpr const char* kTutorialTextFile = "plist/tutorialtext.plist";
+}  // namespace battlepanels
 
 }  // namespace sample
