@@ -3,6 +3,7 @@
 
 #include "BattleRules.h"
 #include "CardBattleModel.h"
+#include "EnemyActions.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -97,6 +98,15 @@ CardBattleModel::Hit CardBattleModel::reachAttack(BattleCard* a) {
 
 bool CardBattleModel::endAction() {
     BattleCard* u = selectedCard;
+    // An enemy turn goes on with its next action while the enemy stands.
+    if (currentEnemyActions && isAliveCard(u)) {
+        ++enemyActionIndex;
+        CCArray* list = currentEnemyActions->getActions();
+        if (list && enemyActionIndex >= 0 && static_cast<unsigned>(enemyActionIndex) < list->count()) {
+            DoEnemyAttack(u, currentEnemyActions);
+            return false;
+        }
+    }
     bool fell = false;
     if (isValidCard(u)) {
         for (auto& e : u->getSkillEffects()) {
@@ -112,6 +122,7 @@ bool CardBattleModel::endAction() {
     }
     for (BattleCard* c : {u, actingCard})
         if (isValidCard(c) && c->getType() == BattleCard::kEnemy) c->setNowATB(0.f);
+    currentEnemyActions = nullptr;
     if (isValidCard(u) && u->getType() == BattleCard::kYoukai) ++movementCount;
     setTrueAttacking(false);
     setAnyoneActing(false);

@@ -7,12 +7,15 @@
 #include "BattleProperty.h"
 #include "SkillEffect.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
+class CCArray;
 class CardBattleModel;
 class CardSlot;
 class EnemyAction;
+class EnemyActions;
 
 class BattleCard {
 public:
@@ -164,6 +167,29 @@ public:
     int getSpeedWithSkill() const;
     int getAttributeWithSkill(bool defenderView) const;
     void addCardStatus3(int lifePct, int attackPct, int defencePct);
+
+    // ---- Enemy turns, skills and possession ----
+public:
+    // The enemy's patterns by remaining life and its first-strike patterns (AttackPatternInfos); retained.
+    CCArray* getAttackPatterns() const { return m_attackPatterns; }
+    void setAttackPatterns(CCArray* patterns);
+    CCArray* getFirstAttacks() const { return m_firstAttacks; }
+    void setFirstAttacks(CCArray* patterns);
+    // The enemy's next turn (none without a pattern its life reaches, or when the drawn group is empty).
+    EnemyActions* getAttackPattern();
+    EnemyActions* getFirstAttack();
+    // The next turn within the current pattern; back to 0 when life crosses a pattern's threshold.
+    int turnCounter = 0;
+    // Player slots the running normal attack still aims at, and the targets of a multi-hit skill.
+    std::deque<int> targetSlots;
+    std::deque<BattleCard*> repeatTargets;
+    // Reads the skill record, its extensions and the skill maximum from the tables.
+    void load();
+
+private:
+    void restartTurnsOnThreshold(int oldHP);
+    CCArray* m_attackPatterns = nullptr;
+    CCArray* m_firstAttacks = nullptr;
 
 private:
     bool isRunning() const;

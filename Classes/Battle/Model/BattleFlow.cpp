@@ -244,6 +244,7 @@ BattleCard* CardBattleModel::createYoukai(const std::string& id, int level, int 
     c->setCost(row->getcost());
     c->setSkillID(row->getmst_skill_id());
     c->setNowHP(c->getMaxHP_withSkill());
+    c->load();
     return c;
 }
 
