@@ -15,6 +15,7 @@ void buildSample(SampleDeployment& deployment) {
     servercalls::add(deployment);
     home::add(deployment);
     battlefield::add(deployment);
+    battleskills::add(deployment);
 }
 
 }  // namespace sample
