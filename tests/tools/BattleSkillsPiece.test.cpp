@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../Battle/Model/BattleModelFixture.h"
-#include "BattleSceneTimings.h"
+#include "AnimationFrames.h"
+#include "CCFileUtils.h"
+#include "TestSupport.h"
 #include "CCFlashFile.h"
 #include "CCFlashFileRecords.h"
 #include "Pieces.h"
@@ -19,6 +21,16 @@ protected:
     void SetUp() override {
         BattleModelFixture::SetUp();
         sample::buildSample(deployment);
+        std::string error;
+        ASSERT_TRUE(deployment.write(dir.str() + "/d", &error)) << error;
+        // The battle reads its animations' frames from the served files, as after a download.
+        CCFileUtils::sharedFileUtils()->setSearchPaths({dir.str() + "/d/resources/"});
+        AnimationFrames::clear();
+    }
+    void TearDown() override {
+        AnimationFrames::clear();
+        CCFileUtils::sharedFileUtils()->setSearchPaths({});
+        BattleModelFixture::TearDown();
     }
     std::vector<std::uint8_t> bytes(const std::string& animation) const {
         const sample::SampleFile* file = deployment.file("flash/" + animation + ".bin");
@@ -27,6 +39,7 @@ protected:
         EXPECT_TRUE(file->isDownloaded()) << animation;
         return {file->bytes().begin(), file->bytes().end()};
     }
+    lvtest::TempDir dir;
     sample::SampleDeployment deployment{{"testdata", "testskil"}};
 };
 
@@ -53,17 +66,14 @@ TEST_F(BattleSkillsPiece, thePanelsHaveTheScenesAndObjectsTheBattleReaches) {
 }
 
 TEST_F(BattleSkillsPiece, effectScenesByNumberGiveTheHitsThatTimeASkill) {
-    BattleSceneTimings timings;
-    ASSERT_TRUE(timings.add(bs::kEffects, bytes(bs::kEffects)));
     const std::vector<int> hits(std::begin(bs::kHitFrames), std::end(bs::kHitFrames));
     for (int n : bs::kEffectNumbers) {
-        const auto t = timings(bs::kEffects, n);
-        EXPECT_EQ(bs::kEffectFrames, t.length) << n;
-        EXPECT_EQ(hits, t.hits) << n;
+        EXPECT_EQ(bs::kEffectFrames, AnimationFrames::sceneFrames(bs::kEffects, n)) << n;
+        EXPECT_EQ(hits, AnimationFrames::hitFrames(bs::kEffects, n)) << n;
     }
     // A number no effect uses is a one-frame filler; the quake key is no hit.
-    EXPECT_EQ(1, timings(bs::kEffects, 7).length);
-    EXPECT_TRUE(timings(bs::kEffects, 7).hits.empty());
+    EXPECT_EQ(1, AnimationFrames::sceneFrames(bs::kEffects, 7));
+    EXPECT_TRUE(AnimationFrames::hitFrames(bs::kEffects, 7).empty());
     const auto file = CCFlashFile::parse(bytes(bs::kEffects), bs::kEffects);
     ASSERT_NE(nullptr, file);
     const auto& quake = file->scenes()[bs::kQuakeEffect].layers.back();
@@ -72,8 +82,6 @@ TEST_F(BattleSkillsPiece, effectScenesByNumberGiveTheHitsThatTimeASkill) {
     EXPECT_EQ(static_cast<uint32_t>(bs::kQuakeFrame), quake.events[0].frame);
 
     // A headless skill on effect 1 strikes at the markers and ends with the scene.
-    ASSERT_TRUE(timings.add(bs::kSkillCutin, bytes(bs::kSkillCutin)));
-    model.sceneTiming = timings;
     BattleCard* user = youkai(0);
     SkillEffect skill{1};
     skill.setParam(3, 100);

@@ -96,17 +96,20 @@ CardBattleModel::Hit CardBattleModel::reachAttack(BattleCard* a) {
     return hit;
 }
 
-bool CardBattleModel::endAction() {
+bool CardBattleModel::continueEnemyTurn() {
     BattleCard* u = selectedCard;
     // An enemy turn goes on with its next action while the enemy stands.
-    if (currentEnemyActions && isAliveCard(u)) {
-        ++enemyActionIndex;
-        CCArray* list = currentEnemyActions->getActions();
-        if (list && enemyActionIndex >= 0 && static_cast<unsigned>(enemyActionIndex) < list->count()) {
-            DoEnemyAttack(u, currentEnemyActions);
-            return false;
-        }
-    }
+    if (!currentEnemyActions || !isAliveCard(u)) return false;
+    ++enemyActionIndex;
+    CCArray* list = currentEnemyActions->getActions();
+    if (!list || enemyActionIndex < 0 || static_cast<unsigned>(enemyActionIndex) >= list->count()) return false;
+    DoEnemyAttack(u, currentEnemyActions);
+    return true;
+}
+
+bool CardBattleModel::endAction() {
+    BattleCard* u = selectedCard;
+    if (continueEnemyTurn()) return false;
     bool fell = false;
     if (isValidCard(u)) {
         for (auto& e : u->getSkillEffects()) {

@@ -1,7 +1,10 @@
 #pragma once
-// What the rules of enemy turns, skills and possession ask of whoever draws the battle. The model keeps
-// every decision and every wait (on its timeline); these calls only tell the drawing side what to show.
-// Each member does nothing by default, so a headless battle draws nothing and plays the same.
+// What the rules of enemy turns, skills and possession ask of whoever draws the battle (part of the
+// battle's hooks). The model keeps every decision and every wait (on its timeline); these calls only tell
+// the drawing side what to show. Each member does nothing by default, so a headless battle draws nothing
+// and plays the same.
+
+#include "AnimationFrames.h"
 
 #include <string>
 #include <vector>
@@ -13,13 +16,10 @@ class BattleSkillView {
 public:
     virtual ~BattleSkillView() = default;
 
-    // An enemy's normal attack on its AttackTarget begins: marker and timed attack. The drawer calls the
-    // model's reachAttack at the reach moment and ends the attack as every attack ends.
-    virtual void kicKAttack(BattleCard*) {}
-    // A youkai waiting for a command gets it back (its ready pose, the cursors).
-    virtual void youkaiAction(BattleCard*) {}
-    // A multi-hit skill's strikes start on the user's queued repeat targets.
-    virtual void battle_01(BattleCard*) {}
+    // The hit markers of an animation's scene, in frames from its start: the moments a skill's hits land.
+    virtual std::vector<int> hitFrames(const std::string& animation, int scene) {
+        return AnimationFrames::hitFrames(animation, scene);
+    }
 
     // An effect animation of "battle_efe_ALL" starts: on a card, on a slot, or centred when both are null.
     virtual void skillEffect(int /*effectNum*/, BattleCard*, CardSlot*) {}

@@ -269,17 +269,6 @@ public:
     std::vector<std::string> statusAfterBattle() const;
     // ---- Enemy turns, skills and possession ----
 public:
-    // The length and hit-marker frames of one scene of a battle animation ("battle_efe_ALL" by effect
-    // number, the cut-ins, the boards). The drawer gives its players' counts, a headless battle those of
-    // the parsed files; unset, every scene lasts no frame and has no hit.
-    struct SceneTiming {
-        int length = 0;
-        std::vector<int> hits;
-    };
-    std::function<SceneTiming(const std::string& animation, int scene)> sceneTiming;
-    // What is drawn of these rules; null draws nothing.
-    BattleSkillView* skillView = nullptr;
-
     BattleCard* skillTarget = nullptr;
     BattleCard* hyouiTarget = nullptr;
     EnemyActions* currentEnemyActions = nullptr;
@@ -289,6 +278,8 @@ public:
     // The running enemy skill as copied when its message ends: type, param1 .. param9, effect number.
     SkillEffect enemySkill;
 
+    // An enemy turn goes on with its next action (true), or the turn is over.
+    bool continueEnemyTurn();
     // Whether the skill-type table marks the type an attack (attack_type 1).
     static bool isAttackSkillType(int skillType);
 

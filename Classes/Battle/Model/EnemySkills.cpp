@@ -2,7 +2,6 @@
 // and the handlers by skill type, each ending the action when its animations have ended.
 
 #include "BattleRules.h"
-#include "BattleSkillView.h"
 #include "BattleStageInfo.h"
 #include "CardBattleModel.h"
 #include "EnemyAction.h"
@@ -131,19 +130,19 @@ void CardBattleModel::kickEnemySkill() {
     BattleCard* user = selectedCard;
     const EnemyAction* a = currentEnemyAction;
     beginEnemyAttack();
-    if (skillView && a && isValidCard(user)) skillView->enemySkillPose(user, a->getSkillType());
+    if (a && isValidCard(user)) m_hooks->enemySkillPose(user, a->getSkillType());
     if (!a || !isValidCard(user)) {
         finishEnemySkill();
         return;
     }
     const bool nothingToRevive = a->getSkillType() == 128 && getResurrectionTargets().empty();
     const bool hidden = a->getMessage().empty() || user->getIsChargeAttack() || nothingToRevive;
-    if (skillView) skillView->enemySkillMessage(0, hidden ? std::string() : a->getMessage());
+    m_hooks->enemySkillMessage(0, hidden ? std::string() : a->getMessage());
     afterScene(kMessage, 0, [this] { enemySkillCutinEnterEnd(); });
 }
 
 void CardBattleModel::enemySkillCutinEnterEnd() {
-    if (skillView && currentEnemyAction) skillView->enemySkillMessage(1, currentEnemyAction->getMessage());
+    if (currentEnemyAction) m_hooks->enemySkillMessage(1, currentEnemyAction->getMessage());
     m_timeline.afterSeconds(1.5f, [this] { enemySkillCutinWaitEnd(); });
 }
 
@@ -152,7 +151,7 @@ void CardBattleModel::enemySkillCutinWaitEnd() {
 }
 
 void CardBattleModel::enemySkillCutinExitEnd() {
-    if (skillView) skillView->enemySkillMessage(-1, {});
+    m_hooks->enemySkillMessage(-1, {});
     applyEnemySkill();
 }
 
@@ -162,13 +161,12 @@ void CardBattleModel::enemySkillDamage(BattleCard* user, const SkillTarget& targ
     BattleCard* card = target.hitCard();
     if (!card || card->getNowHP() <= 0) {
         // An empty slot shows a 0 and harms nobody.
-        if (!card && target.slot && skillView) skillView->damageNumber(nullptr, target.slot, 0, enemySkill.param(2), 1.f);
+        if (!card && target.slot) m_hooks->damageNumber(nullptr, target.slot, 0, enemySkill.param(2), 1.f);
         return;
     }
     const int damage = user && user->checkAttackFailed() ? 0 : calcEnemySkillDamage(user, card, rate);
     card->addNowHP(-damage);
-    if (skillView)
-        skillView->damageNumber(card, target.slot, damage, enemySkill.param(2),
+    m_hooks->damageNumber(card, target.slot, damage, enemySkill.param(2),
                                 battle::sizeFactor(checkJanken(enemySkill.param(2), card, false)));
     enemySkill_113(card);
     enemySkill_114(card);
@@ -214,8 +212,8 @@ void CardBattleModel::addEnemySkillStatus(BattleCard* card, int type, int paramC
 
 void CardBattleModel::finishEnemySkill() {
     pendingEffectCount = 0;
-    if (skillView && isValidCard(selectedCard)) skillView->showFrame(selectedCard);
-    endAction();
+    if (isValidCard(selectedCard)) m_hooks->showFrame(selectedCard);
+    finishAction();
 }
 
 void CardBattleModel::enemySkillEndCB() {
@@ -363,12 +361,12 @@ void CardBattleModel::applyEnemySkill() {
             user->setChargeAttackInfo(a);
             user->setIsChargeAttack(true);
             currentEnemyActions = nullptr;
-            if (skillView) skillView->chargeEffect(user, true);
+            m_hooks->chargeEffect(user, true);
             pendingEffectCount = 1;
             callSkillEffect(100, user, nullptr, nullptr, [this] { enemySkillEndCB(); });
             break;
         }
-        if (skillView) skillView->chargeEffect(user, false);
+        m_hooks->chargeEffect(user, false);
         user->setIsChargeAttack(false);
         {
             const auto targets = getEnemySkillTargets_2();
@@ -410,7 +408,7 @@ void CardBattleModel::applyEnemySkill() {
                 BattleCard* back = createEnemy(*row);
                 back->setNowHP(battle::percentOf(back->getMaxHP().getValue(), p(2)));
                 addEnemy(back, index);
-                if (skillView) skillView->skillEffect(99, back, nullptr);
+                m_hooks->skillEffect(99, back, nullptr);
             }
             finishEnemySkill();
             break;

@@ -3,7 +3,6 @@
 
 #include "AttackPatternInfos.h"
 #include "BattleRules.h"
-#include "BattleSkillView.h"
 #include "CardBattleModel.h"
 #include "GameManager.h"
 #include "SkillTypeInfos.h"
@@ -112,7 +111,7 @@ bool CardBattleModel::DoEnemyAttack(BattleCard* e, EnemyActions* actions) {
             e->targetSlots.clear();
             e->setAttackTarget(battle::randomOf(getAliveEnemies(0)));
             beginEnemyAttack();
-            if (skillView) skillView->kicKAttack(e);
+            kicKAttack2(e);
             return true;
         }
         currentEnemyAction = a;
@@ -125,7 +124,7 @@ bool CardBattleModel::DoEnemyAttack(BattleCard* e, EnemyActions* actions) {
     for (int i = 0; i < draws && !alive.empty(); ++i) e->targetSlots.push_back(battle::randomOf(alive)->getSlotNo());
     if (enemyAttack(e)) return true;
     // Nobody to strike: the action is over rather than left running.
-    endAction();
+    finishAction();
     return false;
 }
 
@@ -149,6 +148,6 @@ bool CardBattleModel::enemyAttack(BattleCard* e) {
     if (scripted && slot(4).getCard()) e->setAttackTarget(&slot(4));
     if (!e->attackTargetIsSlot() && !e->attackTargetCard()) return false;
     beginEnemyAttack();
-    if (skillView) skillView->kicKAttack(e);
+    kicKAttack2(e);
     return true;
 }

@@ -2,7 +2,6 @@
 // possession's roll, the merged form that enters in the target's slot, and the possession bomb.
 
 #include "BattleRules.h"
-#include "BattleSkillView.h"
 #include "CardBattleModel.h"
 #include "CharacterInfos.h"
 #include "GameManager.h"
@@ -16,6 +15,9 @@ const CharacterInfo* characterRow(const std::string& id) {
     const CharacterInfos* table = GameManager::sharedGameManager()->getCharacters();
     return table && !id.empty() ? table->getCharacterInfoById(id) : nullptr;
 }
+
+// The youkai card's scene of a possession form's entry.
+constexpr int kEntryScene = 7;
 
 // Extra levels a soul of this rarity gives a target that is not a possession form yet.
 int rankBonus(int rank) {
@@ -74,7 +76,7 @@ namespace {
 // What gives the turn back after a possession that did not happen.
 void giveTurnBack(CardBattleModel& battle) {
     if (battle.isValidCard(battle.actingCard)) {
-        if (battle.skillView) battle.skillView->youkaiAction(battle.actingCard);
+        battle.youkaiAction(battle.actingCard);
     } else {
         battle.setAnyoneActing(false);
     }
@@ -84,7 +86,7 @@ void giveTurnBack(CardBattleModel& battle) {
 }  // namespace
 
 void CardBattleModel::endSpirittingCancel() {
-    if (skillView && isValidCard(selectedCard)) skillView->cancelLiving(selectedCard);
+    if (isValidCard(selectedCard)) m_hooks->cancelLiving(selectedCard);
     selectedCard = nullptr;
     giveTurnBack(*this);
 }
@@ -93,7 +95,7 @@ bool CardBattleModel::hyouiTrigger() {
     if (getBattleEnd() || getRoundProceeding() || !isValidCard(hyouiTarget)) return false;
     if (tutorialBattle == 2 && battleTutorialPhase == 12 && hyouiTarget->getID() != "100280") return false;
     if (hyouiConfirm) {
-        if (skillView) skillView->hyouiBoard(selectedCard, hyouiTarget, 0);
+        m_hooks->hyouiBoard(selectedCard, hyouiTarget, 0);
         afterScene("hyoui_board", 0, [this] { endHyouiDialogIn(); });
     } else {
         kickHyouiCutin();
@@ -102,24 +104,24 @@ bool CardBattleModel::hyouiTrigger() {
 }
 
 void CardBattleModel::endHyouiDialogIn() {
-    if (skillView) skillView->hyouiBoard(selectedCard, hyouiTarget, 1);
+    m_hooks->hyouiBoard(selectedCard, hyouiTarget, 1);
 }
 
 void CardBattleModel::hyouiMenu(int tag) {
     if (tag == 164) {
-        if (skillView) skillView->hyouiBoard(selectedCard, nullptr, 0);
+        m_hooks->hyouiBoard(selectedCard, nullptr, 0);
         kickHyouiCutin();
         return;
     }
     if (tag != 443) return;
     // The scripted possession cannot be turned down.
     if (tutorialBattle == 2 && battleTutorialPhase == 12) return;
-    if (skillView) skillView->hyouiBoard(selectedCard, hyouiTarget, 2);
+    m_hooks->hyouiBoard(selectedCard, hyouiTarget, 2);
     afterScene("hyoui_board", 2, [this] { endHyouiDialogOut(); });
 }
 
 void CardBattleModel::endHyouiDialogOut() {
-    if (skillView) skillView->hyouiBoard(selectedCard, nullptr, 0);
+    m_hooks->hyouiBoard(selectedCard, nullptr, 0);
     hyouiTarget = nullptr;
     endSpirittingCancel();
 }
@@ -141,7 +143,7 @@ void CardBattleModel::kickHyouiCutin() {
     }
     greatPossession = tutorialBattle == 0 && battle::uniform() * 100.0 < greatPossessionChance(*s, *t);
     const int scene = t->getHyouiFlag() != 0 ? 2 : greatPossession ? 1 : 0;
-    if (skillView) skillView->hyouiCutin(s, t, scene);
+    m_hooks->hyouiCutin(s, t, scene);
     afterScene("Card_battle_player_hyoui_cutin", scene, [this] { endHyouiCutin(); });
 }
 
@@ -172,7 +174,17 @@ void CardBattleModel::endHyouiCutin() {
         for (const SkillEffect& e : effects) y->addSkillEffect(e);
         setYoukaiSlots(&slot(index), y);
         addYoukaisArray(y, false);
-        if (skillView) skillView->kickIntoSP(y);
+        m_hooks->kickIntoSP(y);
+        // The entry's animation ends in the field entry.
+        m_timeline.after(m_hooks->sceneFrames(cardAnimation(*y), kEntryScene), [this, y] {
+            if (isValidCard(y))
+                cardWorldIn(y);
+            else
+                finishAction();
+        });
+    } else {
+        setFusioning(false);
+        finishAction();
     }
     selectedCard = nullptr;
 }
@@ -197,8 +209,7 @@ void CardBattleModel::hyouiBombDamage(BattleCard* youkai, BattleCard* enemy, flo
     if (!isValidCard(youkai) || !isValidCard(enemy) || enemy->getNowHP() <= 0) return;
     const int damage = calcHyouiBombDamage(youkai, enemy, rate);
     enemy->addNowHP(-damage);
-    if (skillView)
-        skillView->damageNumber(enemy, nullptr, damage, youkai->getAttribute(),
+    m_hooks->damageNumber(enemy, nullptr, damage, youkai->getAttribute(),
                                 battle::sizeFactor(checkJanken(youkai->getAttribute(), enemy, false)));
 }
 
@@ -206,5 +217,5 @@ void CardBattleModel::hyouiBombEndCB() {
     if (pendingEffectCount > 0) --pendingEffectCount;
     if (pendingEffectCount > 0) return;
     selectedCard = nullptr;
-    endAction();
+    finishAction();
 }

@@ -2,7 +2,6 @@
 // combo, the handlers by skill type and the timing of their effect animations.
 
 #include "BattleRules.h"
-#include "BattleSkillView.h"
 #include "BattleTunables.h"
 #include "CardBattleModel.h"
 #include "GameManager.h"
@@ -22,6 +21,8 @@ bool isAttackHandler(int type) {
 void addOnce(std::vector<BattleCard*>& cards, BattleCard* card) {
     if (card && std::find(cards.begin(), cards.end(), card) == cards.end()) cards.push_back(card);
 }
+
+constexpr const char* kEffectAnimation = "battle_efe_ALL";
 
 bool isAttributeScope(int scope) {
     return scope >= 11 && scope <= 15;
@@ -64,21 +65,19 @@ void BattleCard::load() {
 // ---- Timing ----
 
 void CardBattleModel::afterScene(const std::string& animation, int scene, std::function<void()> onEnd) {
-    const SceneTiming t = sceneTiming ? sceneTiming(animation, scene) : SceneTiming{};
-    m_timeline.after(t.length, std::move(onEnd));
+    m_timeline.after(m_hooks->sceneFrames(animation, scene), std::move(onEnd));
 }
 
 void CardBattleModel::callSkillEffect(int effectNum, BattleCard* card, CardSlot* at, std::function<void()> perHit,
                                       std::function<void()> onEnd) {
-    if (skillView) skillView->skillEffect(effectNum, card, at);
-    const SceneTiming t = sceneTiming ? sceneTiming("battle_efe_ALL", effectNum) : SceneTiming{};
+    m_hooks->skillEffect(effectNum, card, at);
     int last = 0;
     if (perHit)
-        for (int frame : t.hits) {
+        for (int frame : m_hooks->hitFrames(kEffectAnimation, effectNum)) {
             last = std::max(last, frame);
             m_timeline.after(frame, perHit);
         }
-    m_timeline.after(std::max(t.length, last), std::move(onEnd));
+    m_timeline.after(std::max(m_hooks->sceneFrames(kEffectAnimation, effectNum), last), std::move(onEnd));
 }
 
 // ---- The board ----
@@ -101,28 +100,28 @@ int boardRow(const BattleCard* user) {
 void CardBattleModel::kickSkill() {
     setSkillSelecting(true);
     m_boardCard = selectedCard;
-    if (skillView) skillView->skillBoard(selectedCard, 0, {});
+    m_hooks->skillBoard(selectedCard, 0, {});
     afterScene("skill_board", boardRow(selectedCard), [this] { endSkillDialogIn(); });
 }
 
 void CardBattleModel::endSkillDialogIn() {
     if (!getSkillSelecting() || !isValidCard(selectedCard)) return;
-    if (skillView) skillView->skillBoard(selectedCard, 1, getSkillTargets(selectedCard));
+    m_hooks->skillBoard(selectedCard, 1, getSkillTargets(selectedCard));
 }
 
 void CardBattleModel::skillMenu() {
     if (!getSkillSelecting()) return;
     setSkillSelecting(false);
-    if (skillView) skillView->skillBoard(selectedCard, 2, {});
+    m_hooks->skillBoard(selectedCard, 2, {});
     afterScene("skill_board", boardRow(selectedCard) + 2, [this] { endSkillDialogOut(); });
     setTrueAttacking(false);
 }
 
 void CardBattleModel::endSkillDialogOut() {
-    if (skillView) skillView->skillBoard(nullptr, 0, {});
+    m_hooks->skillBoard(nullptr, 0, {});
     m_boardCard = nullptr;
     if (isValidCard(actingCard)) {
-        if (skillView) skillView->youkaiAction(actingCard);
+        youkaiAction(actingCard);
     } else {
         setAnyoneActing(false);
     }
@@ -157,14 +156,14 @@ void CardBattleModel::triggerSkill() {
     BattleCard* user = selectedCard;
     if (!getSkillSelecting() || !isValidCard(user)) return;
     setSkillSelecting(false);
-    if (skillView) skillView->skillBoard(nullptr, 0, {});
+    m_hooks->skillBoard(nullptr, 0, {});
     m_boardCard = nullptr;
     static constexpr int kCutinScene[6] = {0, 0, 1, 2, 3, 4};
     const int scene = kCutinScene[std::clamp(user->getAttribute(), 0, 5)];
-    if (skillView) skillView->skillCutin(user, scene);
+    m_hooks->skillCutin(user, scene);
     if (comboTimer > 0.f || comboCount == 0) {
         comboCount = std::min(comboCount + 1, 7);
-        if (skillView) skillView->comboDisplay(0, comboCount);
+        m_hooks->comboDisplay(0, comboCount);
         setComboIn(true);
     }
     comboTimer = BattleTunables::current().skillComboTime;
@@ -185,11 +184,11 @@ void CardBattleModel::skillDamage(BattleCard* u, BattleCard* t) {
     t->addNowHP(-damage);
     const int attribute = u->getSkill().param(2);
     calcCounterDamage(u, t, true, attribute);
-    if (!isValidCard(t) || !skillView) return;
+    if (!isValidCard(t)) return;
     const int viewAttribute = attribute != 0 ? attribute : u->getAttributeWithSkill(false);
-    skillView->damageNumber(t, nullptr, damage, attribute + (critical ? 6 : 0),
+    m_hooks->damageNumber(t, nullptr, damage, attribute + (critical ? 6 : 0),
                             battle::sizeFactor(checkJanken(viewAttribute, t, false)));
-    if (critical) skillView->skillEffect(6, t, nullptr);
+    if (critical) m_hooks->skillEffect(6, t, nullptr);
 }
 
 void CardBattleModel::attackTimingApplySkillEff(BattleCard* target, const SkillEffect& record) {
@@ -240,9 +239,9 @@ void CardBattleModel::endSkillNow() {
 void CardBattleModel::youkaiSkillEndCB() {
     if (pendingEffectCount > 0) --pendingEffectCount;
     if (pendingEffectCount > 0) return;
-    if (skillView) skillView->comboDisplay(1, comboCount);
+    m_hooks->comboDisplay(1, comboCount);
     setComboIn(false);
-    endAction();
+    finishAction();
 }
 
 void CardBattleModel::applySkillEffet(BattleCard* user) {
@@ -409,7 +408,7 @@ void CardBattleModel::applySkillEffet(BattleCard* user) {
         const double b = std::floor(static_cast<double>(user->getMaxHP_withSkill()) * s.param(2) / 100.0 / combo + 1.0);
         const int paid = std::min(user->getNowHP(), battle::clampedInt(b));
         user->addNowHP(-paid);
-        if (skillView) skillView->damageNumber(user, nullptr, paid, 0, 1.f);
+        m_hooks->damageNumber(user, nullptr, paid, 0, 1.f);
         for (BattleCard* c : targets) {
             if (c == user) continue;
             const double share = b > 0 ? paid / b : 0.0;
@@ -424,10 +423,11 @@ void CardBattleModel::applySkillEffet(BattleCard* user) {
         user->repeatTargets.clear();
         for (int i = 0; chosen && i < s.param(3); ++i)
             user->repeatTargets.push_back(scope == 0 || i == 0 ? chosen : battle::randomOf(getAliveEnemies(0)));
-        if (user->repeatTargets.empty()) return endSkillNow();
         user->setIsRepeatAttacking(true);
-        if (skillView) skillView->battle_01(user);
-        return;
+        if (battle_01(user)) return;
+        user->setIsRepeatAttacking(false);
+        user->repeatTargets.clear();
+        return endSkillNow();
     }
     case 34: {
         const auto targets = enemyScope();

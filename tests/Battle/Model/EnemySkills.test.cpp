@@ -21,7 +21,7 @@ class EnemySkillRun : public SkillBattleFixture {
 protected:
     // The enemy carries out the one skill as its whole turn, message and all.
     void run(BattleCard* user, EnemyAction* action) {
-        view = RecordingView{};
+        view.clearRecord();
         model.enemyActionIndex = 0;
         model.DoEnemyAttack(user, list({action}));
         settle();
@@ -29,12 +29,12 @@ protected:
 };
 
 TEST_F(EnemySkillRun, SlotBitsPlayOneAnimationPerSlotOrOneForAllAndTheActionEndsAfterTheLast) {
-    timings[{"battle_efe_ALL", 50}] = {20, {5}};
+    view.timings[{"battle_efe_ALL", 50}] = {20, {5}};
     BattleCard* y = youkai(0);
     BattleCard* e = enemy(0);
     for (const int centred : {0, 1}) {
         SCOPED_TRACE(centred);
-        view = RecordingView{};
+        view.clearRecord();
         y->setNowHP(1000);
         model.enemyActionIndex = 0;
         model.DoEnemyAttack(e, list({skill(101, {0b000101, 1, 100, centred})}));

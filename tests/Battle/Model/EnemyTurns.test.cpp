@@ -53,7 +53,6 @@ TEST_F(EnemyTurns, FirstStrikeTakesTheFirstPatternWithTurnsOfALivingEnemy) {
 }
 
 TEST_F(EnemyTurns, ANormalAttackOfCountThreeOnASingleLivingYoukaiHitsItThreeTimes) {
-    strikeOnTimeline();
     BattleCard* fallen = youkai(0);
     fallen->setNowHP(0);
     BattleCard* alive = youkai(2);
@@ -64,7 +63,7 @@ TEST_F(EnemyTurns, ANormalAttackOfCountThreeOnASingleLivingYoukaiHitsItThreeTime
     EXPECT_TRUE(model.getAnyoneActing());
     EXPECT_TRUE(model.getEnemyAttacking());
     settle();
-    EXPECT_EQ((std::vector<BattleCard*>{alive, alive, alive}), struck);
+    EXPECT_EQ((std::vector<BattleCard*>{alive, alive, alive}), view.struck);
     EXPECT_LT(alive->getNowHP(), 1000);
     EXPECT_EQ(0, fallen->getNowHP());
     // The action is over: flags down, gauge empty, no turn left running.
@@ -74,7 +73,6 @@ TEST_F(EnemyTurns, ANormalAttackOfCountThreeOnASingleLivingYoukaiHitsItThreeTime
 }
 
 TEST_F(EnemyTurns, ATauntingYoukaiDrawsEveryNormalAttack) {
-    strikeOnTimeline();
     youkai(0);
     youkai(1);
     BattleCard* taunting = youkai(4);
@@ -87,7 +85,7 @@ TEST_F(EnemyTurns, ATauntingYoukaiDrawsEveryNormalAttack) {
     scriptDraws({0.0, 0.3, 0.5});
     model.DoEnemyAttack(e, list({normalAttack(2)}));
     settle();
-    EXPECT_EQ((std::vector<BattleCard*>{taunting, taunting}), struck);
+    EXPECT_EQ((std::vector<BattleCard*>{taunting, taunting}), view.struck);
 }
 
 TEST_F(EnemyTurns, AConfusedEnemyTurnsAttacksOnItsOwnSideButNotOtherSkills) {
@@ -105,10 +103,8 @@ TEST_F(EnemyTurns, AConfusedEnemyTurnsAttacksOnItsOwnSideButNotOtherSkills) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        view = RecordingView{};
-        struck.clear();
-        strikeOnTimeline();
-        youkai(0);
+        view.clearRecord();
+            youkai(0);
         BattleCard* e = enemy(0);
         BattleCard* ally = enemy(1);
         e->addSkillEffect(effect(25, {0, 100}));
@@ -118,9 +114,9 @@ TEST_F(EnemyTurns, AConfusedEnemyTurnsAttacksOnItsOwnSideButNotOtherSkills) {
         settle();
         EXPECT_EQ(c.attacks, view.attacks);
         if (c.redirected) {
-            ASSERT_EQ(1u, struck.size());
-            EXPECT_EQ(BattleCard::kEnemy, struck[0]->getType());
-            EXPECT_TRUE(struck[0] == e || struck[0] == ally);
+            ASSERT_EQ(1u, view.struck.size());
+            EXPECT_EQ(BattleCard::kEnemy, view.struck[0]->getType());
+            EXPECT_TRUE(view.struck[0] == e || view.struck[0] == ally);
         }
         EXPECT_EQ(c.buffed, e->hasSkillEffect(5));
         EXPECT_FALSE(model.getAnyoneActing());
@@ -132,10 +128,8 @@ TEST_F(EnemyTurns, AConfusedEnemyTurnsAttacksOnItsOwnSideButNotOtherSkills) {
 TEST_F(EnemyTurns, AnActionListIsCarriedOutCompletelyEvenWithNobodyLeftToStrike) {
     for (const bool anyoneAlive : {true, false}) {
         SCOPED_TRACE(anyoneAlive ? "a youkai stands" : "every youkai near death");
-        view = RecordingView{};
-        struck.clear();
-        strikeOnTimeline();
-        BattleCard* y = youkai(anyoneAlive ? 1 : 3);
+        view.clearRecord();
+            BattleCard* y = youkai(anyoneAlive ? 1 : 3);
         if (!anyoneAlive) y->setNowHP(0);
         BattleCard* e = enemy(0);
         e->setNowATB(100.f);
@@ -160,7 +154,6 @@ TEST_F(EnemyTurns, AnActionListIsCarriedOutCompletelyEvenWithNobodyLeftToStrike)
 }
 
 TEST_F(EnemyTurns, AChargedSkillChargesSilentlyDropsItsListThenFiresAlone) {
-    strikeOnTimeline();
     BattleCard* y = youkai(0);
     BattleCard* e = enemy(0);
     EnemyAction* charge = skill(121, {0b000001, 1, 100, 0, 2}, 50, "力を溜めている");

@@ -48,7 +48,7 @@ TEST_F(Possession, TheSoulMergesBothIntoTheTargetsFormInItsSlot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        view = RecordingView{};
+        view.clearRecord();
         BattleCard* source = place("700", 1, 8, 1, 100.f);
         BattleCard* target = place(c.target, 4, 5, 2, 200.f);
         source->addSkillEffect(effect(5, {0, 30, 0, 10}));
@@ -75,7 +75,9 @@ TEST_F(Possession, TheSoulMergesBothIntoTheTargetsFormInItsSlot) {
         EXPECT_EQ(5, form->getSkillEffects()[0].type);
         EXPECT_EQ(13, form->getSkillEffects()[1].type);
         EXPECT_EQ(before + 1, model.possessionCount);
-        EXPECT_TRUE(model.getFusioning());
+        // The entry ended the action.
+        EXPECT_FALSE(model.getFusioning());
+        EXPECT_FALSE(model.getAnyoneActing());
         EXPECT_EQ(nullptr, model.slot(1).getCard());
         EXPECT_EQ((std::vector<std::string>{"cutin " + std::to_string(c.scene), "into"}), view.lines);
         model.removeCard(form, false);
@@ -89,6 +91,7 @@ TEST_F(Possession, ASoulRefusedReturnsBeforeAnythingLeavesTheField) {
     BattleCard* stoned = place("500", 2, 5, 0, 0.f);
     stoned->addSkillEffect(effect(40, {0, 0, 5}));
     BattleCard* waiting = place("700", 3, 5, 0, 0.f);
+    enemy(0);
     struct Case {
         const char* name;
         BattleCard* target;
@@ -102,7 +105,7 @@ TEST_F(Possession, ASoulRefusedReturnsBeforeAnythingLeavesTheField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        view = RecordingView{};
+        view.clearRecord();
         model.actingCard = c.acting;
         model.battle_03(source);
         EXPECT_FALSE(model.spirittingEnded(c.target));
@@ -134,7 +137,7 @@ TEST_F(Possession, TheConfirmationBoardAsksFirstAndCancellingKeepsBoth) {
     EXPECT_TRUE(model.isValidCard(target));
     EXPECT_FALSE(model.getAnyoneActing());
 
-    view = RecordingView{};
+    view.clearRecord();
     model.battle_03(source);
     model.spirittingEnded(target);
     settle();
@@ -159,7 +162,7 @@ TEST_F(Possession, AGreatPossessionsChanceGrowsWithLuckUpToThirtyPercent) {
 }
 
 TEST_F(Possession, TheBombStrikesEveryLivingEnemyAtEachHitAndThenEndsTheAction) {
-    timings[{"battle_efe_ALL", 2}] = {20, {5, 10}};
+    view.timings[{"battle_efe_ALL", 2}] = {20, {5, 10}};
     BattleCard* y = place("700", 0, 5, 0, 0.f);
     BattleCard* e0 = enemy(0, 100000);
     BattleCard* e1 = enemy(1, 100000);

@@ -4,7 +4,7 @@
 
 #include "AttackPatternInfos.h"
 #include "BattleModelFixture.h"
-#include "BattleSkillView.h"
+#include "BattleFlowHooks.h"
 #include "MasterTableFixture.h"
 #include "SkillTypeInfos.h"
 
@@ -13,26 +13,47 @@
 #include <utility>
 #include <vector>
 
-// Every call the rules make of the drawing side, in order, as short text lines.
-class RecordingView : public BattleSkillView {
+// Every call the rules make of the drawing side, in order, and the scene timings they wait for.
+class RecordingView : public BattleFlowHooks {
 public:
+    struct Timing {
+        int length = 0;
+        std::vector<int> hits;
+    };
+    // Scenes by animation and number; any other lasts defaultLength frames, an effect hitting once half way.
+    std::map<std::pair<std::string, int>, Timing> timings;
+    int defaultLength = 10;
+
     std::vector<std::string> lines;
-    // Called for an enemy's normal attack, in place of the drawn attack's timing.
-    std::function<void(BattleCard*)> onAttack;
     int attacks = 0;
     int actionsGivenBack = 0;
-    int repeatStarts = 0;
+    // The card each normal attack struck (null for an empty slot).
+    std::vector<BattleCard*> struck;
     std::vector<int> effects;
     std::vector<std::pair<BattleCard*, CardSlot*>> effectPlaces;
     std::vector<std::pair<BattleCard*, int>> numbers;
     std::vector<std::string> messages;
 
-    void kicKAttack(BattleCard* c) override {
-        ++attacks;
-        if (onAttack) onAttack(c);
+    // Forgets what was recorded, keeping the timings.
+    void clearRecord() {
+        RecordingView fresh;
+        fresh.timings = std::move(timings);
+        fresh.defaultLength = defaultLength;
+        *this = std::move(fresh);
     }
-    void youkaiAction(BattleCard*) override { ++actionsGivenBack; }
-    void battle_01(BattleCard*) override { ++repeatStarts; }
+
+    int sceneFrames(const std::string& animation, int scene) override {
+        auto it = timings.find({animation, scene});
+        return it != timings.end() ? it->second.length : defaultLength;
+    }
+    std::vector<int> hitFrames(const std::string& animation, int scene) override {
+        auto it = timings.find({animation, scene});
+        if (it != timings.end()) return it->second.hits;
+        return animation == "battle_efe_ALL" ? std::vector<int>{defaultLength / 2} : std::vector<int>{};
+    }
+    void attackStarted(BattleCard*, BattleCard*) override { ++attacks; }
+    void attackReached(BattleCard*, const BattleHit& hit) override { struck.push_back(hit.target); }
+    void youkaiActing(BattleCard*, bool) override { ++actionsGivenBack; }
     void skillEffect(int effectNum, BattleCard* c, CardSlot* s) override {
         effects.push_back(effectNum);
         effectPlaces.emplace_back(c, s);
@@ -59,30 +80,7 @@ protected:
             "5": {"skill_type": 5, "effect_type": 1}, "11": {"skill_type": 11, "effect_type": 1},
             "40": {"skill_type": 40, "effect_type": 1}, "101": {"skill_type": 101, "attack_type": 1},
             "121": {"skill_type": 121, "attack_type": 1}, "104": {"skill_type": 104, "effect_type": 1}}})");
-        model.skillView = &view;
-        model.sceneTiming = [this](const std::string& animation, int scene) {
-            auto it = timings.find({animation, scene});
-            if (it != timings.end()) return it->second;
-            // An effect hits once, half way.
-            if (animation == "battle_efe_ALL") return CardBattleModel::SceneTiming{defaultLength, {defaultLength / 2}};
-            return CardBattleModel::SceneTiming{defaultLength, {}};
-        };
-    }
-
-    // Enemy normal attacks strike as the drawn attack does: the hit a few frames on, then the next
-    // queued slot or the end of the action.
-    void strikeOnTimeline() {
-        view.onAttack = [this](BattleCard* e) {
-            model.timeline().after(5, [this, e] {
-                struck.push_back(e->attackTargetCard());
-                model.reachAttack(e);
-                model.setTrueAttacking(false);
-                if (model.isAliveCard(e) && !e->targetSlots.empty())
-                    model.enemyAttack(e);
-                else
-                    model.endAction();
-            });
-        };
+        model.setHooks(&view);
     }
 
     // Runs the timeline until nothing is left to run (at most a minute of frames).
@@ -172,9 +170,10 @@ protected:
         settle();
     }
 
+    void TearDown() override {
+        model.setHooks(nullptr);
+        BattleModelFixtureOn<MasterTableFixture>::TearDown();
+    }
+
     RecordingView view;
-    // The card each enemy normal attack struck (null for an empty slot).
-    std::vector<BattleCard*> struck;
-    std::map<std::pair<std::string, int>, CardBattleModel::SceneTiming> timings;
-    int defaultLength = 10;
 };

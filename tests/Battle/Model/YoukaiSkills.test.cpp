@@ -124,10 +124,10 @@ TEST_F(YoukaiSkills, StatusSkillsReachTheirScopeForTheirTime) {
 }
 
 TEST_F(YoukaiSkills, AttackSkillsStrikeAtEachHitMarkerAndEndWithTheAnimation) {
-    timings[{"battle_efe_ALL", 60}] = {30, {10, 20}};
+    view.timings[{"battle_efe_ALL", 60}] = {30, {10, 20}};
     for (const int scope : {0, 10}) {
         SCOPED_TRACE(scope);
-        view = RecordingView{};
+        view.clearRecord();
         BattleCard* user = skilled(0, 1, {scope, 1, 100, 0});
         BattleCard* e0 = enemy(0, 100000);
         BattleCard* e1 = enemy(1, 100000);
@@ -157,17 +157,20 @@ TEST_F(YoukaiSkills, AttackSkillsStrikeAtEachHitMarkerAndEndWithTheAnimation) {
     }
 }
 
-TEST_F(YoukaiSkills, RapidStrikesQueueTheChosenEnemyFirstAndNeedSomeoneToStrike) {
+TEST_F(YoukaiSkills, RapidStrikesHitTheChosenEnemyFirstAndNeedSomeoneToStrike) {
     BattleCard* user = skilled(0, 33, {1, 150, 4});
-    BattleCard* chosen = enemy(0);
-    BattleCard* other = enemy(1);
+    BattleCard* chosen = enemy(0, 100000);
+    BattleCard* other = enemy(1, 100000);
     scriptDraws({0.9});
     useSkill(user, chosen);
-    EXPECT_EQ((std::deque<BattleCard*>{chosen, other, other, other}), user->repeatTargets);
-    EXPECT_TRUE(user->getIsRepeatAttacking());
-    EXPECT_EQ(1, view.repeatStarts);
-    EXPECT_TRUE(model.getAnyoneActing());
+    // One strike per queued target, the chosen enemy first, then the skill is over.
+    EXPECT_EQ((std::vector<BattleCard*>{chosen, other, other, other}), view.struck);
+    EXPECT_FALSE(user->getIsRepeatAttacking());
+    EXPECT_TRUE(user->repeatTargets.empty());
+    EXPECT_FALSE(model.getAnyoneActing());
+
     // A fallen target is replaced by a living one; with none left the strikes stop.
+    user->repeatTargets = {chosen, chosen};
     chosen->setNowHP(0);
     EXPECT_EQ(other, model.takeRepeatTarget(user));
     other->setNowHP(0);
@@ -175,11 +178,10 @@ TEST_F(YoukaiSkills, RapidStrikesQueueTheChosenEnemyFirstAndNeedSomeoneToStrike)
     EXPECT_TRUE(user->repeatTargets.empty());
 
     // With no living enemy the skill ends at once instead of waiting for strikes that never come.
-    user->setIsRepeatAttacking(false);
     user->setNowSkill(100.f);
-    view.repeatStarts = 0;
+    view.clearRecord();
     useSkill(user, chosen);
-    EXPECT_EQ(0, view.repeatStarts);
+    EXPECT_EQ(0, view.attacks);
     EXPECT_FALSE(user->getIsRepeatAttacking());
     EXPECT_FALSE(model.getAnyoneActing());
     EXPECT_EQ(0.f, user->getNowSkill());
@@ -201,7 +203,7 @@ TEST_F(YoukaiSkills, SkillsWithNothingToPlayEmptyTheGaugeAndEndTheAction) {
     enemy(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        view = RecordingView{};
+        view.clearRecord();
         SkillEffect s;
         s.type = c.type;
         for (std::size_t n = 0; n < c.params.size(); ++n) s.setParam(static_cast<int>(n) + 1, c.params[n]);
@@ -222,7 +224,7 @@ TEST_F(YoukaiSkills, ClosingTheBoardGivesTheTurnBackWithTheGaugeFull) {
     enemy(0);
     for (const bool waiting : {true, false}) {
         SCOPED_TRACE(waiting);
-        view = RecordingView{};
+        view.clearRecord();
         model.actingCard = waiting ? user : nullptr;
         model.battle_02(user);
         settle();
