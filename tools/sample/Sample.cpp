@@ -15,6 +15,7 @@ void buildSample(SampleDeployment& deployment) {
     servercalls::add(deployment);
     home::add(deployment);
     battlefield::add(deployment);
+    battleresult::add(deployment);
 }
 
 }  // namespace sample
