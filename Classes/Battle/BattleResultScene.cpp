@@ -131,7 +131,7 @@ void BattleResultScene::onEnterTransitionDidFinish() {
 }
 
 void BattleResultScene::onExit() {
-    if (CCNode* proceed = getChildByTag(kTagProceed)) proceed->removeFromParentAndCleanup(true);
+    removeChildIfAny(this, kTagProceed);
     SoundManager::GetInstance()->StopBGMFading();
     unscheduleUpdate();
     m_updating = false;
@@ -238,7 +238,7 @@ void BattleResultScene::afterAcceptedReport() {
 }
 
 void BattleResultScene::showReportError(CCObject* reply, SEL_CallFuncND okCallback) {
-    if (CCNode* old = getChildByTag(kTagErrorDialog)) old->removeFromParentAndCleanup(true);
+    removeChildIfAny(this, kTagErrorDialog);
     DialogLayer* dialog = DialogLayer::create(this);
     if (!dialog) {
         CCLogError(kLog, "no error dialog can be shown; the phase stays %d", m_phase);
@@ -259,7 +259,7 @@ void BattleResultScene::onClickErrorDialogClioseButtonCallBack(CCNode*, void* st
 }
 
 void BattleResultScene::onCloseDialogClick() {
-    if (CCNode* dialog = getChildByTag(kTagErrorDialog)) dialog->removeFromParentAndCleanup(true);
+    removeChildIfAny(this, kTagErrorDialog);
     if (isWon())
         requestBattleResult();
     else
@@ -312,7 +312,7 @@ void BattleResultScene::requestMasterData() {
 void BattleResultScene::endRequestMasterData(CCObject* reply) {
     auto* answer = dynamic_cast<ServerObject*>(reply);
     if (!answer || answer->getStatus() != ServerObject::kStatusCodeSuccess) {
-        if (CCNode* proceed = getChildByTag(kTagProceed)) proceed->removeFromParentAndCleanup(true);
+        removeChildIfAny(this, kTagProceed);
         showReportError(reply, callfuncND_selector(BattleResultScene::onClickBtnCloseMasterDialogCallBack));
         return;
     }
@@ -332,7 +332,7 @@ void BattleResultScene::onClickBtnCloseMasterDialogCallBack(CCNode*, void* state
 }
 
 void BattleResultScene::onCloseMasterDialogClick() {
-    if (CCNode* dialog = getChildByTag(kTagErrorDialog)) dialog->removeFromParentAndCleanup(true);
+    removeChildIfAny(this, kTagErrorDialog);
     requestMasterData();
 }
 

@@ -232,6 +232,7 @@ private:
     void onFriendOk(CCNode* node, void* state);
     void endFriendRequest(CCObject* reply);
     void placeHelperRow(int symbol, bool shown);
+    void addButton(int symbol, const char* file, SEL_CallFuncND selector, int tag);
     void removeFriendParts();
 
     CCRefPtr<BattleResult> m_result;

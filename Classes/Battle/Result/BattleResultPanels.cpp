@@ -15,9 +15,11 @@
 #include "CCLabelBMFont.h"
 #include "CCLabelTTF.h"
 #include "CCLog.h"
+#include "CCFlashSprite.h"
 #include "CCMovieClip.h"
 #include "CCValue.h"
 #include "CharacterInfo.h"
+#include "CommonFunctions.h"
 #include "DialogFrame.h"
 #include "FlashManager.h"
 #include "FlashSymbol.h"
@@ -74,7 +76,7 @@ void setText(CCNode* parent, int tag, const std::string& text) {
 
 void removeTags(CCNode* parent, int first, int last) {
     if (!parent) return;
-    for (int tag = first; tag <= last; ++tag) parent->removeChildByTag(tag, true);
+    for (int tag = first; tag <= last; ++tag) removeChildIfAny(parent, tag);
 }
 
 void setBarScale(CCNode* parent, int tag, float scale) {
@@ -144,7 +146,7 @@ void BattleResultScene::runWork(Work work) {
             return;
         case Work::BondCount:
             for (unsigned int i = 0; i < 5; ++i) {
-                if (CCFlashPlayer* m = menu()) m->removeChildByTag(kTagLevelEffect + static_cast<int>(i), true);
+                if (CCFlashPlayer* m = menu()) removeChildIfAny(m, kTagLevelEffect + static_cast<int>(i));
             }
             if (m_jingleHandle) sound()->StopSE(m_jingleHandle);
             m_jingleHandle = 0;
@@ -157,7 +159,7 @@ void BattleResultScene::runWork(Work work) {
             if (m_jingleHandle) sound()->StopSE(m_jingleHandle);
             m_jingleHandle = 0;
             sound()->StopSoundEffect(kCountChannel);
-            removeChildByTag(kTagBondQuestPopup, true);
+            removeChildIfAny(this, kTagBondQuestPopup);
             changePartyExpSceneIndex(kMenuPartyOut);
             return;
         case Work::PlayerIn: changePlayerExpSceneIndex(kMenuPlayerIn); return;
@@ -166,7 +168,7 @@ void BattleResultScene::runWork(Work work) {
             return;
         case Work::Notices: showPlayerExpNotice(); return;
         case Work::PlayerOut:
-            for (int tag : {kTagStaminaPopup, kTagFirstNotice, kTagSecondNotice}) removeChildByTag(tag, true);
+            for (int tag : {kTagStaminaPopup, kTagFirstNotice, kTagSecondNotice}) removeChildIfAny(this, tag);
             setMenuScene(kMenuPlayerOut, true);
             return;
         case Work::AcquiredIn: setMenuScene(kMenuAcquiredIn, true); return;
@@ -201,7 +203,7 @@ void BattleResultScene::runWork(Work work) {
             return;
         }
         case Work::Grade: {
-            removeChildByTag(kTagGrade, true);
+            removeChildIfAny(this, kTagGrade);
             CCFlashPlayer* grade = CCFlashPlayer::create(kMenuAnimation);
             if (!grade) {
                 phaseEnded();
@@ -226,7 +228,7 @@ void BattleResultScene::runWork(Work work) {
             setMenuScene(kMenuRankingOut, true);
             if (auto* grade = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagGrade))) grade->setSceneForIndex(kMenuGradeOut);
             return;
-        case Work::GradeRemove: removeChildByTag(kTagGrade, true); return;
+        case Work::GradeRemove: removeChildIfAny(this, kTagGrade); return;
         case Work::FriendRequest: openFriendQuestion(); return;
     }
 }
@@ -263,14 +265,8 @@ void BattleResultScene::endMenuAnime(CCNode*) {
         case kMenuFriendQuestionIn:
             setMenuScene(kMenuFriendQuestionShown, false);
             placeHelperRow(6, true);
-            if (CCFlashPlayer* m = menu()) {
-                flash()->addTouchSpriteToFlashSprite(m, 4, "png/button/btn_rgr_l004.png", this,
-                                                     callfuncND_selector(BattleResultScene::onFriendYes), kTagYes,
-                                                     kButtonPriority, 1.05f);
-                flash()->addTouchSpriteToFlashSprite(m, 5, "png/button/btn_rgr_l005.png", this,
-                                                     callfuncND_selector(BattleResultScene::onFriendNo), kTagNo,
-                                                     kButtonPriority, 1.05f);
-            }
+            addButton(4, "png/button/btn_rgr_l004.png", callfuncND_selector(BattleResultScene::onFriendYes), kTagYes);
+            addButton(5, "png/button/btn_rgr_l005.png", callfuncND_selector(BattleResultScene::onFriendNo), kTagNo);
             return;
         case kMenuFriendQuestionOut:
             removeFriendParts();
@@ -296,9 +292,8 @@ void BattleResultScene::endMenuAnime(CCNode*) {
                 fonts()->setTTFontToFlash(m, 7, m_friendMessage, kFriendTextFont, 24, kWhite, kLeftAlign,
                                              kTagFriendMessage, 0);
             }
-            flash()->addTouchSpriteToFlashSprite(m, sent ? 4 : 6, "png/button/btn_rgr_l002.png", this,
-                                                 callfuncND_selector(BattleResultScene::onFriendOk), kTagOk,
-                                                 kButtonPriority, 1.05f);
+            addButton(sent ? 4 : 6, "png/button/btn_rgr_l002.png", callfuncND_selector(BattleResultScene::onFriendOk),
+                      kTagOk);
             return;
         }
         case kMenuFriendSentOut:
@@ -380,8 +375,8 @@ MyCharacter* BattleResultScene::memberYoukai(int i) const {
 }
 
 void BattleResultScene::placeMemberBars(CCFlashPlayer* faceSet, MyCharacter* youkai) {
-    faceSet->removeChildByTag(kTagExpBar, true);
-    faceSet->removeChildByTag(kTagBondBar, true);
+    removeChildIfAny(faceSet, kTagExpBar);
+    removeChildIfAny(faceSet, kTagBondBar);
     addBar(faceSet, 13, "png/parts/kizuna_exp_gage_03.png", "png/parts/kizuna_exp_gage_01.png", kTagExpBar,
            battleresult::barScale(youkai->getExperience(), youkai->getNeedExperience(youkai->getLevel()),
                                   youkai->isMaxLevel()));
@@ -402,7 +397,7 @@ void BattleResultScene::changePartyExpSceneIndex(int index) {
     for (int i = 0; i < members; ++i) {
         MyCharacter* youkai = memberYoukai(i);
         if (!youkai) continue;
-        m->removeChildByTag(kTagFaceSet + i, true);
+        removeChildIfAny(m, kTagFaceSet + i);
         auto* member = static_cast<MyPartyDetail*>(m_battleParty->objectAtIndex(static_cast<unsigned int>(i)));
         CCFlashPlayer* faceSet = MainLayer::createFaceSet(MainLayer::kFaceSetOnly, member, i == 0 ? 0 : 2);
         if (!faceSet) continue;
@@ -426,7 +421,7 @@ void BattleResultScene::changePartyExpSceneIndex(int index) {
 void BattleResultScene::addPartsEffect(int scene, int tag, int symbol) {
     CCFlashPlayer* m = menu();
     if (!m) return;
-    m->removeChildByTag(tag, true);
+    removeChildIfAny(m, tag);
     CCFlashPlayer* effect = CCFlashPlayer::create(kPartsAnimation);
     if (!effect) return;
     effect->setEndCallbackOnce(this, callfuncN_selector(BattleResultScene::removePartsEffect));
@@ -538,7 +533,7 @@ void BattleResultScene::removeFaceSets() {
     CCFlashPlayer* m = menu();
     const int members = m_battleParty ? static_cast<int>(m_battleParty->count()) : 0;
     for (int i = 0; i < members; ++i)
-        if (m) m->removeChildByTag(kTagFaceSet + i, true);
+        if (m) removeChildIfAny(m, kTagFaceSet + i);
 }
 
 void BattleResultScene::closeFinishCallback2(CCNode* node) {
@@ -574,7 +569,7 @@ void BattleResultScene::changePlayerExpSceneIndex(int index) {
 void BattleResultScene::placePlayerGauge(PlayerInfo* player) {
     CCFlashPlayer* m = menu();
     if (!m) return;
-    m->removeChildByTag(kTagPlayerGauge, true);
+    removeChildIfAny(m, kTagPlayerGauge);
     CCFlashPlayer* part = CCFlashPlayer::create(FlashManager::kPartsAnimation);
     if (!part) return;
     part->setSceneForIndex(8);
@@ -792,7 +787,7 @@ void BattleResultScene::openCardEffect(MyCharacter* youkai) {
 
 void BattleResultScene::removeYoukaiItems() {
     CCFlashPlayer* m = menu();
-    for (int i = 0; i < kYoukaiSlots && m; ++i) m->removeChildByTag(kTagItem + i, true);
+    for (int i = 0; i < kYoukaiSlots && m; ++i) removeChildIfAny(m, kTagItem + i);
 }
 
 // --- materials ------------------------------------------------------------------------------------------------------
@@ -936,7 +931,7 @@ void BattleResultScene::endGradeIn(CCNode* node) {
 void BattleResultScene::placeHelperRow(int symbol, bool shown) {
     CCFlashPlayer* m = menu();
     if (!m) return;
-    m->removeChildByTag(kTagHelperRow, true);
+    removeChildIfAny(m, kTagHelperRow);
     CCFlashPlayer* row = FriendUtil::createFriendList(1, GameManager::sharedGameManager()->getBattleHelper(), shown);
     if (!row) return;
     if (CCNode* place = FlashSymbol::at(m, symbol, "helper row")) {
@@ -944,6 +939,15 @@ void BattleResultScene::placeHelperRow(int symbol, bool shown) {
         row->setPosition(CCPoint(place->getPositionX() + size.width / 2, place->getPositionY() - size.height / 2));
     }
     m->addChild(row, 2, kTagHelperRow);
+}
+
+// The dialogue's buttons sit on the panels' animation over their symbols, so scene 13, 16 or 19 can take
+// them away by tag.
+void BattleResultScene::addButton(int symbol, const char* file, SEL_CallFuncND selector, int tag) {
+    CCFlashPlayer* m = menu();
+    auto* place = FlashSymbol::as<CCFlashSprite>(m, symbol, "friend request button");
+    if (TouchSprite* button = place ? MainLayer::createButtonForTouch(place, file, this, selector, tag, kButtonPriority) : nullptr)
+        m->addChild(button, 3);
 }
 
 void BattleResultScene::openFriendQuestion() {

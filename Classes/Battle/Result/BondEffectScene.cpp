@@ -88,8 +88,8 @@ void BondEffectScene::changeSceneIndex(KizunaEndAnimeTypes index) {
     player->setSceneForIndex(static_cast<unsigned int>(index));
     if (m_name.empty() && m_kanaName.empty()) return;
     FontManager* fonts = FontManager::sharedFontManager();
-    player->removeChildByTag(kTagName, true);
-    player->removeChildByTag(kTagKana, true);
+    removeChildIfAny(player, kTagName);
+    removeChildIfAny(player, kTagKana);
     fonts->setTTFontToFlash(player, 12, m_name, kFontType, 48, kBlack, 1, kTagName, 1);
     fonts->setTTFontToFlash(player, 13, m_kanaName, kFontType, 18, kBlack, 1, kTagKana, 1);
 }
@@ -150,9 +150,9 @@ void BondEffectScene::endRequestMasterData(CCObject* reply) {
             animeOut();
         return;
     }
-    removeChildByTag(kTagProceed, true);
+    removeChildIfAny(this, kTagProceed);
     m_retryAfterError = answer == nullptr;
-    removeChildByTag(kTagErrorDialog, true);
+    removeChildIfAny(this, kTagErrorDialog);
     if (DialogLayer* dialog = DialogLayer::create(this)) {
         dialog->setTouchPriority(kDialogPriority);
         addChild(dialog, 2, kTagErrorDialog);
@@ -171,7 +171,7 @@ void BondEffectScene::onClickBtnCloseMasterDialogCallBack(CCNode*, void* state) 
 }
 
 void BondEffectScene::onCloseMasterDialogClick() {
-    removeChildByTag(kTagErrorDialog, true);
+    removeChildIfAny(this, kTagErrorDialog);
     if (m_retryAfterError)
         requestMasterData();
     else

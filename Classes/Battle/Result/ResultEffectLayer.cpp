@@ -5,6 +5,7 @@
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
 #include "CharacterInfo.h"
+#include "CommonFunctions.h"
 #include "FlashManager.h"
 #include "FontManager.h"
 #include "SoundManager.h"
@@ -66,8 +67,8 @@ void ResultEffectLayer::fill(CCFlashPlayer* player, const Symbols& s, const std:
         player->setChangeImageData(kRarityPicture, rarity.c_str());
     }
     FontManager* fonts = FontManager::sharedFontManager();
-    player->removeChildByTag(kTagName, true);
-    player->removeChildByTag(kTagKana, true);
+    removeChildIfAny(player, kTagName);
+    removeChildIfAny(player, kTagKana);
     fonts->setTTFontToFlash(player, s.name, m_fullname, kFontType, kNameSize, kBlack, 1, kTagName, 1);
     fonts->setTTFontToFlash(player, s.kana, m_kanaName, kFontType, kKanaSize, kBlack, 1, kTagKana, 1);
     if (m_rarity <= kPlainRarity)
