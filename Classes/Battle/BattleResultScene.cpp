@@ -249,13 +249,17 @@ void BattleResultScene::showReportError(CCObject* reply, SEL_CallFuncND okCallba
     dialog->animeIn(dynamic_cast<ServerObject*>(reply), nullptr, this, okCallback, okCallback);
 }
 
-void BattleResultScene::onClickErrorDialogClioseButtonCallBack(CCNode*, void* state) {
+void BattleResultScene::closeErrorDialog(void* state, SEL_CallFunc closed) {
     if (!DialogFrame::isTap(state)) return;
     SoundManager::GetInstance()->PlaySE(8, false, false);
     if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagErrorDialog))) {
-        dialog->addCloseHandler(this, callfunc_selector(BattleResultScene::onCloseDialogClick));
+        dialog->addCloseHandler(this, closed);
         dialog->animeOut();
     }
+}
+
+void BattleResultScene::onClickErrorDialogClioseButtonCallBack(CCNode*, void* state) {
+    closeErrorDialog(state, callfunc_selector(BattleResultScene::onCloseDialogClick));
 }
 
 void BattleResultScene::onCloseDialogClick() {
@@ -323,12 +327,7 @@ void BattleResultScene::endRequestMasterData(CCObject* reply) {
 }
 
 void BattleResultScene::onClickBtnCloseMasterDialogCallBack(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    SoundManager::GetInstance()->PlaySE(8, false, false);
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagErrorDialog))) {
-        dialog->addCloseHandler(this, callfunc_selector(BattleResultScene::onCloseMasterDialogClick));
-        dialog->animeOut();
-    }
+    closeErrorDialog(state, callfunc_selector(BattleResultScene::onCloseMasterDialogClick));
 }
 
 void BattleResultScene::onCloseMasterDialogClick() {

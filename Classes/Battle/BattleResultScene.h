@@ -188,6 +188,8 @@ private:
     bool isTutorialResult() const;
     bool isWon() const;
     void showReportError(CCObject* reply, SEL_CallFuncND okCallback);
+    // The error dialog's OK: effect 8, and the handler once it has closed.
+    void closeErrorDialog(void* state, SEL_CallFunc closed);
     void afterAcceptedReport();
     // Runs a phase's work and moves it on; End events come from animations and counts.
     void run(const battleresult::Step& s);
@@ -203,6 +205,7 @@ private:
     // Party panel.
     MyCharacter* memberYoukai(int i) const;
     void placeMemberBars(CCFlashPlayer* faceSet, MyCharacter* youkai);
+    bool countMembers(float dt, bool bond);
     void addPartsEffect(int scene, int tag, int symbol);
     void removePartsEffect(CCNode* node);
     void endBondQuestPopupIn(CCNode* node);

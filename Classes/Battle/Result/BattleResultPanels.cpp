@@ -436,72 +436,61 @@ void BattleResultScene::removePartsEffect(CCNode* node) {
     if (node) m_pendingRemoval.push_back(CCRefPtr<CCNode>(node));
 }
 
-void BattleResultScene::updateExpCount(float dt) {
+// One tick of the party's experience or bond count: the counter, each shown member's gain, the first
+// rise's jingle and voice, an effect for every member who rose, and the bars. True once the count is done.
+bool BattleResultScene::countMembers(float dt, bool bond) {
     const battleresult::CountShown s = countTick(dt);
     const int shown = static_cast<int>(s.shown);
-    const int gained = shown - m_shownPartyExp;
-    m_shownPartyExp = shown;
+    int& shownBefore = bond ? m_shownBondExp : m_shownPartyExp;
+    const int gained = shown - shownBefore;
+    shownBefore = shown;
     CCFlashPlayer* m = menu();
-    setText(m, kTagExpCounter, battleresult::plusText(shown));
+    setText(m, bond ? kTagBondCounter : kTagExpCounter, battleresult::plusText(shown));
     const int members = m_battleParty ? static_cast<int>(m_battleParty->count()) : 0;
     for (int i = 0; i < members && gained > 0; ++i) {
         MyCharacter* youkai = memberYoukai(i);
-        if (!youkai || youkai->isMaxLevel()) continue;
-        const int before = youkai->getLevel();
-        youkai->addExperience(gained);
+        if (!youkai || (bond ? youkai->isMaxBondLevel() : youkai->isMaxLevel())) continue;
+        const int before = bond ? youkai->getBondLevel() : youkai->getLevel();
+        if (bond)
+            youkai->addBondExperience(gained);
+        else
+            youkai->addExperience(gained);
         auto* faceSet = m ? dynamic_cast<CCFlashPlayer*>(m->getChildByTag(kTagFaceSet + i)) : nullptr;
-        if (youkai->getLevel() > before) {
-            m_param->addObject(CCString::create(youkai->getLevelText(youkai->getLevel(), true)));
+        if ((bond ? youkai->getBondLevel() : youkai->getLevel()) > before) {
             if (!m_memberJinglePlayed) {
                 m_memberJinglePlayed = true;
-                m_jingleHandle = sound()->PlayJingle(6);
+                m_jingleHandle = sound()->PlayJingle(bond ? 8 : 6);
                 if (CharacterInfo* info = youkai->getCharacterInfo())
-                    sound()->PlayVoice(info->getvoice_id(), 14, nullptr, nullptr, false);
+                    sound()->PlayVoice(info->getvoice_id(), bond ? 21 : 14, nullptr, nullptr, false);
             }
-            addPartsEffect(kPartsLevelUp, kTagLevelEffect + i, 11 - i);
-            setText(faceSet, kTagLevelLabel, youkai->getLevelText(youkai->getLevel(), true));
+            addPartsEffect(bond ? kPartsBondLevelUp : kPartsLevelUp, (bond ? kTagBondEffect : kTagLevelEffect) + i, 11 - i);
+            if (!bond) {
+                const std::string level = youkai->getLevelText(youkai->getLevel(), true);
+                m_param->addObject(CCString::create(level));
+                setText(faceSet, kTagLevelLabel, level);
+            }
         }
-        setBarScale(faceSet, kTagExpBar,
-                    battleresult::barScale(youkai->getExperience(), youkai->getNeedExperience(youkai->getLevel()),
-                                           youkai->isMaxLevel()));
+        if (bond)
+            setBarScale(faceSet, kTagBondBar,
+                        battleresult::barScale(youkai->getBondExperience(),
+                                               youkai->getNeedBondExperience(youkai->getBondLevel()),
+                                               youkai->isMaxBondLevel()));
+        else
+            setBarScale(faceSet, kTagExpBar,
+                        battleresult::barScale(youkai->getExperience(), youkai->getNeedExperience(youkai->getLevel()),
+                                               youkai->isMaxLevel()));
     }
-    if (s.done) {
-        stopCount();
-        phaseEnded();
-    }
+    if (s.done) stopCount();
+    return s.done;
+}
+
+void BattleResultScene::updateExpCount(float dt) {
+    if (countMembers(dt, false)) phaseEnded();
 }
 
 void BattleResultScene::updateBondCount(float dt) {
-    const battleresult::CountShown s = countTick(dt);
-    const int shown = static_cast<int>(s.shown);
-    const int gained = shown - m_shownBondExp;
-    m_shownBondExp = shown;
-    CCFlashPlayer* m = menu();
-    setText(m, kTagBondCounter, battleresult::plusText(shown));
-    const int members = m_battleParty ? static_cast<int>(m_battleParty->count()) : 0;
-    for (int i = 0; i < members && gained > 0; ++i) {
-        MyCharacter* youkai = memberYoukai(i);
-        if (!youkai || youkai->isMaxBondLevel()) continue;
-        const int before = youkai->getBondLevel();
-        youkai->addBondExperience(gained);
-        auto* faceSet = m ? dynamic_cast<CCFlashPlayer*>(m->getChildByTag(kTagFaceSet + i)) : nullptr;
-        if (youkai->getBondLevel() > before) {
-            if (!m_memberJinglePlayed) {
-                m_memberJinglePlayed = true;
-                m_jingleHandle = sound()->PlayJingle(8);
-                if (CharacterInfo* info = youkai->getCharacterInfo())
-                    sound()->PlayVoice(info->getvoice_id(), 21, nullptr, nullptr, false);
-            }
-            addPartsEffect(kPartsBondLevelUp, kTagBondEffect + i, 11 - i);
-        }
-        setBarScale(faceSet, kTagBondBar,
-                    battleresult::barScale(youkai->getBondExperience(),
-                                           youkai->getNeedBondExperience(youkai->getBondLevel()),
-                                           youkai->isMaxBondLevel()));
-    }
-    if (!s.done || m_bondCountDone) return;
+    if (!countMembers(dt, true) || m_bondCountDone) return;
     m_bondCountDone = true;
-    stopCount();
     if (m_bondPopupEnded) {
         phaseEnded();
         return;

@@ -173,10 +173,6 @@ void add(SampleDeployment& d) {
     for (int species = 1; species <= 5; ++species)
         d.addPicture("png/party/sort_symbol_" + number(species) + ".png", 28, 28, {150, 150, 220}, number(species))
             .downloaded();
-    for (int id = world::kFirstYoukai; id < world::kFirstYoukai + world::kYoukaiCount; ++id) {
-        d.addPicture("png/character/" + number(id) + "_out_bustup_d.webp", 150, 200, {200, 160, 220}, number(id))
-            .downloaded();
-    }
     d.addPicture(CharacterInfo::getBodyFileName(kNewYoukaiId), 300, 400, {220, 180, 160},
                  kNewYoukaiId)
         .downloaded();
