@@ -58,11 +58,6 @@ int tutorialStep() {
     return settings ? settings->getTutorialStep() : 0;
 }
 
-PlayerInfo* currentPlayer() {
-    UserInfo* account = GameManager::sharedGameManager()->getUserInfo();
-    return account ? account->getPlayerInfo() : nullptr;
-}
-
 // The story request when a won battle goes on to its epilogue.
 ScenarioData* epilogueRequest() {
     ScenarioData* story = GameManager::sharedGameManager()->getScenarioData();
@@ -136,6 +131,11 @@ void BattleResultScene::onExit() {
     unscheduleUpdate();
     m_updating = false;
     CCLayer::onExit();
+}
+
+PlayerInfo* BattleResultScene::currentPlayer() {
+    UserInfo* account = GameManager::sharedGameManager()->getUserInfo();
+    return account ? account->getPlayerInfo() : nullptr;
 }
 
 CCFlashPlayer* BattleResultScene::menu() { return dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagMenu)); }

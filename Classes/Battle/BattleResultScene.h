@@ -185,6 +185,8 @@ private:
 
     CCFlashPlayer* menu();
     BattleInfo* battleInfo() const;
+    // The player's record before the reward is merged (the account's); null before sign-in.
+    static PlayerInfo* currentPlayer();
     bool isTutorialResult() const;
     bool isWon() const;
     void showReportError(CCObject* reply, SEL_CallFuncND okCallback);

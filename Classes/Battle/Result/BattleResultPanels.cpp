@@ -63,11 +63,6 @@ SoundManager* sound() { return SoundManager::GetInstance(); }
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
 FontManager* fonts() { return FontManager::sharedFontManager(); }
 
-PlayerInfo* currentPlayer() {
-    UserInfo* account = GameManager::sharedGameManager()->getUserInfo();
-    return account ? account->getPlayerInfo() : nullptr;
-}
-
 void setText(CCNode* parent, int tag, const std::string& text) {
     CCNode* node = parent ? parent->getChildByTag(tag) : nullptr;
     if (auto* bm = dynamic_cast<CCLabelBMFont*>(node)) bm->setString(text.c_str());
