@@ -100,6 +100,10 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return pieces;
 }
 
+void removeChildIfAny(CCNode* parent, int tag) {
+    if (CCNode* child = parent ? parent->getChildByTag(tag) : nullptr) child->removeFromParentAndCleanup(true);
+}
+
 CCScene* sceneHolding(CCNode* node, int tag) {
     CCScene* scene = node ? CCScene::create() : nullptr;
     if (scene) scene->addChild(node, 0, tag);

@@ -47,3 +47,7 @@ std::vector<std::string> split(const std::string& text, char separator);
 
 // A new engine scene holding the node (z 0, the tag); null when the node or the scene is null.
 CCScene* sceneHolding(CCNode* node, int tag = -1);
+
+// Removes (with clean-up) the parent's child with the tag, for tags that may be empty: a missing child or
+// parent is no mistake here.
+void removeChildIfAny(CCNode* parent, int tag);

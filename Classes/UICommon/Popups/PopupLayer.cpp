@@ -10,6 +10,7 @@
 #include "CCSprite.h"
 #include "CharacterInfo.h"
 #include "CharacterInfos.h"
+#include "CommonFunctions.h"
 #include "FlashManager.h"
 #include "FlashSymbol.h"
 #include "FontManager.h"
@@ -38,11 +39,6 @@ constexpr int kVoicesDownloaded = 2;
 constexpr GLubyte kDimOpacity = 128;
 constexpr float kDefaultLabelWidth = 500;
 constexpr float kDefaultLabelLineExtra = 8;
-
-// Tags that may be empty: a missing child is no mistake here.
-void removeChildIfAny(CCNode* parent, int tag) {
-    if (CCNode* child = parent->getChildByTag(tag)) child->removeFromParentAndCleanup(true);
-}
 
 }  // namespace
 

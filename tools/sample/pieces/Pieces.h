@@ -30,7 +30,7 @@ inline constexpr int kCriticalCalcType = 1;    // app setting "102"
 inline constexpr int kDefenseCalcType = 0;     // app setting "103"
 inline constexpr int kCapGem = 3000;           // configuration 5
 inline constexpr int kGachaMinMaterial = 10;   // configuration 9
-inline constexpr int kExchangeableLevel = 20;  // configuration 33
+inline constexpr int kExchangeableLevel = 13;  // configuration 33: the rank the won battle of the player in a quest reaches
 inline constexpr int kBondLifePercent[] = {10, 20, 30};  // configuration 2, 3, 4
 inline constexpr const char* kInformationHeader = "<html><body>";  // configuration 26
 inline constexpr const char* kInformationFooter = "</body></html>";  // configuration 27
@@ -644,6 +644,8 @@ inline constexpr const char* kExchangeId = world::kExchangeId;
 
 // The sample player's profile as the replies' "player" objects carry it.
 std::string player();
+// The same at another rank.
+std::string player(int level);
 
 // The friend, helper, quest-start and battle-result answers (pieces/ServerCallsBattle.cpp).
 void addBattle(SampleDeployment& deployment);
@@ -810,5 +812,33 @@ inline constexpr Colour kDefeatColour{60, 20, 80};
 // The tutorial battles' speech texts, "battle1-1" .. "battle2-10".
 inline constexpr const char* kTutorialTextFile = "plist/tutorialtext.plist";
 }  // namespace battlepanels
+
+// The battle result scenes: their animations (scenes and symbols as the scenes use them), pictures and
+// sounds, and the won battle of the player in a quest.
+namespace battleresult {
+void add(SampleDeployment& deployment);
+
+inline constexpr int kMenuScenes = 26;
+inline constexpr int kMenuSymbols = 29;
+inline constexpr int kGradeObjects = 6;
+inline constexpr int kFirstTotalClip = 22, kTotalClips = 3, kTotalClipObjects = 7;
+inline constexpr int kCardEffectSymbols = 22;
+inline constexpr int kBondEndPictures = 14, kBondEndButtons = 15;
+// Frames of every scene that plays in or out.
+inline constexpr int kSceneFrames = 4;
+inline constexpr int kGaugeWidth = 100, kGaugeHeight = 12;
+inline constexpr const char* kPlayerGaugePicture = "png/parts/default_gauge_bar.png";
+
+inline constexpr const char* kPlayer = "in_quest";
+// The won battle: the player's rank after it, what it brings, and the youkai new to the picture book.
+inline constexpr int kNewRank = servercalls::kPlayerLevel + 1;
+inline constexpr int kPlayerExperience = 30;
+inline constexpr int kPartyExperience = 40;
+inline constexpr int kBondExperience = 5;
+inline constexpr int kMaterials[4] = {12, 6, 0, 3};  // wood, fire, earth, metal
+inline constexpr int kMoney = 800;
+inline constexpr const char* kNewYoukaiId = "1033";
+inline constexpr const char* kNewCardNo = "40";
+}  // namespace battleresult
 
 }  // namespace sample

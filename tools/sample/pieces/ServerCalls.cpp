@@ -15,16 +15,18 @@ std::string number(int n) { return std::to_string(n); }
 
 }  // namespace
 
-std::string player() {
-    return "{\"name\":" + quoted(kPlayerName) + ",\"status\":1,\"level\":" + number(kPlayerLevel) +
-           ",\"experience\":340,\"stamina\":20,\"max_stamina\":" + number(core::rankMaxStamina(kPlayerLevel)) +
+std::string player() { return player(kPlayerLevel); }
+
+std::string player(int level) {
+    return "{\"name\":" + quoted(kPlayerName) + ",\"status\":1,\"level\":" + number(level) +
+           ",\"experience\":340,\"stamina\":20,\"max_stamina\":" + number(core::rankMaxStamina(level)) +
            ",\"money\":" + number(kMoney) +
            ",\"material_wood\":120,\"max_material_wood\":1000,\"material_fire\":80,\"max_material_fire\":1000,"
            "\"material_earth\":60,\"max_material_earth\":1000,\"material_metal\":40,\"max_material_metal\":1000,"
            "\"material_water\":100,\"max_material_water\":1000,\"gem\":" +
            number(kGem) + ",\"free_gem\":" + number(kFreeGem) + ",\"max_character\":100,\"max_friend\":" +
-           number(core::rankMaxFriend(kPlayerLevel)) + ",\"invitation_code\":\"SAMPLE01\",\"invitee\":0,\"max_cost\":" +
-           number(core::rankMaxCost(kPlayerLevel)) +
+           number(core::rankMaxFriend(level)) + ",\"invitation_code\":\"SAMPLE01\",\"invitee\":0,\"max_cost\":" +
+           number(core::rankMaxCost(level)) +
            ",\"next_heal_second\":180,\"invitation_id\":\"\",\"main_house_level\":2,\"warehouse_level\":1,"
            "\"sub_house_level\":1,\"hot_spring_level\":1,\"gate_level\":1,\"bakeneko_level\":1,"
            "\"mst_store\":{\"1\":{\"available\":1}},\"mst_ranking_ids\":[],\"mst_exchange\":{}}";
