@@ -27,7 +27,10 @@
 #include "Pieces.h"
 #include "PlayerInfo.h"
 #include "ServerApiEnvironment.h"
+#include "ServerCallTest.h"
 #include "SettingData.h"
+#include "TallowinInfo.h"
+#include "TutorialPopup.h"
 #include "UserInfo.h"
 #include "picojson.h"
 
@@ -283,4 +286,42 @@ TEST_F(MyPageLayerTest, theWeekSheetStampsTheDaysUpToTodayAndSkipsItemsPastItsPl
     // Without a total reward the OK closes the sheet after its closing scene.
     tapOn(sheet->getChildByTag(LoginBonusLayer::kTagOk));
     ASSERT_TRUE(until([&] { return dynamic_cast<DialogLayer*>(main->getDialog()) != nullptr; }));
+}
+
+TEST_F(MyPageLayerTest, theTutorialsLastStepsOnTheHomeScreen) {
+    auto popup = [&] { return dynamic_cast<TutorialPopup*>(main->getChildByTag(MyPageLayer::kTagTutorialPopup)); };
+    SettingData* settings = game()->getSettingData();
+    CCRefPtr<TallowinInfo> account = TallowinInfo::create();
+    account->setPlayerId("100000001");
+    account->setTallowinId("member-1");
+    game()->setTallowinInfo(account.get());
+
+    // Step 13 points to the summon screen; leaving for it makes the step 14.
+    settings->setTutorialStep(MyPageLayer::kSummonTutorialStep);
+    MyPageLayer* screen = home();
+    ASSERT_NE(nullptr, screen);
+    ASSERT_TRUE(until([&] { return screen->getState() == MyPageLayer::kStateIdle; }));
+    ASSERT_NE(nullptr, popup());
+    EXPECT_EQ(0u, callsTo("PlayerService.getLoginBonus")) << "no greeting during the tutorial";
+    main->prepareMainLayer(301, false);
+    step(2);
+    EXPECT_EQ(nullptr, popup());
+    EXPECT_EQ(MyPageLayer::kAfterSummonTutorialStep, settings->getTutorialStep());
+    ASSERT_TRUE(until([&] { return callsTo("QorService.UpdateTutorial") == 1; }));
+    EXPECT_EQ("14", lvtest::argumentTexts(env.gateway().callsTo("QorService.UpdateTutorial").back()).back());
+
+    // Step 15: the last explanation; once it has gone the tutorial is over and the greeting begins.
+    settings->setTutorialStep(MyPageLayer::kLastTutorialStep);
+    settings->setShownGocon(true);
+    screen = home();
+    ASSERT_TRUE(until([&] { return screen->getState() == MyPageLayer::kStateIdle && popup() != nullptr; }));
+    EXPECT_EQ(0u, callsTo("PlayerService.getLoginBonus"));
+    screen->closeFinishCallback2(popup());
+    EXPECT_EQ(nullptr, popup());
+    EXPECT_EQ(MyPageLayer::kFinishedTutorialStep, settings->getTutorialStep());
+    EXPECT_FALSE(settings->getShownGocon()) << "the screens explain themselves again";
+    ASSERT_TRUE(until([&] { return dynamic_cast<LoginBonusLayer*>(main->getDialog()) != nullptr; }));
+    ASSERT_EQ(2u, callsTo("QorService.UpdateTutorial"));
+    EXPECT_EQ("16", lvtest::argumentTexts(env.gateway().callsTo("QorService.UpdateTutorial").back()).back());
+    game()->setTallowinInfo(nullptr);
 }

@@ -40,6 +40,7 @@
 #include "RankingInfos.h"
 #include "SettingData.h"
 #include "SoundManager.h"
+#include "TutorialPopup.h"
 #include "SummonAdvertisementLayer.h"
 #include "TouchSprite.h"
 #include "UserInfo.h"
@@ -165,6 +166,10 @@ CCFlashPlayer* MyPageLayer::getPlayer() { return dynamic_cast<CCFlashPlayer*>(ge
 
 PentagramNode* MyPageLayer::getPentagram() { return dynamic_cast<PentagramNode*>(getChildByTag(kTagPentagram)); }
 
+void MyPageLayer::setTutorialStep(int step) {
+    if (SettingData* settings = game()->getSettingData()) settings->setTutorialStep(step);
+}
+
 int MyPageLayer::tutorialStep() {
     SettingData* settings = game()->getSettingData();
     return settings ? settings->getTutorialStep() : 0;
@@ -228,6 +233,51 @@ void MyPageLayer::endAnimeIn(CCNode*) {
         wheel->setVisible(true);
         wheel->setTouchEnabled(true);
     }
+    const int step = tutorialStep();
+    if (step == kSummonTutorialStep || step == kLastTutorialStep) showTutorialPopup(step);
+}
+
+void MyPageLayer::showTutorialPopup(int step) {
+    MainScene* scene = getMainScene();
+    TutorialPopup* popup = scene ? TutorialPopup::create() : nullptr;
+    if (!popup) {
+        CCLogError(kTag, "tutorial step %d: no popup", step);
+        return;
+    }
+    popup->setMyPagePopup();
+    scene->removeChildByTag(kTagTutorialPopup, true);
+    scene->addChild(popup, kZTutorialPopup, kTagTutorialPopup);
+    if (step == kSummonTutorialStep) {
+        // The last page lets the footer's summon button through; leaving the screen ends it.
+        popup->show(kSummonTutorialText, true, false);
+        scene->setTutorialFooterState(kSummonTutorialStep);
+    } else {
+        popup->setMyPage(this);
+        popup->show(kLastTutorialText, false, false);
+    }
+}
+
+// The last explanation has gone: the tutorial is over and the login's greeting begins.
+void MyPageLayer::closeFinishCallback2(CCNode*) {
+    MainScene* scene = getMainScene();
+    if (scene) scene->removeChildByTag(kTagTutorialPopup, true);
+    setTutorialStep(kFinishedTutorialStep);
+    AmfLoader::sharedAmfLoader()->requestUpdateTutorial(nullptr, nullptr, kFinishedTutorialStep);
+    if (scene) scene->setTutorialFooterState(kFinishedTutorialStep);
+    if (SettingData* s = GameManager::sharedGameManager()->getSettingData()) {
+        s->setShownDaiArea(false);
+        s->setShownChuArea(false);
+        s->setShownSuketo(false);
+        s->setShownKaisi(false);
+        s->setShownHensei(false);
+        s->setShownGocon(false);
+        s->setShownSyouka(false);
+        s->setShownOharai(false);
+        s->setShownOyashiki(false);
+        s->setShownBakeneko(false);
+    }
+    setButtonsEnabled(false);
+    initAnimeIn();
 }
 
 void MyPageLayer::animeOut() {
@@ -240,6 +290,11 @@ void MyPageLayer::animeOut() {
     if (dynamic_cast<CvdlDialogLayer*>(getChildByTag(kTagDialog))) BonusPopupLayer::removeTagged(this, kTagDialog);
     if (PentagramNode* wheel = getPentagram()) wheel->setVisible(false);
     if (CCNode* strip = getBannerStrip()) strip->setVisible(false);
+    if (tutorialStep() == kSummonTutorialStep) {
+        if (MainScene* scene = getMainScene()) scene->removeChildByTag(kTagTutorialPopup, true);
+        setTutorialStep(kAfterSummonTutorialStep);
+        AmfLoader::sharedAmfLoader()->requestUpdateTutorial(nullptr, nullptr, kAfterSummonTutorialStep);
+    }
 }
 
 void MyPageLayer::endAnimeOut(CCNode*) {
@@ -663,7 +718,6 @@ void MyPageLayer::closeFinishCallback(CCNode* node) {
     }
 }
 
-void MyPageLayer::closeFinishCallback2(CCNode*) {}
 
 void MyPageLayer::onClickKeyBackCallBack() {
     if (tutorialStep() != kFinishedTutorialStep) return;

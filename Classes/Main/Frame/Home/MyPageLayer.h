@@ -94,6 +94,13 @@ public:
     static constexpr double kNewInfoPollSeconds = 600;
     static constexpr int kDialogPriority = -129;
     static constexpr int kFinishedTutorialStep = 16;
+    // The tutorial's last steps on this screen: at 13 the player is sent to the summon screen (leaving
+    // makes it 14), at 15 a last explanation ends the tutorial.
+    static constexpr int kSummonTutorialStep = 13, kAfterSummonTutorialStep = 14, kLastTutorialStep = 15;
+    static constexpr const char* kSummonTutorialText = "Rgacha1-1";
+    static constexpr const char* kLastTutorialText = "mypage1-1";
+    // The tutorial popup sits on the main scene.
+    static constexpr int kTagTutorialPopup = 8, kZTutorialPopup = 4;
     // Dialog types of the sequence and of the leave question.
     static constexpr int kDialogFriendNotice = 515, kDialogInvitationFriend = 526, kDialogInvitationRank = 527,
                          kDialogLeave = 211;
@@ -186,6 +193,8 @@ private:
 
     // The tutorial step of the settings, 0 without settings.
     static int tutorialStep();
+    static void setTutorialStep(int step);
+    void showTutorialPopup(int step);
     void readActiveParty();
     void buildBanners();
     void setButtonsEnabled(bool enabled);
