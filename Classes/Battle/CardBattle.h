@@ -175,6 +175,11 @@ public:
     void kickMoneyDrop(const CCPoint& at);
     void kickSoulDrop(const CCPoint& at, int youkaiId);
 
+    // Enemy turns, skills and possession
+    bool doEnemyAttack(BattleCard* enemy, bool firstStrike) override;
+    void skillEffect(int effectNum, BattleCard* card, CardSlot* at) override;
+    void showFrame(BattleCard* card) override;
+
     // --- touches ---------------------------------------------------------------------------------------
     BattleCard* getIntersectEnemyCard(const CCPoint& p) const;
     BattleCard* getIntersectYoukaiCard(const CCPoint& p, const BattleCard* exclude) const;

@@ -74,6 +74,7 @@
 #include "SkillInfo.h"
 #include "SkillInfos.h"
 #include "SkillSEInfos.h"
+#include "SkillTypeInfos.h"
 #include "SpecialPeriodInfos.h"
 #include "SpecialQuestBaseConditionArray.h"
 #include "SpecialQuestConditionInfo.h"
@@ -618,3 +619,36 @@ TEST_F(SampleWorld, thePlayersBoxPartiesProgressAndErrandsLiveInTheWorld) {
 }
 
 }  // namespace
+
+TEST_F(SampleWorld, theBattlesSkillKindsLeaderKindsAndPossessionFormsAreAmongTheYoukai) {
+    namespace bs = sample::battleskills;
+    GameManager* gm = hub();
+    std::set<int> types, extended, kinds;
+    for (int id = w::kFirstYoukai; id < w::kFirstYoukai + w::kYoukaiCount; ++id) {
+        CharacterInfo* y = gm->getCharacters()->getCharacterInfoById(std::to_string(id));
+        ASSERT_NE(nullptr, y);
+        SkillInfo* skill = y->getSkillInfo();
+        ASSERT_NE(nullptr, skill);
+        types.insert(skill->getskill_type());
+        if (skill->getmst_skill_extension() && skill->getmst_skill_extension()->count() > 0)
+            extended.insert(skill->getskill_type());
+        if (LeaderSkillInfo* leader = y->getLeaderSkillInfo()) kinds.insert(leader->getleader_skill_type());
+        const std::string form = y->getpossession_id();
+        if (!form.empty() && form != bs::kNoSoulMark) {
+            EXPECT_NE(nullptr, gm->getCharacters()->getCharacterInfoById(form)) << id;
+        }
+    }
+    for (int type : {1, 5, 11, 33, 40}) EXPECT_EQ(1u, types.count(type)) << type;
+    EXPECT_EQ(1u, extended.count(40));
+    for (int kind : {1, 5, 6}) EXPECT_EQ(1u, kinds.count(kind)) << kind;
+    for (int type : {1, 33, 101, 121}) {
+        SkillTypeInfo* row = gm->getSkillTypes()->getSkillTypeInfoById(std::to_string(type));
+        ASSERT_NE(nullptr, row) << type;
+        EXPECT_EQ(1, row->getattack_type()) << type;
+    }
+    EXPECT_EQ(std::to_string(bs::kPossessionForm),
+              gm->getCharacters()->getCharacterInfoById(std::to_string(bs::kPossessingYoukai))->getpossession_id());
+    EXPECT_EQ(bs::kNoSoulMark,
+              gm->getCharacters()->getCharacterInfoById(std::to_string(bs::kNoSoulYoukai))->getpossession_id());
+    EXPECT_EQ(nullptr, gm->getCharacters()->getCharacterInfoById(bs::kNoSoulMark));
+}

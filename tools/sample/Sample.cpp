@@ -16,6 +16,7 @@ void buildSample(SampleDeployment& deployment) {
     home::add(deployment);
     battlefield::add(deployment);
     battlepanels::add(deployment);
+    battleskills::add(deployment);
 }
 
 }  // namespace sample

@@ -266,6 +266,11 @@ SampleFile& SampleDeployment::addAnimation(const std::string& name, const std::v
         flashwriter::Scene& out = writer.addScene(scene.name, scene.length);
         for (std::size_t index = 0; index < scene.symbols.size(); ++index)
             out.layers.push_back(layer(scene.symbols[index], std::to_string(index)));
+        for (const auto& [eventName, frames] : scene.events) {
+            std::vector<flashwriter::Event> keys;
+            for (int f : frames) keys.push_back({static_cast<uint32_t>(f), 1});
+            out.layers.push_back(flashwriter::Layer::event(eventName, std::move(keys)));
+        }
     }
     return add("flash/" + name + ".bin", writer.build());
 }

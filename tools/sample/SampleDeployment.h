@@ -92,6 +92,9 @@ struct SampleScene {
     std::string name;
     std::vector<SampleSymbol> symbols;
     int length = 1;  // frames
+    // Event layers after the symbols (they are no objects): the layer's name ("(atk_point)", "(quake)")
+    // and the frames its keys fall on.
+    std::vector<std::pair<std::string, std::vector<int>>> events{};
 };
 
 // The replies and save files of one player.

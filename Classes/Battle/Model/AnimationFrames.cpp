@@ -2,6 +2,7 @@
 
 #include "CCFileUtils.h"
 #include "CCFlashFile.h"
+#include "CCFlashFileRecords.h"
 #include "CCLog.h"
 
 #include <algorithm>
@@ -41,6 +42,17 @@ int AnimationFrames::sceneFrames(const std::string& animation, int scene) {
     const auto file = fileOf(animation);
     if (!file || scene < 0 || static_cast<std::size_t>(scene) >= file->scenes().size()) return 0;
     return std::max(0, static_cast<int>(file->scenes()[static_cast<std::size_t>(scene)].length));
+}
+
+std::vector<int> AnimationFrames::hitFrames(const std::string& animation, int scene) {
+    std::vector<int> hits;
+    const auto file = fileOf(animation);
+    if (!file || scene < 0 || static_cast<std::size_t>(scene) >= file->scenes().size()) return hits;
+    for (const CCFlashLayerRecord& layer : file->scenes()[static_cast<std::size_t>(scene)].layers)
+        if (layer.isKind(CCFlashLayerKind::Event) && layer.name == "(atk_point)")
+            for (const CCFlashEvent& e : layer.events) hits.push_back(static_cast<int>(e.frame));
+    std::sort(hits.begin(), hits.end());
+    return hits;
 }
 
 void AnimationFrames::clear() { files().clear(); }

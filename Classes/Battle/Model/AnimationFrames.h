@@ -5,10 +5,13 @@
 // once per file).
 
 #include <string>
+#include <vector>
 
 namespace AnimationFrames {
 
 int sceneFrames(const std::string& animation, int scene);
+// The frames of the scene's hit markers (its "(atk_point)" keys), in order; none for a missing scene.
+std::vector<int> hitFrames(const std::string& animation, int scene);
 // Forgets the files read so far (a test that rewrites them).
 void clear();
 

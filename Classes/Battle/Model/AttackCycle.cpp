@@ -3,6 +3,7 @@
 
 #include "BattleRules.h"
 #include "CardBattleModel.h"
+#include "EnemyActions.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -95,8 +96,20 @@ CardBattleModel::Hit CardBattleModel::reachAttack(BattleCard* a) {
     return hit;
 }
 
+bool CardBattleModel::continueEnemyTurn() {
+    BattleCard* u = selectedCard;
+    // An enemy turn goes on with its next action while the enemy stands.
+    if (!currentEnemyActions || !isAliveCard(u)) return false;
+    ++enemyActionIndex;
+    CCArray* list = currentEnemyActions->getActions();
+    if (!list || enemyActionIndex < 0 || static_cast<unsigned>(enemyActionIndex) >= list->count()) return false;
+    DoEnemyAttack(u, currentEnemyActions);
+    return true;
+}
+
 bool CardBattleModel::endAction() {
     BattleCard* u = selectedCard;
+    if (continueEnemyTurn()) return false;
     bool fell = false;
     if (isValidCard(u)) {
         for (auto& e : u->getSkillEffects()) {
@@ -112,6 +125,7 @@ bool CardBattleModel::endAction() {
     }
     for (BattleCard* c : {u, actingCard})
         if (isValidCard(c) && c->getType() == BattleCard::kEnemy) c->setNowATB(0.f);
+    currentEnemyActions = nullptr;
     if (isValidCard(u) && u->getType() == BattleCard::kYoukai) ++movementCount;
     setTrueAttacking(false);
     setAnyoneActing(false);

@@ -21,6 +21,8 @@ float energyFromHit(int damage, float percent) {
 
 BattleCard::~BattleCard() {
     if (m_chargeAttackInfo) m_chargeAttackInfo->release();
+    setAttackPatterns(nullptr);
+    setFirstAttacks(nullptr);
 }
 
 void BattleCard::setChargeAttackInfo(EnemyAction* action) {
@@ -86,8 +88,10 @@ void BattleCard::calcSkillGauge(int damage) {
 }
 
 void BattleCard::addNowHP(int delta) {
+    const int oldHP = m_NowHP;
     const std::int64_t hp = static_cast<std::int64_t>(m_NowHP) + delta;
     m_NowHP = static_cast<int>(std::clamp<std::int64_t>(hp, 0, std::max(getMaxHP_withSkill(), 0)));
+    restartTurnsOnThreshold(oldHP);
     if (m_battle) m_battle->resetCardStatus3(false);
 }
 

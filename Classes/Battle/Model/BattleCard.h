@@ -8,13 +8,16 @@
 #include "BattleProperty.h"
 #include "SkillEffect.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
 class ByteStream;
+class CCArray;
 class CardBattleModel;
 class CardSlot;
 class EnemyAction;
+class EnemyActions;
 
 class BattleCard {
 public:
@@ -167,18 +170,30 @@ public:
     int getAttributeWithSkill(bool defenderView) const;
     void addCardStatus3(int lifePct, int attackPct, int defencePct);
 
-    // Resume file: enemy attack patterns, the pattern turn counter and the card's stream form.
-    // Pattern arrays hold AttackPatternInfos; retained.
+    // ---- Enemy turns, skills and possession ----
+    // The enemy's patterns by remaining life and its first-strike patterns (AttackPatternInfos); retained.
     CCArray* getAttackPatterns() const { return m_attackPatterns; }
     void setAttackPatterns(CCArray* patterns) { m_attackPatterns = patterns; }
     CCArray* getFirstAttacks() const { return m_firstAttacks; }
     void setFirstAttacks(CCArray* patterns) { m_firstAttacks = patterns; }
+    // The enemy's next turn (none without a pattern its life reaches, or when the drawn group is empty).
+    EnemyActions* getAttackPattern();
+    EnemyActions* getFirstAttack();
+    // The next turn within the current pattern; back to 0 when life crosses a pattern's threshold.
     int turnCounter = 0;
+    // Player slots the running normal attack still aims at, and the targets of a multi-hit skill.
+    std::deque<int> targetSlots;
+    std::deque<BattleCard*> repeatTargets;
+    // Reads the skill record, its extensions and the skill maximum from the tables.
+    void load();
+
+    // Resume file: the card's stream form.
     void serialize(ByteStream& stream) const;
     // False when the stream is short or damaged, or a gauge or time is not a finite number.
     bool deserialize(ByteStream& stream);
 
 private:
+    void restartTurnsOnThreshold(int oldHP);
     bool isRunning() const;
     // The percent points the card's effects (and its slot's) add to one stat; stat 0 attack, 1 defence, 2 speed.
     int effectPercent(int stat) const;

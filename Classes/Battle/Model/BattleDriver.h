@@ -24,6 +24,9 @@ public:
     // Won (true) or lost (false) once the battle ended.
     std::optional<bool> result() const { return m_result; }
 
+    bool doEnemyAttack(BattleCard* enemy, bool firstStrike) override {
+        return m_model.DoEnemyAttack(enemy, firstStrike ? enemy->getFirstAttack() : nullptr);
+    }
     void createResult(bool won) override;
 
 private:

@@ -244,6 +244,7 @@ BattleCard* CardBattleModel::createYoukai(const std::string& id, int level, int 
     c->setCost(row->getcost());
     c->setSkillID(row->getmst_skill_id());
     c->setNowHP(c->getMaxHP_withSkill());
+    c->load();
     return c;
 }
 
@@ -305,6 +306,14 @@ void CardBattleModel::cardWorldIn(BattleCard* card) {
     addYoukaisArray(card, true);
     setFusioning(false);
     pendingEffectCount = 0;
+    // Each possession bomb ends the action when its animation ends; without one it ends now.
+    bool bombed = false;
+    for (const LeaderSkillEffect& e : std::vector<LeaderSkillEffect>(leaderSkillEffects))
+        if (e.kind == 6 && isValidCard(card)) {
+            hyouiBombCallSkillEffect(card, e);
+            bombed = true;
+        }
+    if (!bombed) finishAction();
 }
 
 // ---- Deaths ----
@@ -371,8 +380,10 @@ void CardBattleModel::setAutoAttack(bool on) {
 
 bool CardBattleModel::battle_01(BattleCard* card) {
     if (!isValidCard(card)) return false;
+    const bool repeating = card->getIsRepeatAttacking();
+    if (repeating && card->repeatTargets.empty()) return false;
     if (card->remainingAttacks == 0) card->remainingAttacks = getAttackCountWithSkill(card);
-    BattleCard* target = choiceOneEnemy();
+    BattleCard* target = repeating ? takeRepeatTarget(card) : choiceOneEnemy();
     if (!isAliveCard(target)) return false;
     card->setAttackTarget(target);
     setTrueAttacking(true);
@@ -427,6 +438,16 @@ void CardBattleModel::cardEndAttack(BattleCard* card) {
 
 void CardBattleModel::endAttack(BattleCard* card) {
     setTrueAttacking(false);
+    // An enemy strikes its next queued slot; a multi-hit skill its next target, or it is over.
+    if (isAliveCard(card) && card->getType() == BattleCard::kEnemy && !card->targetSlots.empty()) {
+        enemyAttack(card);
+        return;
+    }
+    if (isValidCard(card) && card->getIsRepeatAttacking()) {
+        if (!card->repeatTargets.empty() && battle_01(card)) return;
+        card->setIsRepeatAttacking(false);
+        card->repeatTargets.clear();
+    }
     if (isValidCard(card)) {
         const int left = card->remainingAttacks;
         card->remainingAttacks = left - 1;
@@ -441,6 +462,7 @@ void CardBattleModel::endAttack(BattleCard* card) {
 }
 
 void CardBattleModel::finishAction() {
+    if (continueEnemyTurn()) return;
     endAction();
     for (BattleCard* y : std::vector<BattleCard*>(m_youkais)) endCharaAnime(y);
     m_hooks->actionEnded();

@@ -4,6 +4,7 @@
 // result) schedules its waits on the model's timeline. The defaults do nothing.
 
 #include "AnimationFrames.h"
+#include "BattleSkillView.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ struct BattleHit {
     int targetVoice = 0;    // 9 or 10 for a youkai hit, else 0
 };
 
-class BattleFlowHooks {
+class BattleFlowHooks : public BattleSkillView {
 public:
     virtual ~BattleFlowHooks() = default;
     virtual void openPauseMenu() {}

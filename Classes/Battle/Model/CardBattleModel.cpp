@@ -1,6 +1,7 @@
 #include "CardBattleModel.h"
 
 #include "BattleStageInfo.h"
+#include "EnemyAction.h"
 #include "EnemyInfo.h"
 #include "GameManager.h"
 #include "SkillTypeInfos.h"
@@ -20,6 +21,7 @@ CardBattleModel::CardBattleModel() {
 
 CardBattleModel::~CardBattleModel() {
     if (m_stages) m_stages->release();
+    if (m_substituteAction) m_substituteAction->release();
 }
 
 BattleCard* CardBattleModel::createCard() {
@@ -63,14 +65,18 @@ void CardBattleModel::removeCard(BattleCard* card, bool resetStatus) {
     if (m_counter.card == card) m_counter = {};
     if (actingCard == card) actingCard = nullptr;
     if (selectedCard == card) selectedCard = nullptr;
+    for (BattleCard** link : {&skillTarget, &hyouiTarget, &firstAttacker})
+        if (*link == card) *link = nullptr;
     std::erase_if(healPool, [card](const auto& h) { return h.first == card; });
     std::erase(m_youkais, card);
     std::erase(m_enemies, card);
     removeCard_fromAttackQueue(card);
     for (auto& s : m_slots)
         if (s.getCard() == card) s.setCard(nullptr);
-    for (auto& c : m_cards)
+    for (auto& c : m_cards) {
         if (c->attackTargetCard() == card) c->setAttackTarget(static_cast<BattleCard*>(nullptr));
+        std::erase(c->repeatTargets, card);
+    }
     m_cards.erase(owned);
     if (resetStatus) resetCardStatus3(false);
 }

@@ -12,13 +12,16 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class BattleSkillView;
 class CCArray;
 class EnemyAction;
 struct BattleSetup;
+class EnemyActions;
 class EnemyInfo;
 
 class CardBattleModel {
@@ -58,8 +61,8 @@ public:
     // App settings "102" (the critical-hit formula) and "103" (the defence rate).
     int CriticalCalcType = 0;
     int DefenseCalcType = 0;
-    // The enemy action being carried out (the layer's), for the enemy skill formulas.
-    const EnemyAction* currentEnemyAction = nullptr;
+    // The enemy action being carried out, for the enemy skill formulas.
+    EnemyAction* currentEnemyAction = nullptr;
     int possessionCount = 0;
     // Effect animations of the running action still due to end.
     int pendingEffectCount = 0;
@@ -264,6 +267,115 @@ public:
     // Six strings per player slot 0-5: the youkai's id, then its maximum life, attack, defence, speed and
     // luck with the leader skills; "-1" six times for an empty slot.
     std::vector<std::string> statusAfterBattle() const;
+    // ---- Enemy turns, skills and possession ----
+public:
+    BattleCard* skillTarget = nullptr;
+    BattleCard* hyouiTarget = nullptr;
+    EnemyActions* currentEnemyActions = nullptr;
+    bool greatPossession = false;
+    // Setting 1: ask before a possession.
+    bool hyouiConfirm = true;
+    // The running enemy skill as copied when its message ends: type, param1 .. param9, effect number.
+    SkillEffect enemySkill;
+
+    // An enemy turn goes on with its next action (true), or the turn is over.
+    bool continueEnemyTurn();
+    // Whether the skill-type table marks the type an attack (attack_type 1).
+    static bool isAttackSkillType(int skillType);
+
+    // Enemy turns.
+    BattleCard* getFirstAttackEnemy() const;
+    bool DoEnemyAttack(BattleCard* enemy, EnemyActions* actions);
+    bool enemyAttack(BattleCard* enemy);
+    void beginEnemyAttack();
+
+    // Youkai skills.
+    void battle_02(BattleCard* card);
+    void kickSkill();
+    void endSkillDialogIn();
+    void skillMenu();
+    void endSkillDialogOut();
+    // The cards a skill of the user may be aimed at, lifted while the board waits.
+    std::vector<BattleCard*> getSkillTargets(BattleCard* user) const;
+    void triggerSkill();
+    void endSkillCutin();
+    void applySkillEffet(BattleCard* user);
+    // Plays an effect animation on a card, a slot or centred (both null) and times its hits on the
+    // timeline: perHit at each hit marker, onEnd at its end.
+    void callSkillEffect(int effectNum, BattleCard* card, CardSlot* at, std::function<void()> perHit,
+                         std::function<void()> onEnd);
+    // The hits of an attack skill: on its one target, or on every living enemy at each hit.
+    void attackTimingCB(BattleCard* user, BattleCard* target);
+    void attackTimingAllCB(BattleCard* user);
+    void skillDamage(BattleCard* user, BattleCard* target);
+    void attackTimingApplySkillEff(BattleCard* target, const SkillEffect& record);
+    void youkaiSkillEndCB();
+    // The next target of a multi-hit skill's strike: a fallen one replaced (the aimed enemy for param1 0,
+    // else a random living one); none ends the strikes and clears the queue.
+    BattleCard* takeRepeatTarget(BattleCard* user);
+
+    // Enemy skills.
+    void kickEnemySkill();
+    void enemySkillCutinEnterEnd();
+    void enemySkillCutinWaitEnd();
+    void enemySkillCutinExitEnd();
+    void applyEnemySkill();
+    // A target of an enemy skill: a player slot (whatever stands there) or a card.
+    struct SkillTarget {
+        CardSlot* slot = nullptr;
+        BattleCard* card = nullptr;
+        BattleCard* hitCard() const;
+    };
+    std::vector<SkillTarget> getEnemySkillTargets();
+    std::vector<SkillTarget> getEnemySkillTargets_2() const;
+    void enemySkillDamage(BattleCard* user, const SkillTarget& target, float rate);
+    void enemySkill_113(BattleCard* target);
+    void enemySkill_114(BattleCard* target);
+    void enemySkill_115(BattleCard* target);
+    // Indexes within the stage of the enemies that may be revived.
+    std::vector<int> getResurrectionTargets() const;
+    void enemySkillEndCB();
+
+    // Soul and possession.
+    static std::string possessionId(const BattleCard& card);
+    // The form the source's soul makes of the target: master id, levels, bond, bonus, skill values.
+    struct MergedForm {
+        std::string id;
+        int level = 0, addLevel = 0, bondLevel = 0, bonusNum = 0, skillLevel = 0, skillExtensionNum = 0;
+    };
+    static MergedForm mergedForm(const BattleCard& source, const BattleCard& target, bool great);
+    void battle_03(BattleCard* card);
+    // The soul released over a card (null for none): true when the possession starts.
+    bool spirittingEnded(BattleCard* target);
+    void endSpirittingCancel();
+    bool hyouiTrigger();
+    void endHyouiDialogIn();
+    // The board's buttons: 164 confirms, 443 cancels.
+    void hyouiMenu(int tag);
+    void endHyouiDialogOut();
+    // The great possession's chance in percent, then the cut-in.
+    static int greatPossessionChance(const BattleCard& source, const BattleCard& target);
+    void kickHyouiCutin();
+    void endHyouiCutin();
+    // The possession bomb of one leader effect of kind 6 for the entering youkai.
+    void hyouiBombCallSkillEffect(BattleCard* youkai, const LeaderSkillEffect& effect);
+    void hyouiBombDamage(BattleCard* youkai, BattleCard* enemy, float rate);
+    void hyouiBombEndCB();
+
+private:
+    // Waits for a scene of an animation on the timeline, then runs onEnd.
+    void afterScene(const std::string& animation, int scene, std::function<void()> onEnd);
+    // The user's frame shows and its skill action ends (nothing was hit or nothing is left to play).
+    void finishEnemySkill();
+    // Status effects of an enemy skill, centred or one animation per target; none played ends the action.
+    void playEnemySkillOn(const std::vector<SkillTarget>& targets, bool centred, std::function<void(const SkillTarget&)> perHit);
+    void addEnemySkillStatus(BattleCard* card, int type, int paramCount, float time, bool replace);
+    // The one effect animation of a youkai skill, ending in youkaiSkillEndCB.
+    void playYoukaiSkill(BattleCard* user, BattleCard* on, std::function<void()> perHit);
+    // A skill that plays nothing ends at once.
+    void endSkillNow();
+    EnemyAction* m_substituteAction = nullptr;
+    BattleCard* m_boardCard = nullptr;
 
     // Resume file, pause menu, give up and continue
     friend class BattleResume;

@@ -16,12 +16,6 @@ int idNumber(const std::string& id) {
     return error == std::errc() && end == id.data() + id.size() ? value : 0;
 }
 
-BattleCard* randomOf(const std::vector<BattleCard*>& cards) {
-    if (cards.empty()) return nullptr;
-    const auto i = static_cast<std::size_t>(battle::uniform() * static_cast<double>(cards.size()));
-    return cards[std::min(i, cards.size() - 1)];
-}
-
 }  // namespace
 
 BattleCard* CardBattleModel::createEnemy(const EnemyInfo& row) {
@@ -49,6 +43,8 @@ BattleCard* CardBattleModel::createEnemy(const EnemyInfo& row) {
     c->setRank(1);
     c->setCost(1);
     c->setNowHP(row.getLife());
+    c->setAttackPatterns(row.getAttackPatterns());
+    c->setFirstAttacks(row.getFirstAttacks());
     return c;
 }
 
@@ -56,12 +52,12 @@ BattleCard* CardBattleModel::getOneBoss() const {
     std::vector<BattleCard*> bosses;
     for (BattleCard* e : m_enemies)
         if (e->getNowHP() > 0 && e->isBoss()) bosses.push_back(e);
-    if (bosses.empty()) return randomOf(getAliveEnemies(0));
+    if (bosses.empty()) return battle::randomOf(getAliveEnemies(0));
     const int lowest = (*std::min_element(bosses.begin(), bosses.end(), [](const BattleCard* x, const BattleCard* y) {
                            return x->getNowHP() < y->getNowHP();
                        }))->getNowHP();
     std::erase_if(bosses, [lowest](const BattleCard* b) { return b->getNowHP() != lowest; });
-    return randomOf(bosses);
+    return battle::randomOf(bosses);
 }
 
 void CardBattleModel::killAllZakoEnemy() {

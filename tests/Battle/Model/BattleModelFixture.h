@@ -9,12 +9,18 @@
 #include "BattleTunables.h"
 #include "CardBattleModel.h"
 
-class BattleModelFixture : public ::testing::Test {
+// On any test base: a fixture that also needs tables derives from this over the table fixture.
+template <class Base = ::testing::Test>
+class BattleModelFixtureOn : public Base {
 protected:
-    void SetUp() override { m_savedTunables = BattleTunables::current(); }
+    void SetUp() override {
+        Base::SetUp();
+        m_savedTunables = BattleTunables::current();
+    }
     void TearDown() override {
         BattleRandom::setSource({});
         BattleTunables::current() = m_savedTunables;
+        Base::TearDown();
     }
 
     // Draws u = value / 2^31 in turn, repeating the last one.
@@ -67,3 +73,5 @@ protected:
 private:
     BattleTunables m_savedTunables;
 };
+
+using BattleModelFixture = BattleModelFixtureOn<>;

@@ -62,7 +62,6 @@ void addHud(SampleDeployment& d) {
     add(d, "btl_efe_cursor", scenes("cursor", 4, {box("cursor", {-40, -40, 80, 80}, kMark)}, 6));
     add(d, "Card_battle_player_hyoui", scenes("hyoui", 4, {box("hyoui", {-60, -60, 120, 120}, kMark)}, 6));
     add(d, "btl_efe_HIT", scenes("hit", 5, {box("hit", {-50, -50, 100, 100}, kEffect)}, 6));
-    add(d, "battle_efe_ALL", scenes("effect", 131, {box("effect", {-60, -60, 120, 120}, kEffect)}, 8));
     add(d, "btl_damage_number", scenes("damage", 13, numberScenes()[0].symbols, 10));
     add(d, "btl_menu_number", numberScenes());
     add(d, "btl_menu_number_set",
@@ -163,7 +162,6 @@ void addCards(SampleDeployment& d) {
                                        {4, box("ene_name_prefix", {-90, 258, 180, 20}, kPlace)},
                                        {5, box("ene_name_level", {40, 205, 50, 18}, kPlace)}}),
                15));
-    add(d, "battle_efe_charge", scenes("charge", 2, {box("charge", {-60, -60, 120, 120}, kMark)}, 10));
     for (int attribute = 1; attribute <= 5; ++attribute)
         d.addPicture("ingame/attribute_" + std::to_string(attribute) + ".png", 24, 24, uikit::attributeColour(attribute),
                      "").downloaded();

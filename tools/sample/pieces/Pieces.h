@@ -302,6 +302,42 @@ std::vector<std::pair<std::string, std::string>> dialogTexts();
 
 // The footer animation's artwork (MessageBars.cpp): the footer's bar, the message bars' scenes, the
 // footer's event effects and the caption table.
+// The battle's skill, enemy-skill and possession artwork (BattleSkills.cpp): every effect scene of
+// "battle_efe_ALL" by effect number (those the battle plays have hit markers; one has a quake key), the
+// skill board and cut-in, the possession board, cut-in, preview and arrows, the enemy-skill message and
+// the charge mark.
+namespace battleskills {
+void add(SampleDeployment& deployment);
+
+inline constexpr const char* kEffects = "battle_efe_ALL";
+// The effect numbers with a scene of their own: the battle's fixed ones and the sample skills' (1 .. 5).
+inline constexpr int kEffectNumbers[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 13, 14, 17, 18, 21, 40, 42, 43, 99, 100, 101, 119, 130};
+inline constexpr int kEffectFrames = 12;
+inline constexpr int kHitFrames[] = {4, 8};
+inline constexpr int kQuakeEffect = 2;
+inline constexpr int kQuakeFrame = 6;
+inline constexpr const char* kSkillBoard = "skill_board";
+inline constexpr int kSkillBoardScenes = 6;
+inline constexpr int kSkillBoardSymbols = 9;  // objects 5 (description) .. 8 (no-target marks)
+inline constexpr const char* kSkillCutin = "Card_battle_player_skill";
+inline constexpr int kSkillCutinSymbols = 16;  // object 15 the skill name
+inline constexpr const char* kHyouiBoard = "hyoui_board";
+inline constexpr int kHyouiBoardSymbols = 12;  // objects 9 .. 11 skill name, name, reading
+inline constexpr const char* kHyouiCutin = "Card_battle_player_hyoui_cutin";
+inline constexpr const char* kSoulNext = "Card_battle_soul_NEXT";
+inline constexpr const char* kHyouiArrow = "hyoui_arrow";
+inline constexpr const char* kEnemySkillMessage = "btl_ene_skill_message";  // object 1 the message
+inline constexpr const char* kCharge = "battle_efe_charge";
+inline constexpr int kPanelFrames = 6;
+// In the world's youkai table: a youkai whose soul makes it its possession form, and one that carries
+// the no-soul mark (a form with no row, so a soul dropped on it is refused).
+inline constexpr int kPossessingYoukai = 1001;
+inline constexpr int kPossessionForm = 1002;
+inline constexpr int kNoSoulYoukai = 1003;
+inline constexpr const char* kNoSoulMark = "-1";
+}  // namespace battleskills
+
+// The message bars' artwork (MessageBars.cpp): the footer animation's bar scenes and the caption table.
 namespace messagebars {
 void add(SampleDeployment& deployment);
 std::vector<SampleScene> footerScenes();

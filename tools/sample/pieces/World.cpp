@@ -2,6 +2,7 @@
 
 #include <picojson.h>
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -158,6 +159,8 @@ value characters() {
                    {"category_sort_num", n(f + 1)},
                    {"skill_level_up_flag", n(1)},
                    {"voice_id", id(y)}};
+        if (y == battleskills::kPossessingYoukai) row["possession_id"] = id(battleskills::kPossessionForm);
+        if (y == battleskills::kNoSoulYoukai) row["possession_id"] = s(battleskills::kNoSoulMark);
         if (!isEvolved(y)) row["evolution_id"] = id(y + 1);
         if (highlyEvolves(y)) row["mst_high_evolution_id"] = s(highEvolutionOf(y));
         rows[text(y)] = value(row);
@@ -257,21 +260,44 @@ value bondQuests() {
     return rowsOf(rows);
 }
 
+// The battle's skill kinds the sample's skills take in turn: type, param1 .. param4, whether it attacks,
+// and its description. Type 1 strikes the chosen enemy, 5 raises every youkai's attack, 11 heals every
+// youkai, 33 strikes three times, 40 turns the chosen youkai to stone.
+struct SkillKind {
+    int type;
+    int params[4];
+    int attack;
+    const char* description;
+};
+constexpr SkillKind kSkillKinds[] = {
+    {1, {0, 0, 150, 0}, 1, "對敵方造成傷害。"},
+    {5, {10, 30, 0, 10}, 0, "提升我方攻擊。"},
+    {11, {10, 30, 0, 0}, 0, "回復我方體力。"},
+    {33, {1, 60, 3, 0}, 1, "連續攻擊敵方。"},
+    {40, {0, 0, 5, 0}, 0, "化為石像抵擋攻擊。"},
+};
+// Enemy skill types the sample's enemies use, with whether they attack.
+constexpr int kEnemySkillTypes[][2] = {{101, 1}, {121, 1}};
+
 value skills() {
     object rows;
     for (int k = 1; k <= kSkills; ++k) {
+        const SkillKind& kind = kSkillKinds[(k - 1) % std::size(kSkillKinds)];
         array extensions;
-        if (k <= 3)
+        if (k <= 5)
             extensions = array{value(object{{"id", s("e" + text(2 * k - 1))}}),
                                value(object{{"id", s("e" + text(2 * k))}})};
         rows[text(k)] = value(object{{"id", id(k)},
                                      {"name", s("妖術其" + text(k))},
-                                     {"description", s("對敵方造成傷害。")},
+                                     {"description", s(kind.description)},
                                      {"final_level", n(5)},
                                      {"initial_sorcery_energy", n(100)},
                                      {"final_sorcery_energy", n(60)},
-                                     {"skill_type", n((k - 1) % 5 + 1)},
-                                     {"param1", n(100 + 10 * k)},
+                                     {"skill_type", n(kind.type)},
+                                     {"param1", n(kind.params[0])},
+                                     {"param2", n(kind.params[1])},
+                                     {"param3", n(kind.params[2])},
+                                     {"param4", n(kind.params[3])},
                                      {"effect_num", n((k - 1) % 5 + 1)},
                                      {"mst_skill_extension", value(extensions)}});
     }
@@ -280,11 +306,13 @@ value skills() {
 
 value skillTypes() {
     object rows;
-    for (int t = 1; t <= 5; ++t)
-        rows[text(t)] = value(object{{"skill_type", n(t)},
-                                     {"attack_type", n(t % 2)},
-                                     {"effect_type", n(t)},
-                                     {"skill_class", n(t <= 3 ? 1 : 2)}});
+    for (const SkillKind& kind : kSkillKinds)
+        rows[text(kind.type)] = value(object{{"skill_type", n(kind.type)},
+                                             {"attack_type", n(kind.attack)},
+                                             {"effect_type", n(kind.attack ? 2 : 1)},
+                                             {"skill_class", n(kind.attack ? 1 : 2)}});
+    for (const auto& [type, attack] : kEnemySkillTypes)
+        rows[text(type)] = value(object{{"skill_type", n(type)}, {"attack_type", n(attack)}, {"effect_type", n(2)}});
     return keyed(rows);
 }
 
@@ -296,12 +324,13 @@ value skillSounds() {
 
 value skillExtensions() {
     object rows;
-    for (int e = 1; e <= 6; ++e)
+    // Each skill's first extension adds to its third parameter, its second to its energy.
+    for (int e = 1; e <= 10; ++e)
         rows["e" + text(e)] = value(object{{"id", s("e" + text(e))},
-                                           {"skill_type", n((e - 1) % 5 + 1)},
+                                           {"skill_type", n(kSkillKinds[(e - 1) / 2].type)},
                                            {"mst_skill_extension_type_id", s("t" + text((e - 1) % 3 + 1))},
                                            {"param_value", n(5 * e)},
-                                           {"param_num", n(1)},
+                                           {"param_num", n(e % 2 == 1 ? 3 : 0)},
                                            {"description", s("妖術強化")}});
     return keyed(rows);
 }
@@ -319,17 +348,29 @@ value skillExtensionTypes() {
 }
 
 value leaderSkills() {
+    // The kinds the battle plays: 1 raises every youkai's stats by 10 %, 5 heals 5 % and fills a tenth of
+    // the gauges at each round, 6 is the possession bomb at full rate.
+    const auto params = [](int kind) -> std::array<int, 4> {
+        switch (kind) {
+        case 1: return {10, 10, 10, 10};
+        case 5: return {10, 5, 10, 10};
+        case 6: return {10, 100, 0, 0};
+        default: return {kind % kAttributes + 1, 110, 110, 110};
+        }
+    };
     object rows;
-    for (int k = 1; k <= kLeaderSkills; ++k)
+    for (int k = 1; k <= kLeaderSkills; ++k) {
+        const std::array<int, 4> p = params(k);
         rows[text(k)] = value(object{{"id", id(k)},
                                      {"name", s("統率其" + text(k))},
                                      {"description", s("提升隊伍能力。")},
                                      {"leader_skill_type", n(k)},
                                      {"effect_num", n(k)},
-                                     {"param1", n(k % kAttributes + 1)},
-                                     {"param2", n(110)},
-                                     {"param3", n(110)},
-                                     {"param4", n(110)}});
+                                     {"param1", n(p[0])},
+                                     {"param2", n(p[1])},
+                                     {"param3", n(p[2])},
+                                     {"param4", n(p[3])}});
+    }
     return keyed(rows);
 }
 
