@@ -17,6 +17,7 @@ void buildSample(SampleDeployment& deployment) {
     battlefield::add(deployment);
     battlepanels::add(deployment);
     battleskills::add(deployment);
+    information::add(deployment);
 }
 
 }  // namespace sample
