@@ -294,6 +294,11 @@ void addDialogs(SampleDeployment& deployment);
 // to hold them.
 void addDialogScenes(std::vector<SampleScene>& scenes);
 inline constexpr unsigned int kDialogTallIn = 9;
+// The normal message dialog's buttons (the tall one's sit kDialogTallLift lower).
+inline constexpr Box kDialogOkBox{220, 370, 200, 80};
+inline constexpr Box kDialogYesBox{90, 370, 200, 80};
+inline constexpr Box kDialogNoBox{350, 370, 200, 80};
+inline constexpr float kDialogTallLift = -140;
 inline constexpr const char* kWebViewAnimation = "webview_menu";
 inline constexpr const char* kNoticeWebViewAnimation = "webview_popup";
 inline constexpr Box kNoticePageBox{40, 180, 560, 760};

@@ -24,14 +24,19 @@ void addOpening(std::vector<SampleScene>& scenes, const std::string& name, const
     scenes.push_back({name + "_out", symbols, kOutFrames});
 }
 
+Box lifted(Box b, float lift) {
+    b.bottom += lift;
+    return b;
+}
+
 std::vector<SampleSymbol> messageSymbols(bool tall) {
-    const float lift = tall ? -140 : 0;
+    const float lift = tall ? kDialogTallLift : 0;
     return {
         box("plate", tall ? Box{40, 190, 560, 720} : Box{60, 330, 520, 440}, kDialogPlate),
         box("message", tall ? Box{70, 560, 500, 320} : Box{90, 560, 460, 180}, kDialogText),
-        box("ok", {220, 370 + lift, 200, 80}, kDialogButton),
-        box("yes", {90, 370 + lift, 200, 80}, kDialogButton),
-        box("no", {350, 370 + lift, 200, 80}, kDialogButton),
+        box("ok", lifted(kDialogOkBox, lift), kDialogButton),
+        box("yes", lifted(kDialogYesBox, lift), kDialogButton),
+        box("no", lifted(kDialogNoBox, lift), kDialogButton),
         box("extend", {70, 470, 160, 70}, kDialogButton),
         box("compose", {240, 470, 160, 70}, kDialogButton),
         box("sell", {410, 470, 160, 70}, kDialogButton),
