@@ -381,6 +381,10 @@ TEST_F(SampleReplies, theCountersMessagesAndResourceListsReadIntoTheirRecords) {
         ASSERT_EQ(AMF3::DataType::ByteArray, value->type);
         EXPECT_TRUE(std::string(value->bytes.begin(), value->bytes.end()) == lvtest::readFile(at(file)));
     }
+    // Asked again, the device is up to date.
+    AMF3::amf_object_handle again = client.send("ResourceService.getList", {}, true);
+    ASSERT_FALSE(again.isnull());
+    EXPECT_EQ(10001, again->get_child("code")->int_value);
 }
 
 // lv_sample as scripts/run runs it.
