@@ -324,9 +324,9 @@ TEST_F(InformationLayerTest,
     EXPECT_EQ((std::vector<int>{1001, 1002}), rowTags());
     EXPECT_TRUE(board->getPlayer()->getObjectFromIndex(L::kSymbolToNotices)->isVisible());
     EXPECT_FALSE(board->getPlayer()->getObjectFromIndex(L::kSymbolToEvents)->isVisible());
-    // Both banners' pictures (most of each: the new-mark covers a corner).
+    // Both banners' pictures (most of each: the new-mark and the label cover some).
     const int banner = sample::home::kBannerWidth * sample::home::kBannerHeight;
-    EXPECT_GT(ink(art::kListBox, sample::home::kBannerColour), banner * 9 / 5);
+    EXPECT_GT(ink(art::kListBox, sample::home::kBannerColour), banner * 3 / 2);
 
     auto detailBanner = [&] {
         return dynamic_cast<TouchSprite*>(
