@@ -377,6 +377,7 @@ private:
     EnemyAction* m_substituteAction = nullptr;
     BattleCard* m_boardCard = nullptr;
 
+public:
     // Resume file, pause menu, give up and continue
     friend class BattleResume;
     // 0 none; 1 the server refused the continue (its message, then the title); 2 the request failed
