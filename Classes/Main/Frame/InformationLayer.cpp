@@ -171,16 +171,14 @@ void InformationLayer::createEventList() {
 // ---------------------------------------------------------------------------------------
 
 void InformationLayer::animeIn() {
-    if (CCFlashPlayer* player = getPlayer())
-        player->setEndCallbackOnce(this, callfuncN_selector(InformationLayer::endAnimeIn));
+    armEnd(callfuncN_selector(InformationLayer::endAnimeIn));
     changeSceneIndex(kSceneOpen);
 }
 
 void InformationLayer::endAnimeIn(CCNode*) { changeSceneIndex(kSceneList); }
 
 void InformationLayer::animeOut() {
-    if (CCFlashPlayer* player = getPlayer())
-        player->setEndCallbackOnce(this, callfuncN_selector(InformationLayer::endAnimeOut));
+    armEnd(callfuncN_selector(InformationLayer::endAnimeOut));
     changeSceneIndex(kSceneClose);
     if (m_listLayer) m_listLayer->setVisible(false);
 }
@@ -427,12 +425,7 @@ std::string InformationLayer::selectedPicture() const {
 }
 
 void InformationLayer::onClickBtnBannerCallBack(CCNode* node, void* state) {
-    if (isRelease(state)) {
-        setAllTouchEnabled(false);
-        return;
-    }
-    if (!isTap(state) || !node) return;
-    setAllTouchEnabled(true);
+    if (!tapped(state) || !node) return;
     playSE(kSeConfirm);
     m_selected = node->getTag();
     if (m_listLayer) currentOffset() = m_listLayer->getScrollViewOffsetFromTop();
@@ -440,16 +433,14 @@ void InformationLayer::onClickBtnBannerCallBack(CCNode* node, void* state) {
 }
 
 void InformationLayer::animeDetailIn() {
-    if (CCFlashPlayer* player = getPlayer())
-        player->setEndCallbackOnce(this, callfuncN_selector(InformationLayer::endAnimeDetailIn));
+    armEnd(callfuncN_selector(InformationLayer::endAnimeDetailIn));
     changeDetailSceneIndex(kSceneDetailOpen);
 }
 
 void InformationLayer::endAnimeDetailIn(CCNode*) { changeDetailSceneIndex(kSceneDetail); }
 
 void InformationLayer::animeDetailOut() {
-    if (CCFlashPlayer* player = getPlayer())
-        player->setEndCallbackOnce(this, callfuncN_selector(InformationLayer::endAnimeDetailOut));
+    armEnd(callfuncN_selector(InformationLayer::endAnimeDetailOut));
     changeDetailSceneIndex(kSceneDetailClose);
 }
 
@@ -555,23 +546,13 @@ void InformationLayer::hideWebView() {
 // -----------------------------------------------------------------------------------
 
 void InformationLayer::onClickBtnBackCallBack(CCNode*, void* state) {
-    if (isRelease(state)) {
-        setAllTouchEnabled(false);
-        return;
-    }
-    if (!isTap(state)) return;
-    setAllTouchEnabled(true);
+    if (!tapped(state)) return;
     playSE(kSeCancel);
     animeDetailOut();
 }
 
 void InformationLayer::onClickBtnDetailBannerCallBack(CCNode*, void* state) {
-    if (isRelease(state)) {
-        setAllTouchEnabled(false);
-        return;
-    }
-    if (!isTap(state)) return;
-    setAllTouchEnabled(true);
+    if (!tapped(state)) return;
     playSE(kSeConfirm);
     MainScene* scene = m_owner ? m_owner->getMainScene() : nullptr;
     if (scene && scene->clickBanner(selectedBanner())) return;
@@ -582,12 +563,7 @@ void InformationLayer::onClickBtnDetailBannerCallBack(CCNode*, void* state) {
 }
 
 void InformationLayer::onClickBtnOkCallBack(CCNode*, void* state) {
-    if (isRelease(state)) {
-        setAllTouchEnabled(false);
-        return;
-    }
-    if (!isTap(state)) return;
-    setAllTouchEnabled(true);
+    if (!tapped(state)) return;
     playSE(kSeConfirm);
     animeOut();
 }
@@ -611,6 +587,18 @@ void InformationLayer::setAllTouchEnabled(bool enabled) {
                     sprite->setTouchDisable();
             }
     if (m_listLayer) m_listLayer->setScrollViewTouchEnabled(enabled);
+}
+
+bool InformationLayer::tapped(void* state) {
+    if (isRelease(state)) setAllTouchEnabled(false);
+    if (!isTap(state)) return false;
+    setAllTouchEnabled(true);
+    return true;
+}
+
+// The end callback is armed by the scene start, so it is set first.
+void InformationLayer::armEnd(SEL_CallFuncN end) {
+    if (CCFlashPlayer* player = getPlayer()) player->setEndCallbackOnce(this, end);
 }
 
 bool InformationLayer::ccTouchBegan(CCTouch*, CCEvent*) { return true; }

@@ -164,6 +164,9 @@ private:
     TouchSprite* addRow(CCArray* rows, const CCSize& size, int tag);
     void showNewNum(int symbol, int count);
     CCPoint& currentOffset() { return m_tab == kTabEvent ? m_eventOffset : m_noticeOffset; }
+    // A button's state: at the release every touch goes off; the tap turns it on again and answers true.
+    bool tapped(void* state);
+    void armEnd(SEL_CallFuncN end);
 
     MainLayer* m_owner = nullptr;
     InformationTabs m_tab = kTabNotice;
