@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include "AmfLoader.h"
+#include "AppBilling.h"
+#include "AppBillingInitializer.h"
 #include "AppPlatform.h"
 #include "BannerInfos.h"
 #include "BattleInfo.h"
@@ -20,6 +22,7 @@
 #include "CCScene.h"
 #include "CCScheduler.h"
 #include "CCSprite.h"
+#include "CCTextureCache.h"
 #include "CCTransitionFade.h"
 #include "CardBattle.h"
 #include "CharacterInfos.h"
@@ -55,6 +58,7 @@ constexpr float kPageX = 320;
 constexpr int kTipFont = 1, kTipFontSize = 24, kProgressFontSize = 18, kNameFontSize = 20;
 constexpr int kTipSymbol = 1;
 constexpr double kTipSeconds = 10;
+constexpr double kPictureSeconds = 5;
 constexpr float kMusicFade = 0.5f, kListStepDelay = 0.1f, kGotoMainDelay = 0.01f;
 constexpr float kTransitionFade = 0.5f, kBattleFade = 1.0f, kTitleFade = 1.0f;
 constexpr int kTipTypeAfterTutorial = 1, kTipTypeInTutorial = 2, kTutorialEndStep = 16;
@@ -71,7 +75,9 @@ constexpr int kChoiceTouchBelow = 10;
 
 const ccColor3B kWhite{255, 255, 255};
 
-double now() { return static_cast<double>(std::time(nullptr)); }
+double wallClock() { return static_cast<double>(std::time(nullptr)); }
+double (*s_clock)() = wallClock;
+double now() { return s_clock(); }
 
 SettingData* settings() { return GameManager::sharedGameManager()->getSettingData(); }
 
@@ -172,7 +178,7 @@ void DownloadLayer::createLayer() {
     addChild(m_player, 0, kTagAnimation);
     m_pictureIndex = static_cast<int>(static_cast<double>(lrand48()) / 2147483648.0 * kPictureCount);
     m_pictureId = kPictureIds[m_pictureIndex];
-    m_player->setChangeImageData(kPictureImage, CharacterInfo::getBodyFileName(m_pictureId).c_str());
+    showPicture();
     createTipPager();
 }
 
@@ -208,6 +214,23 @@ void DownloadLayer::createTipPager() {
 }
 
 void DownloadLayer::fillWaitScene() {
+    fillWaitParts();
+    FlashManager* flash = FlashManager::sharedFlashManager();
+    const struct {
+        int symbol;
+        const char* file;
+        int tag;
+    } arrows[] = {{kSymbolLeft, "png/button/btn_arrow_left.png", kTagLeft},
+                  {kSymbolRight, "png/button/btn_arrow_right.png", kTagRight}};
+    for (const auto& a : arrows) {
+        TouchSprite* button = flash->addTouchSpriteToFlashSprite(m_player, a.symbol, a.file, this,
+                                                                 callfuncND_selector(DownloadLayer::onArrow), a.tag,
+                                                                 getTouchPriority(), 1.05f);
+        if (button) flash->addFlashSpriteToOtherNode(m_player, a.symbol, this, 3, a.tag);
+    }
+}
+
+void DownloadLayer::fillWaitParts() {
     FlashManager* flash = FlashManager::sharedFlashManager();
     FontManager* fonts = FontManager::sharedFontManager();
     if (CCNode* symbol = m_player->getObjectFromIndex(kSymbolGauge)) {
@@ -221,21 +244,55 @@ void DownloadLayer::fillWaitScene() {
     }
     m_progressLabel = fonts->addTTFontToFlash(m_player, kSymbolProgress, kPreparingText, 1, kProgressFontSize, kWhite,
                                               1, 0, 1);
-    // A youkai missing from the tutorial table keeps the drawn picture and shows no name.
-    if (CharacterInfo* info = m_tutorialYoukai ? m_tutorialYoukai->getCharacterInfoById(m_pictureId) : nullptr)
+    // A youkai missing from the tutorial table shows no name.
+    if (CharacterInfo* info = pictureInfo())
         fonts->addTTFontToFlash(m_player, kSymbolName, info->getname(), 1, kNameFontSize, kWhite, 1, 0, 1);
-    const struct {
-        int symbol;
-        const char* file;
-        int tag;
-    } arrows[] = {{kSymbolLeft, "png/button/btn_arrow_left.png", kTagLeft},
-                  {kSymbolRight, "png/button/btn_arrow_right.png", kTagRight}};
-    for (const auto& a : arrows) {
-        TouchSprite* button = flash->addTouchSpriteToFlashSprite(m_player, a.symbol, a.file, this,
-                                                                 callfuncND_selector(DownloadLayer::onArrow), a.tag,
-                                                                 getTouchPriority(), 1.05f);
-        if (button) flash->addFlashSpriteToOtherNode(m_player, a.symbol, this, 3, a.tag);
+}
+
+// --- the youkai pictures ---------------------------------------------------------------------------------------
+
+void DownloadLayer::nextPicture() {
+    m_pictureLoading = true;
+    m_pictureIndex = (m_pictureIndex + 1) % kPictureCount;
+    m_pictureId = kPictureIds[m_pictureIndex];
+    CCTextureCache::sharedTextureCache()->addImageAsync(CharacterInfo::getBodyFileName(m_pictureId).c_str(), this,
+                                                        callfuncO_selector(DownloadLayer::pictureLoaded));
+}
+
+void DownloadLayer::pictureLoaded(CCObject*) {
+    if (!isRunning() || m_procedure->getProgressTask() > 2) {
+        m_pictureLoading = false;
+        return;
     }
+    // The waiting scene's parts go with it; they are made again when it comes back.
+    m_gauge = nullptr;
+    m_progressLabel = nullptr;
+    m_player->setEndCallbackOnce(this, callfuncN_selector(DownloadLayer::pictureOutEnded));
+    m_player->setSceneForIndex(kScenePictureOut);
+}
+
+void DownloadLayer::setClock(double (*clock)()) { s_clock = clock ? clock : wallClock; }
+
+CharacterInfo* DownloadLayer::pictureInfo() const {
+    return m_tutorialYoukai ? m_tutorialYoukai->getCharacterInfoById(m_pictureId) : nullptr;
+}
+
+// A youkai missing from the table keeps the picture drawn now.
+void DownloadLayer::showPicture() {
+    if (pictureInfo()) m_player->setChangeImageData(kPictureImage, CharacterInfo::getBodyFileName(m_pictureId).c_str());
+}
+
+void DownloadLayer::pictureOutEnded(CCNode*) {
+    showPicture();
+    m_player->setEndCallbackOnce(this, callfuncN_selector(DownloadLayer::pictureInEnded));
+    m_player->setSceneForIndex(kScenePictureIn);
+}
+
+void DownloadLayer::pictureInEnded(CCNode*) {
+    m_player->setSceneForIndex(kSceneWait);
+    fillWaitParts();
+    m_pictureTimer = 0;
+    m_pictureLoading = false;
 }
 
 // --- entering and leaving ------------------------------------------------------------------------------------
@@ -267,7 +324,16 @@ void DownloadLayer::sceneInEnded(CCNode*) {
             InformationArray::removeData();
             BannerInfos::removeData();
         }
+        if (AppBillingInitializer::initializeAppBilling(this, callfuncN_selector(DownloadLayer::billingInitialized),
+                                                        false) > 0)
+            return;
+        m_billingReady = true;
     }
+    initResourceDownload();
+}
+
+void DownloadLayer::billingInitialized(CCNode*) {
+    m_billingReady = true;
     initResourceDownload();
 }
 
@@ -391,9 +457,9 @@ void DownloadLayer::endRequestGetLastQuest(CCObject* reply) {
         case ResumeChoice::ResumeBattle:
             m_battleResume = true;
             m_procedure->setResumeMode(true);
-            // Purchases have no pending step until the purchase bridge exists: the continue is asked at once.
-            AmfLoader::sharedAmfLoader()->requestGetLastContinueSeq(
-                this, callfuncO_selector(DownloadLayer::endRequestGetLastContinueSeq));
+            // A purchase made before the battle was left must settle before the continue is asked.
+            AppBilling::getInstance()->progressShow();
+            schedule(schedule_selector(DownloadLayer::waitBillingFinish));
             return;
         case ResumeChoice::LastQuest:
             m_lastQuest = true;
@@ -577,16 +643,28 @@ void DownloadLayer::startHandOver(CCScene* next, float fade) {
 
 // --- every frame ---------------------------------------------------------------------------------------------------
 
+void DownloadLayer::waitBillingFinish(float) {
+    AppBilling* billing = AppBilling::getInstance();
+    if (!billing->checkBillingFinish()) return;
+    unschedule(schedule_selector(DownloadLayer::waitBillingFinish));
+    billing->progressHide();
+    AmfLoader::sharedAmfLoader()->requestGetLastContinueSeq(this,
+                                                           callfuncO_selector(DownloadLayer::endRequestGetLastContinueSeq));
+}
+
 void DownloadLayer::update(float) {
+    if (m_billingReady) AppBilling::getInstance()->tick();
     const double t = now();
     const double elapsed = t - m_lastTime;
     m_lastTime = t;
     m_tipTimer += elapsed;
+    m_pictureTimer += elapsed;
     if (m_procedure->getProgressTask() == 2 && m_procedure->getUpdateList() &&
         m_procedure->getDownloadedCount() >= m_procedure->getUpdateList()->count())
         m_procedure->setProgressTask(3);
     showProgress();
-    if (m_tipTimer >= kTipSeconds && m_procedure->getProgressTask() <= 2) {
+    if (m_pictureTimer >= kPictureSeconds && !m_pictureLoading && m_procedure->getProgressTask() <= 2) nextPicture();
+    if (m_tipTimer >= kTipSeconds && !m_pictureLoading && m_procedure->getProgressTask() <= 2) {
         m_tipTimer = 0;
         turnTipPage(1);
     }

@@ -23,6 +23,7 @@ class CCFlashPlayer;
 class CCLabelTTF;
 class CCScene;
 class CCSprite;
+class CharacterInfo;
 class CharacterInfos;
 class PageScrollLayer;
 
@@ -97,6 +98,10 @@ public:
     // The tip a page shows, or -1 when there is none.
     static int tipIndexForPage(int page, int tipCount);
 
+    // The seconds the picture and tip timers follow (wall-clock seconds unless a test sets another;
+    // null restores them).
+    static void setClock(double (*clock)());
+
     // Null when the animation cannot be loaded.
     static DownloadLayer* create(TitleScene* scene, DownloadTypes type);
     [[nodiscard]] bool init(TitleScene* scene, DownloadTypes type);
@@ -111,6 +116,7 @@ public:
     int getTipPage() const { return m_tipPage; }
     unsigned getTipCount() const { return m_tips ? m_tips->count() : 0; }
     const std::string& getPictureId() const { return m_pictureId; }
+    bool isPictureLoading() const { return m_pictureLoading; }
     bool isBattleResume() const { return m_battleResume; }
     bool isLastQuest() const { return m_lastQuest; }
     CCSprite* getGauge() const { return m_gauge; }
@@ -161,6 +167,18 @@ private:
     void createLayer();
     void createTipPager();
     void fillWaitScene();
+    // The gauge, the progress text and the youkai's name, into the waiting scene each time it shows.
+    void fillWaitParts();
+    // Every few seconds the next youkai's picture: loaded, then the picture scenes out and in.
+    void nextPicture();
+    void pictureLoaded(CCObject* texture);
+    void pictureOutEnded(CCNode* node);
+    void pictureInEnded(CCNode* node);
+    void billingInitialized(CCNode* node);
+    // The shown youkai's row of the tutorial table, or null.
+    CharacterInfo* pictureInfo() const;
+    void showPicture();
+    void waitBillingFinish(float);
     void sceneInEnded(CCNode* node);
     void sceneOutEnded(CCNode* node);
     void afterDelay(float seconds, SEL_SCHEDULE selector);
@@ -203,6 +221,9 @@ private:
     bool m_handingOver = false;
     int m_pictureIndex = 0;
     std::string m_pictureId;
+    double m_pictureTimer = 0;
+    bool m_pictureLoading = false;
+    bool m_billingReady = false;
     int m_tipPage = 0;
     double m_tipTimer = 0;
     double m_lastTime = 0;

@@ -147,6 +147,9 @@ void CCDirector::setNextScene() {
     // change away from a transition (one that came too early) ends the transition and enters anew.
     const bool enteredByTransition =
         runningTransition && runningTransition->isFinished() && runningTransition->getInScene() == next;
+    // The transition's leaving finishes the entering of the scene it hands over to, so that scene is
+    // told of first.
+    if (enteredByTransition && m_runningSceneObserver) m_runningSceneObserver(next);
     if (m_pRunningScene && !takenOver) {
         m_pRunningScene->onExitTransitionDidStart();
         m_pRunningScene->onExit();
@@ -155,7 +158,8 @@ void CCDirector::setNextScene() {
     CC_SAFE_RETAIN(next);
     CC_SAFE_RELEASE(m_pRunningScene);
     m_pRunningScene = next;
-    if (m_pRunningScene && !nextIsTransition && m_runningSceneObserver) m_runningSceneObserver(m_pRunningScene);
+    if (m_pRunningScene && !nextIsTransition && !enteredByTransition && m_runningSceneObserver)
+        m_runningSceneObserver(m_pRunningScene);
     if (m_pRunningScene && !enteredByTransition) {
         m_pRunningScene->onEnter();
         m_pRunningScene->onEnterTransitionDidFinish();

@@ -14,8 +14,13 @@
 #include <thread>
 
 #include "../UICommon/UiKitFixture.h"
+#include "AppConfig.h"
+#include "CharacterInfo.h"
+#include "CharacterInfos.h"
+#include "CCTexture2D.h"
 #include "CCDirector.h"
 #include "CCFlashPlayer.h"
+#include "CCFlashSprite.h"
 #include "CCLabelTTF.h"
 #include "CCScene.h"
 #include "CCSprite.h"
@@ -290,6 +295,116 @@ TEST_F(DownloadScreenTest, theHandOverGoesThroughTheTransitionSceneToTheMainScen
     ASSERT_NE(nullptr, main);
     EXPECT_NE(nullptr, dynamic_cast<MainScene*>(main->getChildren()->objectAtIndex(0)));
     inner->onExit();
+}
+
+namespace {
+
+// The download screen's clock, moved by hand.
+double g_seconds = 0;
+double handClock() { return g_seconds; }
+
+class YoukaiPictureTest : public DownloadScreenTest {
+protected:
+    void SetUp() override {
+        DownloadScreenTest::SetUp();
+        AppConfig::shared().set(AppConfig::kDataKey, kKey);
+        DownloadLayer::setClock(handClock);
+        // Slow files keep the download going while the pictures turn.
+        serveFilesSlowly(std::chrono::milliseconds(250));
+    }
+    void TearDown() override {
+        // The workers finish before the gateway goes.
+        if (layer) {
+            EXPECT_TRUE(until([&] { return layer->getProgressTask() > 2 || dialog(); }));
+        }
+        DownloadLayer::setClock(nullptr);
+        AppConfig::shared().unset(AppConfig::kDataKey);
+        DownloadScreenTest::TearDown();
+    }
+    // The sample's table of the ten youkai.
+    void writeTable() {
+        sample::SampleDeployment d({kKey, "testbttl"});
+        sample::world::add(d);
+        const sample::SampleFile* table = d.file(DownloadLayer::kTutorialYoukaiFile);
+        ASSERT_NE(nullptr, table);
+        dir.write(DownloadLayer::kTutorialYoukaiFile, table->bytes());
+    }
+    // Five seconds on, and the frames until the pictures have turned; the scenes shown meanwhile.
+    std::vector<int> turnPicture() {
+        g_seconds += 5;
+        std::vector<int> scenes;
+        EXPECT_TRUE(until([&] {
+            const int shown = player()->getCurrentSceneIndex();
+            if (scenes.empty() || scenes.back() != shown) scenes.push_back(shown);
+            return scenes.size() > 1 && !layer->isPictureLoading();
+        }));
+        return scenes;
+    }
+    std::string shownName() const {
+        CCNode* place = player()->getObjectFromIndex(DownloadLayer::kSymbolName);
+        CCArray* children = place ? place->getChildren() : nullptr;
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (auto* label = dynamic_cast<CCLabelTTF*>(children->objectAtIndex(i))) return label->getString();
+        return "";
+    }
+    CCTexture2D* shownPicture() const {
+        auto* sprite = dynamic_cast<CCFlashSprite*>(player()->getObjectFromIndex(sample::download::kMenuPicture));
+        return sprite ? sprite->getTexture() : nullptr;
+    }
+    CCFlashPlayer* player() const { return dynamic_cast<CCFlashPlayer*>(layer->getChildByTag(DownloadLayer::kTagAnimation)); }
+    static std::string nameOf(const std::string& id) {
+        for (int i = 0; i < DownloadLayer::kPictureCount; ++i)
+            if (id == DownloadLayer::kPictureIds[i]) return sample::download::kPictureNames[i];
+        return "";
+    }
+    static constexpr const char* kKey = "dlK3y012";
+};
+
+}  // namespace
+
+TEST_F(YoukaiPictureTest, everyFiveSecondsTheNextYoukaiComesInThroughThePictureScenesWithItsName) {
+    writeTable();
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(until([&] { return layer->getProgressTask() == 2 && layer->getGauge(); }));
+    const std::string first = layer->getPictureId();
+    EXPECT_EQ(nameOf(first), shownName());
+    CCTexture2D* firstPicture = shownPicture();
+    ASSERT_NE(nullptr, firstPicture);
+    EXPECT_NE(player()->getTexture(DownloadLayer::kPictureImage), firstPicture) << "the youkai's own picture";
+
+    g_seconds += 4;
+    step(3);
+    EXPECT_FALSE(layer->isPictureLoading()) << "not before five seconds";
+    EXPECT_EQ((std::vector<int>{DownloadLayer::kSceneWait, DownloadLayer::kScenePictureOut,
+                                DownloadLayer::kScenePictureIn, DownloadLayer::kSceneWait}),
+              turnPicture());
+    int index = 0;
+    while (DownloadLayer::kPictureIds[index] != first) ++index;
+    const std::string next = DownloadLayer::kPictureIds[(index + 1) % DownloadLayer::kPictureCount];
+    EXPECT_EQ(next, layer->getPictureId());
+    EXPECT_EQ(nameOf(next), shownName());
+    ASSERT_NE(nullptr, shownPicture());
+    EXPECT_NE(firstPicture, shownPicture());
+    EXPECT_NE(player()->getTexture(DownloadLayer::kPictureImage), shownPicture());
+    // The waiting scene's parts came back with it, and the gauge goes on following the download.
+    ASSERT_NE(nullptr, layer->getGauge());
+    ASSERT_NE(nullptr, layer->getProgressLabel());
+    EXPECT_TRUE(until([&] { return layer->getGauge()->getScaleX() > 0; }));
+}
+
+TEST_F(YoukaiPictureTest, aYoukaiMissingFromTheTableShowsNoNameAndKeepsThePictureDrawn) {
+    // No table at all: every youkai is missing from it.
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(until([&] { return layer->getProgressTask() == 2 && layer->getGauge(); }));
+    CCTexture2D* drawn = player()->getTexture(DownloadLayer::kPictureImage);
+    ASSERT_NE(nullptr, drawn);
+    EXPECT_EQ(drawn, shownPicture());
+    EXPECT_EQ("", shownName());
+    const std::string first = layer->getPictureId();
+    EXPECT_EQ(4u, turnPicture().size());
+    EXPECT_NE(first, layer->getPictureId()) << "the turn goes on";
+    EXPECT_EQ(drawn, shownPicture());
+    EXPECT_EQ("", shownName());
 }
 
 // --- the first download's questions ------------------------------------------------------------------------

@@ -68,15 +68,17 @@ RoadTest::~RoadTest() {
     std::fprintf(stderr, "road screenshot kept at %s\n", kept.string().c_str());
 }
 
-RunnerOutcome RoadTest::run(const std::string& events, unsigned frames) {
+RunnerOutcome RoadTest::run(const std::string& events, unsigned frames, Data data) {
     if (!ready()) return RunnerOutcome{-1, m_why};
     ++m_runs;
     const std::string run = m_dir.str() + "/run" + std::to_string(m_runs);
     std::error_code ec;
-    fs::remove_all(dataFolder(), ec);
-    fs::create_directories(dataFolder(), ec);
-    if (!m_player.empty() && fs::is_directory(deployment() + "/data/" + m_player, ec))
-        fs::copy(deployment() + "/data/" + m_player, dataFolder(), fs::copy_options::recursive, ec);
+    if (data == Data::Fresh || !fs::is_directory(dataFolder(), ec)) {
+        fs::remove_all(dataFolder(), ec);
+        fs::create_directories(dataFolder(), ec);
+        if (!m_player.empty() && fs::is_directory(deployment() + "/data/" + m_player, ec))
+            fs::copy(deployment() + "/data/" + m_player, dataFolder(), fs::copy_options::recursive, ec);
+    }
     const std::string script = m_dir.write("run" + std::to_string(m_runs) + ".events", events);
     m_trace = run + ".trace";
     m_screenshot = run + ".png";

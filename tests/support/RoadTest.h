@@ -47,8 +47,10 @@ public:
     const std::string& why() const { return m_why; }
 
     // Runs the runner over at most `frames` frames with the event script text (EventScript lines, `when`
-    // lines included). Each run starts from a fresh writable folder; the gateway's call counts go on.
-    RunnerOutcome run(const std::string& events, unsigned frames);
+    // lines included). Each run starts from a fresh writable folder unless it keeps the one the run before
+    // left (a second start on the same device); the gateway's call counts go on.
+    enum class Data { Fresh, Kept };
+    RunnerOutcome run(const std::string& events, unsigned frames, Data data = Data::Fresh);
 
     // The trace of the last run, one line each ("<frame> <kind> <detail>").
     std::vector<std::string> trace() const;

@@ -113,8 +113,9 @@ TEST(ServerCallsPiece, theSamplesNewsFillTheInformationChainTheLoginBonusAndTheR
     GameManager* hub = GameManager::sharedGameManager();
     InformationArray* notices = hub->getInformationArray();
     ASSERT_NE(nullptr, notices);
-    ASSERT_EQ(1u, notices->getInformations()->count());
-    EXPECT_EQ(sc::kNoticeTitle, dynamic_cast<Information*>(notices->getInformations()->objectAtIndex(0))->getname());
+    ASSERT_EQ(std::size(sc::kNotices), notices->getInformations()->count());
+    for (unsigned i = 0; i < std::size(sc::kNotices); ++i)
+        EXPECT_EQ(sc::kNotices[i].title, dynamic_cast<Information*>(notices->getInformations()->objectAtIndex(i))->getname());
     ASSERT_EQ(1u, notices->getFixedInformations()->count());
     for (const sc::BannerText& b : sc::kBannerTexts) {
         ASSERT_NE(nullptr, hub->getBannerInfoDict()->getInfoById(b.id)) << b.id;

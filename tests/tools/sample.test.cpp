@@ -139,8 +139,9 @@ TEST_F(SampleGenerated, everyEncipheredFileDeciphersWithTheReferenceCipherAndLoa
     }
     // Three packaged files and the downloaded table served as it stands (the zipped one holds the packaged
     // file's bytes, which the asset-list test checks); the world's tables, served as they stand, and its
-    // tips, packaged too (every master table but the two above, the tips and the material shop).
-    EXPECT_EQ(4 + kMasterFileTypeCount + 1, checked);
+    // tips, packaged too (every master table but the two above, the tips and the material shop); the
+    // download screen's youkai table, packaged.
+    EXPECT_EQ(4 + kMasterFileTypeCount + 2, checked);
 
     AppConfig::shared().set(AppConfig::kDataKey, kKeys.data);
     ConfigInfos* configs = ConfigInfos::deserialize(at("assets/json/mst_config.enc"));
@@ -220,7 +221,8 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
     EXPECT_EQ(2u + kMasterFileTypeCount + 3u + missionFiles + downloaded(sample::home::add) +
                   downloaded(sample::battlefield::add) + downloaded(sample::battlepanels::add) +
-                  downloaded(sample::battleskills::add) + downloaded(sample::battleresult::add),
+                  downloaded(sample::battleskills::add) + downloaded(sample::battleresult::add) +
+                  downloaded(sample::information::add),
               list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";
@@ -380,6 +382,10 @@ TEST_F(SampleReplies, theCountersMessagesAndResourceListsReadIntoTheirRecords) {
         ASSERT_EQ(AMF3::DataType::ByteArray, value->type);
         EXPECT_TRUE(std::string(value->bytes.begin(), value->bytes.end()) == lvtest::readFile(at(file)));
     }
+    // Asked again, the device is up to date.
+    AMF3::amf_object_handle again = client.send("ResourceService.getList", {}, true);
+    ASSERT_FALSE(again.isnull());
+    EXPECT_EQ(10001, again->get_child("code")->int_value);
 }
 
 // lv_sample as scripts/run runs it.

@@ -1,6 +1,7 @@
 #pragma once
-// The bridge to the host's in-app purchase. For now the part the server API uses: the host's native
-// progress dialog that shows while a request waits.
+// The bridge to the host's in-app purchase. For now the part the server API and the download screen use:
+// the host's native progress dialog that shows while a request waits, and the purchase state, which has no
+// pending step while purchases are not built.
 
 #include "CCObject.h"
 
@@ -15,6 +16,12 @@ public:
     // "progressDialogHide", both "()V").
     void progressShow();
     void progressHide();
+
+    // True when no purchase step is pending.
+    bool checkBillingFinish() const { return true; }
+    // The per-frame hook of a running purchase.
+    void tick() {}
+    void resetTransaction() {}
 
 protected:
     AppBilling() = default;

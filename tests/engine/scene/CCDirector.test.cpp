@@ -338,9 +338,9 @@ TEST_F(TransitionTest, TheSceneObserverHearsOfEachSceneThatTakesOverButNotOfTran
     });
     director()->replaceScene(CCTransitionCrossFade::create(0.5f, newScene));
     step(16);
-    // The new scene entered under the transition; it is heard of when it takes over from it, once the
-    // transition has left.
-    EXPECT_EQ(log, (EventLog{"leaving old", "enter new", "exit old", "entered new", "cleanup old", "running new"}));
+    // The new scene entered under the transition; it is heard of when it takes over from it, before the
+    // transition's leaving finishes its entering (what it does then comes after).
+    EXPECT_EQ(log, (EventLog{"leaving old", "enter new", "running new", "exit old", "entered new", "cleanup old"}));
 
     log.clear();
     ProbeScene* pushed = scene("pushed");

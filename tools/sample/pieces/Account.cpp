@@ -60,8 +60,9 @@ void add(SampleDeployment& d) {
     d.addReply("QorService.UpdateExtraTutorial", success(""));
     d.addReply("PlayerService.getNextSequnece", success(counters()));
     d.addReply("QorMessageService.getMessageDatas", success(messages()));
-    d.addReply("ResourceService.getList",
-               success("{\"$bytes\":" + quoted(SampleDeployment::kAssetListPath) + "}"));
+    // The device that downloaded the list once is up to date from then on.
+    d.addReplies("ResourceService.getList", {success("{\"$bytes\":" + quoted(SampleDeployment::kAssetListPath) + "}"),
+                                             success("", 10001)});
     d.addReply("ResourceService.getVoiceList",
                success("{\"$bytes\":" + quoted(SampleDeployment::kVoiceListPath) + "}"));
 }

@@ -60,6 +60,8 @@ inline constexpr ButtonPlace kTouchStart{320, 640};
 inline constexpr int kTouchStartWidth = 360, kTouchStartHeight = 80;
 inline constexpr Colour kBackgroundColour{30, 60, 110};
 inline constexpr Colour kTouchStartColour{250, 250, 250};
+// The title's voices "voice/tittle_001.mp3" ...
+inline constexpr int kTitleVoices = 10;
 
 // The new player's entry scenes of "tutrial_other" (0 .. kEntryScenes - 1, each kEntrySceneFrames long),
 // each with the same symbols: 0 the plate, 4 .. 7 the button, entry box and name places.
@@ -292,6 +294,11 @@ void addDialogs(SampleDeployment& deployment);
 // to hold them.
 void addDialogScenes(std::vector<SampleScene>& scenes);
 inline constexpr unsigned int kDialogTallIn = 9;
+// The normal message dialog's buttons (the tall one's sit kDialogTallLift lower).
+inline constexpr Box kDialogOkBox{220, 370, 200, 80};
+inline constexpr Box kDialogYesBox{90, 370, 200, 80};
+inline constexpr Box kDialogNoBox{350, 370, 200, 80};
+inline constexpr float kDialogTallLift = -140;
 inline constexpr const char* kWebViewAnimation = "webview_menu";
 inline constexpr const char* kNoticeWebViewAnimation = "webview_popup";
 inline constexpr Box kNoticePageBox{40, 180, 560, 760};
@@ -411,6 +418,11 @@ inline constexpr uikit::Box kNameBox{120, 820, 400, 40};
 inline constexpr Colour kBackgroundColour{30, 30, 60};
 inline constexpr Colour kGaugeBackColour{20, 20, 20};
 inline constexpr Colour kGaugeBarColour{60, 220, 90};
+// The names of the youkai the screen shows in turn ("json/tutorial_mst_character.enc"), in the order of
+// DownloadLayer::kPictureIds.
+inline constexpr int kPictureYoukai = 10;
+inline constexpr const char* kPictureNames[kPictureYoukai] = {"火狐", "水蛟", "木靈", "石像", "雷獸",
+                                                              "風鼬", "影鬼", "月兔", "花精", "霧龍"};
 }  // namespace download
 
 // The main frame's artwork (MainFrame.cpp): the header's bar with its label and gauge places, the
@@ -475,6 +487,45 @@ inline constexpr Colour kRewardIconColour{90, 230, 230};
 inline constexpr const char* kRewardIcons[] = {"money.png", "material_1.png", "material_2.png", "material_3.png",
                                                "material_4.png", "material_5.png", "item_501.png"};
 }  // namespace missions
+
+// The notice board's artwork (Information.cpp): its scenes of "webview_popup" after the notice page's
+// three (an opening, the list, a closing, the detail's three, then the entry template), the notices' and
+// banners' pictures. The list scenes carry the tab buttons, the OK and list places; the detail scenes the
+// back, banner and page places. Boxes are design points, y upward from the bottom of the screen; the entry
+// template's are around its own origin.
+namespace information {
+void add(SampleDeployment& deployment);
+// The scenes 3 .. 9 (appended to the notice page's scenes).
+std::vector<SampleScene> boardScenes();
+
+inline constexpr int kBoardSymbols = 15;
+inline constexpr uikit::Box kPlateBox{20, 60, 600, 960};
+inline constexpr uikit::Box kNoticeTitleBox{40, 960, 560, 50};
+inline constexpr uikit::Box kToNoticesBox{60, 890, 240, 56};
+inline constexpr uikit::Box kToEventsBox{340, 890, 240, 56};
+inline constexpr uikit::Box kOkBox{230, 80, 180, 70};
+inline constexpr uikit::Box kListBox{40, 170, 560, 700};
+inline constexpr uikit::Box kNoticeNewBox{250, 930, 40, 40};
+inline constexpr uikit::Box kEventNewBox{530, 930, 40, 40};
+inline constexpr uikit::Box kBackBox{245, 80, 150, 60};
+inline constexpr uikit::Box kBannerBox{40, 750, 560, 120};
+inline constexpr uikit::Box kPageBox{40, 170, 560, 560};
+// The entry template: the banner picture, title, date and new-mark places.
+inline constexpr uikit::Box kEntryBox{-280, -60, 560, 120};
+inline constexpr uikit::Box kEntryTitleBox{-260, -10, 380, 40};
+inline constexpr uikit::Box kEntryDateBox{-260, -52, 240, 30};
+inline constexpr uikit::Box kEntryNewBox{220, 20, 50, 30};
+inline constexpr int kSceneFrames = 4;
+inline constexpr Colour kPlateColour{50, 40, 80};
+inline constexpr Colour kEntryColour{70, 70, 70};
+inline constexpr Colour kNewMarkColour{240, 40, 40};
+// The pictures: the dated notices' banner, the standing notice's (it comes without a picture id) and the
+// notice tab's top picture; the event banners show the home screen's banner pictures.
+inline constexpr Colour kNoticeBannerColour{230, 170, 60};
+inline constexpr Colour kFixedBannerColour{90, 200, 200};
+inline constexpr Colour kTopPictureColour{200, 90, 170};
+inline constexpr int kTopPictureHeight = 200;
+}  // namespace information
 
 // The world's master data: every master table but the two the start-up files hold (configuration and
 // player ranks), the loading tips (also packaged: the download screen shows them before anything is
@@ -612,8 +663,17 @@ inline constexpr const char* kNormalQuestDetailId = world::kNormalProgress[std::
 // residence cat's pick-up and an item exchange.
 void addInformation(SampleDeployment& deployment);
 
-inline constexpr const char* kNoticeId = "301";
-inline constexpr const char* kNoticeTitle = "春季活動開跑";
+// The dated notices, newest first: id, title, how long before the server time it started, its page.
+struct Notice {
+    const char* id;
+    const char* title;
+    int secondsBefore;
+    const char* body;
+};
+inline constexpr Notice kNotices[] = {
+    {"301", "春季活動開跑", 3600, "<p>活動期間完成任務可獲得限定妖怪。</p>"},
+    {"302", "維護完成通知", 7200, "<p>感謝各位耐心等候。</p>"},
+};
 inline constexpr const char* kFixedNoticeTitle = "遊戲規約";
 // Banner id and its page's body text.
 struct BannerText {

@@ -17,10 +17,12 @@ std::string number(double n) {
 }
 
 std::string notices() {
-    return "{\"mst_information2\":[{\"id\":" + quoted(kNoticeId) + ",\"name\":" + quoted(kNoticeTitle) +
-           ",\"start_datetime\":" + number(kServerTime - 3600) +
-           ",\"body_text\":\"<p>活動期間完成任務可獲得限定妖怪。</p>\",\"visible\":1}],"
-           "\"mst_information2_fixed\":[{\"name\":" + quoted(kFixedNoticeTitle) +
+    std::string dated;
+    for (const Notice& notice : kNotices)
+        dated += std::string(dated.empty() ? "" : ",") + "{\"id\":" + quoted(notice.id) + ",\"name\":" +
+                 quoted(notice.title) + ",\"start_datetime\":" + number(kServerTime - notice.secondsBefore) +
+                 ",\"body_text\":" + quoted(notice.body) + ",\"visible\":1}";
+    return "{\"mst_information2\":[" + dated + "],\"mst_information2_fixed\":[{\"name\":" + quoted(kFixedNoticeTitle) +
            ",\"body_text\":\"<p>請遵守遊戲規約。</p>\",\"visible\":1,\"update_datetime\":" +
            number(kServerTime - 86400) + "}]}";
 }

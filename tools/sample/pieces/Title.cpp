@@ -3,10 +3,12 @@
 // Also the new player's entry scenes of "tutrial_other", the download screen's tutorial questions in the
 // same animation, and the pictures of their buttons.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Pieces.h"
+#include "TopLayer.h"
 
 namespace sample::title {
 
@@ -63,6 +65,12 @@ void add(SampleDeployment& d) {
                    {"png/button/btn_rgr_x036.png", "BASIC"},
                    {"png/button/btn_rgr_x037.png", "FULL"}};
     for (const auto& a : answers) d.addPicture(a.file, 180, 70, {240, 240, 240}, a.text).packaged();
+    // The title's greetings, heard before anything is downloaded.
+    for (int voice = 1; voice <= kTitleVoices; ++voice) {
+        char path[40];
+        std::snprintf(path, sizeof path, "voice/%s_%03d.mp3", TopLayer::kTitleVoice, voice);
+        d.addSound(path, 0.3, 300 + 20 * voice).packaged();
+    }
 }
 
 }  // namespace sample::title

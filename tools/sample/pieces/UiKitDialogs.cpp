@@ -24,14 +24,19 @@ void addOpening(std::vector<SampleScene>& scenes, const std::string& name, const
     scenes.push_back({name + "_out", symbols, kOutFrames});
 }
 
+Box lifted(Box b, float lift) {
+    b.bottom += lift;
+    return b;
+}
+
 std::vector<SampleSymbol> messageSymbols(bool tall) {
-    const float lift = tall ? -140 : 0;
+    const float lift = tall ? kDialogTallLift : 0;
     return {
         box("plate", tall ? Box{40, 190, 560, 720} : Box{60, 330, 520, 440}, kDialogPlate),
         box("message", tall ? Box{70, 560, 500, 320} : Box{90, 560, 460, 180}, kDialogText),
-        box("ok", {220, 370 + lift, 200, 80}, kDialogButton),
-        box("yes", {90, 370 + lift, 200, 80}, kDialogButton),
-        box("no", {350, 370 + lift, 200, 80}, kDialogButton),
+        box("ok", lifted(kDialogOkBox, lift), kDialogButton),
+        box("yes", lifted(kDialogYesBox, lift), kDialogButton),
+        box("no", lifted(kDialogNoBox, lift), kDialogButton),
         box("extend", {70, 470, 160, 70}, kDialogButton),
         box("compose", {240, 470, 160, 70}, kDialogButton),
         box("sell", {410, 470, 160, 70}, kDialogButton),
@@ -66,21 +71,35 @@ void addDialogScenes(std::vector<SampleScene>& scenes) {
 
 std::vector<std::pair<std::string, std::string>> dialogTexts() {
     return {
+        {"102", "無法建立資料庫。"},
+        {"103", "發生錯誤，請稍後再試。"},
         {"104", "日期已變更，將重新讀取資料。"},
+        {"106", "無法讀取資源清單。"},
+        {"107", "無法更新資源紀錄。"},
+        {"108", "遊戲資料讀取失敗。"},
+        {"109", "資源清單解壓縮失敗。"},
+        {"110", "無法建立資源資料夾。"},
+        {"111", "資源檔案寫入失敗。"},
         {"202", "要結束遊戲嗎？"},
         {"203", "要進行簡易修復嗎？"},
         {"204", "要進行完整修復嗎？"},
         {"302", "妖怪已滿，請整理妖怪箱。"},
+        {"211", "要回到標題畫面嗎？"},
         {"303", "妖怪已滿，無法召喚。"},
+        {"515", "有 %s0 則好友申請，%s1 位新好友。"},
         {"519", "要送出好友申請嗎？"},
         {"526", "%s0 送給 %s1 的禮物（%s0）"},
+        {"527", "%s0 位好友達到等級20，獲得鑽石 %s1 顆。"},
+        {"821", "語音下載完成。"},
         {"872", "%s0%s1%s2%s3%s4%s5%s6%s7%s8%s9 / %s10"},
     };
 }
 
 void addDialogs(SampleDeployment& d) {
     d.addAnimation(kWebViewAnimation, webViewScenes(false)).packaged();
-    d.addAnimation(kNoticeWebViewAnimation, webViewScenes(true)).packaged();
+    std::vector<SampleScene> notice = webViewScenes(true);
+    for (SampleScene& scene : information::boardScenes()) notice.push_back(std::move(scene));
+    d.addAnimation(kNoticeWebViewAnimation, notice).packaged();
     std::vector<SampleScene> question;
     addOpening(question, "voice", {box("plate", {60, 330, 520, 440}, kDialogPlate), box("text", {90, 560, 460, 180}, kDialogText),
                                    box("ok", {90, 370, 200, 80}, kDialogButton), box("cancel", {350, 370, 200, 80}, kDialogButton)});

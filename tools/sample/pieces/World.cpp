@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "DownloadLayer.h"
 #include "ItemStoreInfos.h"
 #include "MasterDataRegistry.h"
 #include "Pieces.h"
@@ -127,43 +128,63 @@ bool highlyEvolves(int youkai) {
 }
 std::string highEvolutionOf(int youkai) { return "h" + text(familyOf(youkai) + 1); }
 
+object characterRow(int y) {
+    const int rarity = youkaiRarity(y), f = familyOf(y);
+    const std::string name = std::string(kFamilyNames[f]) + (isEvolved(y) ? "・覺醒" : "");
+    object row{{"id", id(y)},
+               {"name", s(name)},
+               {"kana_name", s(name)},
+               {"description", s(name + "的傳說。")},
+               {"attribute", n(attributeOf(y))},
+               {"species", n(speciesOf(y))},
+               {"rarity", n(rarity)},
+               {"cost", n(youkaiCost(y))},
+               {"final_level", n(youkaiFinalLevel(y))},
+               {"final_bond_level", n(4)},
+               {"initial_life", n(300 + 100 * rarity + 7 * f)},
+               {"final_life", n(900 + 300 * rarity + 7 * f)},
+               {"initial_attack", n(100 + 40 * rarity + 3 * f)},
+               {"final_attack", n(300 + 120 * rarity + 3 * f)},
+               {"initial_defense", n(80 + 30 * rarity + 2 * f)},
+               {"final_defense", n(240 + 90 * rarity + 2 * f)},
+               {"speed", n(20 + 5 * rarity + f % 7)},
+               {"luck", n(5 + rarity + f % 3)},
+               {"mst_bond_id", s(bondOf(y))},
+               {"mst_skill_id", n(f % kSkills + 1)},
+               {"mst_leader_skill_id", n(rarity >= 3 ? (f % kLeaderSkills) + 1 : 0)},
+               {"sale_amount", n(100 * rarity)},
+               {"synthesis_bonus_num", n(rarity >= 4 ? 1 : 0)},
+               {"synthesis_experience", n(10 * rarity)},
+               {"category_sort_num", n(f + 1)},
+               {"skill_level_up_flag", n(1)},
+               {"voice_id", id(y)}};
+    return row;
+}
+
 value characters() {
     object rows;
     for (int y = kFirstYoukai; y < kFirstYoukai + kYoukaiCount; ++y) {
-        const int rarity = youkaiRarity(y), f = familyOf(y);
-        const std::string name = std::string(kFamilyNames[f]) + (isEvolved(y) ? "・覺醒" : "");
-        object row{{"id", id(y)},
-                   {"name", s(name)},
-                   {"kana_name", s(name)},
-                   {"description", s(name + "的傳說。")},
-                   {"attribute", n(attributeOf(y))},
-                   {"species", n(speciesOf(y))},
-                   {"rarity", n(rarity)},
-                   {"cost", n(youkaiCost(y))},
-                   {"final_level", n(youkaiFinalLevel(y))},
-                   {"final_bond_level", n(4)},
-                   {"initial_life", n(300 + 100 * rarity + 7 * f)},
-                   {"final_life", n(900 + 300 * rarity + 7 * f)},
-                   {"initial_attack", n(100 + 40 * rarity + 3 * f)},
-                   {"final_attack", n(300 + 120 * rarity + 3 * f)},
-                   {"initial_defense", n(80 + 30 * rarity + 2 * f)},
-                   {"final_defense", n(240 + 90 * rarity + 2 * f)},
-                   {"speed", n(20 + 5 * rarity + f % 7)},
-                   {"luck", n(5 + rarity + f % 3)},
-                   {"mst_bond_id", s(bondOf(y))},
-                   {"mst_skill_id", n(f % kSkills + 1)},
-                   {"mst_leader_skill_id", n(rarity >= 3 ? (f % kLeaderSkills) + 1 : 0)},
-                   {"sale_amount", n(100 * rarity)},
-                   {"synthesis_bonus_num", n(rarity >= 4 ? 1 : 0)},
-                   {"synthesis_experience", n(10 * rarity)},
-                   {"category_sort_num", n(f + 1)},
-                   {"skill_level_up_flag", n(1)},
-                   {"voice_id", id(y)}};
+        object row = characterRow(y);
         if (y == battleskills::kPossessingYoukai) row["possession_id"] = id(battleskills::kPossessionForm);
         if (y == battleskills::kNoSoulYoukai) row["possession_id"] = s(battleskills::kNoSoulMark);
         if (!isEvolved(y)) row["evolution_id"] = id(y + 1);
         if (highlyEvolves(y)) row["mst_high_evolution_id"] = s(highEvolutionOf(y));
         rows[text(y)] = value(row);
+    }
+    return keyed(rows);
+}
+
+// The download screen's youkai: rows of their own, outside the world's ids, each like a world youkai
+// of the first families (so every reference it makes names a row that exists).
+value tutorialCharacters() {
+    object rows;
+    for (int i = 0; i < download::kPictureYoukai; ++i) {
+        object row = characterRow(kFirstYoukai + 2 * i);
+        row["id"] = s(DownloadLayer::kPictureIds[i]);
+        row["name"] = s(download::kPictureNames[i]);
+        row["kana_name"] = s(download::kPictureNames[i]);
+        row["voice_id"] = s(DownloadLayer::kPictureIds[i]);
+        rows[DownloadLayer::kPictureIds[i]] = value(row);
     }
     return keyed(rows);
 }
@@ -795,7 +816,8 @@ value banners() {
                                           {"priority", n(10 - k)},
                                           {"url", s("")},
                                           {"visible", n(1)},
-                                          {"visible_information2", n(1)},
+                                          // The notice board lists the first two.
+                                          {"visible_information2", n(k < 2 ? 1 : 0)},
                                           {"os_type", n(0)}})));
     return rowsOf(rows);
 }
@@ -853,7 +875,10 @@ int youkaiRarity(int youkai) { return 1 + familyOf(youkai) % 5 + (isEvolved(youk
 int youkaiCost(int youkai) { return 2 + 3 * youkaiRarity(youkai); }
 int youkaiFinalLevel(int youkai) { return finalLevelOf(youkaiRarity(youkai)); }
 
-SampleFile& addTable(SampleDeployment& d, const std::string& name, const std::string& rows) {
+namespace {
+// {table: rows} with every field of the table's rows, as the file `file` (json/<file>.enc).
+SampleFile& addCompletedTable(SampleDeployment& d, const std::string& file, const std::string& name,
+                              const std::string& rows) {
     value content;
     const std::string error = picojson::parse(content, rows);
     const ParameterVarList* fields = tableFields(name);
@@ -866,7 +891,12 @@ SampleFile& addTable(SampleDeployment& d, const std::string& name, const std::st
     }
     object root;
     root[name] = std::move(content);
-    return d.addMaster(name, value(std::move(root)).serialize()).downloaded();
+    return d.addMaster(file, value(std::move(root)).serialize());
+}
+}  // namespace
+
+SampleFile& addTable(SampleDeployment& d, const std::string& name, const std::string& rows) {
+    return addCompletedTable(d, name, name, rows).downloaded();
 }
 
 void add(SampleDeployment& d) {
@@ -877,6 +907,9 @@ void add(SampleDeployment& d) {
     w("mst_bond", bonds());
     w("mst_bond_quest_detail", bondQuests());
     w("mst_character", characters());
+    // Packaged: the download screen names its youkai before anything is downloaded.
+    addCompletedTable(d, "tutorial_mst_character", "mst_character", tutorialCharacters().serialize())
+        .packaged();
     w("mst_character_experience", experienceCurves());
     w("mst_collaboration_gacha", collaborationSummons());
     w("mst_evolution_adjustment", attributeAdjustments(50, 25));
