@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "AmfLoader.h"
 #include "AppConfig.h"
 #include "BattleInfo.h"
 #include "BattleResult.h"
+#include "BattleSetup.h"
 #include "BattleStageInfo.h"
 #include "CallbackRecorder.h"
 #include "DeploymentFolder.h"
@@ -29,6 +31,7 @@
 #include "UserInfo.h"
 
 namespace sc = sample::servercalls;
+namespace bf = sample::battlefield;
 
 namespace {
 
@@ -59,6 +62,32 @@ protected:
             EXPECT_EQ(status, reply->getStatus());
         }
         return reply;
+    }
+    // The quests' battle: the small enemies with their drops, then the boss.
+    static void expectQuestBattle(BattleInfo* battle, int firstDefeatPoint, int bossDefeatPoint) {
+        EXPECT_EQ(bf::kQuestBackgroundId, battle->getBattleBackgroundId());
+        ASSERT_NE(nullptr, battle->getBattleStages());
+        ASSERT_EQ(2u, battle->getBattleStages()->count());
+        auto* first = dynamic_cast<BattleStageInfo*>(battle->getBattleStages()->objectAtIndex(0));
+        auto* last = dynamic_cast<BattleStageInfo*>(battle->getBattleStages()->objectAtIndex(1));
+        ASSERT_TRUE(first && last);
+        ASSERT_EQ(static_cast<unsigned>(bf::kSmallEnemies), first->getEnemies()->count());
+        ASSERT_EQ(1u, last->getEnemies()->count());
+        auto* small = dynamic_cast<EnemyInfo*>(first->getEnemies()->objectAtIndex(0));
+        auto* boss = dynamic_cast<EnemyInfo*>(last->getEnemies()->objectAtIndex(0));
+        ASSERT_TRUE(small && boss);
+        EXPECT_EQ(bf::kEnemyIds[0], small->getEnemyId());
+        EXPECT_EQ(bf::kSmallEnemyLife, small->getMaxLife());
+        EXPECT_EQ(bf::kEnemyMoney, small->getMoneyAmount());
+        EXPECT_EQ(bf::kEnemyMaterialAmount, small->getMaterialAmount());
+        EXPECT_EQ(sc::kDropCharacterId, small->getDropCharacterId());
+        EXPECT_EQ(firstDefeatPoint, small->getDefeatPoint());
+        ASSERT_NE(nullptr, small->getAttackPatterns());
+        EXPECT_EQ(1u, small->getAttackPatterns()->count());
+        EXPECT_EQ(bf::kEnemyIds[bf::kSmallEnemies], boss->getEnemyId());
+        EXPECT_EQ(1, boss->getBossFlag());
+        EXPECT_EQ(bf::kBossLife, boss->getMaxLife());
+        EXPECT_EQ(bossDefeatPoint, boss->getDefeatPoint());
     }
     static FriendInfo* friendAt(CCArray* list, unsigned i) {
         return list && i < list->count() ? dynamic_cast<FriendInfo*>(list->objectAtIndex(i)) : nullptr;
@@ -118,27 +147,35 @@ TEST_F(ServerCallsBattlePiece, theFriendAndHelperListsHoldTheSamplesPlayersWithT
 
 TEST_F(ServerCallsBattlePiece, aQuestStartGivesTheSamplesBattleAndTheWinItsResult) {
     const sc::OtherPlayer& helper = sc::kFriends[0];
-    auto* battle = call<BattleInfo>([&](AmfLoader* l, CCObject* t, SEL_CallFuncO c) {
-        l->requestNormalQuest(t, c, sc::kNormalQuestDetailId, helper.id, 2, sc::kCurrentPartyId,
-                              helper.leaderCharacterId);
-    });
-    ASSERT_NE(nullptr, battle);
-    EXPECT_EQ(BattleInfo::kBattleTypeNormal, battle->getBattleType());
-    EXPECT_EQ(sc::kBattleLogId, battle->getLogId());
-    EXPECT_EQ(sc::kBattleBackgroundId, battle->getBattleBackgroundId());
-    ASSERT_NE(nullptr, battle->getBattleStages());
-    ASSERT_EQ(2u, battle->getBattleStages()->count());
-    auto* stage = dynamic_cast<BattleStageInfo*>(battle->getBattleStages()->objectAtIndex(0));
-    ASSERT_NE(nullptr, stage);
-    ASSERT_EQ(2u, stage->getEnemies()->count());
-    auto* enemy = dynamic_cast<EnemyInfo*>(stage->getEnemies()->objectAtIndex(0));
-    EXPECT_EQ(sc::kEnemyId, enemy->getEnemyId());
-    EXPECT_EQ(sc::kEnemyDefeatPoint, enemy->getDefeatPoint());
-    ASSERT_NE(nullptr, enemy->getAttackPatterns());
-    EXPECT_EQ(1u, enemy->getAttackPatterns()->count());
+    // The normal and the ranking special quest: three small enemies, then the boss; only the ranking
+    // one's enemies carry defeat points.
+    const struct {
+        const char* what;
+        bool special;
+        BattleInfo::BattleTypes type;
+        int firstDefeatPoint, bossDefeatPoint;
+    } quests[] = {{"normal", false, BattleInfo::kBattleTypeNormal, 0, 0},
+                  {"special", true, BattleInfo::kBattleTypeSpecial, bf::kSmallEnemyDefeatPoint,
+                   4 * bf::kSmallEnemyDefeatPoint}};
+    BattleInfo* battle = nullptr;
+    for (const auto& q : quests) {
+        SCOPED_TRACE(q.what);
+        battle = call<BattleInfo>([&](AmfLoader* l, CCObject* t, SEL_CallFuncO c) {
+            if (q.special)
+                l->requestSpecialQuest(t, c, sc::kSealQuestDetailId, helper.id, 2, sc::kCurrentPartyId,
+                                       helper.leaderCharacterId, false);
+            else
+                l->requestNormalQuest(t, c, sc::kNormalQuestDetailId, helper.id, 2, sc::kCurrentPartyId,
+                                      helper.leaderCharacterId);
+        });
+        ASSERT_NE(nullptr, battle);
+        EXPECT_EQ(q.type, battle->getBattleType());
+        EXPECT_EQ(bf::kQuestLogId, battle->getLogId());
+        expectQuestBattle(battle, q.firstDefeatPoint, q.bossDefeatPoint);
+    }
 
     auto* result = call<BattleResult>([&](AmfLoader* l, CCObject* t, SEL_CallFuncO c) {
-        l->requestWinBattle(t, c, battle->getLogId(), {"1"}, sc::kEnemyDefeatPoint * 3, 250, 4);
+        l->requestWinBattle(t, c, battle->getLogId(), {"1"}, bf::kSmallEnemyDefeatPoint * 3, 250, 4);
     });
     ASSERT_NE(nullptr, result);
     EXPECT_EQ(sc::kBattleMoney, result->getmoney());
@@ -159,6 +196,49 @@ TEST_F(ServerCallsBattlePiece, aQuestStartGivesTheSamplesBattleAndTheWinItsResul
                          ServerObject::kStatusCodeUnchanged);
     ASSERT_NE(nullptr, last);
     EXPECT_EQ(nullptr, last->getBattleStages());
+}
+
+// A restarted game of the in-quest player: the last-quest reply names the normal quest's battle, and its
+// save file gives back the box, the battle party with reserves and helper, and the helper.
+TEST_F(ServerCallsBattlePiece, theInQuestPlayersLastQuestAndSaveFileGiveBackTheBattle) {
+    lvgateway::DeploymentFolder(dir.str() + "/d", bf::kInQuestPlayer).serve(env.gateway());
+    auto* last =
+        call<BattleInfo>([](AmfLoader* l, CCObject* t, SEL_CallFuncO c) { l->requestGetLastQuest(t, c); });
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ(BattleInfo::kBattleTypeNormal, last->getBattleType());
+    EXPECT_EQ(sc::kNormalQuestDetailId, last->getQuestDetailId());
+    expectQuestBattle(last, 0, 0);
+
+    std::filesystem::copy_file(dir.str() + "/d/data/" + bf::kInQuestPlayer + "/" + GameManager::kSaveFileName,
+                               GameManager::getFilePath());
+    AppConfig::shared().set(AppConfig::kDataKey, "testdata");
+    GameManager* hub = GameManager::sharedGameManager();
+    const bool read = hub->deserialize();
+    AppConfig::shared().unset(AppConfig::kDataKey);
+    ASSERT_TRUE(read);
+    BattleInfo* saved = hub->getBattleInfo();
+    ASSERT_NE(nullptr, saved);
+    EXPECT_EQ(BattleInfo::kBattleTypeNormal, saved->getBattleType());
+    EXPECT_EQ(sc::kNormalQuestDetailId, saved->getQuestDetailId());
+    EXPECT_EQ(bf::kQuestLogId, saved->getLogId());
+    expectQuestBattle(saved, 0, 0);
+    ASSERT_NE(nullptr, hub->getBattleHelper());
+    EXPECT_EQ(bf::kInQuestHelper.id, hub->getBattleHelper()->getId());
+    EXPECT_EQ(bf::kInQuestHelper.leaderCharacterId, hub->getBattleHelper()->getLeader()->getCharacterId());
+
+    // The battle's set-up read from it: the next party's first four as reserves, found in the box.
+    const BattleSetup setup = BattleSetup::read(*hub, nullptr);
+    const sample::world::Party& next = sample::world::kParties[1];
+    for (int i = 0; i < BattleSetup::kReserveButtons; ++i) {
+        SCOPED_TRACE(i);
+        const std::string cardNo = next.cards[i];
+        EXPECT_EQ(cardNo, setup.reserves[static_cast<std::size_t>(i)].cardNo);
+        EXPECT_EQ(cardNo != "0", setup.reserves[static_cast<std::size_t>(i)].available);
+        std::string characterId;
+        for (const sample::world::OwnedYoukai& owned : sample::world::kBox)
+            if (cardNo == owned.cardNo) characterId = owned.characterId;
+        EXPECT_EQ(characterId, setup.reserves[static_cast<std::size_t>(i)].characterId);
+    }
 }
 
 TEST_F(ServerCallsBattlePiece, theAllBattleDataChainRunsThroughTheSamplesAnswers) {

@@ -3,8 +3,28 @@
 // gauges, the youkai's card and bar, the ready marks, the enemy name plate), each a labelled box where the
 // battle layer puts or reads something. Downloaded, as every battle picture is.
 
+#include "AmfFixtures.h"
+#include "AmfLoader.h"
+#include "AppConfig.h"
+#include "BattleSetup.h"
+#include "BattleInfo.h"
+#include "CCArray.h"
+#include "CCFileUtils.h"
+#include "FriendInfo.h"
+#include "GameManager.h"
+#include "GameManagerRecords.h"
+#include "MyCharacter.h"
+#include "MyCharacterDictionary.h"
+#include "MyParty.h"
+#include "MyPartyDetail.h"
 #include "Pieces.h"
+#include "ReplyFields.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -169,11 +189,133 @@ void addCards(SampleDeployment& d) {
         d.addPicture(std::string("png/character/") + id + ".webp", 104, 450, kEnemyArtColour, id).downloaded();
 }
 
+std::string number(int n) { return std::to_string(n); }
+
+// One enemy of the quests: it attacks once a turn; a small one drops material and money, the first of
+// them also a youkai's soul.
+std::string questEnemy(int index, bool ranking) {
+    const bool boss = index == kSmallEnemies;
+    const int life = boss ? kBossLife : kSmallEnemyLife;
+    const int defeatPoint = ranking ? kSmallEnemyDefeatPoint * (index + 1) : 0;
+    return "{\"x_coord\":" + number(boss ? 320 : 120 + 200 * index) + ",\"y_coord\":869,\"mst_enemy_id\":" +
+           quoted(kEnemyIds[index]) + ",\"boss_flag\":" + number(boss ? 1 : 0) + ",\"attribute\":" +
+           number(1 + index) + ",\"rikiddo_flag\":0,\"size\":" + number(boss ? 2 : 0) +
+           ",\"local_enemy_flag\":0,\"max_life\":" + number(life) + ",\"life\":" + number(life) +
+           ",\"attack\":5,\"defense\":0,\"speed\":0,\"luck\":0,\"money_amount\":" +
+           number(boss ? 0 : kEnemyMoney) + ",\"material_attribute\":" + number(boss ? 0 : 1 + index) +
+           ",\"material_amount\":" + number(boss ? 0 : kEnemyMaterialAmount) + ",\"drop_mst_character_id\":" +
+           quoted(index == 0 ? servercalls::kDropCharacterId : "") + ",\"drop_character_level\":" +
+           number(index == 0 ? 1 : 0) + ",\"prefix\":\"\",\"name\":\"火車\",\"kana_name\":\"かしゃ\",\"level\":" +
+           number(boss ? 9 : 1) + ",\"defeat_point\":" + number(boss && ranking ? 4 * kSmallEnemyDefeatPoint : defeatPoint) +
+           ",\"attack_pattern\":[{\"life_rate\":0,\"pattern\":[[{\"probability\":100,\"actions\":"
+           "[{\"type\":1,\"count\":1,\"skill_type\":0,\"param1\":100,\"effect_num\":0,\"message\":\"\"}]}]]}]}";
+}
+
+// The battle of a quest start: the small enemies, then the boss.
+std::string questBattle(bool ranking) {
+    std::string small;
+    for (int i = 0; i < kSmallEnemies; ++i) small += (i ? "," : "") + questEnemy(i, ranking);
+    return "\"battle_info\":{\"battle_background_id\":" + quoted(kQuestBackgroundId) + ",\"battle\":[{\"enemy\":[" +
+           small + "]},{\"enemy\":[" + questEnemy(kSmallEnemies, ranking) + "]}]},\"log_id\":" +
+           quoted(kQuestLogId) + ",\"continue_num\":0";
+}
+
+std::string questStart(bool ranking) {
+    return "{\"player\":" + servercalls::player() + "," + questBattle(ranking) + "}";
+}
+
+// The normal quest's battle as the last-quest reply names it.
+std::string lastQuest() {
+    return "{\"mst_normal_quest_detail_id\":" + quoted(servercalls::kNormalQuestDetailId) + "," + questBattle(false) +
+           "}";
+}
+
+// The hub's save file holding the unfinished normal quest: written by the hub itself into a scratch
+// writable folder under the sample's data key, on a hub of its own so the shared one is left alone.
+class SaveFileWriter : public GameManager {
+public:
+    std::optional<std::string> write(const std::string& dataKey) {
+        BattleInfo* battle = BattleInfo::create();
+        lvreply::fill(battle, lvgateway::amf(lastQuest()), BattleInfo::replyFields());
+        battle->setBattleType(BattleInfo::kBattleTypeNormal);
+        battle->setQuestDetailId(servercalls::kNormalQuestDetailId);
+        setBattleInfo(battle);
+
+        // The box the party's youkai are found in: no user data is fetched before a resumed battle.
+        MyCharacterDictionary* box = MyCharacterDictionary::create();
+        for (const world::OwnedYoukai& owned : world::kBox) {
+            MyCharacter* youkai = MyCharacter::create();
+            youkai->setMyCardNo(owned.cardNo);
+            youkai->setCharacterId(owned.characterId);
+            youkai->setLevel(owned.level);
+            youkai->setBondLevel(owned.bondLevel);
+            youkai->setSkillLevel(1);
+            box->addCharacter(youkai);
+        }
+        setMyCharacters(box);
+
+        // The current party's five, the next party's first four as reserves, the helper last.
+        CCArray* details = CCArray::create();
+        for (int i = 0; i < kBattlePartyPositions; ++i) {
+            const bool helper = i == BattleSetup::kHelperPosition;
+            const int reserve = i - BattleSetup::kFirstReservePosition;
+            const char* card = helper     ? kInQuestHelper.leaderCardNo
+                               : reserve < 0 ? world::kParties[0].cards[i]
+                                             : world::kParties[1].cards[reserve];
+            MyPartyDetail* detail = MyPartyDetail::create();
+            detail->setId(number(i + 1));
+            detail->setMyCardNo(card);
+            detail->setIsHelper(helper);
+            details->addObject(detail);
+        }
+        MyParty* party = MyParty::create();
+        party->setId(world::kParties[0].id);
+        party->setStatus(world::kParties[0].status);
+        party->setPartyDetails(details);
+        setBattleParty(party);
+        setBattleHelper(AmfLoader::parseFriend(lvgateway::amf(servercalls::otherPlayer(kInQuestHelper, 5)), kServerTime,
+                                               true));
+
+        CCFileUtils* files = CCFileUtils::sharedFileUtils();
+        const std::string oldWritable = files->getWritablePath();
+        const std::optional<std::string> oldKey = AppConfig::shared().find(AppConfig::kDataKey);
+        std::string scratch = (std::filesystem::temp_directory_path() / "lv-sample-save-XXXXXX").string();
+        if (!mkdtemp(scratch.data())) return std::nullopt;
+        files->setWritablePath(scratch + "/");
+        AppConfig::shared().set(AppConfig::kDataKey, dataKey);
+        std::optional<std::string> bytes;
+        if (serialize()) {
+            std::ifstream in(getFilePath(), std::ios::binary);
+            bytes = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        files->setWritablePath(oldWritable);
+        if (oldKey) AppConfig::shared().set(AppConfig::kDataKey, *oldKey);
+        else AppConfig::shared().unset(AppConfig::kDataKey);
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+        return bytes;
+    }
+};
+
+void addQuests(SampleDeployment& d) {
+    d.addReply("QuestService.normalQuest", success(questStart(false)));
+    d.addReply("QuestService.specialQuest", success(questStart(true)));
+    d.addReply("QuestService.continueBattle",
+               success("{\"player\":[" + servercalls::player() + "],\"continue_num\":1}"));
+    SamplePlayer& inQuest = d.player(kInQuestPlayer);
+    inQuest.addReply("QuestService.getLastQuest", success(lastQuest()));
+    CCRefPtr<SaveFileWriter> writer(new SaveFileWriter);
+    writer->release();
+    if (auto bytes = writer->write(d.keys().data)) inQuest.addDataFile(GameManager::kSaveFileName, *bytes);
+    else d.addProblem("the in-quest player's save file could not be written");
+}
+
 }  // namespace
 
 void add(SampleDeployment& d) {
     addHud(d);
     addCards(d);
+    addQuests(d);
 }
 
 }  // namespace sample::battlefield

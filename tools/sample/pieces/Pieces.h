@@ -717,6 +717,9 @@ struct OtherPlayer {
     const char* leaderCardNo;
     const char* leaderCharacterId;
 };
+// The player as the friend and helper lists send it: flat, friendship and leader under dotted names, the
+// leader's numbers as the server mixes them; last seen that many minutes before the server time.
+std::string otherPlayer(const OtherPlayer& p, int minutesAway);
 inline constexpr OtherPlayer kFriends[] = {{"200000001", "河童君", 15, "31", "1002"},
                                            {"200000002", "天狗", 9, "32", "1003"}};
 inline constexpr OtherPlayer kFriendRequest = {"200000003", "雪女", 7, "33", "1001"};
@@ -814,6 +817,24 @@ inline constexpr const char* kEnemyIds[] = {"900010", "900050", "900101", "1031"
 inline constexpr int kRoundFrames = 20;
 inline constexpr int kCardSceneFrames = 8;
 inline constexpr int kBackgroundStartFrames = 10;
+
+// The quests' battles: the normal quest (three small enemies, then a boss) and the ranking special quest
+// (the same enemies with defeat points). The enemies are the pictured ones above: the small ones first,
+// the boss last.
+inline constexpr const char* kQuestLogId = "800000002";
+inline constexpr const char* kQuestBackgroundId = "1000";
+inline constexpr int kSmallEnemies = 3;
+inline constexpr int kSmallEnemyLife = 60;
+inline constexpr int kBossLife = 400;
+inline constexpr int kSmallEnemyDefeatPoint = 10;  // the boss's is four times it
+inline constexpr int kEnemyMoney = 30;
+inline constexpr int kEnemyMaterialAmount = 2;
+// A player who left the normal quest's battle unfinished: the last-quest reply names it, and the save
+// file holds its box, set-up, battle party (the current party, the next one's first four as reserves,
+// the helper in the last position) and helper.
+inline constexpr const char* kInQuestPlayer = "in_quest";
+inline constexpr int kBattlePartyPositions = 10;
+inline constexpr const auto& kInQuestHelper = servercalls::kFriends[0];
 }  // namespace battlefield
 // The battle's panels (BattlePanels.cpp): the pause menu with its counter and title places, the settings
 // panel with its switch pictures and slider parts, the give-up, continue, last-chance and error panels,

@@ -18,8 +18,8 @@ std::string seconds(double t) {
     return text;
 }
 
-// One other player as the friend and helper lists send them: flat, friendship and leader under dotted
-// names, the leader's numbers as the server mixes them.
+}  // namespace
+
 std::string otherPlayer(const OtherPlayer& p, int minutesAway) {
     return "{\"id\":" + quoted(p.id) + ",\"name\":" + quoted(p.name) + ",\"level\":" + number(p.level) +
            ",\"last_login\":" + seconds(kServerTime - 60.0 * minutesAway) +
@@ -33,6 +33,8 @@ std::string otherPlayer(const OtherPlayer& p, int minutesAway) {
            "\"character_data.skill_extension_num\":0,\"material_amount\":5,"
            "\"material\":[{\"attribute\":1,\"num\":5}]}";
 }
+
+namespace {
 
 std::string friends() { return otherPlayer(kFriends[0], 5) + "," + otherPlayer(kFriends[1], 180); }
 
@@ -106,15 +108,13 @@ void addBattle(SampleDeployment& d) {
                        "\"material_fire\":80,"
                        "\"helper_material_earth\":0,\"material_earth\":60,\"helper_material_metal\":0,"
                        "\"material_metal\":40,\"helper_material_water\":0,\"material_water\":100}}"));
-    for (const char* start :
-         {"QuestService.normalQuest", "QuestService.specialQuest", "QuestService.bondQuest"})
-        d.addReply(start, success(battle()));
+    // The normal and special quests' battles are the battle field's (BattleField.cpp).
+    d.addReply("QuestService.bondQuest", success(battle()));
     // The sample player left no battle unfinished.
     d.addReply("QuestService.getLastQuest", success("{}", 10001));
     d.addReply("QuestService.getLastContinueSeq", success("{\"seq\":0,\"player\":{\"gem\":" + number(kGem) +
                                                           ",\"free_gem\":" + number(kFreeGem) + "}}"));
     d.addReply("QuestService.winBattle", success(wonBattle()));
-    d.addReply("QuestService.continueBattle", success("{\"player\":[" + player() + "],\"continue_num\":1}"));
 }
 
 }  // namespace sample::servercalls
