@@ -40,7 +40,7 @@ constexpr Colour kEffect{250, 250, 250};
 constexpr Colour kBar{60, 200, 90};
 constexpr Colour kPlace{70, 60, 50};
 
-SampleSymbol spare(const std::string& name) { return box(name, {-2, -2, 4, 4}, kSpare); }
+using uikit::spare;
 
 // Scenes named "<name>_<i>" holding the same symbols.
 std::vector<SampleScene> scenes(const std::string& name, int count, const std::vector<SampleSymbol>& symbols,

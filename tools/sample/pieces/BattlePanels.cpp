@@ -14,11 +14,8 @@ using uikit::Box;
 
 constexpr Colour kPlace{70, 60, 50};
 constexpr Colour kFace{150, 130, 90};
-constexpr Colour kSpare{90, 90, 90};
 
-SampleSymbol spare(const std::string& name, int index) {
-    return box(name + "_part_" + std::to_string(index), {-2, -2, 4, 4}, kSpare);
-}
+using uikit::spare;
 
 // A panel's scenes: the same symbols under each scene name, scenes missing from the list left empty.
 std::vector<SampleScene> scenes(const std::string& name, const std::vector<SampleSymbol>& symbols,

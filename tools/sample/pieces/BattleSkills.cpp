@@ -15,11 +15,8 @@ using uikit::box;
 constexpr Colour kEffect{230, 150, 60};
 constexpr Colour kPlate{60, 50, 90};
 constexpr Colour kPlace{200, 200, 220};
-constexpr Colour kSpare{90, 90, 90};
 
-SampleSymbol spare(const std::string& name, int index) {
-    return box(name + "_part_" + std::to_string(index), {-2, -2, 4, 4}, kSpare);
-}
+using uikit::spare;
 
 // count symbols: the plate first, the named places where they are asked for, spares elsewhere.
 std::vector<SampleSymbol> symbols(const std::string& name, int count, std::initializer_list<int> places) {

@@ -13,9 +13,8 @@ namespace {
 
 using uikit::box;
 
-constexpr Colour kSpare{90, 90, 90};
 
-SampleSymbol spare(int index) { return box("dl_part_" + std::to_string(index), {-2, -2, 4, 4}, kSpare); }
+SampleSymbol spare(int index) { return uikit::spare("dl", index); }
 
 SampleScene menuScene(const std::string& name, int length) {
     std::vector<SampleSymbol> s;

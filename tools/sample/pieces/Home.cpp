@@ -20,24 +20,14 @@ namespace {
 using uikit::box;
 using uikit::Box;
 
-constexpr Colour kSpare{90, 90, 90};
 constexpr Colour kPlace{70, 60, 50};
 constexpr int kRoomSymbols = 27;
 constexpr int kSheetSymbols = 26;
 
-SampleSymbol spare(const std::string& scene, int index) {
-    return box(scene + "_part_" + std::to_string(index), {-2, -2, 4, 4}, kSpare);
-}
+using uikit::spare;
 
 SampleSymbol menuButton(const std::string& name, const Box& b) {
-    return {.name = name,
-            .kind = SampleSymbol::Kind::Button,
-            .x = static_cast<int>(b.left + b.width / 2),
-            .y = static_cast<int>(SampleDeployment::kDesignHeight - (b.bottom + b.height / 2)),
-            .width = static_cast<int>(b.width),
-            .height = static_cast<int>(b.height),
-            .colour = kMenuButtonColour,
-            .image = name + ".png"};
+    return uikit::button(name, b, kMenuButtonColour, name + ".png");
 }
 
 SampleScene roomScene(const std::string& name, int length) {

@@ -16,17 +16,11 @@ namespace {
 using uikit::Box;
 using uikit::box;
 
-constexpr Colour kSpare{90, 90, 90};
 constexpr Colour kPart{110, 100, 140};
 
-SampleSymbol spare(int index) { return box("board_part_" + std::to_string(index), {-2, -2, 4, 4}, kSpare); }
+SampleSymbol spare(int index) { return uikit::spare("board", index); }
 
-SampleSymbol button(const std::string& name, const Box& b) {
-    SampleSymbol s = box(name, b, {150, 130, 220});
-    s.kind = SampleSymbol::Kind::Button;
-    s.topLeft = false;
-    return s;
-}
+SampleSymbol button(const std::string& name, const Box& b) { return uikit::button(name, b, {150, 130, 220}); }
 
 // The board's symbols: the list scenes carry the tab buttons, the detail scenes two plain titles there.
 std::vector<SampleSymbol> boardSymbols(bool list) {

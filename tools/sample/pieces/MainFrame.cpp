@@ -11,13 +11,10 @@ namespace {
 
 using uikit::box;
 
-constexpr Colour kSpare{90, 90, 90};
 constexpr Colour kPlace{70, 60, 50};
 constexpr int kBarSymbols = 14;
 
-SampleSymbol spare(const std::string& scene, int index) {
-    return box(scene + "_part_" + std::to_string(index), {-2, -2, 4, 4}, kSpare);
-}
+using uikit::spare;
 
 SampleScene barScene() {
     std::vector<SampleSymbol> s;

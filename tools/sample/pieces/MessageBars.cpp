@@ -20,17 +20,9 @@ SampleScene barScene(const std::string& name, const std::string& bar, Colour col
     return {name, {uikit::box(bar, kMessageBarBox, colour)}, kBarSceneFrames};
 }
 
-SampleSymbol spare(const std::string& name) { return uikit::box(name, {-2, -2, 4, 4}, kSpare); }
+using uikit::spare;
 
-SampleSymbol button(const std::string& name, const uikit::Box& b, Colour colour) {
-    return {.name = name,
-            .kind = SampleSymbol::Kind::Button,
-            .x = static_cast<int>(b.left + b.width / 2),
-            .y = static_cast<int>(SampleDeployment::kDesignHeight - (b.bottom + b.height / 2)),
-            .width = static_cast<int>(b.width),
-            .height = static_cast<int>(b.height),
-            .colour = colour};
-}
+using uikit::button;
 
 // The bar's symbols at FooterLayer's indices; every footer scene has them all, so each index the footer
 // colours or fills exists whichever scene shows. Pictures are named without the scene: the scenes share

@@ -19,11 +19,8 @@ using uikit::box;
 
 constexpr Colour kSpare{90, 90, 90};
 constexpr Box kMenuBox{0, 120, 640, 850};
-constexpr Box kSpareBox{-2, -2, 4, 4};
 
-SampleSymbol spare(const std::string& scene, int index) {
-    return box(scene + "_part_" + std::to_string(index), kSpareBox, kSpare);
-}
+using uikit::spare;
 std::vector<SampleSymbol> spares(const std::string& scene, int count) {
     std::vector<SampleSymbol> s;
     for (int i = 0; i < count; ++i) s.push_back(spare(scene, i));

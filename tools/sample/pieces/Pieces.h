@@ -151,6 +151,11 @@ struct Box {
 SampleSymbol box(const std::string& name, const Box& b, Colour colour, const std::string& image = {});
 // A movie clip of the objects (placed like the scene's own symbols).
 SampleSymbol clip(const std::string& name, std::vector<SampleSymbol> objects);
+// A push button given by its box, placed at its centre (as the kit makes buttons of them).
+SampleSymbol button(const std::string& name, const Box& b, Colour colour, const std::string& image = {});
+// A small grey box off the origin that only fills a symbol index; "<scene>_part_<index>" when indexed.
+SampleSymbol spare(const std::string& name);
+SampleSymbol spare(const std::string& scene, int index);
 
 inline constexpr const char* kPartsAnimation = "common_parts_parts_list";
 // The shared parts animation's scenes, in index order (the scenes the kit does not use are empty).

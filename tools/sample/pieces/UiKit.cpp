@@ -25,6 +25,17 @@ SampleSymbol box(const std::string& name, const Box& b, Colour colour, const std
             .topLeft = true};
 }
 
+SampleSymbol button(const std::string& name, const Box& b, Colour colour, const std::string& image) {
+    SampleSymbol s = box(name, b, colour, image);
+    s.kind = SampleSymbol::Kind::Button;
+    s.topLeft = false;
+    return s;
+}
+
+SampleSymbol spare(const std::string& name) { return box(name, {-2, -2, 4, 4}, {90, 90, 90}); }
+
+SampleSymbol spare(const std::string& scene, int index) { return spare(scene + "_part_" + std::to_string(index)); }
+
 SampleSymbol clip(const std::string& name, std::vector<SampleSymbol> objects) {
     return {.name = name, .kind = SampleSymbol::Kind::Clip, .children = std::move(objects)};
 }
@@ -33,10 +44,9 @@ namespace {
 
 constexpr Colour kPlate{210, 200, 170};
 constexpr Colour kPart{120, 140, 200};
-constexpr Colour kSpare{90, 90, 90};
 
 // Symbols the code does not name get small boxes out of the way, so their indices stay in place.
-SampleSymbol spare(int index) { return box("part_" + std::to_string(index), {-2, -2, 4, 4}, kSpare); }
+SampleSymbol spare(int index) { return uikit::spare("part_" + std::to_string(index)); }
 
 SampleScene facePlate() {
     std::vector<SampleSymbol> s;
