@@ -486,7 +486,7 @@ public:
     static CCArray* parseEnemyAttackPatterns(const AMF3::amf_object_handle& value);
 
     // --- battle result and continue calls (AmfLoaderBattle.cpp) ------------------------------------------
-    // The won battle (counter 2): the log id and the status list as one list argument, then, unless all
+    // The won battle (counter 2): the log id, then the status list as one list argument, then, unless all
     // three are 0, the defeat point, the max damage, the movement count and the digest that lets the
     // server check them (built with the labels of the setting AppConfig::kWinDigestLabels; without a
     // valid setting nothing is sent and the callback gets NULL at once). The reply is a BattleResult;
