@@ -51,6 +51,9 @@ protected:
             scene->release();
             scene = nullptr;
         }
+        // A test that started a scene change on the director leaves it running (and, mid-transition, touch
+        // dispatch off): the next test would start on it.
+        if (CCDirector::sharedDirector()->getRunningScene()) CCDirector::purgeDirector();
         CCPoolManager::sharedPoolManager()->finalize();
         CCFileUtils::sharedFileUtils()->setSearchPaths(m_savedPaths);
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
