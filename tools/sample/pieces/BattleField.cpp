@@ -2,14 +2,21 @@
 // counters panel, drops, the round and combo displays) and the cards' (the enemies' four sizes with their
 // gauges, the youkai's card and bar, the ready marks, the enemy name plate), each a labelled box where the
 // battle layer puts or reads something. Downloaded, as every battle picture is.
+//
+// Also the quests' replies and the device of the player left in the normal quest's battle, as a restart
+// finds it.
 
 #include "AmfFixtures.h"
 #include "AmfLoader.h"
 #include "AppConfig.h"
+#include "AssetInfo.h"
+#include "AssetList.h"
 #include "BattleSetup.h"
 #include "BattleInfo.h"
 #include "CCArray.h"
 #include "CCFileUtils.h"
+#include "CCUserDefault.h"
+#include "DatabaseManager.h"
 #include "FriendInfo.h"
 #include "GameManager.h"
 #include "GameManagerRecords.h"
@@ -19,10 +26,15 @@
 #include "MyPartyDetail.h"
 #include "Pieces.h"
 #include "ReplyFields.h"
+#include "SettingData.h"
+
+#include <picojson.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <stdlib.h>
 #include <string>
@@ -230,11 +242,83 @@ std::string lastQuest() {
            "}";
 }
 
-// The hub's save file holding the unfinished normal quest: written by the hub itself into a scratch
-// writable folder under the sample's data key, on a hub of its own so the shared one is left alone.
-class SaveFileWriter : public GameManager {
+// The files a device keeps after its first start, made by the game's own code in a scratch writable
+// folder under the sample's data key; every file left there is returned by its path in the folder. The
+// folder, the key and the user defaults are the caller's again afterwards.
+std::optional<std::map<std::string, std::string>> writtenFiles(const std::string& dataKey,
+                                                              const std::function<bool()>& write) {
+    namespace fs = std::filesystem;
+    std::string scratch = (fs::temp_directory_path() / "lv-sample-device-XXXXXX").string();
+    if (!mkdtemp(scratch.data())) return std::nullopt;
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    const std::string oldWritable = files->getWritablePath();
+    const std::optional<std::string> oldKey = AppConfig::shared().find(AppConfig::kDataKey);
+    files->setWritablePath(scratch + "/");
+    AppConfig::shared().set(AppConfig::kDataKey, dataKey);
+    CCUserDefault::sharedUserDefault()->reload();
+    std::optional<std::map<std::string, std::string>> written;
+    if (write()) {
+        written.emplace();
+        std::error_code ec;
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(scratch, ec)) {
+            if (!e.is_regular_file(ec)) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            (*written)[fs::relative(e.path(), scratch, ec).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    files->setWritablePath(oldWritable);
+    if (oldKey) AppConfig::shared().set(AppConfig::kDataKey, *oldKey);
+    else AppConfig::shared().unset(AppConfig::kDataKey);
+    CCUserDefault::sharedUserDefault()->reload();
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    return written;
+}
+
+// The device of the player in the normal quest, restarted after the game was killed mid-battle: what its
+// first start left (the settings, the download's record and files) and the hub's save file holding the
+// unfinished quest. The hub is one of its own, so the shared one is left alone.
+class RestartedDevice : public GameManager {
 public:
-    std::optional<std::string> write(const std::string& dataKey) {
+    bool write(const SampleDeployment& d) {
+        return writeSettings() && writeDownload(d) && writeSaveFile();
+    }
+
+private:
+    // A first start's settings: every one at its default, the platform login's tutorial step, automatic
+    // attack on.
+    static bool writeSettings() {
+        SettingData* settings = SettingData::create();
+        if (!settings) return false;
+        settings->reset();
+        settings->setTutorialStep(account::kTutorialStep);
+        settings->setIsAutoAttack(true);
+        return true;
+    }
+
+    // The download of the first start: the asset list recorded and every file it fetched (no voices, which
+    // only a full download brings) in the resource folder.
+    bool writeDownload(const SampleDeployment& d) {
+        picojson::value json;
+        if (!picojson::parse(json, d.assetListJson()).empty() || !DatabaseManager::createDatabase()) return false;
+        AssetList* list = AssetList::create();
+        list->deserialize(json);
+        CCArray* fetched = CCArray::create();
+        for (const CCDictElement& e : *list->getAssetInfos())
+            if (auto* info = dynamic_cast<AssetInfo*>(e.getObject()); info && !info->getName().starts_with("voice/"))
+                fetched->addObject(info);
+        const std::filesystem::path folder = getResourcePath(0);
+        for (const SampleFile& f : d.files()) {
+            if (!f.isDownloaded() || f.path().starts_with("voice/")) continue;
+            std::error_code ec;
+            std::filesystem::create_directories((folder / f.path()).parent_path(), ec);
+            std::ofstream out(folder / f.path(), std::ios::binary);
+            if (!(out << f.bytes())) return false;
+        }
+        return DatabaseManager::saveAssetInfos(fetched) && DatabaseManager::saveAssetList(list);
+    }
+
+    bool writeSaveFile() {
         BattleInfo* battle = BattleInfo::create();
         lvreply::fill(battle, lvgateway::amf(lastQuest()), BattleInfo::replyFields());
         battle->setBattleType(BattleInfo::kBattleTypeNormal);
@@ -275,25 +359,7 @@ public:
         setBattleParty(party);
         setBattleHelper(AmfLoader::parseFriend(lvgateway::amf(servercalls::otherPlayer(kInQuestHelper, 5)), kServerTime,
                                                true));
-
-        CCFileUtils* files = CCFileUtils::sharedFileUtils();
-        const std::string oldWritable = files->getWritablePath();
-        const std::optional<std::string> oldKey = AppConfig::shared().find(AppConfig::kDataKey);
-        std::string scratch = (std::filesystem::temp_directory_path() / "lv-sample-save-XXXXXX").string();
-        if (!mkdtemp(scratch.data())) return std::nullopt;
-        files->setWritablePath(scratch + "/");
-        AppConfig::shared().set(AppConfig::kDataKey, dataKey);
-        std::optional<std::string> bytes;
-        if (serialize()) {
-            std::ifstream in(getFilePath(), std::ios::binary);
-            bytes = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-        files->setWritablePath(oldWritable);
-        if (oldKey) AppConfig::shared().set(AppConfig::kDataKey, *oldKey);
-        else AppConfig::shared().unset(AppConfig::kDataKey);
-        std::error_code ec;
-        std::filesystem::remove_all(scratch, ec);
-        return bytes;
+        return serialize();
     }
 };
 
@@ -302,12 +368,7 @@ void addQuests(SampleDeployment& d) {
     d.addReply("QuestService.specialQuest", success(questStart(true)));
     d.addReply("QuestService.continueBattle",
                success("{\"player\":[" + servercalls::player() + "],\"continue_num\":1}"));
-    SamplePlayer& inQuest = d.player(kInQuestPlayer);
-    inQuest.addReply("QuestService.getLastQuest", success(lastQuest()));
-    CCRefPtr<SaveFileWriter> writer(new SaveFileWriter);
-    writer->release();
-    if (auto bytes = writer->write(d.keys().data)) inQuest.addDataFile(GameManager::kSaveFileName, *bytes);
-    else d.addProblem("the in-quest player's save file could not be written");
+    d.player(kInQuestPlayer).addReply("QuestService.getLastQuest", success(lastQuest()));
 }
 
 }  // namespace
@@ -316,6 +377,20 @@ void add(SampleDeployment& d) {
     addHud(d);
     addCards(d);
     addQuests(d);
+}
+
+void addRestartedDevice(SampleDeployment& d) {
+    CCRefPtr<RestartedDevice> device(new RestartedDevice);
+    device->release();
+    const auto files = writtenFiles(d.keys().data, [&] { return device->write(d); });
+    if (!files) {
+        d.addProblem("the in-quest player's device could not be written");
+        return;
+    }
+    SamplePlayer& inQuest = d.player(kInQuestPlayer);
+    for (const auto& [path, bytes] : *files) inQuest.addDataFile(path, bytes);
+    // The list it recorded is the server's.
+    inQuest.addReply("ResourceService.getList", success("", 10001));
 }
 
 }  // namespace sample::battlefield

@@ -840,6 +840,10 @@ inline constexpr int kEnemyMaterialAmount = 2;
 inline constexpr const char* kInQuestPlayer = "in_quest";
 inline constexpr int kBattlePartyPositions = 10;
 inline constexpr const auto& kInQuestHelper = servercalls::kFriends[0];
+// The in-quest player's device as a restart finds it: the first start's settings (automatic attack on),
+// its download recorded with the files, and the save file. Made from every downloaded file, so it comes
+// after every other piece.
+void addRestartedDevice(SampleDeployment& deployment);
 }  // namespace battlefield
 // The battle's panels (BattlePanels.cpp): the pause menu with its counter and title places, the settings
 // panel with its switch pictures and slider parts, the give-up, continue, last-chance and error panels,
