@@ -209,7 +209,7 @@ std::string questEnemy(int index, bool ranking) {
     const bool boss = index == kSmallEnemies;
     const int life = boss ? kBossLife : kSmallEnemyLife;
     const int defeatPoint = ranking ? kSmallEnemyDefeatPoint * (index + 1) : 0;
-    return "{\"x_coord\":" + number(boss ? 320 : 120 + 200 * index) + ",\"y_coord\":869,\"mst_enemy_id\":" +
+    return "{\"x_coord\":" + number(kEnemyX[index]) + ",\"y_coord\":" + number(kEnemyY) + ",\"mst_enemy_id\":" +
            quoted(kEnemyIds[index]) + ",\"boss_flag\":" + number(boss ? 1 : 0) + ",\"attribute\":" +
            number(1 + index) + ",\"rikiddo_flag\":0,\"size\":" + number(boss ? 2 : 0) +
            ",\"local_enemy_flag\":0,\"max_life\":" + number(life) + ",\"life\":" + number(life) +

@@ -829,6 +829,9 @@ inline constexpr int kBackgroundStartFrames = 10;
 inline constexpr const char* kQuestLogId = "800000002";
 inline constexpr const char* kQuestBackgroundId = "1000";
 inline constexpr int kSmallEnemies = 3;
+// Where each enemy's card is centred (design points, y upward), in kEnemyIds' order.
+inline constexpr int kEnemyX[] = {120, 320, 520, 320};
+inline constexpr int kEnemyY = 869;
 inline constexpr int kSmallEnemyLife = 60;
 inline constexpr int kBossLife = 400;
 inline constexpr int kSmallEnemyDefeatPoint = 10;  // the boss's is four times it

@@ -1,0 +1,61 @@
+#pragma once
+// What the battle's road tests share: the player left in the normal quest's battle starts the game again,
+// and the title's login and the download's last-quest mode lead straight into the battle.
+
+#include "Pieces.h"
+#include "RoadTest.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace battleroad {
+
+inline constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
+
+// Events as the runner reads them, one a line.
+inline std::string script(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+inline std::string touch(int x, int y) { return "touch " + std::to_string(x) + " " + std::to_string(y); }
+// The centre of a box given from the bottom-left corner, as the runner's touches take it (from the top).
+inline std::string touch(const sample::uikit::Box& b) {
+    return touch(static_cast<int>(b.left + b.width / 2), static_cast<int>(kHeight - (b.bottom + b.height / 2)));
+}
+
+// From the title to the battle: the start mark shows the platform login, and once it has answered the
+// second touch signs in; the download finds the unfinished quest.
+inline std::string entryEvents() {
+    const std::string start = touch(sample::title::kTouchStart.x, sample::title::kTouchStart.y);
+    return script({"1 " + start, "when call QorService.checkTallowinId +10 " + start});
+}
+
+// The trace of that road: every call before the battle, the device found up to date.
+inline const std::vector<std::string>& entryTrace() {
+    static const std::vector<std::string> lines = {
+        "scene TitleScene",
+        "call QorService.checkTallowinId 10000",
+        "call SystemService.getServerStatus 10000",
+        "call AccountService.existingUserLogin 10000",
+        "call QuestService.getLastQuest 10000",
+        "call ResourceService.getList 10001",
+        "scene CardBattle"};
+    return lines;
+}
+
+// The trace's scene and call lines, without their frame numbers, up to the first line starting with `end`
+// (that one included).
+inline std::vector<std::string> scenesAndCallsUntil(const lvtest::RoadTest& road, const std::string& end) {
+    std::vector<std::string> out;
+    for (const std::string& line : road.trace()) {
+        const std::string text = line.substr(line.find(' ') + 1);
+        if (text.starts_with("scene ") || text.starts_with("call ")) out.push_back(text);
+        if (text.starts_with(end)) break;
+    }
+    return out;
+}
+
+}  // namespace battleroad
