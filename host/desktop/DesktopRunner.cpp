@@ -253,15 +253,20 @@ bool DesktopRunner::playDueAnchored(AnchoredEvents& anchored) {
     bool done = true;
     while (anchored.next < anchored.events.size() && !m_quitRequested) {
         const RunnerEvent& event = *anchored.events[anchored.next];
+        // An `after` line has no text: it counts from the line before it.
+        const bool chained = event.anchorText.empty();
         std::size_t& line = anchored.searchFrom;
-        while (line < m_traceLines.size() && m_traceLines[line].text.rfind(event.anchorText, 0) != 0) ++line;
-        if (line == m_traceLines.size()) break;
+        if (!chained) {
+            while (line < m_traceLines.size() && m_traceLines[line].text.rfind(event.anchorText, 0) != 0) ++line;
+            if (line == m_traceLines.size()) break;
+        }
         const unsigned long long due =
-            std::max(static_cast<unsigned long long>(m_traceLines[line].frame) + event.frame, anchored.notBefore);
+            chained ? anchored.notBefore + event.frame
+                    : std::max(static_cast<unsigned long long>(m_traceLines[line].frame) + event.frame, anchored.notBefore);
         if (due > m_framesDone) break;
         if (due >= anchored.partStart && !playEvent(event)) done = false;
         anchored.notBefore = due;
-        ++line;
+        if (!chained) ++line;
         ++anchored.next;
     }
     return done;
@@ -318,9 +323,11 @@ int DesktopRunner::play(const std::vector<RunnerEvent>& events, std::optional<un
         if (next < now) next = now;
         std::this_thread::sleep_until(next);
     }
-    for (std::size_t i = anchored.next; i < anchored.events.size(); ++i)
-        CCLog("DesktopRunner: line %d: 'when %s +%u' had not happened when the run ended", anchored.events[i]->line,
-              anchored.events[i]->anchorText.c_str(), anchored.events[i]->frame);
+    for (std::size_t i = anchored.next; i < anchored.events.size(); ++i) {
+        const RunnerEvent& e = *anchored.events[i];
+        const std::string how = e.anchorText.empty() ? "after" : "when " + e.anchorText;
+        CCLog("DesktopRunner: line %d: '%s +%u' had not happened when the run ended", e.line, how.c_str(), e.frame);
+    }
     return status;
 }
 

@@ -143,6 +143,7 @@ std::optional<std::vector<RunnerEvent>> EventScript::parse(const std::string& te
     std::istringstream lines(text);
     std::string raw;
     int number = 0;
+    bool anchoredBefore = false;
     auto fail = [&](const std::string& why) {
         if (error)
             *error = origin + " line " + std::to_string(number) + ": " + why + " in \"" + trimmed(raw) + "\"";
@@ -161,6 +162,15 @@ std::optional<std::vector<RunnerEvent>> EventScript::parse(const std::string& te
         if (first == "when") {
             why = readAnchor(words, &event);
             if (why.empty()) why = readEvent(words, "+" + std::to_string(event.frame), &event);
+            anchoredBefore = true;
+        } else if (first == "after") {
+            std::string offset;
+            if (!(words >> offset) || offset[0] != '+' || !wholeNumber(offset.substr(1), &event.frame))
+                why = "'after' needs +N, the frames after the line before it";
+            else if (!anchoredBefore)
+                why = "'after' needs a 'when' line before it";
+            event.anchored = true;
+            if (why.empty()) why = readEvent(words, offset, &event);
         } else if (!wholeNumber(first, &event.frame)) {
             why = "'" + first + "' is not a frame number";
         } else {

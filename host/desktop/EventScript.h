@@ -9,6 +9,9 @@
 // with TEXT and that comes later than the line the previous `when` line was anchored on. `when` lines
 // happen in the order of the file: one whose time has come waits for the `when` line before it. So a
 // script waits for a download or a server reply for as long as it takes, within the run's --frames.
+// A line "after +N EVENT ARGUMENTS" joins the same order: it happens N frames after the `when` or `after`
+// line before it happened, for steps that leave no trace line of their own (a button appearing once a
+// panel's scene has played). It needs such a line before it.
 // Coordinates are frame pixels with the origin at the top left, as a touch screen reports them.
 //
 //   background            the app goes to the background (frames keep counting, nothing is drawn)
@@ -50,7 +53,8 @@ struct RunnerEvent {
 
     // The frame number; for a `when` line, the frames after its anchor.
     unsigned int frame = 0;
-    // A `when` line: anchored on the first later trace line whose text starts with anchorText.
+    // A `when` line: anchored on the first later trace line whose text starts with anchorText; an `after`
+    // line: anchored, with no text, on the anchored line before it.
     bool anchored = false;
     std::string anchorText;
     Kind kind = Kind::Quit;

@@ -79,10 +79,11 @@ TEST(EventScript, whenLinesKeepTheirTraceTextAndOffsetAndFollowTheNumberedEvents
         "9 back\n"
         "when call QorService.checkTallowinId +0 text a  b\n"
         "2 quit\n"
-        "when scene +4294967295 quit\n",
+        "when scene +4294967295 quit\n"
+        "after +3 back\n",
         "s.txt", &error);
     ASSERT_TRUE(events) << error;
-    ASSERT_EQ(5u, events->size());
+    ASSERT_EQ(6u, events->size());
     EXPECT_EQ(Kind::Quit, (*events)[0].kind);
     EXPECT_EQ(Kind::Back, (*events)[1].kind);
     struct Expected {
@@ -95,6 +96,8 @@ TEST(EventScript, whenLinesKeepTheirTraceTextAndOffsetAndFollowTheNumberedEvents
         {1, "screen 101", 15, Kind::Touch},
         {3, "call QorService.checkTallowinId", 0, Kind::Text},
         {5, "scene", 4294967295u, Kind::Quit},
+        // An `after` line counts from the line before it: no text of its own.
+        {6, "", 3, Kind::Back},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const RunnerEvent& e = (*events)[2 + i];
@@ -158,6 +161,10 @@ TEST(EventScript, aBadLineIsAnErrorNamingTheScriptTheLineAndWhatIsWrong) {
         {"when screen 101 +15 jump", "unknown event 'jump'"},
         {"when screen 101 +15 touch 1", "'touch' needs 2 coordinates"},
         {"3 when screen +1 quit", "unknown event 'when'"},
+        {"after +5 quit", "'after' needs a 'when' line before it"},
+        {"after 5 quit", "'after' needs +N, the frames after the line before it"},
+        {"after +x quit", "'after' needs +N"},
+        {"after", "'after' needs +N"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

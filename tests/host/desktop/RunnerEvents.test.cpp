@@ -235,6 +235,29 @@ TEST_F(RunnerEvents, whenLinesHappenTheirFramesAfterTheirTraceLineOneAfterTheOth
     touches->release();
 }
 
+TEST_F(RunnerEvents, afterLinesCountFromTheLineBeforeThemWithoutATraceLineOfTheirOwn) {
+    CCRefPtr<FrameProbe> writer = FrameProbe::schedule([](float) {
+        if (g_runner->traceFrame() == 3) g_runner->traceLine("3 scene A");
+        if (g_runner->traceFrame() == 5) g_runner->traceLine("5 scene B");
+    });
+    BackProbe back;
+    auto* touches = new TouchProbe();
+    CCDirector::sharedDirector()->getKeypadDispatcher()->addDelegate(&back);
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(touches, 0, true);
+
+    // The `after` line takes no trace line, so the next `when` line still finds "scene B"; that one waits
+    // for the `after` line before it.
+    EXPECT_EQ(0, play("when scene A +2 back\nafter +4 back\nwhen scene B +1 touch 10 10\nafter +3 quit\n"));
+    EXPECT_EQ((std::vector<std::string>{"back after 5", "back after 9"}), back.seen);
+    EXPECT_EQ((std::vector<std::string>{"began after 9", "ended after 9"}), touches->seen);
+    EXPECT_EQ(12u, runner->framesDone());
+
+    writer->unschedule();
+    CCDirector::sharedDirector()->getKeypadDispatcher()->removeDelegate(&back);
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(touches);
+    touches->release();
+}
+
 TEST_F(RunnerEvents, aTraceLineWrittenByAnEventAnchorsAWhenLineOfTheSameFrame) {
     // As a touch on the title makes the game load a layer at once, a line can come from an event.
     struct Tracer : CCKeypadDelegate {

@@ -46,7 +46,7 @@ std::vector<SampleSymbol> settingsPanel() {
             box("setting_hyoui_off", kHyouiOffBox, kSwitchDimColour, "off.png"),
             box("setting_effect_on", kEffectOnBox, kSwitchLitColour, "on_effect.png"),
             box("setting_effect_off", kEffectOffBox, kSwitchDimColour, "off_effect.png"),
-            box("setting_close", {8, 907, 96, 56}, kFace),
+            box("setting_close", kSettingsCloseBox, kFace),
             box("setting_se", {485, 389, 80, 72}, kFace),
             box("setting_voice", {485, 220, 80, 72}, kFace)};
 }

@@ -875,6 +875,8 @@ inline constexpr uikit::Box kHyouiOnBox{104, 708, 200, 72};
 inline constexpr uikit::Box kHyouiOffBox{335, 708, 200, 72};
 inline constexpr uikit::Box kEffectOnBox{104, 68, 200, 72};
 inline constexpr uikit::Box kEffectOffBox{335, 68, 200, 72};
+// The face under the panel's close button (centred at (56, 935)).
+inline constexpr uikit::Box kSettingsCloseBox{8, 907, 96, 56};
 inline constexpr Colour kSettingsColour{40, 70, 50};
 // The switch pictures the battle swaps into the panel: lit and dim faces of both switches.
 inline constexpr const char* kSwitchPictures[] = {"ingame/on+50.png", "ingame/on.png", "ingame/off.png",
