@@ -122,6 +122,34 @@ TEST_F(CardBattlePossession, ASoulDraggedOntoAYoukaiGoesThroughTheBoardAndTheCut
     EXPECT_EQ(1, sceneOf(art(formed))) << "back in its wait pose";
 }
 
+TEST_F(CardBattlePossession, CancellingTheBoardKeepsBothAndGivesTheFieldBack) {
+    CardBattleModel& m = battle->model();
+    BattleCard* source = soulSource("101");
+    BattleCard* target = youkai("100");
+    down(soulButton(source));
+    move(at(target));
+    up(at(target));
+    step(bs::kPanelFrames + 1);
+    CCNode* veil = battle->getChildByTag(CardBattle::kTagPossessionBackdrop);
+    ASSERT_NE(nullptr, veil);
+    auto* board = dynamic_cast<CCFlashPlayer*>(veil->getChildByTag(CardBattle::kTagHyouiBoard));
+    ASSERT_EQ(1, sceneOf(board));
+
+    tap(CCPoint(460, 319));
+    EXPECT_EQ(2, sceneOf(board)) << "the board closes";
+    EXPECT_FALSE(veil->getChildByTag(CardBattle::kTagHyouiButtons)->isVisible());
+    step(bs::kPanelFrames + 1);
+    EXPECT_EQ(nullptr, battle->getChildByTag(CardBattle::kTagPossessionBackdrop));
+    EXPECT_FALSE(battle->isMasking(false));
+    EXPECT_FALSE(player(CardBattle::kTagPossessionCutin)->isVisible());
+    EXPECT_EQ(3u, m.getYoukais().size());
+    EXPECT_TRUE(m.isValidCard(source));
+    EXPECT_TRUE(m.isValidCard(target));
+    EXPECT_EQ(11, sceneOf(art(source))) << "the source's cancel pose";
+    EXPECT_FALSE(m.getAnyoneActing());
+    EXPECT_EQ(nullptr, m.selectedCard);
+}
+
 TEST_F(CardBattlePossession, WithoutTheConfirmationTheCutinStartsAtTheDrop) {
     hub()->getSettingData()->setIsHyouiConfirm(false);
     BattleCard* source = soulSource("101");

@@ -116,6 +116,55 @@ TEST_F(CardBattleYoukaiSkills, ClosingTheBoardLeavesTheGaugeFullAndTheFieldAsItW
     EXPECT_FALSE(player(CardBattle::kTagCombo)->isVisible()) << "no combo without a skill";
 }
 
+// Where the board opens, where its close button lies and which cards it raises follow the skill: a strike
+// raises the enemies it may hit, a skill on allies the youkai, and a skill with nothing to aim at shows the
+// board's no-target marks instead.
+TEST_F(CardBattleYoukaiSkills, TheBoardsRowButtonAndRaisedCardsFollowTheSkill) {
+    struct Case {
+        const char* what;
+        int type, scope;
+        int firstScene;
+        float buttonY;
+        bool enemyRaised, youkaiRaised;
+    };
+    const Case cases[] = {
+        {"a strike on one enemy", 2, 0, 0, 258, true, false},
+        {"a strike on the fire enemies, of which there are none", 2, 12, 0, 258, false, false},
+        {"a heal of one youkai", 11, 0, 3, 768, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleCard* user = readyUser();
+        SkillEffect skill{c.type};
+        skill.setParam(1, c.scope);
+        skill.setParam(3, 30);
+        skill.setParam(10, 1);
+        user->setSkill(skill);
+        tap(skillButton());
+        CCFlashPlayer* board = player(CardBattle::kTagSkillBoard);
+        ASSERT_NE(nullptr, board);
+        EXPECT_EQ(c.firstScene, sceneOf(board));
+        step(bs::kPanelFrames + 1);
+        EXPECT_EQ(c.firstScene + 1, sceneOf(board));
+        EXPECT_EQ(CCPoint(320, c.buttonY), battle->getChildByTag(CardBattle::kTagSkillBoardMenu)->getPosition());
+        const bool anyTarget = c.enemyRaised || c.youkaiRaised;
+        for (int object : {7, 8}) EXPECT_EQ(!anyTarget, board->getObjectFromIndex(object)->isVisible());
+        EXPECT_EQ(c.enemyRaised ? CardBattle::kZSkillTarget : 11, battle->cardNode(enemy())->getZOrder());
+        for (BattleCard* y : battle->model().getYoukais())
+            EXPECT_EQ(c.youkaiRaised ? CardBattle::kZSkillTarget : 11, battle->cardNode(y)->getZOrder()) << y->getID();
+        // A raised card under the finger takes the cursor; any other card none.
+        down(anyTarget ? at(c.enemyRaised ? enemy() : youkai("101")) : at(enemy()));
+        EXPECT_EQ(anyTarget, battle->getChildByTag(CardBattle::kTagCursor)->isVisible());
+        move(CCPoint(kOpenX, kOpenY));
+        EXPECT_FALSE(battle->getChildByTag(CardBattle::kTagCursor)->isVisible());
+        up(CCPoint(kOpenX, kOpenY));
+        EXPECT_TRUE(battle->model().getSkillSelecting()) << "a release away from the card fires nothing";
+        battle->skillMenu(nullptr);
+        step(bs::kPanelFrames + 1);
+        ASSERT_EQ(nullptr, battle->getChildByTag(CardBattle::kTagSkillBoard));
+    }
+}
+
 // The combo display shows the chain's count and rate pictures of the animation's sheet.
 TEST_F(CardBattleYoukaiSkills, TheComboDisplayShowsTheCountAndRatePictures) {
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage("png/bg/BG_1000.webp");
