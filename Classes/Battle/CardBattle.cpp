@@ -448,6 +448,7 @@ void CardBattle::update(float dt) {
 void CardBattle::stepFrame() {
     m_model.frame();
     redrawCards();
+    redrawSkillState();
 }
 
 void CardBattle::onEnter() {

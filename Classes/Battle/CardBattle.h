@@ -180,6 +180,51 @@ public:
     void skillEffect(int effectNum, BattleCard* card, CardSlot* at) override;
     void showFrame(BattleCard* card) override;
 
+    // --- youkai skills and possession (CardBattleYoukaiSkills.cpp, CardBattlePossession.cpp) -----------
+    // The skill board's veil is kTagSkillDialog; the possession board's veil kTagPossessionBackdrop.
+    static constexpr int kTagSkillBoard = 39, kTagSkillBoardMenu = 40;
+    static constexpr int kTagHyouiBoard = 36, kTagHyouiButtons = 37;
+    static constexpr int kHyouiConfirmTag = 164, kHyouiCancelTag = 443;
+    // Drawing orders of the cards a skill may be aimed at, raised over the veil (a boss enemy one lower).
+    static constexpr int kZSkillTarget = 28, kZSkillTargetBoss = 27;
+    void battle_02(BattleCard* youkai) override;
+    void battle_03(BattleCard* youkai) override;
+    void skillBoard(BattleCard* user, int phase, const std::vector<BattleCard*>& targets) override;
+    // The board's close button.
+    void skillMenu(CCObject* sender);
+    void skillCutin(BattleCard* user, int scene) override;
+    void comboDisplay(int scene, int count) override;
+    // Each frame: the combo display runs or waits with the battle, the no-soul marks follow the drag.
+    void redrawSkillState();
+    // The soul under the finger, and its release (the possession starts or the soul goes back).
+    void spirittingMove(const CCPoint& p);
+    void spirittingEnded(const CCPoint& p);
+    void cancelSoulSelection() override;
+    // The next-soul preview at a youkai under the soul: the form the soul would make of it (an empty id
+    // hides the preview).
+    void updateNextSoul(const std::string& possessionId, const CCPoint& at, BattleCard* target, BattleCard* source);
+    void hyouiBoard(BattleCard* source, BattleCard* target, int phase) override;
+    // The possession board's confirm and cancel buttons.
+    void hyouiMenu(CCObject* sender);
+    void hyouiCutin(BattleCard* source, BattleCard* target, int scene) override;
+    void cancelLiving(BattleCard* source) override;
+    void kickIntoSP(BattleCard* youkai) override;
+
+private:
+    // The scene from its start, built again so that picture swaps and object frames apply.
+    static void replay(CCFlashPlayer* player, int scene);
+    CCFlashPlayer* childPlayer(int tag);
+    // The cards' own animations stop while a board asks the player something.
+    void pauseCards(bool pause);
+    void removeSkillBoard();
+    void kickSoulEff(BattleCard* card, bool show);
+    void hideSoulPreview();
+    // The soul ball flies back to where it came from and goes.
+    void returnSoulBall(const CCPoint& to);
+    bool m_comboRunning = true;
+    const BattleCard* m_nextSoulCard = nullptr;
+
+public:
     // --- touches ---------------------------------------------------------------------------------------
     BattleCard* getIntersectEnemyCard(const CCPoint& p) const;
     BattleCard* getIntersectYoukaiCard(const CCPoint& p, const BattleCard* exclude) const;

@@ -117,7 +117,10 @@ bool CardBattle::ccTouchBegan(CCTouch* touch, CCEvent*) {
         beginLongTap(p);
         return true;
     }
-    if (m_model.getSoulSelecting()) return true;
+    if (m_model.getSoulSelecting()) {
+        spirittingMove(p);
+        return true;
+    }
     m_touchedCard = nullptr;
     beginLongTap(p);
     return true;
@@ -130,14 +133,20 @@ void CardBattle::ccTouchMoved(CCTouch* touch, CCEvent*) {
             cursor->setVisible(m_touchedCard && getIntersectSkillTargetCard(p) == m_touchedCard);
         return;
     }
-    if (!m_model.getSoulSelecting()) checkLongTap(p);
+    if (m_model.getSoulSelecting())
+        spirittingMove(p);
+    else
+        checkLongTap(p);
 }
 
 void CardBattle::ccTouchEnded(CCTouch* touch, CCEvent*) {
     const CCPoint p = touch->getLocation();
     if (m_touchedCard && m_model.getSkillSelecting()) {
-        if (getIntersectSkillTargetCard(p) == m_touchedCard)
+        if (getIntersectSkillTargetCard(p) == m_touchedCard) {
             if (CCNode* cursor = getChildByTag(kTagCursor)) cursor->setVisible(false);
+            m_model.skillTarget = m_touchedCard;
+            m_model.triggerSkill();
+        }
     } else if (m_touchedCard && m_model.isValidCard(m_touchedCard) && getIntersectEnemyCard(p) == m_touchedCard &&
                !(m_setup.tutorialBattle == 1 && m_model.battleTutorialPhase == 1)) {
         BattleCard* enemy = m_touchedCard;
@@ -151,6 +160,7 @@ void CardBattle::ccTouchEnded(CCTouch* touch, CCEvent*) {
             marker->setPosition(cardNode(enemy)->getPosition());
         }
     }
+    if (m_model.getSoulSelecting()) spirittingEnded(p);
     m_touchedCard = nullptr;
     m_longTap = false;
     m_longTapPos = CCPoint(0, 0);

@@ -53,7 +53,8 @@ TEST_F(BattleSkillsPiece, thePanelsHaveTheScenesAndObjectsTheBattleReaches) {
     };
     const Case cases[] = {
         {bs::kSkillBoard, 6, 9},  {bs::kSkillCutin, 5, 16},        {bs::kHyouiBoard, 3, 12},
-        {bs::kHyouiCutin, 3, 1},  {bs::kEnemySkillMessage, 2, 2},  {bs::kSoulNext, 1, 1},
+        {bs::kHyouiCutin, 3, bs::kHyouiCutinSymbols},  {bs::kEnemySkillMessage, 2, 2},
+        {bs::kSoulNext, 1, bs::kSoulNextSymbols},
         {bs::kHyouiArrow, 2, 1},  {bs::kCharge, 2, 1},
     };
     for (const Case& c : cases) {

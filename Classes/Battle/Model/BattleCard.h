@@ -104,6 +104,10 @@ public:
     // The card's skill record (type, param1 .. param9, effect number) once read from the skill table.
     const SkillEffect& getSkill() const { return m_skill; }
     void setSkill(const SkillEffect& skill) { m_skill = skill; }
+    // The skill's name and description (its line-break markers made newlines) from the skill table;
+    // empty without a row.
+    std::string getSkillName() const;
+    std::string getSkillDescription() const;
     void addNowSoul(float delta);
     void addNowSkill(float delta);
     void calcSoulGauge(int damage);

@@ -208,18 +208,23 @@ void CardBattleModel::setupRound() {
 
 // ---- Youkai onto the field ----
 
+std::string CardBattleModel::specialQuestVirtue() {
+    GameManager* hub = GameManager::sharedGameManager();
+    BattleInfo* info = hub->getBattleInfo();
+    if (info && info->getBattleType() == BattleInfo::kBattleTypeSpecial)
+        if (const SpecialQuestInfos* quests = hub->getSpecialQuests())
+            if (const SpecialQuestInfo* quest = quests->getSpecialQuestInfoByDetailId(info->getQuestDetailId()))
+                return quest->getid();
+    return {};
+}
+
 BattleCard* CardBattleModel::createYoukai(const std::string& id, int level, int bondLevel, int skillLevel,
                                           int addLevel, int bonusNum, int skillExtensionNum) {
     GameManager* hub = GameManager::sharedGameManager();
     const CharacterInfos* table = hub->getCharacters();
     const CharacterInfo* row = id.empty() || !table ? nullptr : table->getCharacterInfoById(id);
     if (!row) return nullptr;
-    std::string virtueKey;
-    BattleInfo* info = hub->getBattleInfo();
-    if (info && info->getBattleType() == BattleInfo::kBattleTypeSpecial)
-        if (const SpecialQuestInfos* quests = hub->getSpecialQuests())
-            if (const SpecialQuestInfo* quest = quests->getSpecialQuestInfoByDetailId(info->getQuestDetailId()))
-                virtueKey = quest->getid();
+    const std::string virtueKey = specialQuestVirtue();
     BattleCard* c = createCard();
     c->setType(BattleCard::kYoukai);
     c->setLevel(level);

@@ -361,6 +361,9 @@ public:
     void hyouiBombCallSkillEffect(BattleCard* youkai, const LeaderSkillEffect& effect);
     void hyouiBombDamage(BattleCard* youkai, BattleCard* enemy, float rate);
     void hyouiBombEndCB();
+    // Youkai skills' and possession's drawing: the special quest's virtue key the youkai's stats take in
+    // this battle (empty outside special quests).
+    static std::string specialQuestVirtue();
 
 private:
     // Waits for a scene of an animation on the timeline, then runs onEnd.

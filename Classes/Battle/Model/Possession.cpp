@@ -166,6 +166,8 @@ void CardBattleModel::endHyouiCutin() {
         return;
     }
     setFusioning(true);
+    m_hooks->cardRemoved(s);
+    m_hooks->cardRemoved(t);
     removeCard(s, false);
     removeCard(t, false);
     BattleCard* y = createYoukai(f.id, f.level, f.bondLevel, f.skillLevel, f.addLevel, f.bonusNum, f.skillExtensionNum);

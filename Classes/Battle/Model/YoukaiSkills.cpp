@@ -3,6 +3,7 @@
 
 #include "BattleRules.h"
 #include "BattleTunables.h"
+#include "FontManager.h"
 #include "CardBattleModel.h"
 #include "GameManager.h"
 #include "SkillExtensionInfos.h"
@@ -28,14 +29,18 @@ bool isAttributeScope(int scope) {
     return scope >= 11 && scope <= 15;
 }
 
+const SkillInfo* skillRow(int skillId) {
+    const SkillInfos* skills = GameManager::sharedGameManager()->getSkills();
+    return skills ? skills->getSkillInfoById(std::to_string(skillId)) : nullptr;
+}
+
 }  // namespace
 
 // ---- The skill record ----
 
 void BattleCard::load() {
     GameManager* hub = GameManager::sharedGameManager();
-    const SkillInfos* skills = hub->getSkills();
-    const SkillInfo* row = skills ? skills->getSkillInfoById(std::to_string(m_SkillID)) : nullptr;
+    const SkillInfo* row = skillRow(m_SkillID);
     m_skill = SkillEffect{};
     m_maxSkill = 100.f;
     if (!row) return;
@@ -60,6 +65,16 @@ void BattleCard::load() {
         }
     }
     m_maxSkill = maximum;
+}
+
+std::string BattleCard::getSkillName() const {
+    const SkillInfo* row = skillRow(m_SkillID);
+    return row ? row->getname() : std::string();
+}
+
+std::string BattleCard::getSkillDescription() const {
+    const SkillInfo* row = skillRow(m_SkillID);
+    return row ? FontManager::enableLineBreak(row->getdescription()) : std::string();
 }
 
 // ---- Timing ----

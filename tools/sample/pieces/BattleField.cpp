@@ -126,7 +126,11 @@ void addHud(SampleDeployment& d) {
                                      {14, box("round_units", {330, 520, 40, 60}, kEffect, "number_1.png")},
                                      {15, box("round_tens", {280, 520, 40, 60}, kEffect, "number_1.png")}}),
                kRoundFrames));
-    add(d, "battle_combo", scenes("combo", 2, {box("combo", {500, 700, 120, 60}, kMark)}, 10));
+    add(d, "battle_combo",
+        scenes("combo", 2,
+               {box("combo", {500, 700, 120, 60}, kMark), box("combo_count", {504, 704, 40, 52}, kEffect, "number_1.png"),
+                box("combo_rate", {550, 704, 66, 52}, kEffect, "x10.png")},
+               10));
     add(d, "battle_rengeki",
         {{"rengeki", objects("rengeki", 13, {{0, box("rengeki", {20, 700, 200, 80}, kMark)},
                                              {11, box("rengeki_rate", {30, 710, 80, 60}, kMark, "ranking_10.png")},

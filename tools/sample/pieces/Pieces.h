@@ -336,11 +336,17 @@ inline constexpr int kSkillCutinSymbols = 16;  // object 15 the skill name
 inline constexpr const char* kHyouiBoard = "hyoui_board";
 inline constexpr int kHyouiBoardSymbols = 12;  // objects 9 .. 11 skill name, name, reading
 inline constexpr const char* kHyouiCutin = "Card_battle_player_hyoui_cutin";
+inline constexpr int kHyouiCutinSymbols = 3;  // objects 1, 2 the source's and the target's pictures
 inline constexpr const char* kSoulNext = "Card_battle_soul_NEXT";
+// Objects 1-3 the pictures, 4-6 the form's values, 7-9 the places of their arrows.
+inline constexpr int kSoulNextSymbols = 10;
 inline constexpr const char* kHyouiArrow = "hyoui_arrow";
 inline constexpr const char* kEnemySkillMessage = "btl_ene_skill_message";  // object 1 the message
 inline constexpr const char* kCharge = "battle_efe_charge";
 inline constexpr int kPanelFrames = 6;
+// Every panel's plate (object 0), in screen points from the bottom-left corner.
+inline constexpr uikit::Box kPanelPlateBox{40, 300, 560, 500};
+inline constexpr Colour kPanelPlateColour{60, 50, 90};
 // In the world's youkai table: a youkai whose soul makes it its possession form, and one that carries
 // the no-soul mark (a form with no row, so a soul dropped on it is refused).
 inline constexpr int kPossessingYoukai = 1001;
