@@ -366,6 +366,7 @@ private:
 
     // hits, effects and cursors
     void showHit(BattleCard* attacker, const BattleHit& hit);
+    void showDamageNumber(CCNode* place, int value, int kind, float scale);
     // One cursor on each living enemy, appearing one after another, while a youkai waits for a target.
     void showTargetCursors();
     void shakeBackground(int scene);

@@ -25,6 +25,8 @@ constexpr int kCriticalEffect = 6, kCriticalNumbers = 6, kHealNumberScene = 12;
 constexpr int kBackgroundRest = 1;
 constexpr float kCursorStep = 0.2f;
 constexpr int kCursorScene = 0;
+// A card node's artwork and its damage scenes.
+constexpr int kTagCardArt = 5, kSceneEnemyDamage = 3, kSceneYoukaiDamage = 4;
 constexpr const ccColor4F kWhite{1, 1, 1, 1};
 
 bool battleEffectsOn() {
@@ -137,6 +139,15 @@ void CardBattle::skillEffect(int effectNum, BattleCard* card, CardSlot* at) {
 
 void CardBattle::damageNumber(BattleCard* card, CardSlot* at, int value, int kind, float scale) {
     CCNode* place = card ? cardNode(card) : at ? slotNode(at->getIndex()) : nullptr;
+    if (card && place)
+        if (auto* art = dynamic_cast<CCFlashPlayer*>(place->getChildByTag(kTagCardArt))) {
+            art->setSceneForIndex(card->getType() == BattleCard::kEnemy ? kSceneEnemyDamage : kSceneYoukaiDamage);
+            art->rewindAnimation();
+        }
+    showDamageNumber(place, value, kind, scale);
+}
+
+void CardBattle::showDamageNumber(CCNode* place, int value, int kind, float scale) {
     // Kinds are the attribute (0 for none), plus 6 on a critical; any other is the plain number.
     const int scene = kind >= 0 && kind < kHealNumberScene ? kind : 0;
     CCFlashPlayer* number = place ? createDamageNumber(scene) : nullptr;
@@ -152,7 +163,7 @@ void CardBattle::showHit(BattleCard* attacker, const BattleHit& hit) {
     if (hit.target && cardNode(hit.target)) {
         // An even attribute's number is the plain one.
         const int kind = (ownAttribute(attribute) ? attribute : 0) + (hit.critical ? kCriticalNumbers : 0);
-        damageNumber(hit.target, nullptr, hit.damage, kind,
+        showDamageNumber(cardNode(hit.target), hit.damage, kind,
                      hit.jankenResult == 0 ? 0.8f : hit.jankenResult == 2 ? 1.5f : 1.f);
         if (hit.critical) addEffect(kCriticalEffect, cardNode(hit.target));
     }

@@ -1,6 +1,6 @@
 // The battle layer's drawing of enemy skills on real GL: the skill message through its scenes, the
-// user's pose, the charge mark while an enemy charges; and a resumed battle drawing the charge, the near
-// death, the kill chain and the ranking points the file left.
+// user's pose, the charge mark while an enemy charges, a countdown's fall; and a resumed battle drawing
+// the charge, the near death, the kill chain and the ranking points the file left.
 
 #include "BattleArtFixture.h"
 
@@ -8,6 +8,7 @@
 #include "CCLabelTTF.h"
 #include "EnemyAction.h"
 #include "EnemyActions.h"
+#include "SkillEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,15 @@ EnemyAction* chargedStrike(const std::string& message, int slots = 0b1) {
     a->setEffectNum(1);
     a->setMessage(message);
     return a;
+}
+
+// How many of a number animation's ten digit places are drawn.
+int digitsShown(CCNode* number) {
+    auto* player = dynamic_cast<CCFlashPlayer*>(number);
+    int n = 0;
+    for (unsigned i = 0; player && i < 10; ++i)
+        if (auto* place = dynamic_cast<CCFlashSprite*>(player->getObjectFromIndex(i)); place && place->getDrawable()) ++n;
+    return n;
 }
 
 EnemyActions* listOf(EnemyAction* a) {
@@ -117,19 +127,38 @@ TEST_F(CardBattleEnemySkills, AnEmptyMessageIsNotShownAndASkillWithoutPoseKeepsT
     EXPECT_FALSE(message()->isVisible());
 }
 
+TEST_F(CardBattleEnemySkills, ACountdownRunOutFellsItsBearerWithItsWholeLifeShownAndItsNearDeathPose) {
+    startAndStand();
+    CardBattleModel& m = battle->model();
+    BattleCard* youkai = m.getYoukais()[0];
+    SkillEffect countdown;
+    countdown.type = 130;
+    countdown.setParam(2, 1);
+    countdown.remainingTime = 9999.f;
+    youkai->addSkillEffect(countdown);
+    const int life = youkai->getNowHP();
+    ASSERT_GT(life, 0);
+    m.setAnyoneActing(true);
+    m.actingCard = m.selectedCard = youkai;
+    m.finishAction();
+
+    EXPECT_EQ(0, youkai->getNowHP());
+    CCNode* node = battle->cardNode(youkai);
+    const auto numbers = showing("damage_0");
+    ASSERT_EQ(1u, numbers.size());
+    EXPECT_FLOAT_EQ(node->getPositionY(), numbers[0]->getPositionY());
+    EXPECT_EQ(static_cast<int>(std::to_string(life).size()), digitsShown(numbers[0])) << "the whole life " << life;
+    EXPECT_EQ(1u, showing("efe_0").size());
+    auto* art = dynamic_cast<CCFlashPlayer*>(node->getChildByTag(kTagCardArt));
+    ASSERT_NE(nullptr, art);
+    EXPECT_EQ(5, art->getCurrentSceneIndex()) << "near death";
+}
+
 class CardBattleResumedDisplays : public CardBattleEnemySkills {
 protected:
     void SetUp() override {
         CardBattleEnemySkills::SetUp();
         stage(true);
-    }
-    static int digitsShown(CCNode* number) {
-        auto* player = dynamic_cast<CCFlashPlayer*>(number);
-        int n = 0;
-        for (unsigned i = 0; player && i < 10; ++i)
-            if (auto* place = dynamic_cast<CCFlashSprite*>(player->getObjectFromIndex(i)); place && place->getDrawable())
-                ++n;
-        return n;
     }
 };
 
