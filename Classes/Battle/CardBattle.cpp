@@ -447,6 +447,7 @@ void CardBattle::update(float dt) {
 
 void CardBattle::stepFrame() {
     m_model.frame();
+    callEffectPool();
     redrawCards();
     redrawSkillState();
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CCFlashPlayer;
 class CCMenu;
@@ -225,6 +226,38 @@ private:
     const BattleCard* m_nextSoulCard = nullptr;
 
 public:
+    // --- hits, effects, numbers, quakes, enemy skills and cursors (CardBattleHits.cpp,
+    // CardBattleEnemySkills.cpp) ---------------------------------------------------------------------
+    static constexpr int kTagEnemySkillMessage = 55;
+    // The charge mark's tag within a charging enemy's card node.
+    static constexpr int kTagChargeMark = 9;
+    // Effects asked for during a frame play once each at the frame's end (a pair already pending is not
+    // added again), with the heal figures the model gathered; both pools are then empty.
+    void addEffect(int effectNumber, CCNode* node);
+    void callEffectPool();
+    std::size_t pendingEffects() const { return m_effectPool.size(); }
+    // Copies of the hidden templates, on the layer and removed at their animation's end (killEff): a hit
+    // effect, a skill effect and a damage number. With battle effects off no hit or skill effect is
+    // made (null), but a skill effect still reports its length and hit frames.
+    CCFlashPlayer* createEffect(int scene);
+    CCFlashPlayer* createSkillEffect(int scene, int* outEndFrame, std::vector<int>* outAttackFrames);
+    CCFlashPlayer* createDamageNumber(int scene);
+    void killEff(CCNode* node);
+    // A quake key k shakes the background with its scene k - 1, which goes back to its resting scene.
+    void quakeCallbackND(CCNode* node, void* data);
+    void endBGshake(CCNode* node);
+    void damageNumber(BattleCard* card, CardSlot* at, int value, int kind, float scale) override;
+    void cardEffect(int effectNum, BattleCard* card) override;
+    void nearDeathAnime(BattleCard* card) override;
+    void enemySkillMessage(int scene, const std::string& text) override;
+    void enemySkillPose(BattleCard* enemy, int skillType) override;
+    void chargeEffect(BattleCard* enemy, bool on) override;
+    void hideIndicator() override;
+    // After a resumed battle's cards stand: near death, charges, the combo, the kill chain and the
+    // ranking points as the file left them.
+    void redrawResumedState();
+
+
     // --- touches ---------------------------------------------------------------------------------------
     BattleCard* getIntersectEnemyCard(const CCPoint& p) const;
     BattleCard* getIntersectYoukaiCard(const CCPoint& p, const BattleCard* exclude) const;
@@ -343,7 +376,6 @@ private:
     CCFlashPlayer* playEndAnimation(int scene);
     CCNode* loadCard(BattleCard* card);
     void showEnemyName(BattleCard* card);
-    void showDamageNumber(CCNode* at, const BattleHit& hit, int attribute);
     void redrawCards();
     CCFlashPlayer* dropCopy(int templateTag, const CCPoint& at);
     // Where a HUD part (a counters child) stands on the screen.
@@ -376,4 +408,13 @@ private:
     CCPoint m_longTapPos{0, 0};
     float m_frameTime = 0.f;
     bool m_exiting = false;
+
+    // hits, effects and cursors
+    void showHit(BattleCard* attacker, const BattleHit& hit);
+    void showDamageNumber(CCNode* place, int value, int kind, float scale);
+    // One cursor on each living enemy, appearing one after another, while a youkai waits for a target.
+    void showTargetCursors();
+    void shakeBackground(int scene);
+    std::vector<std::pair<int, CCRefPtr<CCNode>>> m_effectPool;
+    int m_shakes = 0;
 };

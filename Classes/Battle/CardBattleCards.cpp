@@ -184,14 +184,6 @@ int CardBattle::sceneFrames(const std::string& animation, int scene) {
     return BattleFlowHooks::sceneFrames(animation, scene);
 }
 
-void CardBattle::roundBackground() {
-    auto* bg = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagBackground));
-    play(bg, 0);
-    m_model.timeline().after(sceneFrames("Card_battle_BG_move", 0), [this] {
-        play(dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagBackground)), 1);
-    });
-}
-
 void CardBattle::roundAnimation(int scene, int units, int tens, int voice) {
     auto* round = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagRoundAnimation));
     SoundManager* sound = SoundManager::GetInstance();
@@ -238,7 +230,9 @@ void CardBattle::youkaiPlaced(BattleCard* youkai, bool reserve) {
 
 void CardBattle::youkaiActing(BattleCard* youkai, bool waitsForTarget) {
     if (CCNode* node = cardNode(youkai)) node->setZOrder(kZCardActing);
-    if (waitsForTarget) play(playerOf(cardNode(youkai), kTagArt), kSceneReady);
+    if (!waitsForTarget) return;
+    play(playerOf(cardNode(youkai), kTagArt), kSceneReady);
+    showTargetCursors();
 }
 
 void CardBattle::attackStarted(BattleCard* attacker, BattleCard* target) {
@@ -269,30 +263,11 @@ void CardBattle::attackReached(BattleCard* attacker, const BattleHit& hit) {
         play(playerOf(target, kTagArt), enemy ? kSceneEnemyDamage : kSceneYoukaiDamage);
         if (hit.targetVoice != 0)
             sound->PlayVoiceByCharacterID(hit.target->getID(), hit.targetVoice, nullptr, nullptr, false);
-        showDamageNumber(target, hit, attacker->getAttribute());
     }
     if (hit.voice != 0) sound->PlayVoiceByCharacterID(attacker->getID(), hit.voice, nullptr, nullptr, false);
-    const int attribute = std::clamp(attacker->getAttribute(), 1, 5);
-    sound->PlaySE(22 + attribute);
+    showHit(attacker, hit);
     redrawCard(attacker);
     if (hit.target) redrawCard(hit.target);
-}
-
-void CardBattle::showDamageNumber(CCNode* at, const BattleHit& hit, int attribute) {
-    auto* numbers = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagDamageNumberTemplate));
-    CCFlashPlayer* number = numbers ? numbers->copySceneWithIndex(std::max(0, attribute - 1) + (hit.critical ? 6 : 0))
-                                    : nullptr;
-    if (!number) return;
-    const float scale = hit.jankenResult == 0 ? 0.8f : hit.jankenResult == 2 ? 1.5f : 1.f;
-    const float width = number->UpdateNumber(static_cast<unsigned long long>(std::max(0, hit.damage)), 0, 9, 1, false,
-                                             ccc4f(1, 1, 1, 1));
-    number->setAnchorPoint(CCPoint(0, 0));
-    number->setScale(scale);
-    number->setPosition(CCPoint(at->getPositionX() + width * scale, at->getPositionY()));
-    number->setVisible(true);
-    addChild(number, 17);
-    m_model.timeline().after(sceneFrames("btl_damage_number", std::max(0, attribute - 1)),
-                             [number] { number->removeFromParentAndCleanup(true); });
 }
 
 void CardBattle::attackEnded(BattleCard* attacker) {
@@ -321,7 +296,7 @@ void CardBattle::cardDying(BattleCard* card) {
     SoundManager* sound = SoundManager::GetInstance();
     if (!enemy) sound->PlayVoiceByCharacterID(card->getID(), kVoiceDeath, nullptr, nullptr, false);
     sound->PlaySE(kEffectDeath);
-    if (enemy && card->isBoss()) play(dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagBackground)), 4);
+    if (enemy && card->isBoss()) shakeBackground(4);
     if (!enemy) return;
     // The drops of a defeated enemy; the material with either the money or the soul.
     const CCPoint at = node->getPosition();

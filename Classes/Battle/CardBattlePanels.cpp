@@ -629,6 +629,7 @@ bool CardBattle::deserialize(const std::string& path) {
             menu->setVisible(m_model.reserveAvailable[static_cast<std::size_t>(i)]);
     updateRoundIndicator(m_model.roundIndex + 1);
     updateSoulIndicator();
+    redrawResumedState();
     SoundManager::GetInstance()->PlayBGM(m_model.checkBossFlag(std::max(m_model.roundIndex, 0)) == 1 ? kBgmBoss
                                                                                                      : kBgmNormal,
                                          true);

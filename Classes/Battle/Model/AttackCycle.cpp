@@ -77,17 +77,23 @@ CardBattleModel::Hit CardBattleModel::reachAttack(BattleCard* a) {
         if (a->hasSkillEffect(12)) {
             a->addNowHP(hit.damage);
             addHealNum(hit.damage, a);
+            m_hooks->cardEffect(21, a);
         }
         if (a->hasSkillEffect(13)) {
             const int heal = battle::clampedInt(static_cast<float>(a->getMaxHP_withSkill()) * a->regeneSkillRate());
             a->addNowHP(heal);
             addHealNum(heal, a);
+            m_hooks->cardEffect(21, a);
         }
         calcPoisonDamage(a);
         if (t) calcCounterDamage(a, t, false, a->getAttributeWithSkill(false));
+        if (a->hasSkillEffect(25)) m_hooks->cardEffect(130, a);
         if (hit.critical && a->getType() == BattleCard::kYoukai)
             for (const auto& e : leaderSkillEffects)
-                if (e.kind == 4) healByLeaderSkill(a, e.param(3), e.param(4), e.param(5));
+                if (e.kind == 4) {
+                    healByLeaderSkill(a, e.param(3), e.param(4), e.param(5));
+                    m_hooks->cardEffect(e.effectNum, a);
+                }
     }
     if (t) hit.jankenResult = checkJanken(a->getAttributeWithSkill(false), t, false);
     hit.rotation = static_cast<float>(battle::uniform() * 360.0);
@@ -153,10 +159,16 @@ void CardBattleModel::endCharaAnime(BattleCard* card) {
             kickSoulDrop(card->getDropCharacterId());
         for (const auto& e : leaderSkillEffects)
             if (e.kind == 8)
-                for (BattleCard* y : getAliveYoukais(0, 0)) healByLeaderSkill(y, e.param(2), e.param(3), e.param(4));
+                for (BattleCard* y : getAliveYoukais(0, 0)) {
+                    healByLeaderSkill(y, e.param(2), e.param(3), e.param(4));
+                    m_hooks->cardEffect(e.effectNum, y);
+                }
         return;
     }
-    if (card->isNearDeathExpired() || card->isNearDeath()) return;
-    card->enterNearDeath();
-    card->setNowSoul(card->getMaxSoul());
+    if (card->isNearDeathExpired()) return;
+    if (!card->isNearDeath()) {
+        card->enterNearDeath();
+        card->setNowSoul(card->getMaxSoul());
+    }
+    m_hooks->nearDeathAnime(card);
 }

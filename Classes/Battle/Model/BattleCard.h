@@ -90,6 +90,7 @@ public:
     void setAttackTarget(CardSlot* slot);
     BattleCard* attackTargetCard() const;
     bool attackTargetIsSlot() const { return m_attackTargetSlot != nullptr; }
+    CardSlot* attackTargetSlot() const { return m_attackTargetSlot; }
 
     bool isBoss() const { return m_BossFlag != 0; }
 

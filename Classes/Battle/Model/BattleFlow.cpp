@@ -468,7 +468,13 @@ void CardBattleModel::endAttack(BattleCard* card) {
 
 void CardBattleModel::finishAction() {
     if (continueEnemyTurn()) return;
-    endAction();
+    // A countdown run out: its bearer falls with its whole life shown.
+    BattleCard* user = selectedCard;
+    const int life = user ? user->getNowHP() : 0;
+    if (endAction() && isValidCard(user)) {
+        m_hooks->damageNumber(user, nullptr, life, 0, 1.f);
+        m_hooks->skillEffect(0, user, nullptr);
+    }
     for (BattleCard* y : std::vector<BattleCard*>(m_youkais)) endCharaAnime(y);
     m_hooks->actionEnded();
     m_hooks->writeResumeFile();

@@ -29,6 +29,11 @@ public:
     // The user's frame animation shows again after its skill.
     virtual void showFrame(BattleCard*) {}
 
+    // Hits and effects: a short effect on a card that no wait depends on (drain, regeneration, confusion,
+    // a leader skill's heal), and a youkai's near-death pose, at its fall and again at each later call.
+    virtual void cardEffect(int /*effectNum*/, BattleCard*) {}
+    virtual void nearDeathAnime(BattleCard*) {}
+
     // The skill board: phase 0 opening, 1 waiting (with the lifted targets), 2 closing; a null card
     // removes it.
     virtual void skillBoard(BattleCard*, int /*phase*/, const std::vector<BattleCard*>& /*targets*/) {}

@@ -147,6 +147,7 @@ void CardBattleModel::enemySkillCutinEnterEnd() {
 }
 
 void CardBattleModel::enemySkillCutinWaitEnd() {
+    if (currentEnemyAction) m_hooks->enemySkillMessage(1, currentEnemyAction->getMessage());
     afterScene(kMessage, 1, [this] { enemySkillCutinExitEnd(); });
 }
 
