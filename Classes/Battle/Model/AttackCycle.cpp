@@ -159,4 +159,5 @@ void CardBattleModel::endCharaAnime(BattleCard* card) {
     if (card->isNearDeathExpired() || card->isNearDeath()) return;
     card->enterNearDeath();
     card->setNowSoul(card->getMaxSoul());
+    tutorialEvent(TutorialScript::Event::YoukaiDown, card->getID());
 }
