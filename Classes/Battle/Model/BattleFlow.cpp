@@ -179,6 +179,7 @@ void CardBattleModel::endBattleTurnEffect() {
     if (roundValid(roundIndex)) {
         calcKillCombo();
         setupRound();
+        roundStartLeaderSkills();
     }
     setRoundProceeding(false);
 }

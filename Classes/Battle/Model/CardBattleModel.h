@@ -62,6 +62,10 @@ public:
     void tutorialEvent(TutorialScript::Event event, const std::string& cardId = {});
     // The gauge lessons: a youkai's soul or skill gauge full while no action runs.
     void tutorialGaugeEvents();
+    // ---- Leader skills at a round's start ----
+    // Kind 5 heals every living youkai and fills its gauges by its percentages; kind 9 recomputes the
+    // stat bonuses for the new round while the round is below its limit. Each plays its effect.
+    void roundStartLeaderSkills();
 
     int roundIndex = -1;
     int comboCount = 0;
