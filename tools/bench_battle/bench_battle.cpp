@@ -118,12 +118,24 @@ void seedDraws() {
     });
 }
 
-void BM_BattleModelFrame(benchmark::State& state) {
-    seedDraws();
+// The filled field on seeded draws, its enemies taking their turns, for the length of one benchmark.
+struct Field {
+    Field() {
+        seedDraws();
+        m.setHooks(&hooks);
+        fill(m);
+    }
+    ~Field() {
+        m.setHooks(nullptr);
+        BattleRandom::setSource({});
+    }
     CardBattleModel m;
-    EnemyTurns hooks(m);
-    m.setHooks(&hooks);
-    fill(m);
+    EnemyTurns hooks{m};
+};
+
+void BM_BattleModelFrame(benchmark::State& state) {
+    Field field;
+    CardBattleModel& m = field.m;
     int actions = 0;
     for (auto _ : state) {
         const int before = m.movementCount;
@@ -137,18 +149,13 @@ void BM_BattleModelFrame(benchmark::State& state) {
         return benchmark::Counter(count / static_cast<double>(state.iterations()));
     };
     state.counters["actions_per_frame"] = perFrame(actions);
-    state.counters["enemy_turns_per_frame"] = perFrame(static_cast<double>(hooks.turns));
-    m.setHooks(nullptr);
-    BattleRandom::setSource({});
+    state.counters["enemy_turns_per_frame"] = perFrame(static_cast<double>(field.hooks.turns));
 }
 BENCHMARK(BM_BattleModelFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ResumeStream(benchmark::State& state) {
-    seedDraws();
-    CardBattleModel m;
-    EnemyTurns hooks(m);
-    m.setHooks(&hooks);
-    fill(m);
+    Field field;
+    CardBattleModel& m = field.m;
     // Some seconds into the fight: gauges, turn counters and queued strikes on the way.
     for (int frame = 0; frame < 300; ++frame) m.frame();
     BattleResume::Layout layout;
@@ -161,8 +168,6 @@ void BM_ResumeStream(benchmark::State& state) {
         benchmark::DoNotOptimize(file.data());
     }
     state.counters["file_bytes"] = benchmark::Counter(static_cast<double>(bytes));
-    m.setHooks(nullptr);
-    BattleRandom::setSource({});
 }
 BENCHMARK(BM_ResumeStream)->Unit(benchmark::kMicrosecond);
 
