@@ -8,6 +8,7 @@
 #include "BattleSetup.h"
 #include "CCLayer.h"
 #include "CardBattleModel.h"
+#include "TutorialPopup.h"
 
 #include <array>
 #include <map>
@@ -19,7 +20,7 @@ class CCFlashPlayer;
 class CCMenu;
 class CCScene;
 
-class CardBattle : public CCLayer, public BattleFlowHooks {
+class CardBattle : public CCLayer, public BattleFlowHooks, public TutorialPopupCloseCheck {
 public:
     static constexpr int kTag = 9999;
 
@@ -337,6 +338,18 @@ public:
     bool deserialize(const std::string& path);
     // The enemy name animation on a card node.
     static constexpr int kTagCardName = 10;
+
+    // --- tutorial battles: the speech popups, the script's events; the "auto" mark (CardBattleTutorial.cpp)
+    static constexpr int kZTutorialPopup = 42;
+    // The step's speech popup (tag 59) replaces any open one; a freezing step pauses the field first.
+    void kickTutorial(int step) override;
+    void tutorialStep(bool resumeField, bool removePopup) override;
+    // The player closed the speech popup.
+    void closeFinishCallback2(CCNode* node) override;
+    // A tapped enemy: it becomes the target unless the lesson holds the target; true when it did.
+    bool selectTappedEnemy(BattleCard* enemy);
+    void autoMark(int scene) override;
+    void removeTutorialPopup();
 
 private:
     CCFlashPlayer* panel(int tag);

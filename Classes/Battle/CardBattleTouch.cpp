@@ -148,9 +148,8 @@ void CardBattle::ccTouchEnded(CCTouch* touch, CCEvent*) {
             m_model.triggerSkill();
         }
     } else if (m_touchedCard && m_model.isValidCard(m_touchedCard) && getIntersectEnemyCard(p) == m_touchedCard &&
-               !(m_setup.tutorialBattle == 1 && m_model.battleTutorialPhase == 1)) {
+               selectTappedEnemy(m_touchedCard)) {
         BattleCard* enemy = m_touchedCard;
-        m_model.setTargetEnemy(enemy);
         if (m_model.actingCard && !m_model.selectedCard && !m_model.autoAttack && !m_model.getTrueAttacking())
             m_model.battle_01(m_model.actingCard);
         if (auto* marker = dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagTargetMarker))) {

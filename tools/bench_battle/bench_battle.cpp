@@ -1,15 +1,27 @@
-// Google Benchmark program for the battle model's frame. Run: build/tools/bench_battle/bench_battle
+// Google Benchmark program for the battle model. Run: build/tools/bench_battle/bench_battle
 //
-// A full field: six youkai and six enemies, three status effects on each card, two leader skills, speeds
-// that fill a gauge every few frames, automatic attack on; one iteration is one 1/30 s frame of the model
-// (every card's update, the battle update, the timeline), the attacks' timed steps included.
-// Budget: 0.5 ms a frame.
+// A full field: six youkai and six enemies whose turns come from a pair of attack patterns (50 % and 0 %
+// of life, cycling through turns of one, two and three strikes), three status effects on each card, two
+// leader skills, speeds that fill a gauge every few frames, automatic attack on.
+// - BM_BattleModelFrame: one 1/30 s frame of the model (every card's update, the battle update, the
+//   timeline), the attacks' timed steps included. Budget: 0.5 ms a frame.
+// - BM_ResumeStream: that battle in the middle of its fight written as the resume stream and enciphered
+//   as the resume file's bytes (no disk). Budget: 1 ms.
 
+#include "AttackPatternInfos.h"
 #include "BattleCard.h"
 #include "BattleRandom.h"
+#include "BattleResume.h"
+#include "CCArray.h"
 #include "CardBattleModel.h"
+#include "EnemyAction.h"
+#include "EnemyActions.h"
+#include "EnemyTurnAction.h"
 #include "LeaderSkillEffect.h"
+#include "SOutil.h"
 #include "SkillEffect.h"
+
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +53,41 @@ BattleCard* card(CardBattleModel& m, int type, int attribute) {
     return c;
 }
 
+// A pattern from its life rate: three turns, of one, two and three normal strikes.
+AttackPatternInfos* pattern(int lifeRate) {
+    CCArray* turns = CCArray::create();
+    for (int strikes = 1; strikes <= 3; ++strikes) {
+        EnemyAction* strike = EnemyAction::create();
+        strike->setType(0);
+        strike->setCount(strikes);
+        CCArray* actions = CCArray::create();
+        actions->addObject(strike);
+        EnemyActions* list = EnemyActions::create();
+        list->setProbability(1);
+        list->setActions(actions);
+        CCArray* lists = CCArray::create();
+        lists->addObject(list);
+        EnemyTurnAction* turn = EnemyTurnAction::create();
+        turn->setActions(lists);
+        turns->addObject(turn);
+    }
+    AttackPatternInfos* p = AttackPatternInfos::create();
+    p->setLifeRate(lifeRate);
+    p->setTurnActions(turns);
+    return p;
+}
+
+// Enemies carry out their turns as the battle layer has them do: the model's enemy turn.
+struct EnemyTurns : BattleFlowHooks {
+    explicit EnemyTurns(CardBattleModel& model) : m(model) {}
+    bool doEnemyAttack(BattleCard* enemy, bool firstStrike) override {
+        ++turns;
+        return m.DoEnemyAttack(enemy, firstStrike ? enemy->getFirstAttack() : nullptr);
+    }
+    CardBattleModel& m;
+    long turns = 0;
+};
+
 void fill(CardBattleModel& m) {
     m.autoAttack = true;
     m.roundIndex = 0;
@@ -54,19 +101,41 @@ void fill(CardBattleModel& m) {
         BattleCard* y = card(m, BattleCard::kYoukai, 1 + i % 5);
         m.setYoukaiSlots(&m.slot(i), y);
         m.addYoukaisArray(y, false);
-        m.addEnemy(card(m, BattleCard::kEnemy, 1 + (i + 2) % 5), i);
+        BattleCard* e = card(m, BattleCard::kEnemy, 1 + (i + 2) % 5);
+        CCArray* patterns = CCArray::create();
+        patterns->addObject(pattern(50));
+        patterns->addObject(pattern(0));
+        e->setAttackPatterns(patterns);
+        m.addEnemy(e, i);
     }
     m.setTargetEnemy(m.getEnemies().front());
 }
 
-void BM_BattleModelFrame(benchmark::State& state) {
-    long seed = 12345;
-    BattleRandom::setSource([&seed] {
+void seedDraws() {
+    BattleRandom::setSource([seed = 12345L]() mutable {
         seed = (seed * 1103515245 + 12345) & 0x7fffffff;
         return seed;
     });
+}
+
+// The filled field on seeded draws, its enemies taking their turns, for the length of one benchmark.
+struct Field {
+    Field() {
+        seedDraws();
+        m.setHooks(&hooks);
+        fill(m);
+    }
+    ~Field() {
+        m.setHooks(nullptr);
+        BattleRandom::setSource({});
+    }
     CardBattleModel m;
-    fill(m);
+    EnemyTurns hooks{m};
+};
+
+void BM_BattleModelFrame(benchmark::State& state) {
+    Field field;
+    CardBattleModel& m = field.m;
     int actions = 0;
     for (auto _ : state) {
         const int before = m.movementCount;
@@ -76,11 +145,31 @@ void BM_BattleModelFrame(benchmark::State& state) {
         m.frame();
         actions += m.movementCount - before;
     }
-    state.counters["actions_per_frame"] =
-        benchmark::Counter(static_cast<double>(actions) / static_cast<double>(state.iterations()));
-    BattleRandom::setSource({});
+    const auto perFrame = [&state](double count) {
+        return benchmark::Counter(count / static_cast<double>(state.iterations()));
+    };
+    state.counters["actions_per_frame"] = perFrame(actions);
+    state.counters["enemy_turns_per_frame"] = perFrame(static_cast<double>(field.hooks.turns));
 }
 BENCHMARK(BM_BattleModelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ResumeStream(benchmark::State& state) {
+    Field field;
+    CardBattleModel& m = field.m;
+    // Some seconds into the fight: gauges, turn counters and queued strikes on the way.
+    for (int frame = 0; frame < 300; ++frame) m.frame();
+    BattleResume::Layout layout;
+    for (int i = 0; i < 6; ++i) layout.enemySlots[static_cast<std::size_t>(i)] = {110.f + 100.f * i, 869.f};
+    const std::string key = "Bk3y0001";
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string file = SOutil::encipherWhole(BattleResume::write(m, layout, 1000), key);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.counters["file_bytes"] = benchmark::Counter(static_cast<double>(bytes));
+}
+BENCHMARK(BM_ResumeStream)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -61,6 +61,19 @@ void CardBattleModel::healByLeaderSkill(BattleCard* card, int lifePct, int skill
     if (heal > 0) addHealNum(heal, card);
 }
 
+void CardBattleModel::roundStartLeaderSkills() {
+    for (const LeaderSkillEffect& e : std::vector<LeaderSkillEffect>(leaderSkillEffects)) {
+        if (e.kind == 5) {
+            for (BattleCard* y : getAliveYoukais(0, 0)) healByLeaderSkill(y, e.param(2), e.param(3), e.param(4));
+        } else if (e.kind == 9 && roundIndex < e.param(5)) {
+            resetCardStatus3(false);
+        } else {
+            continue;
+        }
+        m_hooks->skillEffect(e.effectNum, nullptr, nullptr);
+    }
+}
+
 CardBattleModel::Hit CardBattleModel::reachAttack(BattleCard* a) {
     Hit hit;
     if (!a) return hit;
@@ -169,6 +182,7 @@ void CardBattleModel::endCharaAnime(BattleCard* card) {
     if (!card->isNearDeath()) {
         card->enterNearDeath();
         card->setNowSoul(card->getMaxSoul());
+        tutorialEvent(TutorialScript::Event::YoukaiDown, card->getID());
     }
     m_hooks->nearDeathAnime(card);
 }

@@ -112,6 +112,7 @@ void CardBattleModel::startBattle(const BattleSetup& setup) {
     roundIndex = -1;
     setRoundProceeding(true);
     m_timeline.afterSeconds(kFirstRoundDelay, [this] { kickRoundStart(); });
+    tutorialEvent(TutorialScript::Event::Created);
 }
 
 void CardBattleModel::handOverWin() const {
@@ -178,6 +179,7 @@ void CardBattleModel::endBattleTurnEffect() {
     if (roundValid(roundIndex)) {
         calcKillCombo();
         setupRound();
+        roundStartLeaderSkills();
     }
     setRoundProceeding(false);
 }
@@ -204,6 +206,7 @@ void CardBattleModel::setupRound() {
         firstAttacker = striker;
         striker->setNowATB(100.f);
     }
+    tutorialEvent(TutorialScript::Event::RoundSetUp);
 }
 
 // ---- Youkai onto the field ----
@@ -318,6 +321,7 @@ void CardBattleModel::cardWorldIn(BattleCard* card) {
             hyouiBombCallSkillEffect(card, e);
             bombed = true;
         }
+    tutorialEvent(TutorialScript::Event::PossessionEntryEnded);
     if (!bombed) finishAction();
 }
 
@@ -373,6 +377,7 @@ bool CardBattleModel::youkaiAction(BattleCard* card) {
     setAnyoneActing(true);
     actingCard = card;
     if (autoAttack) autoAttackTrigger();
+    tutorialEvent(TutorialScript::Event::YoukaiActs);
     return true;
 }
 
@@ -395,6 +400,7 @@ bool CardBattleModel::battle_01(BattleCard* card) {
     m_hooks->hideIndicator();
     selectedCard = card;
     kicKAttack2(card);
+    if (autoAttack && !repeating) m_hooks->autoMark(0);
     return true;
 }
 

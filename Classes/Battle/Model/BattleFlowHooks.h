@@ -38,8 +38,17 @@ public:
     virtual void hideIndicator() {}
     virtual void writeResumeFile() {}
     virtual void createResult(bool won) { (void)won; }
-    // A scripted tutorial's stage was cleared: its next step (108 or 210).
+    // ---- Tutorial battles and the "auto" mark ----
+    // A tutorial speech popup is due (its kick number), already checked to apply at this phase.
     virtual void kickTutorial(int step) { (void)step; }
+    // A step of the tutorial script lets the frozen field go on and/or takes the open speech popup away.
+    virtual void tutorialStep(bool resumeField, bool removePopup) {
+        (void)resumeField;
+        (void)removePopup;
+    }
+    // The "auto" mark of an attack on automatic: scene 0 for a youkai's, 1 an enemy's, 2 an extra-large
+    // enemy's.
+    virtual void autoMark(int scene) { (void)scene; }
 
     // How long a scene of an animation lasts, in frames: the waits tied to animations.
     virtual int sceneFrames(const std::string& animation, int scene) {

@@ -65,6 +65,7 @@ void CardBattleModel::frame() {
     for (BattleCard* card : std::vector<BattleCard*>(m_enemies))
         if (isValidCard(card)) card->update(kFrameSeconds);
     battleUpdate(kFrameSeconds);
+    tutorialGaugeEvents();
     m_timeline.advance(1);
 }
 
@@ -86,14 +87,7 @@ void CardBattleModel::checkBattleEnd() {
         hooks.writeResumeFile();
         hooks.createResult(false);
     }
-    const bool noEnemyAlive = getAliveEnemies(0).empty();
-    if (tutorialBattle == 1 && battleTutorialPhase == 7 && noEnemyAlive) {
-        battleTutorialPhase = 8;
-        m_timeline.afterSeconds(0.8f, [this] { m_hooks->kickTutorial(108); });
-    } else if (tutorialBattle == 2 && battleTutorialPhase == 21 && noEnemyAlive) {
-        battleTutorialPhase = 22;
-        m_timeline.afterSeconds(0.8f, [this] { m_hooks->kickTutorial(210); });
-    }
+    if (tutorialBattle != 0 && getAliveEnemies(0).empty()) tutorialEvent(TutorialScript::Event::NoEnemyAlive);
 }
 
 void CardBattleModel::kickKillCombo(const BattleCard* card) {

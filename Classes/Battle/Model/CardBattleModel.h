@@ -9,6 +9,7 @@
 #include "BattleTimeline.h"
 #include "CardSlot.h"
 #include "LeaderSkillEffect.h"
+#include "TutorialScript.h"
 
 #include <array>
 #include <deque>
@@ -54,6 +55,17 @@ public:
     // Which scripted tutorial battle this is (1 or 2), 0 for any other, and the script's step.
     int tutorialBattle = 0;
     int battleTutorialPhase = 0;
+    // ---- Tutorial script: the scripted battles' events ----
+    // An event of the fight for the tutorial script: the phase moves on, the frozen field and the open
+    // popup follow, and the step's popup comes after its delay if it still applies then. Nothing happens
+    // outside a tutorial battle.
+    void tutorialEvent(TutorialScript::Event event, const std::string& cardId = {});
+    // The gauge lessons: a youkai's soul or skill gauge full while no action runs.
+    void tutorialGaugeEvents();
+    // ---- Leader skills at a round's start ----
+    // Kind 5 heals every living youkai and fills its gauges by its percentages; kind 9 recomputes the
+    // stat bonuses for the new round while the round is below its limit. Each plays its effect.
+    void roundStartLeaderSkills();
 
     int roundIndex = -1;
     int comboCount = 0;

@@ -137,5 +137,7 @@ bool CardBattleModel::enemyAttack(BattleCard* e) {
     if (!e->attackTargetIsSlot() && !e->attackTargetCard()) return false;
     beginEnemyAttack();
     kicKAttack2(e);
+    tutorialEvent(TutorialScript::Event::EnemyAttacks);
+    if (autoAttack) m_hooks->autoMark(e->getSize() == 3 ? 2 : 1);
     return true;
 }

@@ -52,6 +52,7 @@ void CardBattleModel::battle_03(BattleCard* card) {
     setTrueAttacking(true);
     selectedCard = card;
     setSoulSelecting(true);
+    tutorialEvent(TutorialScript::Event::PossessionOpened);
 }
 
 bool CardBattleModel::spirittingEnded(BattleCard* target) {
@@ -93,7 +94,7 @@ void CardBattleModel::endSpirittingCancel() {
 
 bool CardBattleModel::hyouiTrigger() {
     if (getBattleEnd() || getRoundProceeding() || !isValidCard(hyouiTarget)) return false;
-    if (tutorialBattle == 2 && battleTutorialPhase == 12 && hyouiTarget->getID() != "100280") return false;
+    if (!TutorialScript::possessionTargetAllowed(tutorialBattle, battleTutorialPhase, hyouiTarget->getID())) return false;
     if (hyouiConfirm) {
         m_hooks->hyouiBoard(selectedCard, hyouiTarget, 0);
         afterScene("hyoui_board", 0, [this] { endHyouiDialogIn(); });

@@ -2,6 +2,8 @@
 
 #include "CardBattleModel.h"
 
+#include <vector>
+
 
 namespace {
 
@@ -99,4 +101,30 @@ std::optional<TutorialScript::Step> TutorialScript::advance(CardBattleModel& mod
 
 bool TutorialScript::possessionTargetAllowed(int battle, int phase, const std::string& cardId) {
     return !(battle == 2 && phase == 12) || cardId == "100280";
+}
+
+void CardBattleModel::tutorialEvent(TutorialScript::Event event, const std::string& cardId) {
+    if (tutorialBattle == 0) return;
+    const auto step = TutorialScript::advance(*this, event, cardId);
+    if (!step) return;
+    if (step->resumeField || step->removePopup) m_hooks->tutorialStep(step->resumeField, step->removePopup);
+    if (step->kick == 0) return;
+    const int kick = step->kick;
+    // The player may have moved on while the delay ran (kick 207 only while the phase is still 17).
+    const auto fire = [this, kick] {
+        if (TutorialScript::kickApplies(kick, battleTutorialPhase)) m_hooks->kickTutorial(kick);
+    };
+    if (step->delay > 0.f)
+        m_timeline.afterSeconds(step->delay, fire);
+    else
+        fire();
+}
+
+void CardBattleModel::tutorialGaugeEvents() {
+    if (tutorialBattle == 0 || getAnyoneActing()) return;
+    for (BattleCard* y : std::vector<BattleCard*>(m_youkais)) {
+        if (!isAliveCard(y)) continue;
+        if (y->isSoulReady()) tutorialEvent(TutorialScript::Event::SoulFull, y->getID());
+        if (y->isSkillReady()) tutorialEvent(TutorialScript::Event::SkillFull, y->getID());
+    }
 }

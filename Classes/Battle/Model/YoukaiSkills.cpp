@@ -101,6 +101,7 @@ void CardBattleModel::battle_02(BattleCard* card) {
     setAnyoneActing(true);
     setTrueAttacking(true);
     selectedCard = card;
+    tutorialEvent(TutorialScript::Event::SkillChosen);
     kickSkill();
 }
 
@@ -122,6 +123,7 @@ void CardBattleModel::kickSkill() {
 void CardBattleModel::endSkillDialogIn() {
     if (!getSkillSelecting() || !isValidCard(selectedCard)) return;
     m_hooks->skillBoard(selectedCard, 1, getSkillTargets(selectedCard));
+    tutorialEvent(TutorialScript::Event::SkillDialogOpened);
 }
 
 void CardBattleModel::skillMenu() {
@@ -173,6 +175,7 @@ void CardBattleModel::triggerSkill() {
     setSkillSelecting(false);
     m_hooks->skillBoard(nullptr, 0, {});
     m_boardCard = nullptr;
+    tutorialEvent(TutorialScript::Event::SkillFired);
     static constexpr int kCutinScene[6] = {0, 0, 1, 2, 3, 4};
     const int scene = kCutinScene[std::clamp(user->getAttribute(), 0, 5)];
     m_hooks->skillCutin(user, scene);

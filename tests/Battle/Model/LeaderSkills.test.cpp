@@ -4,6 +4,9 @@
 #include "CCAutoreleasePool.h"
 #include "EnemyInfo.h"
 
+#include <algorithm>
+#include <vector>
+
 class LeaderSkills : public BattleModelFixture {
 protected:
     void lead(int kind, std::initializer_list<int> params) {
@@ -212,4 +215,75 @@ TEST(PartySlots, TheTenPartyPositionsOnTheSixSlots) {
     for (int p = 0; p < 10; ++p) EXPECT_EQ(expected[p], CardBattleModel::partySlot(p)) << p;
     EXPECT_EQ(-1, CardBattleModel::partySlot(10));
     EXPECT_EQ(-1, CardBattleModel::partySlot(-1));
+}
+
+// ---- At each round's start ----
+
+class RoundStartLeaderSkills : public Stages {
+protected:
+    struct Effects : BattleFlowHooks {
+        std::vector<int> played;
+        void skillEffect(int effectNum, BattleCard* card, CardSlot* at) override {
+            if (!card && !at) played.push_back(effectNum);
+        }
+    };
+    void SetUp() override {
+        Stages::SetUp();
+        model.setHooks(&hooks);
+        stages({{}, {}, {}, {}});
+    }
+    void TearDown() override {
+        model.setHooks(nullptr);
+        Stages::TearDown();
+    }
+    void lead(int kind, std::initializer_list<int> params, int effectNum) {
+        LeaderSkillEffect e;
+        e.kind = kind;
+        e.effectNum = effectNum;
+        std::copy(params.begin(), params.end(), e.params.begin());
+        model.leaderSkillEffects.push_back(e);
+    }
+    // The round animation ends: the next round begins.
+    void nextRound() { model.endBattleTurnEffect(); }
+    Effects hooks;
+};
+
+TEST_F(RoundStartLeaderSkills, KindFiveHealsAndFillsEveryLivingYoukaiEachRound) {
+    lead(5, {10, 20, 50, 30}, 55);
+    BattleCard* hurt = youkai(0, 1000);
+    BattleCard* fallen = youkai(1, 1000);
+    hurt->setNowHP(500);
+    fallen->setNowHP(0);
+    nextRound();
+    EXPECT_EQ(0, model.roundIndex);
+    EXPECT_EQ(700, hurt->getNowHP());
+    EXPECT_FLOAT_EQ(50.f, hurt->getNowSkill());
+    EXPECT_FLOAT_EQ(30.f, hurt->getNowSoul());
+    EXPECT_EQ(0, fallen->getNowHP());
+    EXPECT_FLOAT_EQ(0.f, fallen->getNowSkill());
+    ASSERT_EQ(1u, model.healPool.size());
+    EXPECT_EQ(hurt, model.healPool[0].first);
+    EXPECT_EQ(200, model.healPool[0].second);
+    nextRound();
+    EXPECT_EQ(900, hurt->getNowHP());
+    EXPECT_FLOAT_EQ(100.f, hurt->getNowSkill());
+    EXPECT_EQ((std::vector<int>{55, 55}), hooks.played);
+}
+
+TEST_F(RoundStartLeaderSkills, KindNineRaisesTheStatsAtEachRoundUpToItsLimit) {
+    lead(9, {10, 0, 10, 0, 2}, 99);  // attack + 10 % a round, for two rounds
+    BattleCard* c = youkai(0, 1000);
+    // No life changes between the rounds: only the round's start brings the bonus.
+    const int expected[] = {110, 120, 120, 120};
+    for (int round = 0; round < 4; ++round) {
+        nextRound();
+        EXPECT_EQ(expected[round], c->getAttackWithLS()) << "round " << round;
+    }
+    EXPECT_EQ((std::vector<int>{99, 99}), hooks.played) << "played while the round is below the limit";
+    // A kind that does not act at a round's start plays nothing.
+    model.leaderSkillEffects.clear();
+    lead(8, {10, 10, 10, 10}, 88);
+    model.roundIndex = -1;
+    nextRound();
+    EXPECT_EQ((std::vector<int>{99, 99}), hooks.played);
 }

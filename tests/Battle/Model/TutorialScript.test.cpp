@@ -1,8 +1,13 @@
 #include "TutorialScript.h"
 
+#include "BattleModelFixture.h"
+#include "BattleTimeline.h"
 #include "CardBattleModel.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -136,4 +141,93 @@ TEST(TutorialScript, KicksAndHolds) {
     EXPECT_TRUE(TutorialScript::possessionTargetAllowed(2, 13, "100030"));
 }
 
+// ---- The model's events reaching the script ----
+
+class TutorialEvents : public BattleModelFixture {
+protected:
+    struct Shown : BattleFlowHooks {
+        std::vector<int> kicks;
+        int resumes = 0, removals = 0;
+        void kickTutorial(int step) override { kicks.push_back(step); }
+        void tutorialStep(bool resume, bool remove) override {
+            resumes += resume;
+            removals += remove;
+        }
+    };
+    void SetUp() override {
+        BattleModelFixture::SetUp();
+        model.setHooks(&shown);
+    }
+    void TearDown() override {
+        model.setHooks(nullptr);
+        BattleModelFixture::TearDown();
+    }
+    void at(int battle, int phase) {
+        model.tutorialBattle = battle;
+        model.battleTutorialPhase = phase;
+    }
+    void frames(float seconds) { model.timeline().advance(BattleTimeline::framesFor(seconds)); }
+    Shown shown;
+};
+
+TEST_F(TutorialEvents, AnEnemysAttackBringsItsLessonAfterTheDelayAimedAtTheHelper) {
+    BattleCard* helper = youkai(4);
+    youkai(1);
+    BattleCard* foe = enemy(0);
+    for (const auto& [phase, kick, delay] : {std::tuple{2, 103, 0.7f}, std::tuple{6, 107, 1.2f}}) {
+        SCOPED_TRACE(kick);
+        shown.kicks.clear();
+        at(1, phase);
+        foe->targetSlots = {1};
+        ASSERT_TRUE(model.enemyAttack(foe));
+        EXPECT_TRUE(foe->attackTargetIsSlot());
+        EXPECT_EQ(helper, foe->attackTargetCard()) << "every strike of this battle aims at slot 4";
+        model.timeline().advance(BattleTimeline::framesFor(delay) - 1);
+        EXPECT_TRUE(shown.kicks.empty());
+        model.timeline().advance(1);
+        EXPECT_EQ(std::vector<int>{kick}, shown.kicks);
+        // The strike plays out.
+        frames(5.f);
+    }
+}
+
+TEST_F(TutorialEvents, TheGaugeLessonsWaitUntilNoActionRuns) {
+    at(2, 11);
+    BattleCard* y = youkai(2);
+    y->setID("100030");
+    y->setNowSoul(y->getMaxSoul());
+    model.setAnyoneActing(true);
+    model.tutorialGaugeEvents();
+    EXPECT_EQ(11, model.battleTutorialPhase);
+    model.setAnyoneActing(false);
+    model.tutorialGaugeEvents();
+    EXPECT_EQ(12, model.battleTutorialPhase);
+    EXPECT_EQ(std::vector<int>{202}, shown.kicks);
+    EXPECT_TRUE(model.isHeldByTutorial());
+
+    // Outside a tutorial nothing is heard.
+    at(0, 11);
+    model.tutorialGaugeEvents();
+    model.tutorialEvent(E::PopupClosed);
+    EXPECT_EQ(11, model.battleTutorialPhase);
+    EXPECT_EQ(0, shown.removals);
+}
+
+TEST_F(TutorialEvents, TheLateReminderComesOnlyWhileThePlayerIsStillAtItsStep) {
+    for (bool movedOn : {false, true}) {
+        SCOPED_TRACE(movedOn);
+        shown = {};
+        at(2, 16);
+        model.tutorialEvent(E::PopupClosed);
+        EXPECT_EQ(17, model.battleTutorialPhase);
+        EXPECT_EQ(1, shown.resumes);
+        EXPECT_EQ(1, shown.removals);
+        frames(9.f);
+        if (movedOn) model.tutorialEvent(E::PopupClosed);
+        frames(1.f);
+        EXPECT_EQ(movedOn ? std::vector<int>{} : std::vector<int>{207}, shown.kicks);
+    }
+}
+
 }  // namespace
+
