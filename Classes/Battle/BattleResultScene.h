@@ -106,7 +106,15 @@ public:
     static constexpr const char* kCountSound = "se/se_10.mp3";
     static constexpr const char* kWinMusic = "jingle_03";
     static constexpr const char* kTutorialText = "result1-1";
+    // The ranking panel's bonus titles: the species and the attribute row.
+    static constexpr const char* kSpeciesTitlePicture = "png/parts/rank_event_result10.png";
+    static constexpr const char* kAttributeTitlePicture = "png/parts/rank_event_result11.png";
     static constexpr int kCountChannel = 2;
+    // The run trace's kinds for a panel that came in and for a clear notice ("dialog <kind> <scene>").
+    static constexpr const char* kTracePanel = "BattleResultPanel";
+    static constexpr const char* kTracePopup = "BattleResultPopup";
+    // The voices of a member's level-up and bond level-up.
+    static constexpr int kLevelUpVoice = 14, kBondLevelUpVoice = 21;
     // The acquired panel's slots: symbols 13 down to 4.
     static constexpr int kYoukaiSlots = 10;
 
@@ -199,6 +207,8 @@ private:
     void phaseEnded();
     // Sets the menu's scene (a request for the current one is ignored) and catches its end once.
     void setMenuScene(int index, bool catchEnd);
+    // The scenes in which a panel stands and waits.
+    static bool isShownScene(int index);
     void endMenuAnime(CCNode* node);
     void startCount(Count kind, const battleresult::CountUp& count);
     void stopCount();

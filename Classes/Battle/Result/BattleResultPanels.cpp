@@ -27,6 +27,7 @@
 #include "FriendInfo.h"
 #include "FriendUtil.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "MainLayer.h"
 #include "MyCharacter.h"
 #include "MyPartyDetail.h"
@@ -228,9 +229,25 @@ void BattleResultScene::runWork(Work work) {
     }
 }
 
+bool BattleResultScene::isShownScene(int index) {
+    switch (index) {
+        case kMenuPartyShown:
+        case kMenuPlayerShown:
+        case kMenuAcquiredShown:
+        case kMenuMaterialsShown:
+        case kMenuFriendQuestionShown:
+        case kMenuFriendSentShown:
+        case kMenuFriendFailedShown:
+        case kMenuRankingShown: return true;
+        default: return false;
+    }
+}
+
 void BattleResultScene::setMenuScene(int index, bool catchEnd) {
     CCFlashPlayer* player = menu();
     if (!player || index == m_currentMenuScene) return;
+    // A panel that has come in waits for the player: the run trace names it.
+    if (index == m_currentMenuScene + 1 && isShownScene(index)) GameTrace::dialog(kTracePanel, index);
     m_currentMenuScene = index;
     // The end is caught as the scene starts, so the callback goes first.
     if (catchEnd) player->setEndCallbackOnce(this, callfuncN_selector(BattleResultScene::endMenuAnime));
@@ -456,7 +473,7 @@ bool BattleResultScene::countMembers(float dt, bool bond) {
                 m_memberJinglePlayed = true;
                 m_jingleHandle = sound()->PlayJingle(bond ? 8 : 6);
                 if (CharacterInfo* info = youkai->getCharacterInfo())
-                    sound()->PlayVoice(info->getvoice_id(), bond ? 21 : 14, nullptr, nullptr, false);
+                    sound()->PlayVoice(info->getvoice_id(), bond ? kBondLevelUpVoice : kLevelUpVoice, nullptr, nullptr, false);
             }
             addPartsEffect(bond ? kPartsBondLevelUp : kPartsLevelUp, (bond ? kTagBondEffect : kTagLevelEffect) + i, 11 - i);
             if (!bond) {
@@ -661,6 +678,7 @@ void BattleResultScene::showPlayerExpNotice() {
         if (!popup) continue;
         addChild(popup, n.tag, n.tag);
         popup->setSceneForIndex(static_cast<unsigned int>(n.scene));
+        GameTrace::dialog(kTracePopup, n.scene);
         for (int symbol : battleresult::noticeRemovedSymbols(n.kind)) flash()->removeFlashSprite(popup, symbol);
     }
 }
@@ -803,6 +821,29 @@ int BattleResultScene::getTotalRankingPoint() const {
     return m_result ? battleresult::totalRankingPoint(*m_result, info ? info->getDefeatPoint() : 0) : 0;
 }
 
+namespace {
+
+// A bonus row's title: its plate picture on symbol 6, then one picture per bonus kind, the last kind on
+// the first symbol and on down.
+void fillBonusTitle(CCFlashPlayer* m, int title, const char* plate, CCArray* kinds, int firstSymbol,
+                    const char* pictureFormat) {
+    auto* clip = FlashSymbol::as<CCMovieClip>(m, title, "ranking bonus title");
+    if (!clip) return;
+    flash()->changeDisplayFrameOfFlashSprite(clip, 6, plate);
+    const int count = kinds ? static_cast<int>(kinds->count()) : 0;
+    for (int i = 0; i < count && firstSymbol - i >= 0; ++i) {
+        CCObject* kind = kinds->objectAtIndex(static_cast<unsigned int>(count - 1 - i));
+        const int number = dynamic_cast<CCInteger*>(kind)  ? static_cast<CCInteger*>(kind)->getValue()
+                           : dynamic_cast<CCString*>(kind) ? static_cast<CCString*>(kind)->intValue()
+                                                           : 0;
+        char picture[64];
+        std::snprintf(picture, sizeof picture, pictureFormat, number);
+        flash()->changeDisplayFrameOfFlashSprite(clip, firstSymbol - i, picture);
+    }
+}
+
+}  // namespace
+
 void BattleResultScene::setRankingLabels() {
     CCFlashPlayer* m = menu();
     if (!m || !m_result) return;
@@ -810,10 +851,14 @@ void BattleResultScene::setRankingLabels() {
     int bonusRows = 0;
     m_nextBonusTitle = 10;
     if (m_result->getspecies_bonus() != 0) {
+        fillBonusTitle(m, m_nextBonusTitle, kSpeciesTitlePicture, m_result->getspecies_bonus_type(), 5,
+                       "png/party/sort_symbol_%d.png");
         flash()->setVisibleToNode(m, m_nextBonusTitle++, false);
         ++bonusRows;
     }
     if (m_result->getattribute_bonus() != 0) {
+        fillBonusTitle(m, m_nextBonusTitle, kAttributeTitlePicture, m_result->getattribute_bonus_type(), 2,
+                       "png/parts/attribute_%d.png");
         flash()->setVisibleToNode(m, m_nextBonusTitle, false);
         ++bonusRows;
     }

@@ -16,7 +16,6 @@ constexpr int kFontType = 1;
 constexpr int kTagName = 101, kTagKana = 102;
 constexpr float kNameSize = 48, kKanaSize = 18;
 constexpr ccColor3B kBlack{0, 0, 0};
-constexpr int kVoiceKind = 6;
 // Rarities up to this one show no decoration.
 constexpr int kPlainRarity = 2;
 

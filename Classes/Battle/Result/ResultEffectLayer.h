@@ -10,6 +10,8 @@ class ResultEffectLayer : public ComposeEffectLayer {
 public:
     static constexpr const char* kAnimation = "out_gocon";
     static constexpr const char* kRarityPicture = "rarity_156x82_N.png";
+    // The youkai's voice as the card comes in.
+    static constexpr int kVoiceKind = 6;
 
     static ResultEffectLayer* create();
 

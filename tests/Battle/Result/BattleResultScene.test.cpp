@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "CCFileUtils.h"
 #include "CCFlashPlayer.h"
 #include "CCLabelBMFont.h"
+#include "CCTextureCache.h"
 #include "CCTransitionScene.h"
 #include "CardBattle.h"
 #include "CharacterExperienceInfos.h"
@@ -32,19 +34,23 @@
 #include "DialogLayer.h"
 #include "FriendInfo.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "MainScene.h"
 #include "MyBondDictionary.h"
 #include "MyCharacterDictionary.h"
 #include "MyParty.h"
 #include "MyPartyDetail.h"
 #include "Pieces.h"
+#include "PlayerExpInfos.h"
 #include "PlayerInfo.h"
 #include "ProceedLayer.h"
+#include "RankingInfos.h"
 #include "RarityInfos.h"
 #include "ScenarioData.h"
 #include "TitleScene.h"
 #include "BondEffectScene.h"
 #include "CCMenuItem.h"
+#include "CCMovieClip.h"
 #include "FlashSymbol.h"
 #include "ResultEffectLayer.h"
 #include "SOutil.h"
@@ -52,8 +58,11 @@
 #include "ServerApiEnvironment.h"
 #include "ServerCallTest.h"
 #include "SettingData.h"
+#include "SpecialQuestInfos.h"
 #include "TallowinInfo.h"
+#include "TutorialInfos.h"
 #include "UserInfo.h"
+#include "WinDigest.h"
 
 namespace {
 
@@ -88,14 +97,16 @@ std::string youkaiJson(const std::string& card, const std::string& id, int level
            std::to_string(bondLevel) + R"(,"bond_experience":0,"skill_level":1,"bonus_num":0,"skill_extension_num":0})";
 }
 
-// A won battle's reply: the result's numbers, the youkai added and replaced, the new profile.
-std::string winReply(int characterExperience, const std::string& inserted, const std::string& updated,
-                     const std::string& extra = "") {
-    return R"({"code":10000,"value":{"battle_result":{"player_experience":0,"character_experience":)" +
-           std::to_string(characterExperience) +
-           R"(,"bond_experience":0,"material_wood":0,"material_fire":0,"material_earth":0,"material_metal":0,)"
-           R"("material_water":0,"money":0,"new_character":[]},"character_data_insert":[)" +
-           inserted + R"(],"character_data_update":{)" + updated + "}" + extra + "}}";
+// A won battle's reply: the result's own fields (the amounts and flags not named are 0), the youkai added
+// and replaced, then the reply's other parts.
+std::string resultReply(const std::string& result, const std::string& inserted = "", const std::string& updated = "",
+                        const std::string& extra = "") {
+    return R"({"code":10000,"value":{"battle_result":{)" + result + (result.empty() ? "" : ",") +
+           R"("new_character":[]},"character_data_insert":[)" + inserted + R"(],"character_data_update":{)" + updated +
+           "}" + extra + "}}";
+}
+std::string winReply(int characterExperience, const std::string& inserted, const std::string& updated) {
+    return resultReply(R"("character_experience":)" + std::to_string(characterExperience), inserted, updated);
 }
 
 // How the server-call tests read what a call sent.
@@ -146,6 +157,7 @@ protected:
         std::ofstream(saveFile) << "save";
     }
     void TearDown() override {
+        GameTrace::setSink({});
         CCDirector::purgeDirector();
         AppConfig::shared().unset(AppConfig::kWinDigestLabels);
         AppConfig::shared().unset(AppConfig::kDataKey);
@@ -232,7 +244,8 @@ protected:
 
     lvgateway::ServerApiEnvironment env;
     void expectLossRoad(GameManager::BattleResultTypes result);
-    void expectTutorialRoad(int savedStep, int nextStep);
+    // The speech the tutorial result shows on the way (none: nullptr).
+    void expectTutorialRoad(int savedStep, int nextStep, const char* speech);
     void expectFriendRefusal(int status, bool asksAgain);
 
     CCRefPtr<SettingData> settings;
@@ -244,6 +257,8 @@ TEST_F(ResultSceneTest, aWonBattleIsReportedMergedAndRefreshedOnTheWayToTheQuest
     MyCharacter* replaced = own("2", "200", 1);
     party({"1", "2", "0"}, true);
     env.gateway().onJson(kWin, winReply(0, youkaiJson("31", "100", 1, 0, 1), "\"2\":" + youkaiJson("2", "200", 4, 2, 2)));
+    std::vector<std::string> lines;
+    GameTrace::setSink([&lines](const std::string& line) { lines.push_back(line.substr(line.find(' ') + 1)); });
     BattleResultScene* layer = open();
     ASSERT_NE(nullptr, layer);
     ASSERT_TRUE(until([&] { return layer->getPhase() != 0; }));
@@ -267,6 +282,16 @@ TEST_F(ResultSceneTest, aWonBattleIsReportedMergedAndRefreshedOnTheWayToTheQuest
     EXPECT_EQ(4, update->getLevel());
     EXPECT_EQ(0u, calls(kFriendCall)) << "no helper to ask";
     ASSERT_TRUE(until([&] { return nextLayer<MainScene>() != nullptr; }));
+    GameTrace::setSink({});
+    // Each panel as it came in, the new youkai's card and page between the acquired and materials panels.
+    const std::vector<std::string> shown = {
+        "call " + std::string(kWin) + " 10000", "dialog BattleResultPanel 1", "dialog BattleResultPanel 4",
+        "dialog BattleResultPanel 7", "dialog ResultEffectLayer 0", "dialog NewCharacterDetailLayer 0",
+        "dialog BattleResultPanel 9", "call " + std::string(kRefresh) + " 10000"};
+    std::vector<std::string> seen;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(seen),
+                 [&](const std::string& line) { return std::find(shown.begin(), shown.end(), line) != shown.end(); });
+    EXPECT_EQ(shown, seen);
     EXPECT_EQ(202, hub->getPrevLayer());
     EXPECT_EQ(GameManager::BattleResultTypes::None, hub->getBattleResult());
     EXPECT_EQ(nullptr, hub->getBattleParty());
@@ -342,7 +367,13 @@ TEST_F(ResultSceneTest, aReplyOfAnotherKindIsAFailureAndTheLossIsResentByTheStor
 
 // A tutorial battle's saved step: the scripted result plays without a report or a refresh, and the
 // step moves on as the scene changes to the story.
-void ResultSceneTest::expectTutorialRoad(int savedStep, int nextStep) {
+void ResultSceneTest::expectTutorialRoad(int savedStep, int nextStep, const char* speech) {
+    // The sample's tutorial texts, which the battle's panels piece writes.
+    sample::SampleDeployment panels({});
+    sample::battlepanels::add(panels);
+    const sample::SampleFile* texts = panels.file(sample::battlepanels::kTutorialTextFile);
+    ASSERT_NE(nullptr, texts);
+    GameManager::sharedGameManager()->setTutorialInfos(TutorialInfos::deserialize(dir.write(texts->path(), texts->bytes())));
     settings->setTutorialStep(savedStep);
     TallowinInfo* member = TallowinInfo::create();
     member->setPlayerId("100000001");
@@ -351,7 +382,14 @@ void ResultSceneTest::expectTutorialRoad(int savedStep, int nextStep) {
     BattleResultScene* layer = open();
     ASSERT_NE(nullptr, layer);
     ASSERT_NE(nullptr, layer->getResult()) << "the scripted result";
-    ASSERT_TRUE(tapUntil([&] { return nextLayer<ScenarioPlayer>() != nullptr; }));
+    std::vector<std::string> spoken;
+    ASSERT_TRUE(tapUntil([&] {
+        auto* popup = dynamic_cast<TutorialPopup*>(layer->getChildByTag(BattleResultScene::kTagTutorial));
+        if (popup && (spoken.empty() || spoken.back() != popup->getNekoText())) spoken.push_back(popup->getNekoText());
+        return nextLayer<ScenarioPlayer>() != nullptr;
+    }));
+    EXPECT_EQ(speech ? std::vector<std::string>{std::string("教學 ") + speech} : std::vector<std::string>{}, spoken)
+        << "the new bond quest's speech";
     EXPECT_EQ(nextStep, settings->getTutorialStep());
     ASSERT_TRUE(until([&] { return calls("QorService.UpdateTutorial") > 0; }));
     EXPECT_EQ((std::vector<std::string>{"100000001", "member-1", std::to_string(nextStep)}),
@@ -360,8 +398,10 @@ void ResultSceneTest::expectTutorialRoad(int savedStep, int nextStep) {
     EXPECT_TRUE(exists(resumeFile)) << "nothing was reported";
 }
 
-TEST_F(ResultSceneTest, theFirstTutorialResultSendsOnlyTheStepUpdate) { expectTutorialRoad(7, 8); }
-TEST_F(ResultSceneTest, theSecondTutorialResultSendsOnlyTheStepUpdate) { expectTutorialRoad(10, 11); }
+TEST_F(ResultSceneTest, theFirstTutorialResultSendsOnlyTheStepUpdate) { expectTutorialRoad(7, 8, nullptr); }
+TEST_F(ResultSceneTest, theSecondTutorialResultSendsOnlyTheStepUpdateAndSpeaksOfItsBondQuest) {
+    expectTutorialRoad(10, 11, BattleResultScene::kTutorialText);
+}
 
 TEST_F(ResultSceneTest, levelUpsOfSeveralMembersEachGetAnEffectAndTheFinalLevelStaysFull) {
     own("1", "100", 1);
@@ -512,6 +552,235 @@ TEST_F(ResultSceneTest, theCardEffectPlaysInThenIdlesAndClosesToItsOwnerOnATap) 
     EXPECT_EQ(3, effect->getAnimation()->getCurrentSceneIndex());
     tap(320, 60);
     EXPECT_EQ(nullptr, result->getChildByTag(BattleResultScene::kTagCardEffect)) << "the owner removed it";
+}
+
+// The player panel through a rank rise: the level-up and stamina popups play in and settle, the column
+// after the level-up shows the new record; then the clear notices, each keeping its one symbol.
+TEST_F(ResultSceneTest, aRankRiseShowsItsPopupsAndNewColumnAndTheClearNoticesKeepTheirSymbols) {
+    // Rank 12 needs 20, rank 13 100, rank 14 is the top (the table is read by rank as its row index).
+    std::string ranks = R"({"mst_experience":[)";
+    for (int rank = 0; rank <= 14; ++rank)
+        ranks += (rank ? "," : "") + std::string(R"({"level":)") + std::to_string(rank) + R"(,"experience":)" +
+                 std::to_string(rank == 12 ? 20 : rank == 13 ? 100 : rank == 14 ? 0 : 10) + "}";
+    GameManager::sharedGameManager()->setPlayerExps(PlayerExpInfos::deserialize(table("mst_experience", ranks + "]}")));
+    PlayerInfo* player = env.user()->getPlayerInfo();
+    player->setExperience(5);
+    party({});
+    env.gateway().onJson(kWin, resultReply(R"("player_experience":30,"normal_quest_area_clear":1,"normal_quest_new_local_enemy":1)",
+                                           "", "", R"(,"player":{"level":13,"max_stamina":31,"max_cost":62,"max_friend":23})"));
+    BattleResultScene* layer = open();
+    ASSERT_NE(nullptr, layer);
+    ASSERT_TRUE(tapUntil([&] { return layer->getPhase() == 14; }));
+    auto* menu = dynamic_cast<CCFlashPlayer*>(layer->getChildByTag(BattleResultScene::kTagMenu));
+    ASSERT_NE(nullptr, menu);
+    EXPECT_FALSE(FlashSymbol::at(menu, 7, "after column")->isVisible()) << "hidden while the count runs";
+    ASSERT_TRUE(until([&] { return layer->getPhase() == 15; }));
+    step(sample::battleresult::kSceneFrames + 2);
+    EXPECT_EQ(13, player->getLevel());
+    EXPECT_EQ(15, player->getExperience()) << "5 + 30 less the 20 rank 12 needed";
+    const struct {
+        int tag, scene;
+    } popups[] = {{BattleResultScene::kTagLevelUpPopup, BattleResultScene::kPopupLevelUpAfter},
+                  {BattleResultScene::kTagStaminaPopup, BattleResultScene::kPopupStaminaShown}};
+    for (const auto& p : popups) {
+        auto* popup = dynamic_cast<CCFlashPlayer*>(layer->getChildByTag(p.tag));
+        ASSERT_NE(nullptr, popup) << p.tag;
+        EXPECT_EQ(p.scene, popup->getCurrentSceneIndex()) << "settled after its in scene: " << p.tag;
+    }
+    EXPECT_TRUE(FlashSymbol::at(menu, 7, "after column")->isVisible());
+    const struct {
+        int tag;
+        const char* text;
+    } column[] = {{105, "85"}, {110, "13"}, {111, "31"}, {112, "62"}, {113, "23"}};
+    for (const auto& c : column) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(menu->getChildByTag(c.tag));
+        ASSERT_NE(nullptr, label) << c.tag;
+        EXPECT_EQ(std::string(c.text), label->getString()) << c.tag;
+    }
+
+    ASSERT_TRUE(tapUntil([&] { return layer->getPhase() == 18; }));
+    EXPECT_EQ(static_cast<int>(battleresult::kNoticeAreaClear), layer->getFirstNotice());
+    EXPECT_EQ(static_cast<int>(battleresult::kNoticeNewLocalEnemy), layer->getSecondNotice());
+    const struct {
+        int tag, scene;
+        std::vector<int> kept, removed;
+    } notices[] = {{BattleResultScene::kTagFirstNotice, BattleResultScene::kPopupFirstNotice, {7, 1, 2}, {3, 4, 5, 6}},
+                   {BattleResultScene::kTagSecondNotice, BattleResultScene::kPopupSecondNotice, {4}, {1, 2, 3, 5, 6, 7}}};
+    for (const auto& n : notices) {
+        SCOPED_TRACE(n.tag);
+        auto* popup = dynamic_cast<CCFlashPlayer*>(layer->getChildByTag(n.tag));
+        ASSERT_NE(nullptr, popup);
+        EXPECT_EQ(n.scene, popup->getCurrentSceneIndex());
+        for (int symbol : n.kept) EXPECT_NE(nullptr, popup->getObjectFromIndex(static_cast<unsigned int>(symbol))->getParent()) << symbol;
+        for (int symbol : n.removed) EXPECT_EQ(nullptr, popup->getObjectFromIndex(static_cast<unsigned int>(symbol))->getParent()) << symbol;
+    }
+    ASSERT_TRUE(tapUntil([&] { return layer->getPhase() >= 21; }));
+    for (int tag : {BattleResultScene::kTagStaminaPopup, BattleResultScene::kTagFirstNotice, BattleResultScene::kTagSecondNotice})
+        EXPECT_EQ(nullptr, layer->getChildByTag(tag)) << "the player panel's out takes popup " << tag;
+    for (int tag = 104; tag <= 114; ++tag) EXPECT_EQ(nullptr, menu->getChildByTag(tag)) << tag;
+}
+
+// The materials count: every label follows the one shown amount up to its own, the largest amount ends
+// the count after 1.5 s; the overflow flag is decided on the amounts before the reward.
+TEST_F(ResultSceneTest, theMaterialsCountEachAmountUpInOneAndAHalfSecondsAndOverflowIsJudgedBeforeTheReward) {
+    struct Case {
+        const char* what;
+        int money;
+        bool overflow;
+    } cases[] = {{"the money exactly reaches its maximum", 90, false}, {"the money passes it", 91, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager* hub = GameManager::sharedGameManager();
+        hub->setIsMaterialOver(false);
+        PlayerInfo* player = env.user()->getPlayerInfo();
+        player->setMoney(10);
+        player->setmax_money(100);
+        player->setMaterialWood(0);
+        player->setMaxMaterialWood(1000);
+        player->setMaterialFire(0);
+        player->setMaxMaterialFire(1000);
+        party({});
+        env.gateway().onJson(kWin, resultReply(R"("material_wood":30,"material_fire":6,"money":)" + std::to_string(c.money)));
+        BattleResultScene* layer = open();
+        ASSERT_NE(nullptr, layer);
+        ASSERT_TRUE(until([&] { return layer->getPhase() != 0; }));
+        EXPECT_EQ(c.overflow, hub->getIsMaterialOver());
+        EXPECT_EQ(c.money, layer->getMaxMaterialCount());
+        // No youkai: the tap on the acquired panel brings the materials in; taps stop before they would skip.
+        ASSERT_TRUE(tapUntil([&] { return layer->getPhase() >= 25; }));
+        ASSERT_TRUE(until([&] { return layer->getPhase() == 31; }));
+        auto* menu = dynamic_cast<CCFlashPlayer*>(layer->getChildByTag(BattleResultScene::kTagMenu));
+        ASSERT_NE(nullptr, menu);
+        auto shown = [&](int symbol) {
+            auto* label = dynamic_cast<CCLabelBMFont*>(menu->getChildByTag(symbol + 584));
+            return label ? std::stoi(label->getString()) : -1;
+        };
+        int frames = 0;
+        for (; layer->getPhase() == 31 && frames < 200; ++frames) {
+            const int money = shown(28);
+            EXPECT_EQ(std::min(30, money), shown(17));
+            EXPECT_EQ(std::min(6, money), shown(18));
+            EXPECT_EQ(0, shown(19));
+            env.frame();
+        }
+        EXPECT_NEAR(45, frames, 2) << "1.5 s at 30 frames a second";
+        EXPECT_EQ(32, layer->getPhase());
+        EXPECT_EQ((std::vector<int>{30, 6, c.money}), (std::vector<int>{shown(17), shown(18), shown(28)}));
+        layer->removeFromParentAndCleanup(true);
+        env.gateway().clearCalls();
+    }
+}
+
+// The ranking quest's won battle: the hand-over's numbers go out with their digest, the sample's ranking
+// reply (its ranking player's) passes the event's first point reward, and the ranking panel counts every row and the totals.
+TEST_F(ResultSceneTest, aWonRankingQuestSendsItsNumbersAndDigestAndItsPanelCountsTheRowsAndTotals) {
+    namespace br = sample::battleresult;
+    sample::SampleDeployment served({kKey, "testbttl"});
+    sample::world::add(served);
+    sample::battleresult::add(served);
+    for (const sample::SampleFile& f : served.files())
+        if (f.path().rfind("json/", 0) == 0) dir.write(f.path(), f.bytes());
+    GameManager* hub = GameManager::sharedGameManager();
+    hub->setCurrentTime(sample::kServerTime);
+    hub->setSpecialQuests(SpecialQuestInfos::deserialize(dir.str() + "/json/mst_special_quest.enc"));
+    hub->setRankingInfos(RankingInfos::deserialize(dir.str() + "/json/mst_ranking.enc"));
+    ASSERT_NE(nullptr, hub->getRankingInfos());
+    // The hand-over of a won ranking battle, as the battle leaves it.
+    constexpr int kDefeatPoint = 150, kMaxDamage = 987, kMovementCount = 23;
+    BattleInfo* info = hub->getBattleInfo();
+    info->setBattleType(BattleInfo::kBattleTypeSpecial);
+    info->setQuestDetailId(sample::world::kSpecialStages[0]);
+    info->setIsRanking(true);
+    info->setDefeatPoint(kDefeatPoint);
+    info->setMaxDamage(kMaxDamage);
+    info->setMovementCount(kMovementCount);
+    party({});
+    const auto& replies = served.player(br::kRankingPlayer).replyFiles();
+    ASSERT_EQ(1u, replies.count(std::string(kWin) + ".json"));
+    env.gateway().onJson(kWin, replies.at(std::string(kWin) + ".json"));
+
+    BattleResultScene* layer = open();
+    ASSERT_NE(nullptr, layer);
+    ASSERT_TRUE(until([&] { return layer->getPhase() != 0; }));
+    const auto sent = env.gateway().callsTo(kWin);
+    ASSERT_EQ(1u, sent.size());
+    const std::vector<std::string> args = SentArguments::ownArguments(sent[0]);
+    ASSERT_EQ(6u, args.size()) << "a ranking quest sends its numbers and the digest";
+    EXPECT_EQ(kLogId, args[0]);
+    EXPECT_EQ((std::vector<std::string>{std::to_string(kDefeatPoint), std::to_string(kMaxDamage),
+                                        std::to_string(kMovementCount),
+                                        lvtest::winDigest(kLabels, kMaxDamage, kDefeatPoint, kLogId, kMovementCount)}),
+              std::vector<std::string>(args.begin() + 2, args.end()));
+    const br::RankingWin& r = br::kRankingWin;
+    const int total = kDefeatPoint + r.maxDamageBonus + r.movementCountBonus + r.characterCountBonus + r.speciesBonus +
+                      r.attributeBonus;
+    EXPECT_EQ(total, layer->getTotalRankingPoint());
+    EXPECT_EQ(std::vector<std::string>{br::kRankingFirstReward}, hub->getQuestRankingRewards())
+        << "the total before this battle is below the first reward, the total after it passes it";
+    EXPECT_TRUE(hub->getIsSpecialQuestBonus()) << "a stage not cleared before, with a reward object";
+
+    ASSERT_TRUE(tapUntil([&] { return layer->getPhase() >= 36; }));
+    ASSERT_EQ(36, layer->getPhase()) << "a ranking result shows its panel";
+    auto* menu = dynamic_cast<CCFlashPlayer*>(layer->getChildByTag(BattleResultScene::kTagMenu));
+    ASSERT_NE(nullptr, menu);
+    // Untapped, the detail counts row by row: each label ends at its value.
+    ASSERT_TRUE(until([&] { return layer->getPhase() >= 40; }));
+    const struct {
+        int symbol, value;
+    } rows[] = {{13, kDefeatPoint},         {14, kMaxDamage},          {15, r.maxDamageBonus},
+                {16, kMovementCount},       {17, r.movementCountBonus}, {18, r.characterCountBonus},
+                {19, r.speciesBonus},       {20, r.attributeBonus}};
+    for (const auto& row : rows) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(menu->getChildByTag(801 + row.symbol));
+        ASSERT_NE(nullptr, label) << row.symbol;
+        EXPECT_EQ(std::to_string(row.value), label->getString()) << row.symbol;
+    }
+    for (int title = 4; title <= 11; ++title)
+        EXPECT_TRUE(FlashSymbol::at(menu, title, "title")->isVisible()) << "title " << title;
+    // The bonus titles' pictures: the plate, then the bonus kinds from the last one down.
+    CCTextureCache* pictures = CCTextureCache::sharedTextureCache();
+    const struct {
+        int title, symbol;
+        std::string picture;
+    } titles[] = {{10, 6, BattleResultScene::kSpeciesTitlePicture},
+                  {10, 5, "png/party/sort_symbol_" + std::to_string(br::kRankingBonusSpecies[1]) + ".png"},
+                  {10, 4, "png/party/sort_symbol_" + std::to_string(br::kRankingBonusSpecies[0]) + ".png"},
+                  {11, 6, BattleResultScene::kAttributeTitlePicture},
+                  {11, 2, "png/parts/attribute_" + std::to_string(br::kRankingBonusAttribute) + ".png"}};
+    for (const auto& t : titles) {
+        auto* clip = FlashSymbol::as<CCMovieClip>(menu, t.title, "title");
+        ASSERT_NE(nullptr, clip) << t.title;
+        auto* sprite = dynamic_cast<CCTextureProtocol*>(FlashSymbol::at(clip, t.symbol, "title"));
+        ASSERT_NE(nullptr, sprite) << t.title << " " << t.symbol;
+        EXPECT_EQ(pictures->addImage(t.picture.c_str()), sprite->getTexture()) << t.picture;
+    }
+
+    ASSERT_TRUE(until([&] { return layer->getPhase() == 50; }));
+    // Two bonus rows: the third total clip, the time bonus mark shown.
+    auto* clip = FlashSymbol::as<CCMovieClip>(menu, 24, "total");
+    ASSERT_NE(nullptr, clip);
+    EXPECT_TRUE(FlashSymbol::at(clip, 0, "time bonus")->isVisible());
+    for (int hidden : {22, 23}) EXPECT_FALSE(FlashSymbol::at(menu, hidden, "total")->isVisible()) << hidden;
+    const struct {
+        int symbol;
+        std::string text;
+    } totals[] = {{1, std::to_string(total)}, {4, "1200"}};
+    for (const auto& t : totals) {
+        auto* label = dynamic_cast<CCLabelBMFont*>(FlashSymbol::at(clip, t.symbol, "total")->getChildByTag(801));
+        ASSERT_NE(nullptr, label) << t.symbol;
+        EXPECT_EQ(t.text, label->getString()) << t.symbol;
+    }
+    auto* grade = dynamic_cast<CCFlashPlayer*>(layer->getChildByTag(BattleResultScene::kTagGrade));
+    ASSERT_NE(nullptr, grade);
+    EXPECT_EQ(static_cast<int>(BattleResultScene::kMenuGradeShown), grade->getCurrentSceneIndex());
+    for (unsigned int i = 0; i < grade->getObjectCount(); ++i)
+        EXPECT_EQ(static_cast<int>(i) == r.gradeId, grade->getObjectFromIndex(i)->isVisible()) << "grade object " << i;
+
+    ASSERT_TRUE(tapUntil([&] { return calls(kRefresh) > 0; }));
+    EXPECT_EQ(nullptr, layer->getChildByTag(BattleResultScene::kTagGrade));
+    ASSERT_TRUE(until([&] { return nextLayer<MainScene>() != nullptr; }));
+    EXPECT_EQ(208, hub->getPrevLayer());
+    EXPECT_EQ(sample::world::kSpecialQuestId, hub->getSelectedSpecialQuestId());
 }
 
 class BondEffectTest : public ResultSceneTest {

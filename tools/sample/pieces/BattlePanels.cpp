@@ -2,6 +2,7 @@
 // last-chance and error panels, the battle's endings, and the tutorial battles' speech texts. Downloaded,
 // like every battle picture.
 
+#include "BattleResultScene.h"
 #include "Pieces.h"
 #include "TutorialScript.h"
 
@@ -67,13 +68,15 @@ std::string tutorialTexts() {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n<dict>\n";
-    for (int number : {101, 102, 103, 104, 106, 107, 108, 201, 202, 204, 205, 206, 207, 208, 209, 210}) {
-        const TutorialScript::Kick* kick = TutorialScript::kick(number);
-        if (!kick) continue;
-        xml += std::string("  <key>") + kick->key + "</key>\n  <array>\n    <dict><key>text</key><string>教學 " +
-               kick->key + "</string><key>face</key><string>" + std::to_string(number % 4) +
+    const auto page = [&xml](const std::string& key, int face) {
+        xml += "  <key>" + key + "</key>\n  <array>\n    <dict><key>text</key><string>教學 " + key +
+               "</string><key>face</key><string>" + std::to_string(face) +
                "</string><key>pos</key><string>600</string></dict>\n  </array>\n";
-    }
+    };
+    for (int number : {101, 102, 103, 104, 106, 107, 108, 201, 202, 204, 205, 206, 207, 208, 209, 210})
+        if (const TutorialScript::Kick* kick = TutorialScript::kick(number)) page(kick->key, number % 4);
+    // The second tutorial battle's result, as its new bond quest shows.
+    page(BattleResultScene::kTutorialText, 1);
     return xml + "</dict>\n</plist>\n";
 }
 

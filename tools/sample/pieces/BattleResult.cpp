@@ -3,6 +3,7 @@
 // youkai new to the picture book, the party's records raised, a helper who is not a friend yet.
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,6 @@ constexpr float kCellWidth = 150, kCellHeight = 100, kCellStep = 158, kRowStep =
 
 std::string number(int n) { return std::to_string(n); }
 
-// Symbol i of a full-screen scene: a cell of a grid from the top left, four to a row.
-uikit::Box cell(int i) {
-    return {10 + kCellStep * static_cast<float>(i % kColumns), 950 - kRowStep * static_cast<float>(i / kColumns),
-            kCellWidth, kCellHeight};
-}
-
 Colour shade(int i) {
     return {static_cast<unsigned char>(60 + (i * 37) % 120), static_cast<unsigned char>(70 + (i * 53) % 110),
             static_cast<unsigned char>(90 + (i * 29) % 100)};
@@ -37,20 +32,22 @@ Colour shade(int i) {
 
 SampleScene gridScene(const std::string& name, int symbols, int length) {
     std::vector<SampleSymbol> s;
-    for (int i = 0; i < symbols; ++i) s.push_back(box(name + "_" + number(i), cell(i), shade(i)));
+    for (int i = 0; i < symbols; ++i) s.push_back(box(name + "_" + number(i), symbolBox(i), shade(i)));
     return {name, std::move(s), length};
 }
 
-// The ranking panel's total clips hold seven small objects each, inside their cell.
+// The ranking panel's bonus titles and total clips hold seven small objects each, inside their cell.
 SampleScene rankingShown() {
     SampleScene scene = gridScene("result_ranking", kMenuSymbols, 1);
-    for (int c = kFirstTotalClip; c < kFirstTotalClip + kTotalClips; ++c) {
-        const uikit::Box b = cell(c);
+    std::vector<int> clips(std::begin(kBonusTitles), std::end(kBonusTitles));
+    for (int c = kFirstTotalClip; c < kFirstTotalClip + kTotalClips; ++c) clips.push_back(c);
+    for (int c : clips) {
+        const uikit::Box b = symbolBox(c);
         std::vector<SampleSymbol> objects;
         for (int o = 0; o < kTotalClipObjects; ++o)
-            objects.push_back(box("total_" + number(c) + "_" + number(o),
+            objects.push_back(box("clip_" + number(c) + "_" + number(o),
                                   {b.left + 20.0f * static_cast<float>(o), b.bottom, 18, 30}, shade(o)));
-        scene.symbols[static_cast<std::size_t>(c)] = uikit::clip("total_" + number(c), std::move(objects));
+        scene.symbols[static_cast<std::size_t>(c)] = uikit::clip("clip_" + number(c), std::move(objects));
     }
     return scene;
 }
@@ -122,7 +119,25 @@ std::string youkaiRecord(const std::string& cardNo, const std::string& character
            ",\"skill_level\":1,\"bonus_num\":0,\"skill_extension_num\":0}";
 }
 
-std::string wonBattle() {
+// The reply part of the ranking values: all zero outside a ranking quest.
+std::string rankingValues(const RankingWin& r) {
+    auto list = [](std::initializer_list<int> types) {
+        std::string out;
+        for (int t : types) out += (out.empty() ? "" : ",") + number(t);
+        return "[" + out + "]";
+    };
+    return "\"max_damage_bonus\":" + number(r.maxDamageBonus) + ",\"movement_count_bonus\":" +
+           number(r.movementCountBonus) + ",\"character_count_bonus\":" + number(r.characterCountBonus) +
+           ",\"battle_grade_id\":" + number(r.gradeId) + ",\"attribute_bonus\":" + number(r.attributeBonus) +
+           ",\"species_bonus\":" + number(r.speciesBonus) + ",\"time_bonus\":" + number(r.timeBonus) +
+           ",\"accumulated_total_point\":" + number(r.accumulatedTotal) + ",\"attribute_bonus_type\":" +
+           (r.attributeBonus ? list({kRankingBonusAttribute}) : "[]") +
+           ",\"species_bonus_type\":" + (r.speciesBonus ? list({kRankingBonusSpecies[0], kRankingBonusSpecies[1]}) : "[]");
+}
+
+// A won battle of the sample's party: its experience, materials and money, the area-clear and new-enemy
+// flags, the new youkai inserted, the party's records updated, the player one rank up.
+std::string wonBattle(const RankingWin& ranking) {
     const world::Party& party = world::kParties[0];
     std::string updated;
     for (const char* card : party.cards) {
@@ -144,13 +159,31 @@ std::string wonBattle() {
            "\"new_bond_quest\":0,\"new_character\":[{\"drop_mst_character_id\":" +
            quoted(kNewYoukaiId) + ",\"drop_character_level\":1}]},\"character_data_insert\":[" +
            youkaiRecord(kNewCardNo, kNewYoukaiId, 1, 0) + "],\"character_data_update\":{" + updated +
-           "},\"player\":" + servercalls::player(kNewRank) +
-           ",\"max_damage_bonus\":0,\"movement_count_bonus\":0,\"character_count_bonus\":0,\"battle_grade_id\":1,"
-           "\"attribute_bonus\":0,\"species_bonus\":0,\"time_bonus\":0,\"accumulated_total_point\":0,"
-           "\"attribute_bonus_type\":[],\"species_bonus_type\":[]}";
+           "},\"player\":" + servercalls::player(kNewRank) + "," + rankingValues(ranking) + "}";
+}
+
+// The voices the result scenes play: the party's level-up, bond level-up and bond ending, and the card
+// effect of the party's youkai and of the new one. Packaged, like the leaders' greetings, so that they
+// sound without a voice download.
+void addVoices(SampleDeployment& d) {
+    auto voice = [&d](const std::string& characterId, int kind) {
+        char name[16];
+        std::snprintf(name, sizeof name, "_%03d.mp3", kind);
+        d.addSound("voice/" + characterId + name, 0.3, 280 + 10 * kind).packaged();
+    };
+    for (const char* card : world::kParties[0].cards)
+        for (const world::OwnedYoukai& y : world::kBox)
+            if (std::string(y.cardNo) == card)
+                for (int kind : kPartyVoiceKinds) voice(y.characterId, kind);
+    voice(kNewYoukaiId, ResultEffectLayer::kVoiceKind);
 }
 
 }  // namespace
+
+uikit::Box symbolBox(int i) {
+    return {10 + kCellStep * static_cast<float>(i % kColumns), 950 - kRowStep * static_cast<float>(i / kColumns),
+            kCellWidth, kCellHeight};
+}
 
 void add(SampleDeployment& d) {
     d.addAnimation(BattleResultScene::kMenuAnimation, menuScenes()).downloaded();
@@ -165,10 +198,14 @@ void add(SampleDeployment& d) {
                      g == 1 ? Colour{90, 200, 250} : g == 2 ? Colour{250, 120, 180} : Colour{30, 30, 40}, "")
             .downloaded();
     d.addPicture(kPlayerGaugePicture, kGaugeWidth, kGaugeHeight, {250, 200, 60}, "").downloaded();
-    for (const char* title : {"png/parts/rank_event_result10.png", "png/parts/rank_event_result11.png"})
+    for (const char* title : {BattleResultScene::kSpeciesTitlePicture, BattleResultScene::kAttributeTitlePicture})
         d.addPicture(title, 140, 40, {200, 120, 200}, "BONUS").downloaded();
     for (const char* rarity : {"N", "R", "SR", "SSR", "UR", "EXR"})
         d.addPicture(std::string("png/parts/rarity_156x82_") + rarity + ".png", 156, 82, {240, 220, 60}, rarity)
+            .downloaded();
+    // The attribute plates of the card effect and of the ranking's attribute bonus.
+    for (int attribute = 1; attribute <= uikit::kAttributes; ++attribute)
+        d.addPicture("png/parts/attribute_" + number(attribute) + ".png", 40, 40, uikit::attributeColour(attribute), "")
             .downloaded();
     for (int species = 1; species <= 5; ++species)
         d.addPicture("png/party/sort_symbol_" + number(species) + ".png", 28, 28, {150, 150, 220}, number(species))
@@ -180,8 +217,11 @@ void add(SampleDeployment& d) {
     for (int jingle = 6; jingle <= 8; ++jingle) d.addSound("se/jingle_0" + number(jingle) + ".mp3", 0.5, 520).downloaded();
     d.addSound("bgm/" + std::string(BattleResultScene::kWinMusic) + ".mp3", 1.0, 440).downloaded();
 
+    addVoices(d);
+
+    d.player(kRankingPlayer).addReply("QuestService.winBattle", success(wonBattle(kRankingWin)));
     SamplePlayer& p = d.player(kPlayer);
-    p.addReply("QuestService.winBattle", success(wonBattle()));
+    p.addReply("QuestService.winBattle", success(wonBattle({})));
     p.addReply("QuestService.loseBattle", success(""));
     p.addReply("PlayerService.getNowPlayerStatusAll", success(servercalls::player(kNewRank)));
     p.addReply("FriendService.sendFriendRequest", success(""));

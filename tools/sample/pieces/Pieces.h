@@ -923,12 +923,16 @@ inline constexpr int kMenuScenes = 26;
 inline constexpr int kMenuSymbols = 29;
 inline constexpr int kGradeObjects = 6;
 inline constexpr int kFirstTotalClip = 22, kTotalClips = 3, kTotalClipObjects = 7;
+inline constexpr int kBonusTitles[] = {10, 11};  // clips of as many objects as a total clip
 inline constexpr int kCardEffectSymbols = 22;
 inline constexpr int kBondEndPictures = 14, kBondEndButtons = 15;
 // Frames of every scene that plays in or out.
 inline constexpr int kSceneFrames = 4;
 inline constexpr int kGaugeWidth = 100, kGaugeHeight = 12;
 inline constexpr const char* kPlayerGaugePicture = "png/parts/default_gauge_bar.png";
+// Symbol i's place in a full-screen scene of the panels' and popups' animations: a grid from the top
+// left, four to a row (the friend request's yes button is symbol 4 of its shown scene, its OK button too).
+uikit::Box symbolBox(int i);
 
 inline constexpr const char* kPlayer = "in_quest";
 // The won battle: the player's rank after it, what it brings, and the youkai new to the picture book.
@@ -940,6 +944,21 @@ inline constexpr int kMaterials[4] = {12, 6, 0, 3};  // wood, fire, earth, metal
 inline constexpr int kMoney = 800;
 inline constexpr const char* kNewYoukaiId = "1033";
 inline constexpr const char* kNewCardNo = "40";
+// The voice kinds of the party's youkai: card effect, level-up, bond level-up, bond ending.
+inline constexpr int kPartyVoiceKinds[] = {6, 14, 21, 22};
+// The ranking values of a won battle. The won battle of the named player kRankingPlayer is the ranking
+// quest's: every bonus row, a time bonus, and an accumulated total that passes the ranking event's first
+// point reward (1000) and not its second, whatever the battle's own defeat points.
+inline constexpr const char* kRankingPlayer = "ranking";
+struct RankingWin {
+    int maxDamageBonus = 0, movementCountBonus = 0, characterCountBonus = 0, speciesBonus = 0, attributeBonus = 0;
+    int timeBonus = 0, gradeId = 0;
+    double accumulatedTotal = 0;
+};
+inline constexpr RankingWin kRankingWin{120, 60, 40, 30, 20, 1, 2, 1200};
+inline constexpr int kRankingBonusSpecies[2] = {1, 3};
+inline constexpr int kRankingBonusAttribute = 2;
+inline constexpr const char* kRankingFirstReward = "p1";
 }  // namespace battleresult
 
 }  // namespace sample
