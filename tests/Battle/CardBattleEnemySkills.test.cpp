@@ -127,6 +127,29 @@ TEST_F(CardBattleEnemySkills, AnEmptyMessageIsNotShownAndASkillWithoutPoseKeepsT
     EXPECT_FALSE(message()->isVisible());
 }
 
+TEST_F(CardBattleEnemySkills, AnExtraLargeUserRisesOverTheFieldDuringItsSkillAndItsFrameComesBackAtTheEnd) {
+    startAndStand();
+    CardBattleModel& m = battle->model();
+    BattleCard* enemy = m.getEnemies()[0];
+    enemy->setSize(3);
+    CCNode* card = battle->cardNode(enemy);
+    CCNode* frame = card->getChildByTag(1);
+    ASSERT_NE(nullptr, frame);
+    EnemyAction* up = chargedStrike("");
+    up->setSkillType(104);
+    m.enemyActionIndex = 0;
+    ASSERT_TRUE(m.DoEnemyAttack(enemy, listOf(up)));
+    EXPECT_FALSE(frame->isVisible()) << "hidden while it strikes";
+    EXPECT_EQ(11, card->getZOrder());
+    step(27);
+    EXPECT_EQ(15, card->getZOrder()) << "raised after 0.8667 s";
+    step(24);
+    EXPECT_EQ(11, card->getZOrder()) << "lowered 0.8 s later";
+    for (int i = 0; i < 300 && m.getAnyoneActing(); ++i) step();
+    ASSERT_FALSE(m.getAnyoneActing());
+    EXPECT_TRUE(frame->isVisible());
+}
+
 TEST_F(CardBattleEnemySkills, ACountdownRunOutFellsItsBearerWithItsWholeLifeShownAndItsNearDeathPose) {
     startAndStand();
     CardBattleModel& m = battle->model();
