@@ -314,6 +314,12 @@ void CardBattleModel::cardWorldIn(BattleCard* card) {
     addYoukaisArray(card, true);
     setFusioning(false);
     pendingEffectCount = 0;
+    // A bonus that grows with the possessions is counted again at each entry, up to its limit.
+    for (const LeaderSkillEffect& e : std::vector<LeaderSkillEffect>(leaderSkillEffects))
+        if (e.kind == 3 && e.param(5) >= possessionCount) {
+            resetCardStatus3(false);
+            m_hooks->skillEffect(e.effectNum, nullptr, nullptr);
+        }
     // Each possession bomb ends the action when its animation ends; without one it ends now.
     bool bombed = false;
     for (const LeaderSkillEffect& e : std::vector<LeaderSkillEffect>(leaderSkillEffects))

@@ -287,3 +287,16 @@ TEST_F(RoundStartLeaderSkills, KindNineRaisesTheStatsAtEachRoundUpToItsLimit) {
     nextRound();
     EXPECT_EQ((std::vector<int>{99, 99}), hooks.played);
 }
+
+TEST_F(RoundStartLeaderSkills, KindThreeIsCountedAgainAtEachFieldEntryWhileThePossessionsAllow) {
+    lead(3, {10, 0, 10, 0, 2}, 33);  // attack + 10 % a possession, for two possessions
+    BattleCard* c = youkai(0, 1000);
+    BattleCard* entering = youkai(1, 1000);
+    const int expected[] = {110, 120, 120};
+    for (int possessions = 1; possessions <= 3; ++possessions) {
+        model.possessionCount = possessions;
+        model.cardWorldIn(entering);
+        EXPECT_EQ(expected[possessions - 1], c->getAttackWithLS()) << possessions << " possessions";
+    }
+    EXPECT_EQ((std::vector<int>{33, 33}), hooks.played) << "played while the possessions are within the limit";
+}
