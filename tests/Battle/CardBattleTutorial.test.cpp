@@ -36,11 +36,6 @@ protected:
         sample::SampleDeployment art({});
         sample::battlefield::add(art);
         sample::battlepanels::add(art);
-        // The "auto" mark in its three scenes (a youkai's, an enemy's, an extra-large enemy's attack).
-        std::vector<sample::SampleScene> marks;
-        for (int i = 0; i < 3; ++i)
-            marks.push_back({"auto_" + std::to_string(i), {sample::uikit::box("auto", {120, 400, 400, 60}, {250, 250, 250})}, 10});
-        art.addAnimation("btl_atk_message", marks);
         for (const sample::SampleFile& f : art.files()) dir.write(f.path(), f.bytes());
         AppConfig::shared().set(AppConfig::kDataKey, kDataKey);
         // A key under which a resume file could be written, so that none written is the battle's choice.

@@ -137,7 +137,8 @@ void addHud(SampleDeployment& d) {
                                              {12, box("rengeki_points", {120, 710, 90, 60}, kPlace)}}),
           10}});
     add(d, "Card_battle_floor", {{"floor", {box("floor", {-85, -40, 170, 80}, kMark)}, 10}});
-    add(d, "btl_atk_message", {{"atk_message", {box("atk_message", {120, 400, 400, 60}, kMark)}, 10}});
+    // The "auto" mark: a youkai's, an enemy's and an extra-large enemy's automatic attack.
+    add(d, "btl_atk_message", scenes("atk_message", 3, {box("atk_message", {120, 400, 400, 60}, kMark)}, 10));
     d.addPicture(kBackgroundPicture, 640, 1096, kBackgroundColour, "BG_1000").downloaded();
     d.addPicture("ingame/BG.webp", 640, 1096, kFrameColour, "").downloaded();
     d.addPicture("ingame/menu_05.png", 640, kTopBarHeight, {60, 50, 40}, "menu_05").downloaded();
