@@ -39,13 +39,15 @@ protected:
         ASSERT_TRUE(deployment.write(dir.str() + "/d", &error)) << error;
         env = std::make_unique<lvgateway::ServerApiEnvironment>();
         AppConfig::shared().set(AppConfig::kDataKey, kKeys.data);
-        CCFileUtils::sharedFileUtils()->setSearchPaths({dir.str() + "/d/resources/", dir.str() + "/d/assets/"});
+        CCFileUtils::sharedFileUtils()->setSearchPaths(
+            {dir.str() + "/d/resources/", dir.str() + "/d/assets/"});
         GameManager* hub = GameManager::sharedGameManager();
         hub->setCurrentTime(sample::kServerTime);
         hub->loadMasterData();
         ASSERT_TRUE(env->framesUntil([&] { return hub->isMasterDataLoaded(); }));
-        std::filesystem::copy_file(dir.str() + "/d/data/" + bf::kInQuestPlayer + "/" + GameManager::kSaveFileName,
-                                   GameManager::getFilePath(), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            dir.str() + "/d/data/" + bf::kInQuestPlayer + "/" + GameManager::kSaveFileName,
+            GameManager::getFilePath(), std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(hub->deserialize());
         SettingData* settings = SettingData::create();
         settings->setTutorialStep(sample::account::kTutorialStep);
@@ -87,8 +89,9 @@ public:
             moves.push_back(model().selectedCard->getID() + " skill " + message);
     }
     void chargeEffect(BattleCard* enemy, bool on) override {
-        moves.push_back(enemy->getID() + (on ? " charge " + std::to_string(static_cast<int>(enemy->lifeRatio() * 100))
-                                             : " release"));
+        moves.push_back(
+            enemy->getID() +
+            (on ? " charge " + std::to_string(static_cast<int>(enemy->lifeRatio() * 100)) : " release"));
     }
 };
 
@@ -111,7 +114,8 @@ TEST_F(SampleQuestBattle, theEnemiesSkillsFirstStrikeAndChargePlayUntilThePartyW
     bool cast = false;
     for (int i = 0; i < bf::kSmallEnemies; ++i) {
         const std::vector<std::string> own = movesOf(driver.moves, bf::kEnemyIds[i]);
-        cast = cast || std::count(own.begin(), own.end(), std::string("skill ") + bf::kEnemySkill.message) > 0;
+        cast =
+            cast || std::count(own.begin(), own.end(), std::string("skill ") + bf::kEnemySkill.message) > 0;
         for (const std::string& m : own) EXPECT_FALSE(m.starts_with("charge")) << bf::kEnemyIds[i];
     }
     EXPECT_TRUE(cast);
@@ -120,13 +124,16 @@ TEST_F(SampleQuestBattle, theEnemiesSkillsFirstStrikeAndChargePlayUntilThePartyW
     // strike goes on the boss's next turn, nothing between them.
     const std::vector<std::string> boss = movesOf(driver.moves, bf::kEnemyIds[bf::kSmallEnemies]);
     ASSERT_GE(boss.size(), 3u);
-    EXPECT_EQ((std::vector<std::string>{"first", "hits", "hits"}), std::vector<std::string>(boss.begin(), boss.begin() + 3));
-    const auto charge = std::find_if(boss.begin(), boss.end(), [](const std::string& m) { return m.starts_with("charge "); });
+    EXPECT_EQ((std::vector<std::string>{"first", "hits", "hits"}),
+              std::vector<std::string>(boss.begin(), boss.begin() + 3));
+    const auto charge =
+        std::find_if(boss.begin(), boss.end(), [](const std::string& m) { return m.starts_with("charge "); });
     ASSERT_NE(boss.end(), charge);
     EXPECT_LT(std::stoi(charge->substr(7)), bf::kBossPatternLifeRate);
     ASSERT_NE(boss.end(), charge + 1);
     EXPECT_EQ("release", *(charge + 1));
-    EXPECT_EQ(std::string("skill ") + bf::kBossCharge.message, *(charge - 1)) << "the charge's message as it begins";
+    EXPECT_EQ(std::string("skill ") + bf::kBossCharge.message, *(charge - 1))
+        << "the charge's message as it begins";
 }
 
 }  // namespace

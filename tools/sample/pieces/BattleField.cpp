@@ -234,13 +234,15 @@ std::string questEnemy(int index, bool ranking) {
     const int life = boss ? kBossLife : kSmallEnemyLife;
     const int defeatPoint = ranking ? kSmallEnemyDefeatPoint * (index + 1) : 0;
     const std::string patterns =
-        boss ? pattern(kBossPatternLifeRate, {kEnemyAttack, kEnemySkill}) + "," + pattern(0, {kBossCharge, kEnemyAttack})
+        boss ? pattern(kBossPatternLifeRate, {kEnemyAttack, kEnemySkill}) + "," +
+                   pattern(0, {kBossCharge, kEnemyAttack})
              : pattern(0, {kEnemyAttack, kEnemySkill});
     return "{\"x_coord\":" + number(kEnemyX[index]) + ",\"y_coord\":" + number(kEnemyY) + ",\"mst_enemy_id\":" +
            quoted(kEnemyIds[index]) + ",\"boss_flag\":" + number(boss ? 1 : 0) + ",\"attribute\":" +
            number(1 + index) + ",\"rikiddo_flag\":0,\"size\":" + number(boss ? 2 : 0) +
            ",\"local_enemy_flag\":0,\"max_life\":" + number(life) + ",\"life\":" + number(life) +
-           ",\"attack\":" + number(kEnemyAttackPower) + ",\"defense\":0,\"speed\":" + number(kEnemySpeed) + ",\"luck\":0,\"money_amount\":" +
+           ",\"attack\":" + number(kEnemyAttackPower) + ",\"defense\":0,\"speed\":" + number(kEnemySpeed) +
+           ",\"luck\":0,\"money_amount\":" +
            number(boss ? 0 : kEnemyMoney) + ",\"material_attribute\":" + number(boss ? 0 : 1 + index) +
            ",\"material_amount\":" + number(boss ? 0 : kEnemyMaterialAmount) + ",\"drop_mst_character_id\":" +
            quoted(index == 0 ? servercalls::kDropCharacterId : "") + ",\"drop_character_level\":" +
