@@ -262,7 +262,8 @@ bool DesktopRunner::playDueAnchored(AnchoredEvents& anchored) {
         }
         const unsigned long long due =
             chained ? anchored.notBefore + event.frame
-                    : std::max(static_cast<unsigned long long>(m_traceLines[line].frame) + event.frame, anchored.notBefore);
+                    : std::max(static_cast<unsigned long long>(m_traceLines[line].frame) + event.frame,
+                               anchored.notBefore);
         if (due > m_framesDone) break;
         if (due >= anchored.partStart && !playEvent(event)) done = false;
         anchored.notBefore = due;

@@ -2,12 +2,12 @@
 // What the battle's road tests share: the player left in the normal quest's battle starts the game again,
 // and the title's login and the download's last-quest mode lead straight into the battle.
 
-#include "Pieces.h"
-#include "RoadTest.h"
-
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "Pieces.h"
+#include "RoadTest.h"
 
 namespace battleroad {
 
@@ -23,7 +23,8 @@ inline std::string script(std::initializer_list<std::string> lines) {
 inline std::string touch(int x, int y) { return "touch " + std::to_string(x) + " " + std::to_string(y); }
 // The centre of a box given from the bottom-left corner, as the runner's touches take it (from the top).
 inline std::string touch(const sample::uikit::Box& b) {
-    return touch(static_cast<int>(b.left + b.width / 2), static_cast<int>(kHeight - (b.bottom + b.height / 2)));
+    return touch(static_cast<int>(b.left + b.width / 2),
+                 static_cast<int>(kHeight - (b.bottom + b.height / 2)));
 }
 
 // From the title to the battle: the start mark shows the platform login, and once it has answered the
@@ -35,14 +36,13 @@ inline std::string entryEvents() {
 
 // The trace of that road: every call before the battle, the device found up to date.
 inline const std::vector<std::string>& entryTrace() {
-    static const std::vector<std::string> lines = {
-        "scene TitleScene",
-        "call QorService.checkTallowinId 10000",
-        "call SystemService.getServerStatus 10000",
-        "call AccountService.existingUserLogin 10000",
-        "call QuestService.getLastQuest 10000",
-        "call ResourceService.getList 10001",
-        "scene CardBattle"};
+    static const std::vector<std::string> lines = {"scene TitleScene",
+                                                   "call QorService.checkTallowinId 10000",
+                                                   "call SystemService.getServerStatus 10000",
+                                                   "call AccountService.existingUserLogin 10000",
+                                                   "call QuestService.getLastQuest 10000",
+                                                   "call ResourceService.getList 10001",
+                                                   "scene CardBattle"};
     return lines;
 }
 

@@ -25,7 +25,8 @@ TEST(Road, battle_giveup) {
         battleroad::script({
             "when scene CardBattle +90 background",
             "after +10 foreground",
-            "when dialog " + std::string(bp::kPauseMenuAnimation) + " 51 +20 " + touch(bp::kSettingsButtonBox),
+            "when dialog " + std::string(bp::kPauseMenuAnimation) + " 51 +20 " +
+                touch(bp::kSettingsButtonBox),
             "when dialog " + std::string(bp::kSettingsAnimation) + " 56 +20 " + touch(bp::kSettingsCloseBox),
             // The menu comes back with its buttons once the panel's and its own scenes have played.
             "after +30 " + touch(bp::kGiveUpButtonBox),
@@ -38,9 +39,9 @@ TEST(Road, battle_giveup) {
     // Each panel as it opens; the given-up battle shows no continue offer. The result scene reports the
     // loss as it is made, before it comes on.
     std::vector<std::string> expected = battleroad::entryTrace();
-    expected.insert(expected.end(), {"dialog out_3-2_battle_menu 51", "dialog btl_menu_2 56",
-                                     "dialog out_3-4_giveup 52", "call QuestService.loseBattle 10000",
-                                     "scene BattleResultScene"});
+    expected.insert(expected.end(),
+                    {"dialog out_3-2_battle_menu 51", "dialog btl_menu_2 56", "dialog out_3-4_giveup 52",
+                     "call QuestService.loseBattle 10000", "scene BattleResultScene"});
     EXPECT_TRUE(road.expectTraceInOrder(expected));
     std::vector<std::string> calls = battleroad::entryTrace();
     calls.insert(calls.end(), {"call QuestService.loseBattle 10000", "scene BattleResultScene"});

@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -208,24 +209,48 @@ void addCards(SampleDeployment& d) {
 
 std::string number(int n) { return std::to_string(n); }
 
-// One enemy of the quests: it attacks once a turn; a small one drops material and money, the first of
-// them also a youkai's soul.
+// An enemy's action: a normal attack on `count` youkai drawn at random, or an enemy skill with its
+// parameters (1 .. 4), effect number and message.
+std::string action(const EnemyMove& m) {
+    const bool skill = m.skillType != 0;
+    return "{\"type\":" + number(skill ? 1 : 0) + ",\"count\":" + number(m.count) + ",\"skill_type\":" +
+           number(m.skillType) + ",\"param1\":" + number(m.params[0]) + ",\"param2\":" + number(m.params[1]) +
+           ",\"param3\":" + number(m.params[2]) + ",\"param4\":" + number(m.params[3]) +
+           ",\"effect_num\":" + number(m.effect) + ",\"message\":" + quoted(m.message) + "}";
+}
+
+// A pattern from the life percentage given down: one turn per move, each its only action.
+std::string pattern(int lifeRate, std::initializer_list<EnemyMove> turns) {
+    std::string list;
+    for (const EnemyMove& m : turns)
+        list += std::string(list.empty() ? "" : ",") + "[{\"probability\":100,\"actions\":[" + action(m) + "]}]";
+    return "{\"life_rate\":" + number(lifeRate) + ",\"pattern\":[" + list + "]}";
+}
+
+// One enemy of the quests. A small one attacks and casts its skill in turn, and drops material and money,
+// the first of them also a youkai's soul. The boss strikes first; above half its life it attacks and
+// casts the small ones' skill, below it charges and lets the charged strike go.
 std::string questEnemy(int index, bool ranking) {
     const bool boss = index == kSmallEnemies;
     const int life = boss ? kBossLife : kSmallEnemyLife;
     const int defeatPoint = ranking ? kSmallEnemyDefeatPoint * (index + 1) : 0;
+    const std::string patterns =
+        boss ? pattern(kBossPatternLifeRate, {kEnemyAttack, kEnemySkill}) + "," +
+                   pattern(0, {kBossCharge, kEnemyAttack})
+             : pattern(0, {kEnemyAttack, kEnemySkill});
     return "{\"x_coord\":" + number(kEnemyX[index]) + ",\"y_coord\":" + number(kEnemyY) + ",\"mst_enemy_id\":" +
            quoted(kEnemyIds[index]) + ",\"boss_flag\":" + number(boss ? 1 : 0) + ",\"attribute\":" +
            number(1 + index) + ",\"rikiddo_flag\":0,\"size\":" + number(boss ? 2 : 0) +
            ",\"local_enemy_flag\":0,\"max_life\":" + number(life) + ",\"life\":" + number(life) +
-           ",\"attack\":5,\"defense\":0,\"speed\":0,\"luck\":0,\"money_amount\":" +
+           ",\"attack\":" + number(kEnemyAttackPower) + ",\"defense\":0,\"speed\":" + number(kEnemySpeed) +
+           ",\"luck\":0,\"money_amount\":" +
            number(boss ? 0 : kEnemyMoney) + ",\"material_attribute\":" + number(boss ? 0 : 1 + index) +
            ",\"material_amount\":" + number(boss ? 0 : kEnemyMaterialAmount) + ",\"drop_mst_character_id\":" +
            quoted(index == 0 ? servercalls::kDropCharacterId : "") + ",\"drop_character_level\":" +
            number(index == 0 ? 1 : 0) + ",\"prefix\":\"\",\"name\":\"火車\",\"kana_name\":\"かしゃ\",\"level\":" +
            number(boss ? 9 : 1) + ",\"defeat_point\":" + number(boss && ranking ? 4 * kSmallEnemyDefeatPoint : defeatPoint) +
-           ",\"attack_pattern\":[{\"life_rate\":0,\"pattern\":[[{\"probability\":100,\"actions\":"
-           "[{\"type\":1,\"count\":1,\"skill_type\":0,\"param1\":100,\"effect_num\":0,\"message\":\"\"}]}]]}]}";
+           ",\"attack_pattern\":[" + patterns + "]" +
+           (boss ? ",\"first_attack\":[" + pattern(0, {kBossFirstStrike}) + "]" : std::string()) + "}";
 }
 
 // The battle of a quest start: the small enemies, then the boss.

@@ -838,10 +838,31 @@ inline constexpr int kSmallEnemies = 3;
 // Where each enemy's card is centred (design points, y upward), in kEnemyIds' order.
 inline constexpr int kEnemyX[] = {120, 320, 520, 320};
 inline constexpr int kEnemyY = 869;
-inline constexpr int kSmallEnemyLife = 60;
-inline constexpr int kBossLife = 400;
+inline constexpr int kSmallEnemyLife = 200;
+inline constexpr int kBossLife = 900;
 inline constexpr int kSmallEnemyDefeatPoint = 10;  // the boss's is four times it
 inline constexpr int kEnemyMoney = 30;
+inline constexpr int kEnemyAttackPower = 5;
+// Quick enough that every enemy acts a few times before the party has beaten it.
+inline constexpr int kEnemySpeed = 80;
+// What the enemies do: a normal attack on Count youkai drawn at random (skill type 0), or an enemy skill
+// with its first four parameters (for the strikes: the player slots as bits, the attack's attribute, its
+// rate in percent, one centred animation when not 0), effect number and message.
+struct EnemyMove {
+    int skillType = 0;
+    int count = 1;
+    int params[4] = {};
+    int effect = 0;
+    const char* message = "";
+};
+inline constexpr EnemyMove kEnemyAttack{};
+// The small enemies' skill (and the boss's above half its life): a strike on player slots 0 and 2.
+inline constexpr EnemyMove kEnemySkill{101, 1, {0b000101, 2, 100, 0}, 3, "鬼火"};
+// The boss: a first strike on two youkai; below half its life, a charge whose strike hits every player
+// slot with one centred animation.
+inline constexpr int kBossPatternLifeRate = 50;
+inline constexpr EnemyMove kBossFirstStrike{0, 2};
+inline constexpr EnemyMove kBossCharge{121, 1, {0b111111, 2, 150, 1}, 4, "蓄力"};
 inline constexpr int kEnemyMaterialAmount = 2;
 // A player who left the normal quest's battle unfinished: the last-quest reply names it, and the save
 // file holds its box, set-up, battle party (the current party, the next one's first four as reserves,
