@@ -205,6 +205,19 @@ void addCards(SampleDeployment& d) {
                      "").downloaded();
     for (const char* id : kEnemyIds)
         d.addPicture(std::string("png/character/") + id + ".webp", 104, 450, kEnemyArtColour, id).downloaded();
+    // Every youkai's own battle pictures, which the cards, boards and cut-ins swap in, and the card frame
+    // of each attribute.
+    for (int id = world::kFirstYoukai; id < world::kFirstYoukai + world::kYoukaiCount; ++id) {
+        const std::string stem = "png/character/" + std::to_string(id) + "_btl_";
+        d.addPicture(stem + "a.webp", 190, 200, kYoukaiArtColour, std::to_string(id)).downloaded();
+        for (const char* part : {"a_s", "b", "b_a", "c_a", "c_d"})
+            d.addPicture(stem + part + ".webp", 80, 80, kYoukaiArtColour, std::to_string(id)).downloaded();
+    }
+    const char* const attributes[] = {"wood", "fire", "ground", "gold", "water"};
+    for (int a = 1; a <= uikit::kAttributes; ++a)
+        d.addPicture(std::string("ingame/playercard_N_") + attributes[a - 1] + ".webp", 210, 250,
+                     uikit::attributeColour(a), "")
+            .downloaded();
 }
 
 std::string number(int n) { return std::to_string(n); }
