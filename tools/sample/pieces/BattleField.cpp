@@ -175,7 +175,7 @@ void addCards(SampleDeployment& d) {
                {box("player_frame", {0, 0, 210, 250}, {120, 120, 140}, "playercard_N_gold.png"),
                 box("player_a", {10, 40, 190, 200}, {160, 140, 200}, "100600_btl_a.png"),
                 box("player_a_s", {-2, -2, 4, 4}, kSpare, "100600_btl_a_s.png"),
-                box("player_b", {-2, -2, 4, 4}, kSpare, "100600_btl_b.png"),
+                box("player_b", {120, 160, 80, 80}, kSpare, "100600_btl_b.png"),
                 box("player_b_a", {-2, -2, 4, 4}, kSpare, "100600_btl_b_a.png")},
                kCardSceneFrames));
     add(d, "Card_battle_bar",
@@ -210,8 +210,11 @@ void addCards(SampleDeployment& d) {
     for (int id = world::kFirstYoukai; id < world::kFirstYoukai + world::kYoukaiCount; ++id) {
         const std::string stem = "png/character/" + std::to_string(id) + "_btl_";
         d.addPicture(stem + "a.webp", 190, 200, kYoukaiArtColour, std::to_string(id)).downloaded();
-        for (const char* part : {"a_s", "b", "b_a", "c_a", "c_d"})
+        for (const char* part : {"b", "c_a", "c_d"})
             d.addPicture(stem + part + ".webp", 80, 80, kYoukaiArtColour, std::to_string(id)).downloaded();
+        // The card's two variants the sample never shows: as small as the card's spare places.
+        for (const char* part : {"a_s", "b_a"})
+            d.addPicture(stem + part + ".webp", 4, 4, kYoukaiArtColour, "").downloaded();
     }
     const char* const attributes[] = {"wood", "fire", "ground", "gold", "water"};
     for (int a = 1; a <= uikit::kAttributes; ++a)
