@@ -216,6 +216,10 @@ void addCards(SampleDeployment& d) {
         for (const char* part : {"a_s", "b_a"})
             d.addPicture(stem + part + ".webp", 4, 4, kYoukaiArtColour, "").downloaded();
     }
+    // The rarity marks the cards' bars and the possession boards show.
+    for (const char* rarity : {"N", "R", "SR", "SSR", "UR", "EXR"})
+        d.addPicture(std::string("png/parts/rarity_80x48_") + rarity + ".png", 80, 48, {240, 220, 60}, rarity)
+            .downloaded();
     const char* const attributes[] = {"wood", "fire", "ground", "gold", "water"};
     for (int a = 1; a <= uikit::kAttributes; ++a)
         d.addPicture(std::string("ingame/playercard_N_") + attributes[a - 1] + ".webp", 210, 250,
