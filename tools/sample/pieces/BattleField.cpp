@@ -13,6 +13,7 @@
 #include "AssetList.h"
 #include "BattleSetup.h"
 #include "BattleInfo.h"
+#include "BookList.h"
 #include "CCArray.h"
 #include "CCFileUtils.h"
 #include "CCUserDefault.h"
@@ -387,6 +388,10 @@ private:
             box->addCharacter(youkai);
         }
         setMyCharacters(box);
+        // The picture book: every youkai of the box, so the battle's result can tell a new one.
+        BookList* book = BookList::create();
+        for (const world::OwnedYoukai& owned : world::kBox) book->addCharacter(owned.characterId);
+        setMyBookList(book);
 
         // The current party's five, the next party's first four as reserves, the helper last.
         CCArray* details = CCArray::create();
@@ -408,7 +413,7 @@ private:
         party->setPartyDetails(details);
         setBattleParty(party);
         setBattleHelper(AmfLoader::parseFriend(lvgateway::amf(servercalls::otherPlayer(kInQuestHelper, 5)), kServerTime,
-                                               true));
+                                               false));
         return serialize();
     }
 };

@@ -210,7 +210,7 @@ void add(SampleDeployment& d) {
     for (int species = 1; species <= 5; ++species)
         d.addPicture("png/party/sort_symbol_" + number(species) + ".png", 28, 28, {150, 150, 220}, number(species))
             .downloaded();
-    d.addPicture(CharacterInfo::getBodyFileName(kNewYoukaiId), 300, 400, {220, 180, 160},
+    d.addPicture(CharacterInfo::getBodyFileName(kNewYoukaiId), 300, 400, kNewYoukaiBodyColour,
                  kNewYoukaiId)
         .downloaded();
     d.addSound(BattleResultScene::kCountSound, 0.2, 660).downloaded();

@@ -867,7 +867,8 @@ inline constexpr EnemyMove kBossCharge{121, 1, {0b111111, 2, 150, 1}, 4, "蓄力
 inline constexpr int kEnemyMaterialAmount = 2;
 // A player who left the normal quest's battle unfinished: the last-quest reply names it, and the save
 // file holds its box, set-up, battle party (the current party, the next one's first four as reserves,
-// the helper in the last position) and helper.
+// the helper in the last position) and helper: a friend's leader, saved as not a friend (yet), whom the
+// battle's result offers a friend request.
 inline constexpr const char* kInQuestPlayer = "in_quest";
 inline constexpr int kBattlePartyPositions = 10;
 inline constexpr const auto& kInQuestHelper = servercalls::kFriends[0];
@@ -966,6 +967,7 @@ inline constexpr int kMaterials[4] = {12, 6, 0, 3};  // wood, fire, earth, metal
 inline constexpr int kMoney = 800;
 inline constexpr const char* kNewYoukaiId = "1033";
 inline constexpr const char* kNewCardNo = "40";
+inline constexpr Colour kNewYoukaiBodyColour{220, 180, 160};
 // The voice kinds of the party's youkai: card effect, level-up, bond level-up, bond ending.
 inline constexpr int kPartyVoiceKinds[] = {6, 14, 21, 22};
 // The ranking values of a won battle. The won battle of the named player kRankingPlayer is the ranking
