@@ -21,47 +21,27 @@
 #include <string>
 #include <vector>
 
-class BattleArtFixture : public CardBattleLayerFixture {
+class BattleArtFixture : public CardBattleSceneFixture {
 protected:
     static constexpr float kFrame = 1.f / 30;
     static constexpr int kEnemyX = 120, kEnemyY = 760, kEnemyStep = 200, kEnemies = 3;
 
     void SetUp() override {
-        CardBattleLayerFixture::SetUp();
-        ASSERT_TRUE(gl.ok());
+        CardBattleSceneFixture::SetUp();
         sample::SampleDeployment deployment({});
         sample::battlefield::add(deployment);
         sample::battleskills::add(deployment);
         sample::battlepanels::add(deployment);
-        for (const sample::SampleFile& f : deployment.files()) assets.write(f.path(), f.bytes());
-        lvtest::useDummyAudioDriver();
-        CCFileUtils* files = CCFileUtils::sharedFileUtils();
-        m_paths = files->getSearchPaths();
-        std::vector<std::string> paths{assets.str() + "/"};
-        paths.insert(paths.end(), m_paths.begin(), m_paths.end());
-        files->setSearchPaths(paths);
-        m_writable = files->getWritablePath();
-        files->setWritablePath(data.str() + "/");
-        AppConfig::shared().set(AppConfig::kBattleKey, "Bk3y0001");
+        writeArtwork(deployment);
         AnimationFrames::clear();
         hub()->getSettingData()->setIsAutoAttack(false);
         hub()->getSettingData()->setIsBattleEffectON(true);
         party({"c0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
         stage(false);
-        scene = CCScene::create();
-        scene->retain();
-        scene->onEnter();
     }
     void TearDown() override {
-        AppConfig::shared().unset(AppConfig::kBattleKey);
-        scene->onExit();
-        scene->removeAllChildrenWithCleanup(true);
-        scene->release();
-        CCFileUtils::sharedFileUtils()->setSearchPaths(m_paths);
-        CCFileUtils::sharedFileUtils()->setWritablePath(m_writable);
-        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
         AnimationFrames::clear();
-        CardBattleLayerFixture::TearDown();
+        CardBattleSceneFixture::TearDown();
     }
 
     // The hub's battle: one stage of small enemies in a row.
@@ -78,15 +58,7 @@ protected:
             enemy->setYCoord(kEnemyY);
             enemies->addObject(enemy);
         }
-        BattleStageInfo* s = BattleStageInfo::create();
-        s->setEnemies(enemies);
-        CCArray* stages = CCArray::create();
-        stages->addObject(s);
-        BattleInfo* info = BattleInfo::create();
-        info->setBattleStages(stages);
-        info->setBattleBackgroundId("1000");
-        info->setIsRanking(ranking);
-        hub()->setBattleInfo(info);
+        battletest::setOneStageBattle(enemies, ranking);
     }
 
     // A new battle on the scene (the one before, if any, taken off).
@@ -134,11 +106,4 @@ protected:
         return gl.pixelAt(x, y);
     }
 
-    lvtest::HeadlessGL gl;
-    lvtest::TempDir assets, data;
-    CCScene* scene = nullptr;
-
-private:
-    std::vector<std::string> m_paths;
-    std::string m_writable;
 };

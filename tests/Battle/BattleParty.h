@@ -1,8 +1,10 @@
 #pragma once
-// The hub's battle party made of these card numbers, position by position ("0" an empty position).
+// What the battle tests put in the hub: the battle party, and a battle of one stage.
 
 #include <vector>
 
+#include "BattleInfo.h"
+#include "BattleStageInfo.h"
 #include "CCArray.h"
 #include "GameManager.h"
 #include "MyParty.h"
@@ -10,6 +12,7 @@
 
 namespace battletest {
 
+// The hub's battle party made of these card numbers, position by position ("0" an empty position).
 inline void setBattleParty(const std::vector<const char*>& cardNos) {
     MyParty* party = MyParty::create();
     CCArray* details = CCArray::create();
@@ -20,6 +23,19 @@ inline void setBattleParty(const std::vector<const char*>& cardNos) {
     }
     party->setPartyDetails(details);
     GameManager::sharedGameManager()->setBattleParty(party);
+}
+
+// The hub's battle: one stage of these enemies (EnemyInfo) on background 1000.
+inline void setOneStageBattle(CCArray* enemies, bool ranking = false) {
+    BattleStageInfo* stage = BattleStageInfo::create();
+    stage->setEnemies(enemies);
+    CCArray* stages = CCArray::create();
+    stages->addObject(stage);
+    BattleInfo* info = BattleInfo::create();
+    info->setBattleStages(stages);
+    info->setBattleBackgroundId("1000");
+    info->setIsRanking(ranking);
+    GameManager::sharedGameManager()->setBattleInfo(info);
 }
 
 }  // namespace battletest

@@ -8,6 +8,7 @@
 
 #include "../UICommon/UiKitFixture.h"
 #include "BattleInfo.h"
+#include "BattleParty.h"
 #include "BattleStageInfo.h"
 #include "CCFlashPlayer.h"
 #include "CCFlashSprite.h"
@@ -44,14 +45,7 @@ protected:
             enemy->setYCoord(kEnemyY);
             enemies->addObject(enemy);
         }
-        BattleStageInfo* stage = BattleStageInfo::create();
-        stage->setEnemies(enemies);
-        CCArray* stages = CCArray::create();
-        stages->addObject(stage);
-        BattleInfo* info = BattleInfo::create();
-        info->setBattleStages(stages);
-        info->setBattleBackgroundId("1000");
-        hub->setBattleInfo(info);
+        battletest::setOneStageBattle(enemies);
     }
     void TearDown() override {
         if (battle) battle->removeFromParentAndCleanup(true);

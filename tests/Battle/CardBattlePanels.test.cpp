@@ -32,29 +32,16 @@ constexpr float kFrame = 1.f / 30;
 constexpr int kPanelFrames = sample::battlepanels::kPanelSceneFrames;
 
 // A battle on a running scene with the sample's panel artwork, drawn by headless GL, its trace kept.
-class CardBattlePanels : public CardBattleLayerFixture {
+class CardBattlePanels : public CardBattleSceneFixture {
 protected:
     void SetUp() override {
-        CardBattleLayerFixture::SetUp();
-        ASSERT_TRUE(gl.ok());
+        CardBattleSceneFixture::SetUp();
         sample::SampleDeployment deployment({});
         sample::battlepanels::add(deployment);
-        for (const sample::SampleFile& f : deployment.files()) assets.write(f.path(), f.bytes());
-        lvtest::useDummyAudioDriver();
+        writeArtwork(deployment);
         assets.write("bgm/bgm_04.mp3", lvtest::silentMp3(5));
-        CCFileUtils* files = CCFileUtils::sharedFileUtils();
-        m_paths = files->getSearchPaths();
-        std::vector<std::string> paths{assets.str() + "/"};
-        paths.insert(paths.end(), m_paths.begin(), m_paths.end());
-        files->setSearchPaths(paths);
-        m_writable = files->getWritablePath();
-        files->setWritablePath(data.str() + "/");
-        AppConfig::shared().set(AppConfig::kBattleKey, "Bk3y0001");
         GameTrace::setSink([this](const std::string& line) { trace.push_back(line.substr(line.find(' ') + 1)); },
                            [] { return 0u; });
-        scene = CCScene::create();
-        scene->retain();
-        scene->onEnter();
         party({"c0", "0", "0", "0", "0", "c5", "0", "0", "0", "c9"});
     }
     // The battle, made now on the running scene.
@@ -64,14 +51,7 @@ protected:
     }
     void TearDown() override {
         GameTrace::setSink({});
-        AppConfig::shared().unset(AppConfig::kBattleKey);
-        scene->onExit();
-        scene->removeAllChildrenWithCleanup(true);
-        scene->release();
-        CCFileUtils::sharedFileUtils()->setSearchPaths(m_paths);
-        CCFileUtils::sharedFileUtils()->setWritablePath(m_writable);
-        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
-        CardBattleLayerFixture::TearDown();
+        CardBattleSceneFixture::TearDown();
     }
 
     static void step(int frames = 1) {
@@ -107,14 +87,7 @@ protected:
         ASSERT_EQ(4u, buttons(CardBattle::kTagPauseMenu).size());
     }
 
-    lvtest::HeadlessGL gl;
-    lvtest::TempDir assets, data;
-    CCScene* scene = nullptr;
     std::vector<std::string> trace;
-
-private:
-    std::vector<std::string> m_paths;
-    std::string m_writable;
 };
 
 TEST_F(CardBattlePanels, ThePauseMenuFreezesTheFieldUntilTheReturn) {

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-class SkillLayerFixture : public CardBattleLayerFixture {
+class SkillLayerFixture : public CardBattleSceneFixture {
 protected:
     static constexpr float kEnemyX = 320, kEnemyY = 869;
     // A point of the stage's background outside the boards, the cut-ins and every card.
@@ -37,8 +37,7 @@ protected:
     static constexpr sample::Colour kYoukaiPictureColour{120, 160, 200};
 
     void SetUp() override {
-        CardBattleLayerFixture::SetUp();
-        ASSERT_TRUE(gl.ok());
+        CardBattleSceneFixture::SetUp();
         sample::SampleDeployment deployment({});
         sample::battlefield::add(deployment);
         sample::battleskills::add(deployment);
@@ -50,15 +49,8 @@ protected:
         for (const char* attribute : {"wood", "fire"})
             deployment.addPicture(std::string("ingame/playercard_N_") + attribute + ".webp", 210, 250,
                                   kYoukaiPictureColour, "");
-        for (const sample::SampleFile& f : deployment.files()) assets.write(f.path(), f.bytes());
-        lvtest::useDummyAudioDriver();
-        CCFileUtils* files = CCFileUtils::sharedFileUtils();
-        m_paths = files->getSearchPaths();
-        std::vector<std::string> paths{assets.str() + "/"};
-        paths.insert(paths.end(), m_paths.begin(), m_paths.end());
-        files->setSearchPaths(paths);
+        writeArtwork(deployment);
         CCDirector::sharedDirector()->setOpenGLView(CCEGLView::sharedOpenGLView());
-        AppConfig::shared().set(AppConfig::kBattleKey, "Bk3y0001");
 
         // The world's youkai with names, as the boards write them.
         hub()->setCharacters(load<CharacterInfos>("mst_character", R"({"mst_character":{
@@ -85,31 +77,12 @@ protected:
         enemy->setYCoord(static_cast<int>(kEnemyY));
         CCArray* enemies = CCArray::create();
         enemies->addObject(enemy);
-        BattleStageInfo* stage = BattleStageInfo::create();
-        stage->setEnemies(enemies);
-        CCArray* stages = CCArray::create();
-        stages->addObject(stage);
-        BattleInfo* info = BattleInfo::create();
-        info->setBattleStages(stages);
-        info->setBattleBackgroundId("1000");
-        hub()->setBattleInfo(info);
+        battletest::setOneStageBattle(enemies);
 
-        scene = CCScene::create();
-        scene->retain();
-        scene->onEnter();
         party({"c0", "c5", "0", "0", "0", "0", "0", "0", "0", "c9"});
         ASSERT_NE(nullptr, make());
         scene->addChild(battle, 0, CardBattle::kTag);
         standReady();
-    }
-    void TearDown() override {
-        AppConfig::shared().unset(AppConfig::kBattleKey);
-        scene->onExit();
-        scene->removeAllChildrenWithCleanup(true);
-        scene->release();
-        CCFileUtils::sharedFileUtils()->setSearchPaths(m_paths);
-        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
-        CardBattleLayerFixture::TearDown();
     }
 
     static void step(int frames = 1) {
@@ -170,10 +143,4 @@ protected:
         return near(c.r, e.r) && near(c.g, e.g) && near(c.b, e.b);
     }
 
-    lvtest::HeadlessGL gl;
-    lvtest::TempDir assets;
-    CCScene* scene = nullptr;
-
-private:
-    std::vector<std::string> m_paths;
 };
