@@ -450,6 +450,7 @@ void CardBattle::stepFrame() {
     callEffectPool();
     redrawCards();
     redrawSkillState();
+    redrawStatus();
 }
 
 void CardBattle::onEnter() {

@@ -198,6 +198,13 @@ public:
     void comboDisplay(int scene, int count) override;
     // Each frame: the combo display runs or waits with the battle, the no-soul marks follow the drag.
     void redrawSkillState();
+
+    // --- status effects as the cards show them (CardBattleStatus.cpp) -----------------------------------
+    static constexpr int kTagStatusIcon = 30;
+    // Each frame the stone or countdown look of every card; every 2/3 s the next of its effects' icons.
+    void redrawStatus();
+    void updateSkillIcons(BattleCard* card);
+    void updateStoneEffect(BattleCard* card);
     // The soul under the finger, and its release (the possession starts or the soul goes back).
     void spirittingMove(const CCPoint& p);
     void spirittingEnded(const CCPoint& p);
@@ -413,6 +420,9 @@ private:
     BattleSetup m_setup;
     std::array<CCNode*, CardBattleModel::kSlotCount> m_slotNodes{};
     std::map<const BattleCard*, CCNode*> m_cardNodes;
+    // The effect each card's status icon shows now, and the frames since the icons last moved on.
+    std::map<const BattleCard*, std::size_t> m_iconIndex;
+    int m_statusFrames = 0;
     // The full texture rectangle of each bar a gauge clips, by card node and object.
     std::map<std::pair<const CCNode*, int>, CCRect> m_gaugeRects;
     std::map<const CCNode*, float> m_numberPlaces;

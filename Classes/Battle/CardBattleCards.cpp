@@ -93,7 +93,10 @@ CCNode* CardBattle::loadCard(BattleCard* card) {
             const std::string attribute = std::to_string(card->getAttribute());
             bar->setChangeImageData("gauge_skill_1.png", ("ingame/gauge_skill_" + attribute + ".png").c_str());
             bar->setChangeImageData("gauge_skill_bed_1.png", ("ingame/gauge_skill_bed_" + attribute + ".png").c_str());
-            bar->setChangeImageData("rarity_58x32_N.png", CharacterInfo::getRarityIconFileName(card->getRank()).c_str());
+            // A rarity the table does not know keeps the drawn mark: a swap to no picture would drop the
+            // symbol and move every later object of the bar.
+            const std::string rarity = CharacterInfo::getRaritySmallIconFileName(card->getRank());
+            if (!rarity.empty()) bar->setChangeImageData("rarity_58x32_N.png", rarity.c_str());
             bar->setSceneForIndex(card->getVirtue() ? 1 : 0);
             for (int object : {8, 9})
                 if (CCNode* place = FlashSymbol::at(bar, object, kLogTag))
@@ -314,6 +317,7 @@ void CardBattle::cardRemoved(BattleCard* card) {
     m_cardNodes.erase(found);
     if (m_touchedCard == card) m_touchedCard = nullptr;
     std::erase_if(m_gaugeRects, [node](const auto& entry) { return entry.first.first == node; });
+    m_iconIndex.erase(card);
     node->removeFromParentAndCleanup(true);
 }
 

@@ -77,3 +77,24 @@ bool SkillEffect::read(ByteStream& in) {
     *this = e;
     return true;
 }
+
+SkillEffect::Icon SkillEffect::icon() const {
+    const int uses = countsUses() ? param(3) : 0;
+    switch (type) {
+    case 4: return {9, param(2), 0};
+    case 5: case 6: case 7: case 12: case 13: case 37: return {1, 0, 0};
+    case 8: return {2, 0, 0};
+    case 9: return {3, 0, uses};
+    case 10: return {4, param(4), uses};
+    case 15: case 16: case 17: case 19: return {5, 0, 0};
+    case 18: return {6, 0, 0};
+    case 20: return {7, param(4), 0};
+    case 25: return {8, 0, 0};
+    case 40: case 111: return {9, 0, uses};
+    case 42: return {10, 0, uses};
+    case 116: return {5, 0, param(5) == 1 ? param(6) : 0};
+    case 122: return {11, 0, uses};
+    case 130: return {12, 0, param(2)};
+    default: return {0, 0, 0};
+    }
+}

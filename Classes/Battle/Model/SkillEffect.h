@@ -30,6 +30,15 @@ struct SkillEffect {
     // One use spent; at none left the effect stops counting and is removed at the next ageing.
     void spendCount();
 
+    // How a card shows the effect: its icon number, the icon's variant (0: the plain icon) and the count
+    // written on it (0: none).
+    struct Icon {
+        int number = 0;
+        int variant = 0;
+        int count = 0;
+    };
+    Icon icon() const;
+
     // The remaining time becomes factor times the effect's duration parameter.
     void setupTime(float factor);
 

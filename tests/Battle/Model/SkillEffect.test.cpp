@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "BattleTimeline.h"
 #include "ByteStream.h"
 #include "SkillEffect.h"
@@ -99,4 +102,41 @@ TEST(BattleTimeline, SecondsBecomeWholeFrames) {
     for (const auto& c : {Case{0.2333f, 7}, Case{0.3667f, 11}, Case{1.3333f, 40}, Case{2.5f, 75}, Case{0.f, 0},
                           Case{-1.f, 0}, Case{0.05f, 2}})
         EXPECT_EQ(c.frames, BattleTimeline::framesFor(c.seconds)) << c.seconds;
+}
+
+TEST(SkillEffectIcon, EachKindShowsItsIconVariantAndCount) {
+    struct Case {
+        int type;
+        std::vector<std::pair<int, int>> params;  // (n, value)
+        SkillEffect::Icon icon;
+    };
+    const Case cases[] = {
+        {4, {{2, 3}}, {9, 3, 0}},
+        {6, {}, {1, 0, 0}},
+        {8, {}, {2, 0, 0}},
+        {9, {{2, 1}, {3, 4}}, {3, 0, 4}},         // counting uses: the uses left are written
+        {9, {{2, 0}, {3, 4}}, {3, 0, 0}},         // on time: no count
+        {10, {{2, 1}, {3, 2}, {4, 5}}, {4, 5, 2}},
+        {17, {}, {5, 0, 0}},
+        {18, {}, {6, 0, 0}},
+        {20, {{4, 2}}, {7, 2, 0}},
+        {25, {}, {8, 0, 0}},
+        {40, {{2, 1}, {3, 3}}, {9, 0, 3}},
+        {111, {{2, 1}, {3, 2}}, {9, 0, 2}},
+        {42, {{2, 1}, {3, 1}}, {10, 0, 1}},
+        {116, {{5, 1}, {6, 7}}, {5, 0, 7}},
+        {116, {{5, 0}, {6, 7}}, {5, 0, 0}},
+        {122, {{2, 1}, {3, 6}}, {11, 0, 6}},
+        {130, {{2, 3}}, {12, 0, 3}},
+        {99, {{2, 1}, {3, 6}}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SkillEffect e;
+        e.type = c.type;
+        for (const auto& [n, value] : c.params) e.setParam(n, value);
+        const SkillEffect::Icon icon = e.icon();
+        EXPECT_EQ(c.icon.number, icon.number) << "type " << c.type;
+        EXPECT_EQ(c.icon.variant, icon.variant) << "type " << c.type;
+        EXPECT_EQ(c.icon.count, icon.count) << "type " << c.type;
+    }
 }

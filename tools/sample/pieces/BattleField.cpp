@@ -168,8 +168,8 @@ void addCards(SampleDeployment& d) {
                                {{0, box(std::string(gauge) + "_plate", {0, 0, 104, 24}, kPlace)},
                                 {1, box(std::string(gauge) + "_life", {4, 14, 96, 6}, kBar)},
                                 {2, box(std::string(gauge) + "_atb", {4, 4, 96, 6}, kMark)},
-                                {3, box(std::string(gauge) + "_attribute_place", {100, 0, 24, 24}, kPlace)},
-                                {4, box(std::string(gauge) + "_attribute", {100, 0, 24, 24}, kPlace, "attribute_1.png")}}),
+                                {3, box(std::string(gauge) + "_attribute", {100, 0, 24, 24}, kPlace, "attribute_1.png")},
+                                {4, box(std::string(gauge) + "_icon", {0, 24, 24, 24}, kPlace)}}),
               1}});
     add(d, "Card_battle_player",
         scenes("player", 12,
@@ -188,8 +188,9 @@ void addCards(SampleDeployment& d) {
                                    {5, box("bar_skill", {202, 40, 8, 200}, {230, 90, 90}, "gauge_skill_1.png")},
                                    {7, box("bar_life_frame", {8, 24, 194, 12}, kPlace)},
                                    {8, box("bar_now", {20, 2, 80, 12}, kPlace)},
+                                   {6, box("bar_rarity", {150, 200, 58, 32}, kPlace, "rarity_58x32_N.png")},
                                    {9, box("bar_max", {110, 2, 80, 12}, kPlace)},
-                                   {10, box("bar_rarity", {150, 200, 58, 32}, kPlace, "rarity_58x32_N.png")}}),
+                                   {10, box("bar_icon", {4, 208, 24, 24}, kPlace)}}),
                1));
     for (const char* mark : {"Card_battle_efe_Skillgauge_MAX", "Card_battle_efe_soulgauge_MAX", "Card_battle_efe_NO_soul"})
         add(d, mark, scenes(std::string(mark).substr(16), 5, {box(std::string(mark) + "_box", {0, 0, 60, 60}, kMark)}, 6));
@@ -218,8 +219,19 @@ void addCards(SampleDeployment& d) {
             d.addPicture(stem + part + ".webp", 4, 4, kYoukaiArtColour, "").downloaded();
     }
     // The rarity marks the cards' bars and the possession boards show.
-    for (const char* rarity : {"N", "R", "SR", "SSR", "UR", "EXR"})
+    for (const char* rarity : {"N", "R", "SR", "SSR", "UR", "EXR"}) {
+        d.addPicture(std::string("png/parts/rarity_58x32_") + rarity + ".png", 58, 32, {240, 220, 60}, rarity)
+            .downloaded();
         d.addPicture(std::string("png/parts/rarity_80x48_") + rarity + ".png", 80, 48, {240, 220, 60}, rarity)
+            .downloaded();
+    }
+    // The skill gauge in each attribute's colour.
+    for (int a = 1; a <= uikit::kAttributes; ++a)
+        d.addPicture("ingame/gauge_skill_" + std::to_string(a) + ".png", 8, 200, uikit::attributeColour(a), "").downloaded();
+    // The status icons.
+    for (int icon = 0; icon <= kStatusIcons; ++icon)
+        d.addPicture("ingame/btl_icon_" + std::string(icon < 10 ? "0" : "") + std::to_string(icon) + ".png", 24, 24,
+                     kStatusIconColour, "")
             .downloaded();
     const char* const attributes[] = {"wood", "fire", "ground", "gold", "water"};
     for (int a = 1; a <= uikit::kAttributes; ++a)

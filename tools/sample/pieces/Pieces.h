@@ -819,6 +819,8 @@ inline constexpr Colour kBackgroundPlaceholderColour{200, 0, 200};  // the anima
 inline constexpr Colour kFrameColour{20, 20, 30, 0};                 // "ingame/BG.webp": a clear frame
 inline constexpr Colour kEnemyArtColour{230, 120, 40};               // the enemies' pictures
 inline constexpr Colour kYoukaiArtColour{160, 140, 200};              // the youkai's battle pictures
+inline constexpr Colour kStatusIconColour{250, 60, 200};              // the status icons
+inline constexpr int kStatusIcons = 12;
 inline constexpr Colour kEnemyPlaceholderColour{200, 0, 200};        // the animations' own "900010.png"
 inline constexpr Colour kCountersColour{30, 30, 110};
 inline constexpr uikit::Box kCountersBox{0, 1010, 640, 60};  // below the top bar
