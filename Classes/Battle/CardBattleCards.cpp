@@ -6,6 +6,7 @@
 #include "CCFlashPlayer.h"
 #include "CCActionInterval.h"
 #include "CCFlashSprite.h"
+#include "CCSprite.h"
 #include "CCLog.h"
 #include "CCTextureCache.h"
 #include "CardBattle.h"
@@ -15,6 +16,7 @@
 #include "CCLabelTTF.h"
 #include "SoundManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -28,7 +30,33 @@ constexpr int kSceneWait = 1, kSceneReady = 2, kSceneYoukaiAttack = 3, kSceneEne
               kSceneYoukaiDamage = 4, kSceneEnemyDeath = 4, kSceneYoukaiDeath = 6;
 constexpr int kEffectEntry = 28, kEffectDeath = 41, kVoiceReserve = 19, kVoiceDeath = 11;
 constexpr int kBgmNormal = 4, kBgmBoss = 5;
-constexpr int kObjectLife = 1, kObjectAtb = 2, kObjectSoul = 3, kObjectSkill = 5;
+constexpr int kObjectLife = 1, kObjectAtb = 2, kObjectSoul = 3, kObjectSkill = 5, kObjectLifeFrame = 7,
+              kObjectNowLife = 8, kObjectMaxLife = 9;
+// An enemy whose attribute a skill changed shows the new one over its gauge's object 3.
+constexpr int kObjectChangedAttribute = 3, kTagChangedAttribute = 14, kEffectAttributeChange = 27;
+
+void drawLifeNumber(CCFlashPlayer* frame, int object, int value) {
+    CCNode* place = FlashSymbol::at(frame, object, kLogTag);
+    auto* number = place ? dynamic_cast<CCFlashPlayer*>(place->getChildByTag(kTagNumber)) : nullptr;
+    if (number) number->UpdateNumber(static_cast<unsigned long long>(std::max(0, value)), 0, 9, 1, false, ccc4f(1, 1, 1, 1));
+}
+
+void showChangedAttribute(CCFlashPlayer* frame, const BattleCard& card) {
+    CCNode* place = FlashSymbol::at(frame, kObjectChangedAttribute, kLogTag);
+    if (!place) return;
+    const bool changed = std::any_of(card.getSkillEffects().begin(), card.getSkillEffects().end(),
+                                     [](const SkillEffect& e) { return e.type == kEffectAttributeChange; });
+    const int attribute = changed ? card.getAttributeWithSkill(true) : 0;
+    // The icon's drawing order is the attribute it shows: it is made again only when that changes.
+    CCNode* shown = place->getChildByTag(kTagChangedAttribute);
+    if (shown && shown->getZOrder() == attribute) return;
+    if (shown) shown->removeFromParentAndCleanup(true);
+    if (!changed) return;
+    if (CCSprite* icon = CCSprite::create(("ingame/attribute_" + std::to_string(attribute) + ".png").c_str())) {
+        icon->setAnchorPoint(CCPoint(0, 0));
+        place->addChild(icon, attribute, kTagChangedAttribute);
+    }
+}
 
 const char* const kAttributeNames[] = {"wood", "fire", "ground", "gold", "water"};
 
@@ -172,9 +200,20 @@ void CardBattle::redrawCard(BattleCard* card) {
     const ccColor4F life{static_cast<float>(c.r) / 255.f, static_cast<float>(c.g) / 255.f,
                          static_cast<float>(c.b) / 255.f, 1.f};
     CCFlashPlayer* frame = playerOf(node, kTagFrame);
-    if (frame)
-        if (auto* bar = dynamic_cast<CCFlashSprite*>(frame->getObjectFromIndex(kObjectLife))) bar->setColor(life);
-    if (card->getType() != BattleCard::kYoukai) return;
+    const bool youkai = card->getType() == BattleCard::kYoukai;
+    if (frame) {
+        for (int object : {kObjectLife, kObjectLifeFrame}) {
+            if (object == kObjectLifeFrame && !youkai) continue;
+            if (auto* bar = dynamic_cast<CCFlashSprite*>(frame->getObjectFromIndex(object))) bar->setColor(life);
+        }
+        if (youkai) {
+            drawLifeNumber(frame, kObjectNowLife, card->getNowHP());
+            drawLifeNumber(frame, kObjectMaxLife, card->getMaxHP_withSkill());
+        } else {
+            showChangedAttribute(frame, *card);
+        }
+    }
+    if (!youkai) return;
     setGauge(node, kObjectSoul, card->soulRatio(), 1);
     setGauge(node, kObjectSkill, card->skillRatio(), 1);
     if (CCNode* mark = node->getChildByTag(kTagSkillReady)) mark->setVisible(card->isSkillReady());

@@ -124,3 +124,36 @@ TEST_F(CardBattleStatus, TheIconShowsOneEffectAtATimeAndGoesWithTheLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardBattleStatus, AnEnemyShowsItsChangedAttributeOnlyWhileTheChangeLasts) {
+    BattleCard* enemy = battle->model().getEnemies().front();
+    CCNode* enemyNode = battle->cardNode(enemy);
+    ASSERT_NE(nullptr, enemyNode);
+    auto* gauge = dynamic_cast<CCFlashPlayer*>(enemyNode->getChildByTag(1));
+    ASSERT_NE(nullptr, gauge);
+    CCNode* place = FlashSymbol::at(gauge, 3, "test");
+    ASSERT_NE(nullptr, place);
+    const auto icon = [place] { return place->getChildByTag(14); };
+    step();
+    EXPECT_EQ(nullptr, icon());
+
+    SkillEffect change;
+    change.type = 27;
+    change.setParam(2, 5);  // the attribute it becomes
+    change.remainingTime = 9999.f;
+    enemy->getSkillEffects().push_back(change);
+    step();
+    ASSERT_NE(nullptr, icon());
+    EXPECT_EQ(enemy->getAttributeWithSkill(true), icon()->getZOrder()) << "the icon of the attribute it has now";
+    CCNode* first = icon();
+    step();
+    EXPECT_EQ(first, icon()) << "kept while nothing changes";
+
+    enemy->getSkillEffects().clear();
+    step();
+    EXPECT_EQ(nullptr, icon());
+}
+
+}  // namespace
