@@ -44,8 +44,7 @@ void drawLifeNumber(CCFlashPlayer* frame, int object, int value) {
 void showChangedAttribute(CCFlashPlayer* frame, const BattleCard& card) {
     CCNode* place = FlashSymbol::at(frame, kObjectChangedAttribute, kLogTag);
     if (!place) return;
-    const bool changed = std::any_of(card.getSkillEffects().begin(), card.getSkillEffects().end(),
-                                     [](const SkillEffect& e) { return e.type == kEffectAttributeChange; });
+    const bool changed = card.hasSkillEffect(kEffectAttributeChange);
     const int attribute = changed ? card.getAttributeWithSkill(true) : 0;
     // The icon's drawing order is the attribute it shows: it is made again only when that changes.
     CCNode* shown = place->getChildByTag(kTagChangedAttribute);

@@ -21,15 +21,9 @@ constexpr int kTagFrame = 1, kYoukaiIconObject = 10, kEnemyIconObject = 4;
 // Children of a card that keep their own look under stone.
 constexpr int kTagOwnLook1 = 12, kTagOwnLook2 = 13;
 
-bool has(const BattleCard& card, int type) {
-    for (const SkillEffect& e : card.getSkillEffects())
-        if (e.type == type) return true;
-    return false;
-}
-
 CCFlashPlayer::ShaderKind lookOf(const BattleCard& card) {
-    if (has(card, 40)) return CCFlashPlayer::kShaderDark;
-    if (has(card, 130)) return CCFlashPlayer::kShaderPurple;
+    if (card.hasSkillEffect(40)) return CCFlashPlayer::kShaderDark;
+    if (card.hasSkillEffect(130)) return CCFlashPlayer::kShaderPurple;
     return CCFlashPlayer::kShaderAddColor;
 }
 
