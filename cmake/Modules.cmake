@@ -34,6 +34,9 @@ function(lv_tests)
     set(exe "test_${exe}")
     add_executable(${exe} ${t})
     target_link_libraries(${exe} PRIVATE ${A_DEPS} lv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    if(LV_SANITIZE)
+      set_property(TARGET ${exe} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/lsan-rerun)
+    endif()
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ${test_labels}

@@ -16,6 +16,7 @@
 #include "GameManager.h"
 #include "MasterDataRegistry.h"
 #include "SOutil.h"
+#include "WorkerThreads.h"
 
 namespace {
 
@@ -196,10 +197,8 @@ int GameManager::loadMasterData() {
         job->values = std::move(values);
         job->done = true;
     };
-    try {
-        std::thread(parseAll).detach();
-    } catch (const std::exception& e) {
-        CCLogError(kTag, "cannot start the master data worker (%s); parsing on this thread", e.what());
+    if (!workerthreads::start(parseAll)) {
+        CCLogError(kTag, "cannot start the master data worker; parsing on this thread");
         parseAll();
     }
     m_masterJsonJob = job;

@@ -11,9 +11,9 @@
 #include "ServerObject.h"
 #include "SettingData.h"
 #include "UserInfo.h"
+#include "WorkerThreads.h"
 
 #include <chrono>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -31,15 +31,6 @@ AmfLoader::WorkerLauncher& launcher() {
     return l;
 }
 
-bool launchDetached(std::function<void()> body) {
-    try {
-        std::thread(std::move(body)).detach();
-        return true;
-    } catch (const std::system_error& e) {
-        CCLogError(kTag, "cannot start a request thread: %s", e.what());
-        return false;
-    }
-}
 
 CCScheduler* scheduler() { return CCDirector::sharedDirector()->getScheduler(); }
 
@@ -125,7 +116,7 @@ void AmfLoader::startRequest(const std::string& method, const std::vector<argume
         custom = launcher();
     }
     auto body = [job]() mutable { startAsyncRequest(std::move(job)); };
-    const bool started = custom ? custom(body) : launchDetached(body);
+    const bool started = custom ? custom(body) : workerthreads::start(body);
     if (!started) {
         CCLogError(kTag, "%s: no worker could be started; the call ends with no reply", method.c_str());
         request->setIsCompleted(true);

@@ -13,6 +13,7 @@
 #include "AmfLoader.h"
 #include "CCLog.h"
 #include "CCZipFile.h"
+#include "WorkerThreads.h"
 
 namespace fs = std::filesystem;
 
@@ -104,10 +105,8 @@ void start(const std::shared_ptr<DownloadWork>& work, Worker worker) {
         }
         --work->running;
     };
-    try {
-        std::thread(body).detach();
-    } catch (const std::exception& e) {
-        CCLogError(kTag, "cannot start a download worker (%s); running it on this thread", e.what());
+    if (!workerthreads::start(body)) {
+        CCLogError(kTag, "cannot start a download worker; running it on this thread");
         body();
     }
 }

@@ -11,6 +11,7 @@
 #include "AppDelegate.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "WorkerThreads.h"
 #include "desktop/DesktopRunner.h"
 
 namespace {
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
                        [&runner] { return runner.traceFrame(); });
     runner.setClockAdvance(&GameManager::advanceWallClock);
     const int status = runner.run();
+    // Calls still under way finish against a live runner and trace.
+    workerthreads::joinAll();
     GameTrace::setSink({});
     return status;
 }

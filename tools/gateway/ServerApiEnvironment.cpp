@@ -11,6 +11,7 @@
 #include "GameManager.h"
 #include "SorqelRouting.h"
 #include "UserInfo.h"
+#include "WorkerThreads.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,8 @@ ServerApiEnvironment::ServerApiEnvironment(const Options& options) {
 }
 
 ServerApiEnvironment::~ServerApiEnvironment() {
+    // Calls a test left under way end against the live gateway before anything they use goes.
+    workerthreads::joinAll();
     AmfLoader::purge();
     AppBilling::dispose();
     GameManager::purge();
