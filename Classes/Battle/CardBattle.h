@@ -255,6 +255,8 @@ public:
     void quakeCallbackND(CCNode* node, void* data);
     void endBGshake(CCNode* node);
     void damageNumber(BattleCard* card, CardSlot* at, int value, int kind, float scale) override;
+    void damagePose(BattleCard* card) override;
+    void raisedDamageNumber(BattleCard* card, int value) override;
     void cardEffect(int effectNum, BattleCard* card) override;
     void nearDeathAnime(BattleCard* card) override;
     void enemySkillMessage(int scene, const std::string& text) override;
@@ -434,7 +436,7 @@ private:
 
     // hits, effects and cursors
     void showHit(BattleCard* attacker, const BattleHit& hit);
-    void showDamageNumber(CCNode* place, int value, int kind, float scale);
+    void showDamageNumber(CCNode* place, int value, int kind, float scale, float raise = 0.f);
     // One cursor on each living enemy, appearing one after another, while a youkai waits for a target.
     void showTargetCursors();
     void shakeBackground(int scene);

@@ -201,6 +201,10 @@ void CardBattle::redrawCard(BattleCard* card) {
     CCFlashPlayer* frame = playerOf(node, kTagFrame);
     const bool youkai = card->getType() == BattleCard::kYoukai;
     if (frame) {
+        // A charging enemy's action bar turns orange while it fills.
+        constexpr ccColor4F kCharging{1.f, -32.f / 255.f, -1.f, 0.f}, kPlain{0.f, 0.f, 0.f, 0.f};
+        if (auto* atb = dynamic_cast<CCFlashSprite*>(frame->getObjectFromIndex(kObjectAtb)))
+            atb->setProgrammableOffsetColor(card->getIsChargeAttack() ? kCharging : kPlain);
         for (int object : {kObjectLife, kObjectLifeFrame}) {
             if (object == kObjectLifeFrame && !youkai) continue;
             if (auto* bar = dynamic_cast<CCFlashSprite*>(frame->getObjectFromIndex(object))) bar->setColor(life);

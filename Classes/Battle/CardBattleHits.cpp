@@ -139,15 +139,24 @@ void CardBattle::skillEffect(int effectNum, BattleCard* card, CardSlot* at) {
 
 void CardBattle::damageNumber(BattleCard* card, CardSlot* at, int value, int kind, float scale) {
     CCNode* place = card ? cardNode(card) : at ? slotNode(at->getIndex()) : nullptr;
-    if (card && place)
-        if (auto* art = dynamic_cast<CCFlashPlayer*>(place->getChildByTag(kTagCardArt))) {
-            art->setSceneForIndex(card->getType() == BattleCard::kEnemy ? kSceneEnemyDamage : kSceneYoukaiDamage);
-            art->rewindAnimation();
-        }
+    if (card) damagePose(card);
     showDamageNumber(place, value, kind, scale);
 }
 
-void CardBattle::showDamageNumber(CCNode* place, int value, int kind, float scale) {
+void CardBattle::damagePose(BattleCard* card) {
+    CCNode* place = cardNode(card);
+    if (auto* art = place ? dynamic_cast<CCFlashPlayer*>(place->getChildByTag(kTagCardArt)) : nullptr) {
+        art->setSceneForIndex(card->getType() == BattleCard::kEnemy ? kSceneEnemyDamage : kSceneYoukaiDamage);
+        art->rewindAnimation();
+    }
+}
+
+void CardBattle::raisedDamageNumber(BattleCard* card, int value) {
+    constexpr float kRaise = 50.f;
+    showDamageNumber(cardNode(card), value, 0, 1.f, kRaise);
+}
+
+void CardBattle::showDamageNumber(CCNode* place, int value, int kind, float scale, float raise) {
     // Kinds are the attribute (0 for none), plus 6 on a critical; any other is the plain number.
     const int scene = kind >= 0 && kind < kHealNumberScene ? kind : 0;
     CCFlashPlayer* number = place ? createDamageNumber(scene) : nullptr;
@@ -155,7 +164,7 @@ void CardBattle::showDamageNumber(CCNode* place, int value, int kind, float scal
     const float width =
         number->UpdateNumber(static_cast<unsigned long long>(std::max(0, value)), 0, 9, 1, false, kWhite);
     number->setScale(scale);
-    number->setPosition(CCPoint(place->getPositionX() + width * scale, place->getPositionY()));
+    number->setPosition(CCPoint(place->getPositionX() + width * scale, place->getPositionY() + raise));
 }
 
 void CardBattle::showHit(BattleCard* attacker, const BattleHit& hit) {

@@ -169,7 +169,7 @@ TEST_F(CardBattleEnemySkills, ACountdownRunOutFellsItsBearerWithItsWholeLifeShow
     CCNode* node = battle->cardNode(youkai);
     const auto numbers = showing("damage_0");
     ASSERT_EQ(1u, numbers.size());
-    EXPECT_FLOAT_EQ(node->getPositionY(), numbers[0]->getPositionY());
+    EXPECT_FLOAT_EQ(node->getPositionY() + 50, numbers[0]->getPositionY()) << "raised above the card";
     EXPECT_EQ(static_cast<int>(std::to_string(life).size()), digitsShown(numbers[0])) << "the whole life " << life;
     EXPECT_EQ(1u, showing("efe_0").size());
     auto* art = dynamic_cast<CCFlashPlayer*>(node->getChildByTag(kTagCardArt));

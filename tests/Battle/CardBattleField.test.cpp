@@ -108,6 +108,30 @@ TEST_F(CardBattleFieldTest, theStagePictureTheCountersAndAnEnemyCardAreDrawnWher
     battle->stepFrame();
     EXPECT_FLOAT_EQ(full / 2, life->getTextureRect().size.width);
 
+    // While it charges its action bar (object 2) turns orange; released, it is plain again.
+    auto* atb = dynamic_cast<CCFlashSprite*>(gauge->getObjectFromIndex(2));
+    ASSERT_NE(nullptr, atb);
+    standing->setNowATB(50.f);
+    battle->stepFrame();
+    const CCPoint barAt = atb->convertToWorldSpace(
+        CCPoint(atb->getTextureRect().size.width * 0.25f, atb->getTextureRect().size.height / 2));
+    const ccColor4B plain = drawAndRead(barAt.x, barAt.y);
+    standing->setIsChargeAttack(true);
+    battle->stepFrame();
+    const ccColor4F tint = atb->getOffsetColor();
+    EXPECT_FLOAT_EQ(1.f, tint.r);
+    EXPECT_FLOAT_EQ(-32.f / 255.f, tint.g);
+    EXPECT_FLOAT_EQ(-1.f, tint.b);
+    const ccColor4B charging = drawAndRead(barAt.x, barAt.y);
+    EXPECT_EQ(255, charging.r) << "red raised to full";
+    EXPECT_EQ(0, charging.b) << "blue taken away";
+    EXPECT_NE(plain.r, charging.r);
+    standing->setIsChargeAttack(false);
+    battle->stepFrame();
+    const ccColor4B released = drawAndRead(barAt.x, barAt.y);
+    EXPECT_EQ(plain.r, released.r);
+    EXPECT_EQ(plain.b, released.b);
+
     // Its death: the card goes, its material falls below its place and flies into the item box.
     BattleCard* enemy = battle->model().getEnemies().front();
     enemy->setMaterialAttribute(2);

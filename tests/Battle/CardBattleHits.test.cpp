@@ -203,6 +203,14 @@ TEST_F(CardBattleHits, AHitShowsTheAttackersAttributeAndAnEvenAttributeShowsNoEf
     battle->attackReached(youkai, hit);
     EXPECT_EQ(0u, hitsShown());
     EXPECT_EQ(1u, showing("damage_1").size());
+
+    // Life lost outside a hit: the plain number, raised 50 above the card.
+    battle->callEffectPool();
+    step(kCopyFrames + 1);
+    battle->raisedDamageNumber(enemy, 30);
+    const auto raised = showing("damage_0");
+    ASSERT_EQ(1u, raised.size());
+    EXPECT_FLOAT_EQ(at.y + 50, raised[0]->getPositionY());
 }
 
 TEST_F(CardBattleHits, AYoukaiWaitingForATargetShowsACursorOnEachLivingEnemyInTurn) {

@@ -244,6 +244,7 @@ void CardBattleModel::calcCounterDamage(BattleCard* a, BattleCard* d, bool isSki
     const std::size_t at = static_cast<std::size_t>(it - effects.begin());
     const int damage = calcDamage(d, a, nullptr, false);
     a->addNowHP(-damage);
+    if (isValidCard(a)) m_hooks->damagePose(a);
     // The counter's own hit may have changed the list; find the effect again by position.
     if (countsUses && at < d->getSkillEffects().size() && d->getSkillEffects()[at].type == 122)
         d->getSkillEffects()[at].spendCount();
@@ -262,5 +263,10 @@ int CardBattleModel::calcPoisonDamage(BattleCard* card) {
     const int v = card->poisonSkillValue();
     card->addNowHP(-v);
     if (card->getType() == BattleCard::kEnemy && v > maxDamage) maxDamage = v;
+    if (isValidCard(card)) {
+        m_hooks->damagePose(card);
+        m_hooks->raisedDamageNumber(card, v);
+        m_hooks->skillEffect(40, card, nullptr);
+    }
     return v;
 }

@@ -484,7 +484,8 @@ void CardBattleModel::finishAction() {
     BattleCard* user = selectedCard;
     const int life = user ? user->getNowHP() : 0;
     if (endAction() && isValidCard(user)) {
-        m_hooks->damageNumber(user, nullptr, life, 0, 1.f);
+        m_hooks->damagePose(user);
+        m_hooks->raisedDamageNumber(user, life);
         m_hooks->skillEffect(0, user, nullptr);
     }
     for (BattleCard* y : std::vector<BattleCard*>(m_youkais)) endCharaAnime(y);

@@ -65,8 +65,17 @@ void CardBattleModel::frame() {
     for (BattleCard* card : std::vector<BattleCard*>(m_enemies))
         if (isValidCard(card)) card->update(kFrameSeconds);
     battleUpdate(kFrameSeconds);
+    showCounterDamage();
     tutorialGaugeEvents();
     m_timeline.advance(1);
+}
+
+void CardBattleModel::showCounterDamage() {
+    const CounterDamage pending = takeCounterDamage();
+    // A card gone from the field since the counter has no place left to show it.
+    if (pending.total <= 0 || !isValidCard(pending.card)) return;
+    m_hooks->raisedDamageNumber(pending.card, pending.total);
+    m_hooks->skillEffect(0, pending.card, nullptr);
 }
 
 void CardBattleModel::checkBattleEnd() {

@@ -26,6 +26,10 @@ public:
     // A hit: the card's damage pose and a number of that kind, scaled by the attribute result; for an
     // empty slot the card is null and the number is 0.
     virtual void damageNumber(BattleCard*, CardSlot*, int /*value*/, int /*kind*/, float /*scale*/) {}
+    // Life lost outside a hit (a countdown run out, poison, a counter's answer): the card's damage pose,
+    // and the plain number raised above the card.
+    virtual void damagePose(BattleCard*) {}
+    virtual void raisedDamageNumber(BattleCard*, int /*value*/) {}
     // The user's frame animation shows again after its skill.
     virtual void showFrame(BattleCard*) {}
 

@@ -166,6 +166,8 @@ public:
         BattleCard* card = nullptr;
     };
     CounterDamage takeCounterDamage();
+    // Every frame: the counter damage summed since the last frame, shown once at the card it was dealt to.
+    void showCounterDamage();
 
     // The attack cycle.
     BattleCard* actingCard = nullptr;

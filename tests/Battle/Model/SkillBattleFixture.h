@@ -32,6 +32,8 @@ public:
     std::vector<int> effects;
     std::vector<std::pair<BattleCard*, CardSlot*>> effectPlaces;
     std::vector<std::pair<BattleCard*, int>> numbers;
+    std::vector<BattleCard*> poses;
+    std::vector<std::pair<BattleCard*, int>> raisedNumbers;
     std::vector<std::string> messages;
 
     // Forgets what was recorded, keeping the timings.
@@ -59,6 +61,8 @@ public:
         effectPlaces.emplace_back(c, s);
     }
     void damageNumber(BattleCard* c, CardSlot*, int value, int, float) override { numbers.emplace_back(c, value); }
+    void damagePose(BattleCard* c) override { poses.push_back(c); }
+    void raisedDamageNumber(BattleCard* c, int value) override { raisedNumbers.emplace_back(c, value); }
     void enemySkillMessage(int scene, const std::string& text) override {
         if (scene == 0) messages.push_back(text);
     }
