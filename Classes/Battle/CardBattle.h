@@ -151,6 +151,12 @@ public:
     CCNode* cardNode(const BattleCard* card) const;
     // Clips bar objectIndex of the card's frame to ratio of its full width (axis 0) or height (axis 1).
     void setGauge(CCNode* cardNode, int objectIndex, float ratio, int axis);
+    // Drawing-order requests: a card on the field, and one raised as a possible skill target.
+    static constexpr int kZOnField = 11, kZSkillTarget = 28, kZSkillTargetBoss = 27;
+    // The card's drawing order for a request: on the field enemies lie under the youkai (a boss lowest)
+    // and the back row of youkai over the front; raised as a target, a boss stays under the others.
+    static int drawingOrderFor(const BattleCard& card, int request);
+    void reorderCard(BattleCard* card, int request);
 
     // --- what the model's sequences show (BattleFlowHooks) -------------------------------------------
     int sceneFrames(const std::string& animation, int scene) override;
@@ -187,8 +193,6 @@ public:
     static constexpr int kTagSkillBoard = 39, kTagSkillBoardMenu = 40;
     static constexpr int kTagHyouiBoard = 36, kTagHyouiButtons = 37;
     static constexpr int kHyouiConfirmTag = 164, kHyouiCancelTag = 443;
-    // Drawing orders of the cards a skill may be aimed at, raised over the veil (a boss enemy one lower).
-    static constexpr int kZSkillTarget = 28, kZSkillTargetBoss = 27;
     void battle_02(BattleCard* youkai) override;
     void battle_03(BattleCard* youkai) override;
     void skillBoard(BattleCard* user, int phase, const std::vector<BattleCard*>& targets) override;

@@ -25,7 +25,7 @@ constexpr const char* kLogTag = "CardBattle";
 constexpr int kTagArt = 5, kTagFrame = 1, kTagSkillReady = 6, kTagSoulReady = 7, kTagNoSoul = 8, kTagNameFlash = 10,
               kTagNumber = 3;
 constexpr int kZArt = 1, kZFrame = 2, kZMarks = 5, kZName = 8, kZNumber = 4;
-constexpr int kZCardOnField = 11, kZCardActing = 15;
+constexpr int kZCardActing = 15;
 constexpr int kSceneWait = 1, kSceneReady = 2, kSceneYoukaiAttack = 3, kSceneEnemyAttack = 2, kSceneEnemyDamage = 3,
               kSceneYoukaiDamage = 4, kSceneEnemyDeath = 4, kSceneYoukaiDeath = 6;
 constexpr int kEffectEntry = 28, kEffectDeath = 41, kVoiceReserve = 19, kVoiceDeath = 11;
@@ -144,9 +144,25 @@ CCNode* CardBattle::loadCard(BattleCard* card) {
                 node->addChild(mark, kZMarks, m.tag);
             }
     }
-    addChild(node, kZCardOnField);
+    addChild(node, drawingOrderFor(*card, kZOnField));
     m_cardNodes[card] = node;
     return node;
+}
+
+int CardBattle::drawingOrderFor(const BattleCard& card, int request) {
+    const bool enemy = card.getType() == BattleCard::kEnemy;
+    if (request == kZOnField) {
+        if (enemy) return card.isBoss() ? 1 : 2;
+        const int slot = card.getSlotNo();
+        if (slot < 0) return kZOnField;
+        return slot < 3 ? 12 : 13;
+    }
+    if (request == kZSkillTarget) return enemy && card.isBoss() ? kZSkillTargetBoss : kZSkillTarget;
+    return request;
+}
+
+void CardBattle::reorderCard(BattleCard* card, int request) {
+    if (CCNode* node = card ? cardNode(card) : nullptr) node->setZOrder(drawingOrderFor(*card, request));
 }
 
 void CardBattle::showEnemyName(BattleCard* card) {
@@ -274,7 +290,7 @@ void CardBattle::youkaiPlaced(BattleCard* youkai, bool reserve) {
 }
 
 void CardBattle::youkaiActing(BattleCard* youkai, bool waitsForTarget) {
-    if (CCNode* node = cardNode(youkai)) node->setZOrder(kZCardActing);
+    reorderCard(youkai, kZCardActing);
     if (!waitsForTarget) return;
     play(playerOf(cardNode(youkai), kTagArt), kSceneReady);
     showTargetCursors();
@@ -297,7 +313,7 @@ void CardBattle::attackStarted(BattleCard* attacker, BattleCard* target) {
 }
 
 void CardBattle::attackRaised(BattleCard* attacker, bool raised) {
-    if (CCNode* node = cardNode(attacker)) node->setZOrder(raised ? kZCardActing : kZCardOnField);
+    reorderCard(attacker, raised ? kZCardActing : kZOnField);
 }
 
 void CardBattle::attackReached(BattleCard* attacker, const BattleHit& hit) {
@@ -318,7 +334,7 @@ void CardBattle::attackReached(BattleCard* attacker, const BattleHit& hit) {
 void CardBattle::attackEnded(BattleCard* attacker) {
     CCNode* node = cardNode(attacker);
     if (!node) return;
-    node->setZOrder(kZCardOnField);
+    reorderCard(attacker, kZOnField);
     if (CCNode* frame = node->getChildByTag(kTagFrame)) frame->setVisible(true);
     redrawCard(attacker);
 }
@@ -327,7 +343,7 @@ void CardBattle::actionEnded() {
     for (BattleCard* y : m_model.getYoukais()) {
         CCNode* node = cardNode(y);
         if (!node) continue;
-        node->setZOrder(kZCardOnField);
+        reorderCard(y, kZOnField);
         if (y->getNowHP() > 0) play(playerOf(node, kTagArt), kSceneWait);
     }
 }

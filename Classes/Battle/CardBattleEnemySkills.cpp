@@ -14,7 +14,7 @@ constexpr float kMessageFontSize = 30;
 // A card node's artwork and frame, and the artwork's scenes.
 constexpr int kTagCardArt = 5, kTagCardFrame = 1;
 constexpr int kSceneEnemyAttack = 2, kSceneNearDeath = 5;
-constexpr int kZCardOnField = 11, kZCardRaised = 15;
+constexpr int kZCardRaised = 15;
 constexpr float kRaiseAfter = 0.8667f, kRaisedFor = 0.8f;
 // A skill type whose user strikes no pose.
 constexpr int kSkillNoPose = 108;
@@ -65,11 +65,11 @@ void CardBattle::enemySkillPose(BattleCard* enemy, int skillType) {
     if (!isLarge(*enemy)) return;
     if (CCNode* frame = node->getChildByTag(kTagCardFrame)) frame->setVisible(false);
     const auto raise = [this, enemy](int z) {
-        if (CCNode* n = m_model.isValidCard(enemy) ? cardNode(enemy) : nullptr) n->setZOrder(z);
+        if (m_model.isValidCard(enemy)) reorderCard(enemy, z);
     };
     const int up = BattleTimeline::framesFor(kRaiseAfter);
     m_model.timeline().after(up, [raise] { raise(kZCardRaised); });
-    m_model.timeline().after(up + BattleTimeline::framesFor(kRaisedFor), [raise] { raise(kZCardOnField); });
+    m_model.timeline().after(up + BattleTimeline::framesFor(kRaisedFor), [raise] { raise(kZOnField); });
 }
 
 void CardBattle::chargeEffect(BattleCard* enemy, bool on) {

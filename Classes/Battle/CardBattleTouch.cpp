@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kCursorScene = 0, kMarkerScene = 3;
-constexpr int kZRaisedEnemyBoss = 27, kZRaised = 28;
 
 touchareas::Point pointOf(const CCPoint& p) { return {p.x, p.y}; }
 
@@ -37,7 +36,7 @@ BattleCard* CardBattle::getIntersectYoukaiCard(const CCPoint& p, const BattleCar
 BattleCard* CardBattle::getIntersectSkillTargetCard(const CCPoint& p) const {
     const auto raised = [this](const BattleCard* c) {
         CCNode* node = cardNode(c);
-        return node && (node->getZOrder() == kZRaisedEnemyBoss || node->getZOrder() == kZRaised);
+        return node && (node->getZOrder() == kZSkillTargetBoss || node->getZOrder() == kZSkillTarget);
     };
     for (BattleCard* y : m_model.getYoukais())
         if (raised(y) && cardHolds(y, p)) return y;

@@ -24,7 +24,6 @@ constexpr const char* kBoardAnimation = "skill_board";
 constexpr const char* kCutinAnimation = "Card_battle_player_skill";
 
 constexpr int kZVeil = 26, kZBoard = 30, kZBoardMenu = 32;
-constexpr int kZCardOnField = 11;
 constexpr GLubyte kVeilOpacity = 210;
 constexpr float kScreenWidth = 640, kScreenHeight = 1096;
 constexpr float kButtonWidth = 200, kButtonHeight = 72;
@@ -114,15 +113,12 @@ void CardBattle::skillBoard(BattleCard* user, int phase, const std::vector<Battl
                 if (CCNode* mark = FlashSymbol::at(board, object, kLogTag)) mark->setVisible(targets.empty());
     }
     if (phase != 1) return;
-    for (BattleCard* target : targets)
-        if (CCNode* node = cardNode(target))
-            node->setZOrder(target->getType() == BattleCard::kEnemy && target->isBoss() ? kZSkillTargetBoss
-                                                                                        : kZSkillTarget);
+    for (BattleCard* target : targets) reorderCard(target, kZSkillTarget);
 }
 
 void CardBattle::removeSkillBoard() {
     for (int tag : {static_cast<int>(kTagSkillDialog), kTagSkillBoard, kTagSkillBoardMenu}) removeChildByTag(tag, true);
-    for (const auto& [card, node] : m_cardNodes) node->setZOrder(kZCardOnField);
+    for (const auto& [card, node] : m_cardNodes) node->setZOrder(drawingOrderFor(*card, kZOnField));
     pauseCards(false);
 }
 

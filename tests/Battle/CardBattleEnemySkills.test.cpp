@@ -140,11 +140,11 @@ TEST_F(CardBattleEnemySkills, AnExtraLargeUserRisesOverTheFieldDuringItsSkillAnd
     m.enemyActionIndex = 0;
     ASSERT_TRUE(m.DoEnemyAttack(enemy, listOf(up)));
     EXPECT_FALSE(frame->isVisible()) << "hidden while it strikes";
-    EXPECT_EQ(11, card->getZOrder());
+    EXPECT_EQ(2, card->getZOrder()) << "on the field, under the youkai";
     step(27);
     EXPECT_EQ(15, card->getZOrder()) << "raised after 0.8667 s";
     step(24);
-    EXPECT_EQ(11, card->getZOrder()) << "lowered 0.8 s later";
+    EXPECT_EQ(2, card->getZOrder()) << "lowered 0.8 s later";
     for (int i = 0; i < 300 && m.getAnyoneActing(); ++i) step();
     ASSERT_FALSE(m.getAnyoneActing());
     EXPECT_TRUE(frame->isVisible());

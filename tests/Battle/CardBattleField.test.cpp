@@ -146,6 +146,30 @@ TEST_F(CardBattleFieldTest, theStagePictureTheCountersAndAnEnemyCardAreDrawnWher
     EXPECT_EQ(4, battle->model().dropTotals[2]);
 }
 
+TEST(CardBattleDrawingOrder, onTheFieldEnemiesLieUnderTheYoukaiAndRaisedABossStaysUnderTheOthers) {
+    const struct Case {
+        int type;
+        int bossFlag;
+        int slot;
+        int request;
+        int order;
+    } cases[] = {
+        {BattleCard::kEnemy, 1, 6, 11, 1},   {BattleCard::kEnemy, 0, 7, 11, 2},   {BattleCard::kYoukai, 0, 0, 11, 12},
+        {BattleCard::kYoukai, 0, 2, 11, 12}, {BattleCard::kYoukai, 0, 3, 11, 13}, {BattleCard::kYoukai, 0, 5, 11, 13},
+        {BattleCard::kYoukai, 0, -1, 11, 11}, {BattleCard::kEnemy, 1, 6, 28, 27}, {BattleCard::kEnemy, 0, 6, 28, 28},
+        {BattleCard::kYoukai, 0, 1, 28, 28},  {BattleCard::kYoukai, 0, 4, 15, 15}, {BattleCard::kEnemy, 1, 6, 21, 21},
+    };
+    CardBattleModel model;
+    for (const Case& c : cases) {
+        BattleCard* card = model.createCard();
+        card->setType(c.type);
+        card->setBossFlag(c.bossFlag);
+        card->setSlotNo(c.slot);
+        EXPECT_EQ(c.order, CardBattle::drawingOrderFor(*card, c.request))
+            << "type " << c.type << " boss " << c.bossFlag << " slot " << c.slot << " request " << c.request;
+    }
+}
+
 class CardBattleTouchTest : public CardBattleFieldTest {
 protected:
     int enemyCount() const override { return 3; }

@@ -118,7 +118,7 @@ TEST_F(CardBattlePossession, ASoulDraggedOntoAYoukaiGoesThroughTheBoardAndTheCut
     step(kCardFrames + 1);
     EXPECT_FALSE(m.getFusioning());
     EXPECT_FALSE(m.getAnyoneActing());
-    EXPECT_EQ(11, node->getZOrder());
+    EXPECT_EQ(slot < 3 ? 12 : 13, node->getZOrder()) << "on the field, by its row";
     EXPECT_EQ(1, sceneOf(art(formed))) << "back in its wait pose";
 }
 

@@ -15,6 +15,7 @@ namespace bs = sample::battleskills;
 
 class CardBattleYoukaiSkills : public SkillLayerFixture {
 protected:
+    static int onField(const BattleCard* card) { return CardBattle::drawingOrderFor(*card, CardBattle::kZOnField); }
     // The leader's skill button: a press there starts the skill.
     CCPoint skillButton() const { return at(youkai("100")) + CCPoint(-53, -76); }
     BattleCard* readyUser() {
@@ -53,7 +54,7 @@ TEST_F(CardBattleYoukaiSkills, ASkillGoesFromTheButtonThroughTheBoardAndTheCutin
     EXPECT_TRUE(close->isVisible());
     EXPECT_EQ(CCPoint(320, 258), close->getPosition());
     EXPECT_EQ(CardBattle::kZSkillTarget, battle->cardNode(target)->getZOrder());
-    EXPECT_EQ(11, battle->cardNode(user)->getZOrder()) << "a youkai is no target of a strike";
+    EXPECT_EQ(onField(user), battle->cardNode(user)->getZOrder()) << "a youkai is no target of a strike";
     for (int object : {7, 8}) EXPECT_FALSE(board->getObjectFromIndex(object)->isVisible()) << "a target exists";
     EXPECT_TRUE(looksLike(pixel(320, 400), bs::kPanelPlateColour)) << "the board's plate";
     EXPECT_TRUE(looksLike(pixel(kEnemyX, 950), sample::battlefield::kEnemyArtColour)) << "the raised enemy, undimmed";
@@ -67,7 +68,7 @@ TEST_F(CardBattleYoukaiSkills, ASkillGoesFromTheButtonThroughTheBoardAndTheCutin
     EXPECT_EQ(target, m.skillTarget);
     for (int tag : {static_cast<int>(CardBattle::kTagSkillDialog), CardBattle::kTagSkillBoard, CardBattle::kTagSkillBoardMenu})
         EXPECT_EQ(nullptr, battle->getChildByTag(tag)) << "tag " << tag;
-    EXPECT_EQ(11, battle->cardNode(target)->getZOrder());
+    EXPECT_EQ(onField(target), battle->cardNode(target)->getZOrder());
     CCFlashPlayer* cutin = player(CardBattle::kTagSkillCutin);
     ASSERT_NE(nullptr, cutin);
     EXPECT_TRUE(cutin->isVisible());
@@ -108,7 +109,7 @@ TEST_F(CardBattleYoukaiSkills, ClosingTheBoardLeavesTheGaugeFullAndTheFieldAsItW
     step(bs::kPanelFrames + 1);
     EXPECT_EQ(nullptr, battle->getChildByTag(CardBattle::kTagSkillDialog));
     EXPECT_EQ(nullptr, battle->getChildByTag(CardBattle::kTagSkillBoard));
-    EXPECT_EQ(11, battle->cardNode(enemy())->getZOrder());
+    EXPECT_EQ(onField(enemy()), battle->cardNode(enemy())->getZOrder());
     EXPECT_FALSE(m.getAnyoneActing());
     EXPECT_FLOAT_EQ(user->getMaxSkill(), user->getNowSkill());
     EXPECT_FALSE(player(CardBattle::kTagSkillCutin)->isVisible());
@@ -149,9 +150,9 @@ TEST_F(CardBattleYoukaiSkills, TheBoardsRowButtonAndRaisedCardsFollowTheSkill) {
         EXPECT_EQ(CCPoint(320, c.buttonY), battle->getChildByTag(CardBattle::kTagSkillBoardMenu)->getPosition());
         const bool anyTarget = c.enemyRaised || c.youkaiRaised;
         for (int object : {7, 8}) EXPECT_EQ(!anyTarget, board->getObjectFromIndex(object)->isVisible());
-        EXPECT_EQ(c.enemyRaised ? CardBattle::kZSkillTarget : 11, battle->cardNode(enemy())->getZOrder());
+        EXPECT_EQ(c.enemyRaised ? CardBattle::kZSkillTarget : onField(enemy()), battle->cardNode(enemy())->getZOrder());
         for (BattleCard* y : battle->model().getYoukais())
-            EXPECT_EQ(c.youkaiRaised ? CardBattle::kZSkillTarget : 11, battle->cardNode(y)->getZOrder()) << y->getID();
+            EXPECT_EQ(c.youkaiRaised ? CardBattle::kZSkillTarget : onField(y), battle->cardNode(y)->getZOrder()) << y->getID();
         // A raised card under the finger takes the cursor; any other card none.
         down(anyTarget ? at(c.enemyRaised ? enemy() : youkai("101")) : at(enemy()));
         EXPECT_EQ(anyTarget, battle->getChildByTag(CardBattle::kTagCursor)->isVisible());
