@@ -205,8 +205,11 @@ void addCards(SampleDeployment& d) {
     for (int attribute = 1; attribute <= 5; ++attribute)
         d.addPicture("ingame/attribute_" + std::to_string(attribute) + ".png", 24, 24, uikit::attributeColour(attribute),
                      "").downloaded();
-    for (const char* id : kEnemyIds)
-        d.addPicture(std::string("png/character/") + id + ".webp", 104, 450, kEnemyArtColour, id).downloaded();
+    // Each picture fills its card: the small enemies' narrow one, the boss's large (size 2) one.
+    for (int i = 0; i < static_cast<int>(std::size(kEnemyIds)); ++i)
+        d.addPicture(std::string("png/character/") + kEnemyIds[i] + ".webp", i == kSmallEnemies ? 424 : 104, 450,
+                     kEnemyArtColour, kEnemyIds[i])
+            .downloaded();
     // Every youkai's own battle pictures, which the cards, boards and cut-ins swap in, and the card frame
     // of each attribute.
     for (int id = world::kFirstYoukai; id < world::kFirstYoukai + world::kYoukaiCount; ++id) {
