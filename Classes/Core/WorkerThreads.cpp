@@ -41,7 +41,9 @@ void reapFinished() {
     }
 }
 
-void joinAtExit() { joinAll(); }
+constexpr std::chrono::seconds kExitPatience{5};
+
+void joinAtExit() { joinAll(kExitPatience); }
 
 }  // namespace
 
@@ -75,6 +77,33 @@ void joinAll() {
         if (taken.empty()) return;
         // Joined outside the lock: a worker may start another one before it ends.
         for (Worker& w : taken) w.thread.join();
+    }
+}
+
+bool joinAll(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        std::list<Worker> taken;
+        {
+            std::lock_guard<std::mutex> lock(listMutex());
+            taken.swap(workers());
+        }
+        if (taken.empty()) return true;
+        std::size_t letGo = 0;
+        for (Worker& w : taken) {
+            while (!w.finished->load() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (w.finished->load()) {
+                w.thread.join();
+            } else {
+                w.thread.detach();
+                ++letGo;
+            }
+        }
+        if (letGo > 0) {
+            CCLogError("workers", "%zu worker thread(s) still running were let go", letGo);
+            return false;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // library's settings, hands the library its surface and runs the library's own start-up, lifecycle and
 // exit.
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -69,8 +70,8 @@ int main(int argc, char** argv) {
                        [&runner] { return runner.traceFrame(); });
     runner.setClockAdvance(&GameManager::advanceWallClock);
     const int status = runner.run();
-    // Calls still under way finish against a live runner and trace.
-    workerthreads::joinAll();
+    // Calls still under way finish against a live runner and trace, unless a server keeps them waiting.
+    workerthreads::joinAll(std::chrono::seconds(5));
     GameTrace::setSink({});
     return status;
 }

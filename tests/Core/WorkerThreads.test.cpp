@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -38,6 +39,23 @@ TEST(WorkerThreadsTest, finishedWorkersAreJoinedWhenTheNextOneStartsSoTheListDoe
     EXPECT_TRUE(onlyTheNewOneKept);
     workerthreads::joinAll();
     EXPECT_EQ(0u, workerthreads::count());
+}
+
+TEST(WorkerThreadsTest, aBoundedWaitJoinsTheFinishedAndLetsGoOfOneStillRunning) {
+    // Shared, not on this stack: the thread let go may outlive the test.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto quickEnded = std::make_shared<std::atomic<bool>>(false);
+    ASSERT_TRUE(workerthreads::start([quickEnded] { *quickEnded = true; }));
+    ASSERT_TRUE(workerthreads::start([release] {
+        while (!*release) std::this_thread::sleep_for(1ms);
+    }));
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(workerthreads::joinAll(100ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - before, 100ms);
+    EXPECT_TRUE(*quickEnded);
+    EXPECT_EQ(0u, workerthreads::count()) << "the running one is no longer kept";
+    *release = true;
+    EXPECT_TRUE(workerthreads::joinAll(100ms)) << "nothing left to wait for";
 }
 
 }  // namespace
