@@ -156,7 +156,7 @@ public:
     // The card's drawing order for a request: on the field enemies lie under the youkai (a boss lowest)
     // and the back row of youkai over the front; raised as a target, a boss stays under the others.
     static int drawingOrderFor(const BattleCard& card, int request);
-    void reorderCard(BattleCard* card, int request);
+    void reorderCard(const BattleCard* card, int request);
 
     // --- what the model's sequences show (BattleFlowHooks) -------------------------------------------
     int sceneFrames(const std::string& animation, int scene) override;

@@ -161,7 +161,7 @@ int CardBattle::drawingOrderFor(const BattleCard& card, int request) {
     return request;
 }
 
-void CardBattle::reorderCard(BattleCard* card, int request) {
+void CardBattle::reorderCard(const BattleCard* card, int request) {
     if (CCNode* node = card ? cardNode(card) : nullptr) node->setZOrder(drawingOrderFor(*card, request));
 }
 
@@ -319,9 +319,8 @@ void CardBattle::attackRaised(BattleCard* attacker, bool raised) {
 void CardBattle::attackReached(BattleCard* attacker, const BattleHit& hit) {
     if (CCNode* marker = getChildByTag(kTagCursorSpare)) marker->setVisible(false);
     SoundManager* sound = SoundManager::GetInstance();
-    if (CCNode* target = cardNode(hit.target)) {
-        const bool enemy = hit.target->getType() == BattleCard::kEnemy;
-        play(playerOf(target, kTagArt), enemy ? kSceneEnemyDamage : kSceneYoukaiDamage);
+    if (cardNode(hit.target)) {
+        damagePose(hit.target);
         if (hit.targetVoice != 0)
             sound->PlayVoiceByCharacterID(hit.target->getID(), hit.targetVoice, nullptr, nullptr, false);
     }
@@ -329,6 +328,11 @@ void CardBattle::attackReached(BattleCard* attacker, const BattleHit& hit) {
     showHit(attacker, hit);
     redrawCard(attacker);
     if (hit.target) redrawCard(hit.target);
+}
+
+void CardBattle::damagePose(BattleCard* card) {
+    const bool enemy = card->getType() == BattleCard::kEnemy;
+    play(playerOf(cardNode(card), kTagArt), enemy ? kSceneEnemyDamage : kSceneYoukaiDamage);
 }
 
 void CardBattle::attackEnded(BattleCard* attacker) {

@@ -26,7 +26,6 @@ constexpr int kBackgroundRest = 1;
 constexpr float kCursorStep = 0.2f;
 constexpr int kCursorScene = 0;
 // A card node's artwork and its damage scenes.
-constexpr int kTagCardArt = 5, kSceneEnemyDamage = 3, kSceneYoukaiDamage = 4;
 constexpr const ccColor4F kWhite{1, 1, 1, 1};
 
 bool battleEffectsOn() {
@@ -141,14 +140,6 @@ void CardBattle::damageNumber(BattleCard* card, CardSlot* at, int value, int kin
     CCNode* place = card ? cardNode(card) : at ? slotNode(at->getIndex()) : nullptr;
     if (card) damagePose(card);
     showDamageNumber(place, value, kind, scale);
-}
-
-void CardBattle::damagePose(BattleCard* card) {
-    CCNode* place = cardNode(card);
-    if (auto* art = place ? dynamic_cast<CCFlashPlayer*>(place->getChildByTag(kTagCardArt)) : nullptr) {
-        art->setSceneForIndex(card->getType() == BattleCard::kEnemy ? kSceneEnemyDamage : kSceneYoukaiDamage);
-        art->rewindAnimation();
-    }
 }
 
 void CardBattle::raisedDamageNumber(BattleCard* card, int value) {

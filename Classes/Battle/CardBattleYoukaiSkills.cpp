@@ -118,7 +118,7 @@ void CardBattle::skillBoard(BattleCard* user, int phase, const std::vector<Battl
 
 void CardBattle::removeSkillBoard() {
     for (int tag : {static_cast<int>(kTagSkillDialog), kTagSkillBoard, kTagSkillBoardMenu}) removeChildByTag(tag, true);
-    for (const auto& [card, node] : m_cardNodes) node->setZOrder(drawingOrderFor(*card, kZOnField));
+    for (const auto& [card, node] : m_cardNodes) reorderCard(card, kZOnField);
     pauseCards(false);
 }
 

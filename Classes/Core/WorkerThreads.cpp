@@ -67,28 +67,27 @@ bool start(std::function<void()> body) {
     return true;
 }
 
+namespace {
+
+// Every kept thread, the list left empty. Joined outside the lock: a worker may start another one
+// before it ends, so callers take again until nothing is left.
+std::list<Worker> takeAll() {
+    std::list<Worker> taken;
+    std::lock_guard<std::mutex> lock(listMutex());
+    taken.swap(workers());
+    return taken;
+}
+
+}  // namespace
+
 void joinAll() {
-    for (;;) {
-        std::list<Worker> taken;
-        {
-            std::lock_guard<std::mutex> lock(listMutex());
-            taken.swap(workers());
-        }
-        if (taken.empty()) return;
-        // Joined outside the lock: a worker may start another one before it ends.
+    for (std::list<Worker> taken = takeAll(); !taken.empty(); taken = takeAll())
         for (Worker& w : taken) w.thread.join();
-    }
 }
 
 bool joinAll(std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    for (;;) {
-        std::list<Worker> taken;
-        {
-            std::lock_guard<std::mutex> lock(listMutex());
-            taken.swap(workers());
-        }
-        if (taken.empty()) return true;
+    for (std::list<Worker> taken = takeAll(); !taken.empty(); taken = takeAll()) {
         std::size_t letGo = 0;
         for (Worker& w : taken) {
             while (!w.finished->load() && std::chrono::steady_clock::now() < deadline)
@@ -105,6 +104,7 @@ bool joinAll(std::chrono::milliseconds patience) {
             return false;
         }
     }
+    return true;
 }
 
 std::size_t count() {
