@@ -62,6 +62,17 @@ MainScene::ScreenFactory MainScene::screenFactory(int number) {
     return found == factories().end() ? nullptr : found->second;
 }
 
+MainScene::ScopedScreen::ScopedScreen(int number, ScreenFactory factory)
+    : m_number(number), m_previous(screenFactory(number)), m_registered(registerScreen(number, factory)) {}
+
+MainScene::ScopedScreen::~ScopedScreen() {
+    if (!m_registered) return;
+    if (m_previous)
+        factories()[m_number] = m_previous;
+    else
+        factories().erase(m_number);
+}
+
 CCScene* MainScene::scene() {
     CCScene* scene = CCScene::create();
     MainScene* main = MainScene::create();

@@ -200,7 +200,8 @@ TEST_F(FooterLayerTest, theSummonMarkShowsWhenEveryMaterialReachesTheMinimumOrTh
     rows->setObject(minimum, minimum->getconfig_key());
     configs->setmst_config(rows);
     hub()->setConfigs(configs);
-    PlayerInfo* info = PlayerInfo::create();
+    // The test goes on changing the record after the user record has let go of it.
+    CCRefPtr<PlayerInfo> info = PlayerInfo::create();
     UserInfo* user = UserInfo::create();
     user->setPlayerInfo(info);
     hub()->setUserInfo(user);
