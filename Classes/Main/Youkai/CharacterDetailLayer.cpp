@@ -1,6 +1,9 @@
 #include "CharacterDetailLayer.h"
 
-void CharacterDetailLayer::animeIn() { PopupLayer::animeIn(); }
+void CharacterDetailLayer::animeIn() {
+    PopupLayer::animeIn();
+    closeUnbuilt("CharacterDetailLayer");
+}
 
 void CharacterDetailLayer::animeOut() {
     PopupLayer::animeOut();

@@ -1,7 +1,7 @@
 #pragma once
 // The youkai detail popup. So far only what its openers set and call: the youkai and how the page may
-// be used, then the opening and closing, which reports to the opener's close check. The page itself
-// comes with the youkai screens.
+// be used, then the opening and closing, which reports to the opener's close check. Until the page itself
+// comes with the youkai screens, it closes as soon as it has opened.
 
 #include <string>
 

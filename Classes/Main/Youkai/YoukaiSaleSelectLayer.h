@@ -2,7 +2,7 @@
 // The sale picker. So far only what the youkai-box-full dialog needs of it: a popup that its opener sets
 // up with the party members (offered) and the parties' leaders (not to be chosen), adds and opens, and
 // that reports its closing through the opener's close check. The picker itself comes with the youkai
-// screens.
+// screens; until then it closes as soon as it has opened.
 
 #include "CCArray.h"
 #include "PopupLayer.h"
@@ -10,6 +10,11 @@
 class YoukaiSaleSelectLayer : public PopupLayer {
 public:
     CREATE_FUNC(YoukaiSaleSelectLayer)
+
+    void animeIn() override {
+        PopupLayer::animeIn();
+        closeUnbuilt("YoukaiSaleSelectLayer");
+    }
 
     // Card numbers (CCString); retained.
     virtual void setMemberList(CCArray* list) { m_memberList = list; }

@@ -257,13 +257,21 @@ TEST_F(MainSceneTest, aScreenSwitchesItsFooterBackKeyAndTouchSpritesUpToTheFirst
 
 TEST_F(MainSceneTest, theGemShopScreenIsTheShopWithTheGemShopOpenOverItAndTheFooterOff) {
     main->prepareMainLayer(MainScene::kLayerGemShop);
-    step(MainScene::kSwitchDelayFrames + 1);
-    auto* shop = dynamic_cast<ShopLayer*>(main->getMainLayer());
+    ShopLayer* shop = nullptr;
+    for (int frame = 0; frame <= MainScene::kSwitchDelayFrames + 1 && !shop; ++frame) {
+        step(1);
+        shop = dynamic_cast<ShopLayer*>(main->getMainLayer());
+    }
     ASSERT_NE(nullptr, shop);
     auto* gems = dynamic_cast<GemShopLayer*>(shop->getChildByTag(ShopLayer::kTagGemShop));
     ASSERT_NE(nullptr, gems);
     EXPECT_EQ(ShopLayer::kZGemShop, gems->getZOrder());
     EXPECT_FALSE(main->isFooterEnabled()) << "the gem shop keeps the footer off while it is on the stage";
+    // Its page is not built yet: it closes on its next frame and leaves the shop usable.
+    step(1);
+    EXPECT_EQ(nullptr, shop->getChildByTag(ShopLayer::kTagGemShop));
+    EXPECT_TRUE(main->isFooterEnabled());
+    EXPECT_EQ(shop, main->getMainLayer());
 
     main->prepareMainLayer(MainScene::kLayerShop);
     step(MainScene::kSwitchDelayFrames + 1);

@@ -49,6 +49,8 @@ TEST_F(YoukaiOverDialogTest, theDialogCannotBeDismissedWithoutChoosingOneOfItsTh
 }
 
 TEST_F(YoukaiOverDialogTest, eachWayOpensItsPopupOverTheDialogWhichGoesOutWhenThePopupHasClosed) {
+    // None of the three popups is built yet: each opens over the dialog and closes on its first frame
+    // there, as if its player had closed it, so the dialog goes on as it does after a real close.
     struct Case {
         const char* way;
         int symbol;
@@ -67,9 +69,15 @@ TEST_F(YoukaiOverDialogTest, eachWayOpensItsPopupOverTheDialogWhichGoesOutWhenTh
         ASSERT_NE(nullptr, dialog);
         EXPECT_EQ("妖怪已滿，無法召喚。", messageOf(dialog));
         TouchSprite* button = buttonIn(dialog, c.symbol);
-        tapOn(button);
-        PopupLayer* popup = dialog->getPopup();
-        ASSERT_NE(nullptr, popup);
+        ASSERT_NE(nullptr, button);
+        const CCPoint at = centreOf(button);
+        tap(at.x, at.y);
+        PopupLayer* popup = nullptr;
+        for (int frame = 0; frame < kTapFrames && !popup; ++frame) {
+            step(1);
+            popup = dialog->getPopup();
+        }
+        ASSERT_NE(nullptr, popup) << "it opened";
         EXPECT_TRUE(c.isIt(popup));
         EXPECT_EQ(YoukaiOverDialogLayer::kPopupZ, popup->getZOrder());
         EXPECT_FALSE(button->getTouchDisable()) << "the button is enabled again";
@@ -77,7 +85,8 @@ TEST_F(YoukaiOverDialogTest, eachWayOpensItsPopupOverTheDialogWhichGoesOutWhenTh
         EXPECT_EQ(0, main->getCurrentLayer()) << "from a summon the screen reloads later";
         EXPECT_EQ(1, playerOf(dialog)->getCurrentSceneIndex()) << "still waiting while the popup is open";
 
-        popup->endAnimeOut(popup);  // the popup has closed and tells its owner
+        step(1);
+        EXPECT_EQ(nullptr, dialog->getPopup()) << "closed at once, nothing left over the dialog";
         EXPECT_EQ(2, playerOf(dialog)->getCurrentSceneIndex());
         EXPECT_EQ(301, main->getCurrentLayer()) << "the kept screen number is back";
         playOpening();
