@@ -274,6 +274,12 @@ void MainScene::prepareChangeScene(int kind) {
         CCLogError(kTag, "scene kind %d does not exist; staying", kind);
         return;
     }
+    // The bars are already going out and the next scene is queued: a second cause changes nothing.
+    if (m_sceneChangePending) {
+        CCLog("%s: a change to scene kind %d is pending; %d is not started", kTag, m_sceneType, kind);
+        return;
+    }
+    m_sceneChangePending = true;
     m_sceneType = kind;
     if (FooterLayer* footer = getFooter()) footer->animeOut();
     if (HeaderLayer* header = getHeader()) header->animeOut();
@@ -291,7 +297,16 @@ void MainScene::changeScene(CCNode*) {
         case kSceneScenario: next = ScenarioPlayer::scene(); break;
         default: CCLogError(kTag, "scene kind %d cannot be entered", m_sceneType); return;
     }
-    if (next) CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(kSceneFadeSeconds, next));
+    // The bars and the screen are gone already: staying would leave the player on an empty scene.
+    if (!next && m_sceneType != kSceneTitle) {
+        CCLogError(kTag, "the scene of kind %d could not be made; going back to the title", m_sceneType);
+        next = TitleScene::scene();
+    }
+    if (!next) {
+        CCLogError(kTag, "the title scene could not be made");
+        return;
+    }
+    CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(kSceneFadeSeconds, next));
 }
 
 void MainScene::playBgm(int group) { SoundManager::GetInstance()->PlayBGM(group, true); }

@@ -176,6 +176,7 @@ private:
     int m_previousLayer = kLayerNone;
     int m_currentLayer = kLayerNone;
     int m_sceneType = kSceneNone;
+    bool m_sceneChangePending = false;
     bool m_switching = false;
     bool m_allTouchEnabled = true;
     bool m_headerEnabled = true;

@@ -3,6 +3,7 @@
 
 #include "DialogLayer.h"
 
+#include "CCKeypadDispatcher.h"
 #include "CCTransitionFade.h"
 #include "DialogTestSupport.h"
 #include "FriendInfo.h"
@@ -252,6 +253,36 @@ TEST_F(DialogLayerTest, theServerErrorFormShowsTheReplyAndReactsToItsStatusCode)
             EXPECT_TRUE(target->isFooterEnabled()) << "footer back on once closed";
         }
         target->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(DialogLayerTest, backKeysOnAServerErrorThatLeavesForTheTitleStartOneSceneChange) {
+    for (const int status : {20000, 20003, 20004, 30002, 30004}) {
+        SCOPED_TRACE(status);
+        MainScene* target = nullptr;
+        DialogLayer* dialog = dialogInNewScene<DialogLayer>(&target);
+        ASSERT_NE(nullptr, dialog);
+        dialog->animeIn(replyOf(status, "x"), target, owner, callfuncND_selector(Owner::onOk), nullptr);
+        playOpening();
+        CCKeypadDispatcher* keys = director()->getKeypadDispatcher();
+        keys->dispatchKeypadMSG(kTypeBackClicked);
+        EXPECT_TRUE(dialog->isClosing());
+        EXPECT_FALSE(dialog->isKeypadEnabled());
+        step(2);
+        keys->dispatchKeypadMSG(kTypeBackClicked);
+        step(MainScene::kSwitchDelayFrames + 2);
+        auto* fade = dynamic_cast<CCTransitionFade*>(director()->getNextScene());
+        ASSERT_NE(nullptr, fade) << "the title is queued";
+        // Held, so that a second queued fade could not take its address.
+        CCRefPtr<CCTransitionFade> first = fade;
+        keys->dispatchKeypadMSG(kTypeBackClicked);
+        target->prepareChangeScene(MainScene::kSceneTitle);
+        step(MainScene::kSwitchDelayFrames + 2);
+        EXPECT_EQ(first.get(), director()->getNextScene()) << "one change, however often it is asked for";
+        EXPECT_TRUE(owner->calls.empty());
+        target->removeFromParentAndCleanup(true);
+        CCDirector::purgeDirector();
+        step(1);
     }
 }
 
