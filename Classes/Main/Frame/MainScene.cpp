@@ -199,7 +199,10 @@ void MainScene::setCommonPartsVisible(bool visible) {
         header->setVisible(visible);
         header->setTouchEnabled(visible);
     }
-    if (Qor_MessageLayer* bar = getMessageBar()) bar->setVisible(visible);
+    if (Qor_MessageLayer* bar = getMessageBar()) {
+        bar->setVisible(visible);
+        bar->setTouchEnabled(visible);
+    }
 }
 
 HeaderLayer* MainScene::getHeader() { return dynamic_cast<HeaderLayer*>(getChildByTag(kTagHeader)); }
