@@ -307,6 +307,17 @@ TEST_F(FooterLayerTest, theShopEffectCyclesItsScenesRestartsPastTheEndAndGoesFor
     EXPECT_EQ(nullptr, place->getChildByTag(FooterLayer::kTagShopEffect));
 }
 
+TEST_F(FooterLayerTest, removingEffectsThatAreNotShowingIsQuiet) {
+    lvtest::LogCapture log;
+    step(3);
+    ASSERT_EQ(nullptr, footer->getStoreEffect());
+    footer->removeSummonEffect();
+    footer->removeQuestEffect();
+    footer->removeStoreEffect();
+    step(3);
+    for (const std::string& line : log.lines()) EXPECT_EQ(std::string::npos, line.find("removeChildByTag")) << line;
+}
+
 TEST_F(FooterLayerTest, leavingTheSceneClosesTheFooter) {
     main->prepareChangeScene(MainScene::kSceneScenario);
     EXPECT_EQ(FooterLayer::kSceneClosing, footer->getBar()->getCurrentSceneIndex());
