@@ -223,6 +223,17 @@ TEST_F(HeaderLayerTest, itSlidesInWithTouchAfterwardsAndAHeldFingerOnTheButtonSh
     EXPECT_FLOAT_EQ(HeaderLayer::kSlideDistance, header->getPositionY());
 }
 
+TEST_F(HeaderLayerTest, theMainSceneBuildsTheMaterialsPanelTheFirstTimeWithoutAnError) {
+    lvtest::LogCapture log;
+    MainScene* main = MainScene::create();
+    ASSERT_NE(nullptr, main);
+    scene->addChild(main);
+    step(HeaderLayer::kSlideInFrames + 2);
+    ASSERT_NE(nullptr, main->getHeader());
+    EXPECT_NE(nullptr, main->getHeader()->getSozaiPlayer());
+    for (const std::string& line : log.lines()) EXPECT_EQ(std::string::npos, line.find("removeChildByTag")) << line;
+}
+
 TEST_F(HeaderLayerTest, theMainSceneSlidesTheHeaderInAndOutAndSwitchesItsTouchAndVisibility) {
     MainScene* main = MainScene::create();
     ASSERT_NE(nullptr, main);

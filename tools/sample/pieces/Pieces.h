@@ -453,6 +453,8 @@ inline constexpr Colour kStaminaBarColour{60, 200, 240};
 inline constexpr Colour kExpBarColour{240, 200, 40};
 inline constexpr Colour kStaminaOverColour{250, 80, 200};
 inline constexpr Colour kSozaiPanelColour{90, 70, 50};
+// Every screen's background picture (a screen without its own artwork shows it alone).
+inline constexpr Colour kBackgroundColour{56, 48, 72};
 }  // namespace mainframe
 
 // The mission screens' artwork (Missions.cpp): "mission_menu" (the top's scenes 0-2 with the group
