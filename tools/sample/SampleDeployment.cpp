@@ -184,6 +184,16 @@ bool writeZip(const fs::path& path, const std::string& entry, const std::string&
     return ok;
 }
 
+// Readable by its owner alone: the keys.
+bool writePrivate(const fs::path& path, const std::string& bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0 &&
+              ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok) *error = "cannot write " + path.string();
+    return ok;
+}
+
 bool safe(const std::string& path) { return lvgateway::DeploymentFolder::isSafeRelativePath(path); }
 
 }  // namespace
@@ -506,16 +516,17 @@ bool SampleDeployment::write(const std::string& dir, std::string* error) const {
                                  "server.request_timeout_ms = 5000\n"
                                  "server.retry_wait_ms = 200\n"
                                  "server.routing_timeout_ms = 2000\n";
-    const fs::path settingsPath = root / "settings.conf";
-    const int fd = ::open(settingsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0 &&
-              ::write(fd, settings.data(), settings.size()) == static_cast<ssize_t>(settings.size());
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        *error = "cannot write " + settingsPath.string();
-        return false;
-    }
-    return true;
+    if (!writePrivate(root / "settings.conf", settings, error)) return false;
+    if (m_serverCertificate.empty()) return true;
+    fs::create_directories((root / lvgateway::DeploymentFolder::kServerKeyPath).parent_path(), ec);
+    return writeBytes(root / lvgateway::DeploymentFolder::kServerCertificatePath, m_serverCertificate, error) &&
+           writePrivate(root / lvgateway::DeploymentFolder::kServerKeyPath, m_serverKey, error);
+}
+
+void SampleDeployment::setServerTls(std::string certificate, std::string privateKey) {
+    if (certificate.empty() || privateKey.empty()) m_problems.push_back("the server's certificate could not be made");
+    m_serverCertificate = std::move(certificate);
+    m_serverKey = std::move(privateKey);
 }
 
 }  // namespace sample

@@ -11,9 +11,11 @@
 //   DIR/replies/NAME/...          replies of the named player NAME
 //   DIR/data/NAME/...             the start of NAME's writable folder (the runner's --data)
 //   DIR/settings.conf             the keys, the platform login's sample credentials, short time-outs (0600)
+//   DIR/tls/server.crt, .key      the game server's certificate and key (0600) for https
 //
 // The same description and keys give the same bytes: pictures and fonts are drawn with the built-in
-// pixel font, archives carry fixed dates, and nothing depends on the clock or the machine.
+// pixel font, archives carry fixed dates, and nothing depends on the clock; the one file of the machine
+// is the TrueType font, linked rather than copied.
 //
 // Enciphered files use the run's keys, given by the caller; no key is ever compiled in.
 
@@ -154,6 +156,8 @@ public:
     SampleFile& addSound(const std::string& path, double seconds, double pitch);
     // fonts/<the kind's file>.fnt and its page picture, drawn from the pixel font.
     SampleFile& addFont(int kind);
+    // The game server's certificate and key, written beside the settings.
+    void setServerTls(std::string certificate, std::string privateKey);
     // A packaged file that is a link to a file of this machine: the game's TrueType font is the system's
     // Chinese face (tens of megabytes, so not copied). Empty target: a problem for write.
     SampleFile& addLink(const std::string& path, const std::string& target);
@@ -192,6 +196,7 @@ private:
     SampleFile& add(const std::string& path, std::string bytes);
 
     SampleKeys m_keys;
+    std::string m_serverCertificate, m_serverKey;
     std::vector<std::string> m_problems;  // reported by write()
     std::deque<SampleFile> m_files;  // stable addresses for the handles pieces keep
     SamplePlayer m_default{std::string()};

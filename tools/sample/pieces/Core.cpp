@@ -4,6 +4,8 @@
 #include "CCTextRenderer.h"
 #include "FontManager.h"
 #include "Pieces.h"
+#include "SampleTls.h"
+#include "TopLayer.h"
 #include "SoundManager.h"
 
 #include <string>
@@ -86,6 +88,10 @@ void add(SampleDeployment& d) {
     addSounds(d);
     d.addLink(FontManager::getTTFFontFile(FontManager::kTTFFontChiauHei), CCTextRenderer::systemFontPath())
         .packaged();
+    // The game checks the server against the authority it ships.
+    SampleTls tls = makeSampleTls(d.keys());
+    d.addFile(TopLayer::kCaSource, tls.authority).packaged();
+    d.setServerTls(std::move(tls.certificate), std::move(tls.privateKey));
     d.addPlist("plist/message.plist", {{"sample_welcome", "歡迎回來，%s0！"}}).packaged();
     d.addPlist("plist/errormessage.plist",
                {
