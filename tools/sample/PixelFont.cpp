@@ -216,6 +216,8 @@ void draw(Bitmap& bitmap, const std::string& text, int x, int y, int scale, Colo
 
 Bitmap labelledRectangle(int width, int height, Colour colour, const std::string& label) {
     Bitmap out(width, height, colour);
+    // A clear colour makes a place that shows nothing: no border, no label.
+    if (colour.a == 0) return out;
     const Colour border{static_cast<uint8_t>(colour.r / 2), static_cast<uint8_t>(colour.g / 2),
                         static_cast<uint8_t>(colour.b / 2), colour.a};
     for (int x = 0; x < width; ++x) {

@@ -49,7 +49,8 @@ void draw(Bitmap& bitmap, const std::string& text, int x, int y, int scale, Colo
 }  // namespace pixelfont
 
 // A rectangle of the colour with the label centred in black or white (whichever stands out), as large as
-// fits, one pixel of border darker than the fill so that neighbouring symbols can be told apart.
+// fits, one pixel of border darker than the fill so that neighbouring symbols can be told apart. A clear
+// colour (alpha 0) gives a clear rectangle without border or label: a place for what the game puts there.
 Bitmap labelledRectangle(int width, int height, Colour colour, const std::string& label);
 
 }  // namespace sample

@@ -78,6 +78,26 @@ TEST_F(DialogLayerTest, anOkDialogOpensWaitsForItsButtonAndClosesThroughItsOwner
     EXPECT_EQ((std::vector<std::string>{"dialog DialogLayer 202"}), trace);
 }
 
+TEST_F(DialogLayerTest, theWaitSceneShowsThePlateWhereOtherDialogsPutTheirOwnButtons) {
+    // The plate's colour, and the places of the box-full dialog's three ways and of the check box.
+    const ccColor3B plate{40, 50, 90};
+    const CCRect places[] = {{70, 470, 160, 70}, {240, 470, 160, 70}, {410, 470, 160, 70}, {170, 470, 300, 60}};
+    for (const bool twoButtons : {false, true}) {
+        SCOPED_TRACE(twoButtons);
+        DialogLayer* dialog = openDialog(twoButtons ? 211 : 515, twoButtons);
+        ASSERT_NE(nullptr, dialog);
+        playOpening();
+        for (const CCRect& place : places) {
+            const CCRect inner(place.origin.x + 4, place.origin.y + 4, place.size.width - 8, place.size.height - 8);
+            const int all = static_cast<int>(inner.size.width * inner.size.height);
+            EXPECT_EQ(all, inkIn(inner, [&](const ccColor4B& c) { return looksLike(c, plate, 3); }).count)
+                << "nothing over the plate at (" << place.origin.x << ", " << place.origin.y << ")";
+        }
+        main->removeDialog();
+        step(1);
+    }
+}
+
 TEST_F(DialogLayerTest, aYesNoDialogShowsBothButtonsAndTellsWhichWasTapped) {
     for (const bool tapYes : {true, false}) {
         SCOPED_TRACE(tapYes ? "yes" : "no");
