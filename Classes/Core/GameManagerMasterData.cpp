@@ -8,6 +8,7 @@
 #include <picojson.h>
 
 #include "AppConfig.h"
+#include "Blowfish.h"
 #include "ByteStream.h"
 #include "CCDirector.h"
 #include "CCFileUtils.h"
@@ -174,6 +175,8 @@ int GameManager::loadMasterData() {
     // thread, and the worker only reads files.
     std::vector<std::pair<std::string, std::string>> paths;
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    // Every cache is under the one data key.
+    const Blowfish::KeyScheduleScope oneSchedule;
     for (int i = 0; i < kMasterFileTypeCount; ++i) {
         const auto type = static_cast<MasterFileTypes>(i);
         // A table nobody registered would be cached as empty and stay empty once its class exists.
