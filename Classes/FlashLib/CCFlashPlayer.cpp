@@ -34,7 +34,10 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -81,18 +84,65 @@ const ccBlendFunc kBlendModes[] = {
     {GL_ONE_MINUS_DST_COLOR, GL_ONE_MINUS_SRC_COLOR},  // exclusion
 };
 
-// A texture of encoded picture bytes (PNG or WebP), premultiplied, that comes back after a lost context.
+// A texture decoded from a picture embedded in an animation file, shared by every player while any of
+// them uses it: the players of one scene often embed the very same picture (each number's animation
+// carries the digit sheets), and one decode per player made entering a battle decode hundreds of
+// pictures twice over. The key is the encoded bytes themselves, so only identical pictures share; a
+// texture leaves the table when the last of its users lets it go, as an unshared one is freed.
+class SharedPictureTexture : public CCTexture2D {
+public:
+    static CCTexture2D* find(std::string_view bytes) {
+        auto it = table().find(bytes);
+        return it == table().end() ? nullptr : it->second;
+    }
+    // A new texture, entered in the table; null when the bytes do not decode.
+    static CCTexture2D* make(std::string_view bytes, CCImage* image) {
+        auto* texture = new SharedPictureTexture();
+        if (!texture->initWithImage(image)) {
+            texture->release();
+            return nullptr;
+        }
+        texture->m_key = &table().emplace(std::string(bytes), texture).first->first;
+        return texture;
+    }
+
+protected:
+    ~SharedPictureTexture() override {
+        if (!m_key) return;
+        auto it = table().find(*m_key);
+        if (it != table().end() && it->second == this) table().erase(it);
+    }
+
+private:
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+    };
+    using Table = std::unordered_map<std::string, SharedPictureTexture*, BytesHash, std::equal_to<>>;
+    // Players live on the main thread, as their textures do.
+    static Table& table() {
+        static Table* pictures = new Table();  // never destroyed: textures may outlive static destruction
+        return *pictures;
+    }
+
+    const std::string* m_key = nullptr;  // the table's own key, which stays put while the entry does
+};
+
+// A texture of encoded picture bytes (PNG or WebP), premultiplied, that comes back after a lost
+// context; the same bytes give the texture already made while it is in use.
 CCTexture2D* textureFromBytes(std::string_view bytes, const std::string& what) {
+    if (CCTexture2D* shared = SharedPictureTexture::find(bytes)) {
+        shared->retain();
+        shared->autorelease();
+        return shared;
+    }
     auto* image = CCImage::create();
     if (!image->initWithImageData(bytes.data(), bytes.size())) {
         CCLogError(kTag, "picture '%s' (%zu bytes) could not be decoded", what.c_str(), bytes.size());
         return nullptr;
     }
-    auto* texture = new CCTexture2D();
-    if (!texture->initWithImage(image)) {
-        texture->release();
-        return nullptr;
-    }
+    CCTexture2D* texture = SharedPictureTexture::make(bytes, image);
+    if (!texture) return nullptr;
     CCTextureReloadList::addEncodedData(texture, bytes.data(), bytes.size());
     texture->autorelease();
     return texture;

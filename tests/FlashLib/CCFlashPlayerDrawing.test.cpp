@@ -3,12 +3,14 @@
 
 #include "CCFlashPlayer.h"
 
+#include "CCAutoreleasePool.h"
 #include "CCDirector.h"
 #include "CCFlashSprite.h"
 #include "CCLayer.h"
 #include "CCMenuItemFlashSprite.h"
 #include "CCNotificationCenter.h"
 #include "CCSpriteFrameCache.h"
+#include "CCTextureReloadList.h"
 #include "FlashTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +308,61 @@ TEST_F(PlayerDrawing, theEmbeddedPictureFormatsDrawTheSame) {
     EXPECT_TRUE(near(gl.pixelAt(200, 100), ccc4(40, 80, 120, 255)));
     EXPECT_TRUE(player->getTexture("webp"));
     EXPECT_EQ(player->getTexture("nope"), nullptr);
+}
+
+TEST_F(PlayerDrawing, playersEmbeddingTheSamePictureShareOneDecodeWhileAnyOfThemUsesIt) {
+    const std::string digits = solidPng(12, 12, {200, 40, 40, 255});
+    auto animation = [&](Pixel own) {
+        FlashFileWriter w;
+        ImageId shared = w.addImage({.name = "digits", .data = digits});
+        ImageId mine = w.addImage({.name = "own", .data = solidPng(12, 12, own)});
+        Scene& s = w.addScene("s", 10);
+        s.layers.push_back(Layer::graphic("a", shared).at(100, 100));
+        s.layers.push_back(Layer::graphic("b", mine).at(200, 100));
+        return w;
+    };
+    const std::size_t listedBefore = CCTextureReloadList::count();
+    CCFlashPlayer* first = load("first", animation({0, 200, 0, 255}));
+    CCFlashPlayer* again = CCFlashPlayer::create("first");
+    scene->addChild(again);
+    CCFlashPlayer* second = load("second", animation({0, 0, 200, 255}));
+    for (CCFlashPlayer* p : {first, again, second}) {
+        ASSERT_TRUE(p);
+        p->setSceneForIndex(0);
+    }
+    second->setPosition(0, 200);
+    gl.drawNode(scene);
+    EXPECT_TRUE(near(gl.pixelAt(100, 100), ccc4(200, 40, 40, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(100, 300), ccc4(200, 40, 40, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(200, 100), ccc4(0, 200, 0, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(200, 300), ccc4(0, 0, 200, 255)));
+
+    CCTexture2D* digitsTexture = first->getTexture("digits");
+    ASSERT_TRUE(digitsTexture);
+    EXPECT_EQ(again->getTexture("digits"), digitsTexture);
+    EXPECT_EQ(second->getTexture("digits"), digitsTexture);
+    EXPECT_EQ(again->getTexture("own"), first->getTexture("own"));
+    EXPECT_NE(second->getTexture("own"), first->getTexture("own"));
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore + 3);
+
+    // One player gone: the others keep the shared picture; all gone: nothing is left of it.
+    scene->removeChild(first, true);
+    CCPoolManager::sharedPoolManager()->finalize();
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore + 3);
+    scene->removeChild(again, true);
+    scene->removeChild(second, true);
+    CCPoolManager::sharedPoolManager()->finalize();
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore);
+
+    // A later player decodes it anew and draws it as before.
+    CCFlashPlayer* later = CCFlashPlayer::create("second");
+    ASSERT_TRUE(later);
+    scene->addChild(later);
+    later->setSceneForIndex(0);
+    gl.drawNode(scene);
+    EXPECT_TRUE(near(gl.pixelAt(100, 100), ccc4(200, 40, 40, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(200, 100), ccc4(0, 0, 200, 255)));
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore + 2);
 }
 
 // --- colour and programs of a whole player ------------------------------------------------------------------------------------
