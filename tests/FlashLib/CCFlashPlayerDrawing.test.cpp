@@ -365,6 +365,43 @@ TEST_F(PlayerDrawing, playersEmbeddingTheSamePictureShareOneDecodeWhileAnyOfThem
     EXPECT_EQ(CCTextureReloadList::count(), listedBefore + 2);
 }
 
+TEST_F(PlayerDrawing, playersSwappingInTheSameFileShareItsTextureAndAnotherFileGetsItsOwn) {
+    writeFile("flash/png/one.png", solid(20, 20, {250, 200, 0, 255}));
+    writeFile("flash/png/two.png", solid(20, 20, {0, 200, 250, 255}));
+    FlashFileWriter w;
+    ImageId img = solidImage(w, "face_placeholder", {0, 0, 255, 255});
+    w.addScene("s", 10).layers.push_back(Layer::graphic("face", img).at(100, 100));
+    writeAnimation("plate", w);
+    const std::size_t listedBefore = CCTextureReloadList::count();
+    // Each plate: the file swapped in, and where it stands.
+    const struct { const char* file; float y; ccColor4B colour; } plates[] = {
+        {"flash/png/one.png", 0, ccc4(250, 200, 0, 255)},
+        {"flash/png/one.png", 100, ccc4(250, 200, 0, 255)},
+        {"flash/png/two.png", 200, ccc4(0, 200, 250, 255)},
+    };
+    std::vector<CCTexture2D*> faces;
+    for (const auto& plate : plates) {
+        CCFlashPlayer* player = CCFlashPlayer::create("plate");
+        ASSERT_TRUE(player);
+        player->setChangeImageData("face_placeholder", plate.file);
+        player->setSceneForIndex(0);
+        player->setPosition(0, plate.y);
+        scene->addChild(player);
+        auto* sprite = dynamic_cast<CCFlashSprite*>(player->getObjectFromIndex(0));
+        ASSERT_TRUE(sprite);
+        faces.push_back(sprite->getTexture());
+    }
+    gl.drawNode(scene);
+    for (const auto& plate : plates) EXPECT_TRUE(near(gl.pixelAt(100, 100 + plate.y), plate.colour)) << plate.y;
+    EXPECT_EQ(faces[0], faces[1]);
+    EXPECT_NE(faces[0], faces[2]);
+    // The placeholder of the animation is never decoded: only the two files are listed.
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore + 2);
+    scene->removeAllChildrenWithCleanup(true);
+    CCPoolManager::sharedPoolManager()->finalize();
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore);
+}
+
 // --- colour and programs of a whole player ------------------------------------------------------------------------------------
 
 TEST_F(PlayerDrawing, aPlayersColourAndProgramReachEverySymbol) {
