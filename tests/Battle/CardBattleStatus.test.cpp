@@ -157,6 +157,31 @@ TEST_F(CardBattleStatus, AnEnemyShowsItsChangedAttributeOnlyWhileTheChangeLasts)
     EXPECT_EQ(nullptr, icon());
 }
 
+TEST_F(CardBattleStatus, AnAnimationAddedToAStonedCardTakesTheStoneLookAndLosesItWithTheCard) {
+    carry(40, 3);
+    step();
+    ASSERT_EQ(CCFlashPlayer::kShaderDark, look());
+    // A mark put on the card while it is stone, as a charging enemy's is, and one put in another's place.
+    CCFlashPlayer* mark = CCFlashPlayer::create("btl_menu_number");
+    ASSERT_NE(nullptr, mark);
+    node->addChild(mark, 30, 40);
+    step();
+    EXPECT_EQ(CCFlashPlayer::kShaderDark, mark->getShaderKind());
+    EXPECT_EQ(CCFlashPlayer::kShaderDark, look());
+    CCNode* replaced = node->getChildByTag(40);
+    replaced->removeFromParentAndCleanup(true);
+    CCFlashPlayer* again = CCFlashPlayer::create("btl_menu_number");
+    ASSERT_NE(nullptr, again);
+    node->addChild(again, 30, 40);
+    step();
+    EXPECT_EQ(CCFlashPlayer::kShaderDark, again->getShaderKind());
+
+    youkai->getSkillEffects().clear();
+    step();
+    EXPECT_EQ(CCFlashPlayer::kShaderAddColor, look());
+    EXPECT_EQ(CCFlashPlayer::kShaderAddColor, again->getShaderKind());
+}
+
 // What a card's number player shows, place by place, beside a fresh number player given the value.
 ::testing::AssertionResult showsNumber(CCFlashPlayer* shown, int value) {
     CCFlashPlayer* fresh = CCFlashPlayer::create("btl_menu_number");
