@@ -8,5 +8,7 @@ namespace lvalloc {
 void startCountingAllocations();
 // Stops counting and returns the allocations since the start.
 unsigned long stopCountingAllocations();
+// The bytes those allocations asked for (what the last count saw, once stopped).
+unsigned long countedBytes();
 
 }  // namespace lvalloc
