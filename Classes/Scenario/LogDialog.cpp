@@ -4,14 +4,12 @@
 
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
-#include "FontManager.h"
-#include "ScenarioButton.h"
+#include "ScenarioParts.h"
 #include "TouchSprite.h"
 
 namespace {
 constexpr const char* kTag = "LogDialog";
 constexpr float kTextSize = 26;
-constexpr const char* kCloseText = "關閉";
 
 // UTF-8 characters of a text, and the lines it takes at a line's width.
 int linesOf(const std::string& text) {
@@ -83,11 +81,12 @@ void LogDialog::animeIn() {
 void LogDialog::inEnded(CCNode*) {
     if (m_closing) return;
     m_player->setSceneForIndex(kSceneWait);
-    FontManager::sharedFontManager()->setTTFontToFlash(m_player, kSymbolText, shownText(m_text),
-                                                        FontManager::kTTFFontChiauHei, kTextSize,
-                                                        ccc3(255, 255, 255), 0, kTagText, 2);
-    scenario::addTextButton(m_player, kSymbolClose, kCloseText, this, callfuncND_selector(LogDialog::onClose),
-                            kTagClose, getBtnTouchPriorityIs());
+    CCNode* window = m_player->getObjectFromIndex(kSymbolWindow);
+    const CCSize box = window ? window->getContentSize() : CCSize();
+    scenario::addTextLabel(m_player->getObjectFromIndex(kSymbolText), shownText(m_text), kTextSize,
+                           CCSize(box.width - 2 * kTextMargin, box.height - 4 * kTextMargin), 2, kTagText);
+    scenario::addPictureButton(m_player, kSymbolClose, kClosePicture, "", this,
+                               callfuncND_selector(LogDialog::onClose), kTagClose, getBtnTouchPriorityIs());
 }
 
 void LogDialog::onClose(CCNode*, void* state) {

@@ -14,6 +14,9 @@ public:
     enum Scenes : int { kSceneIn = 0, kSceneWait = 1, kSceneOut = 2 };
     enum Symbols : int { kSymbolWindow = 0, kSymbolText = 1, kSymbolClose = 2 };
     enum Tags : int { kTagText = 20, kTagClose = 21 };
+    static constexpr const char* kClosePicture = "png/adv/btn_close.png";
+    // The text's box inside the window: the window's less this margin on each side.
+    static constexpr float kTextMargin = 20;
     // The newest texts that fit the window are shown.
     static constexpr int kShownLines = 12;
     static constexpr int kCharactersPerLine = 18;

@@ -29,7 +29,7 @@
 #include "MainScene.h"
 #include "PlayerInfo.h"
 #include "ProceedLayer.h"
-#include "ScenarioButton.h"
+#include "ScenarioParts.h"
 #include "ScenarioData.h"
 #include "ScenarioScript.h"
 #include "ServerObject.h"
@@ -45,8 +45,6 @@
 namespace {
 
 constexpr const char* kTag = "ScenarioPlayer";
-constexpr const char* kLogText = "記錄";
-constexpr const char* kSkipText = "跳過";
 constexpr float kMusicFade = 0.5f;
 constexpr float kBackgroundSeconds = 0.3f;
 constexpr float kShakeSeconds = 0.2f;
@@ -54,6 +52,7 @@ constexpr float kShakeDistance = 12;
 constexpr float kFrameSeconds = 1.0f / 30;
 constexpr int kZDialog = 50;
 constexpr float kTapWidth = 640, kTapHeight = 1096;
+constexpr float kNameFontSize = 26;
 constexpr int kStoryReplayScreen = 807;
 constexpr int kBookProfileScreen = 809;
 constexpr int kStoryEndScreen = 302;
@@ -192,10 +191,13 @@ void ScenarioPlayer::build() {
         if (CCFlashPlayer* stand = addAnimation(kStandAnimations[i], kStandTags[i], 1 + i)) stand->setVisible(false);
     if (CCFlashPlayer* window = addAnimation("y_adv_font_area", kTagWindow, 5)) {
         auto* clip = FlashSymbol::as<CCMovieClip>(window, kSymbolWindowClip, kTag);
-        if (clip)
-            FontManager::sharedFontManager()->addTTFontToFlash(clip, 0, "", FontManager::kTTFFontChiauHei,
-                                                               kMessageFontSize, ccc3(0, 0, 0), 0, kTagMessageLabel,
-                                                               0);
+        CCNode* frame = window->getObjectFromIndex(kSymbolWindow);
+        const CCSize size = frame ? frame->getContentSize() : CCSize();
+        if (CCLabelTTF* label = scenario::addTextLabel(clip ? clip->getObjectFromIndex(0) : nullptr, "",
+                                                       kMessageFontSize,
+                                                       CCSize(size.width - 2 * kTextMargin, size.height - 2 * kTextMargin),
+                                                       0, kTagMessageLabel))
+            label->setColor(ccc3(0, 0, 0));
         window->setVisible(false);
     }
     if (CCFlashPlayer* plate = addAnimation("y_adv_name_p", kTagNamePlate, 6)) plate->setVisible(false);
@@ -210,10 +212,10 @@ void ScenarioPlayer::build() {
         addChild(target, 7, kTagTapTarget);
     }
     if (CCFlashPlayer* bar = addAnimation("y_adv_btn", kTagButtons, 8)) {
-        scenario::addTextButton(bar, kSymbolLog, kLogText, this, callfuncND_selector(ScenarioPlayer::onLog), kSymbolLog,
-                                kTouchPriority - 2);
-        scenario::addTextButton(bar, kSymbolSkip, kSkipText, this, callfuncND_selector(ScenarioPlayer::onSkip),
-                                kSymbolSkip, kTouchPriority - 2);
+        scenario::addPictureButton(bar, kSymbolLog, kLogPicture, "", this, callfuncND_selector(ScenarioPlayer::onLog),
+                                   kSymbolLog, kTouchPriority - 2);
+        scenario::addPictureButton(bar, kSymbolSkip, kSkipPicture, "", this,
+                                   callfuncND_selector(ScenarioPlayer::onSkip), kSymbolSkip, kTouchPriority - 2);
     }
     if (CCFlashPlayer* effect = CCFlashPlayer::create("y_adv_scr_effect")) {
         addChild(effect, 20, kTagScreenEffect);
@@ -365,8 +367,15 @@ void ScenarioPlayer::showName(const std::string& name, const std::string&) {
     if (!plate) return;
     plate->setVisible(true);
     removeTagged(plate, kTagNameLabel);
-    FontManager::sharedFontManager()->setTTFontToFlash(plate, kSymbolName, name, FontManager::kTTFFontChiauHei, 26,
-                                                        ccc3(255, 255, 255), 1, kTagNameLabel, 1);
+    CCNode* symbol = plate->getObjectFromIndex(kSymbolPlate);
+    if (!symbol) return;
+    const CCRect box = symbol->boundingBox();
+    const std::string font = FontManager::getTTFFontFile(FontManager::kTTFFontChiauHei);
+    if (CCLabelTTF* label = CCLabelTTF::create(name.c_str(), font.c_str(), kNameFontSize)) {
+        label->setAnchorPoint(CCPoint(0, 0.5f));
+        label->setPosition(CCPoint(box.getMinX() + kNameInset, box.getMidY()));
+        plate->addChild(label, 10, kTagNameLabel);
+    }
 }
 
 void ScenarioPlayer::hideWindow() {

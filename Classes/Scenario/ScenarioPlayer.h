@@ -44,8 +44,12 @@ public:
     static constexpr int kTagMessageLabel = 7;
     static constexpr int kTagNameLabel = 7;
     static constexpr int kTagEmotion = 13;
-    // Symbols: the window's clip, the button bar's two buttons, the name plate's text.
-    static constexpr int kSymbolWindowClip = 1, kSymbolLog = 0, kSymbolSkip = 1, kSymbolName = 1;
+    // Symbols: the window's frame and clip, the button bar's two buttons, the name plate.
+    static constexpr int kSymbolWindow = 0, kSymbolWindowClip = 1, kSymbolLog = 0, kSymbolSkip = 1, kSymbolPlate = 0;
+    static constexpr const char* kLogPicture = "png/adv/btn_log.png";
+    static constexpr const char* kSkipPicture = "png/adv/btn_skip.png";
+    // The text's box: the window's less this margin on each side; the name's inset on the plate.
+    static constexpr float kTextMargin = 20, kNameInset = 12;
     enum EffectScenes : int { kSceneOut = 0, kSceneIn = 1 };
     // The error dialog comes 10 below, at -138.
     static constexpr int kTouchPriority = -128;

@@ -2,7 +2,7 @@
 
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
-#include "ScenarioButton.h"
+#include "ScenarioParts.h"
 
 namespace {
 constexpr const char* kTag = "YesNoDialog";
@@ -38,10 +38,10 @@ void YesNoDialog::animeIn() {
 
 void YesNoDialog::inEnded(CCNode*) {
     m_player->setSceneForIndex(kSceneWait);
-    scenario::addTextButton(m_player, kSymbolYes, m_yes, this, callfuncND_selector(YesNoDialog::onAnswer), kTagYes,
-                            getBtnTouchPriorityIs());
-    scenario::addTextButton(m_player, kSymbolNo, m_no, this, callfuncND_selector(YesNoDialog::onAnswer), kTagNo,
-                            getBtnTouchPriorityIs());
+    scenario::addPictureButton(m_player, kSymbolYes, kAnswerPicture, m_yes, this,
+                               callfuncND_selector(YesNoDialog::onAnswer), kTagYes, getBtnTouchPriorityIs());
+    scenario::addPictureButton(m_player, kSymbolNo, kAnswerPicture, m_no, this,
+                               callfuncND_selector(YesNoDialog::onAnswer), kTagNo, getBtnTouchPriorityIs());
 }
 
 void YesNoDialog::onAnswer(CCNode* node, void* state) {

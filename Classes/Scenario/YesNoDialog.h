@@ -15,6 +15,7 @@ public:
     enum Scenes : int { kSceneIn = 0, kSceneWait = 1, kSceneOut = 2 };
     enum Symbols : int { kSymbolBubble = 0, kSymbolYes = 1, kSymbolNo = 2 };
     enum Tags : int { kTagYes = 21, kTagNo = 22 };
+    static constexpr const char* kAnswerPicture = "png/adv/btn_answer.png";
 
     static YesNoDialog* create();
 

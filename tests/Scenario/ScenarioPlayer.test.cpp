@@ -167,7 +167,8 @@ TEST_F(ScenarioPlayerTest, theFirstStoryIsTappedThroughWithTheLogAndTheChoiceInt
     ASSERT_NE(nullptr, log);
     EXPECT_NE(trace.end(), std::find(trace.begin(), trace.end(), "dialog LogDialog 0"));
     frames(8);
-    auto* logLabel = dynamic_cast<CCLabelTTF*>(log->getPlayer()->getChildByTag(LogDialog::kTagText));
+    CCNode* logText = log->getPlayer()->getObjectFromIndex(LogDialog::kSymbolText);
+    auto* logLabel = logText ? dynamic_cast<CCLabelTTF*>(logText->getChildByTag(LogDialog::kTagText)) : nullptr;
     ASSERT_NE(nullptr, logLabel);
     EXPECT_EQ(std::string(sc::kScriptAFirstText) + "\n\n你醒了!這裡是妖怪的世界。", logLabel->getString());
     tapScreen();

@@ -1039,6 +1039,9 @@ inline constexpr const char* kQuestScript =
     "[bg storage=BG_1102][image storage=100010_out_bustup pos=left][sp name=\"小狐\" pos=left]"
     "\"出發吧!\"[p]\n[exit]\n";
 
+// The named player who starts the game for the first time (no game account on the platform yet).
+inline constexpr const char* kNewPlayer = "new_player";
+
 // Where the player's parts are, design pixels from the top left: the log and skip buttons, and a point
 // of the full-screen tap target that no button covers.
 inline constexpr int kLogButtonX = 470, kLogButtonY = 60;
@@ -1050,7 +1053,7 @@ inline constexpr int kNoX = 440, kNoY = 620;
 // The window the text is in, the left stand and the name plate.
 inline constexpr int kWindowX = 20, kWindowY = 800, kWindowWidth = 600, kWindowHeight = 260;
 inline constexpr int kLeftStandX = 150, kLeftStandY = 520;
-inline constexpr int kNamePlateX = 130, kNamePlateY = 770;
+inline constexpr int kNamePlateX = 190, kNamePlateY = 770, kNamePlateWidth = 340;
 }  // namespace scenario
 
 }  // namespace sample

@@ -21,6 +21,7 @@ constexpr Colour kAnswer{90, 120, 160};
 constexpr int kStandWidth = 240, kStandHeight = 520;
 constexpr int kStandXs[] = {kLeftStandX, 320, 490};
 constexpr int kPopupFrames = 4;
+constexpr int kMarkSize = 4;
 
 // A symbol by its centre, design pixels from the top left.
 SampleSymbol at(const std::string& name, int x, int y, int width, int height, Colour colour, bool topLeft = false) {
@@ -54,13 +55,14 @@ void add(SampleDeployment& d) {
                                                     {200, 200, 200})})})
             .packaged();
     const int windowCentreX = kWindowX + kWindowWidth / 2, windowCentreY = kWindowY + kWindowHeight / 2;
-    SampleSymbol text = at("text", windowCentreX, windowCentreY, kWindowWidth - 40, kWindowHeight - 40, kWindow, true);
+    // Texts are laid out in boxes of their own; their symbols only mark where a text starts.
+    SampleSymbol text = at("text", kWindowX + 20 + kMarkSize / 2, kWindowY + 20 + kMarkSize / 2, kMarkSize, kMarkSize,
+                           kWindow, true);
     d.addAnimation("y_adv_font_area",
-                   {scene("window", {at("window", windowCentreX, windowCentreY, kWindowWidth, kWindowHeight, kWindow),
+                   {scene("window", {at("", windowCentreX, windowCentreY, kWindowWidth, kWindowHeight, kWindow),
                                      uikit::clip("text_clip", {text})})})
         .packaged();
-    d.addAnimation("y_adv_name_p", {scene("name", {at("plate", kNamePlateX, kNamePlateY, 220, 56, kPlate),
-                                                   at("name", kNamePlateX, kNamePlateY, 200, 44, kPlate)})})
+    d.addAnimation("y_adv_name_p", {scene("name", {at("", kNamePlateX, kNamePlateY, kNamePlateWidth, 56, kPlate)})})
         .packaged();
     d.addAnimation("y_adv_btn", {scene("btn", {at("log", kLogButtonX, kLogButtonY, 100, 60, kButton),
                                                at("skip", kSkipButtonX, kSkipButtonY, 100, 60, kButton)})})
@@ -72,7 +74,8 @@ void add(SampleDeployment& d) {
     d.addAnimation("y_adv_manp", {scene("manp", {at("manp", 0, SampleDeployment::kDesignHeight, 48, 48, {250, 200, 60})})})
         .packaged();
     d.addAnimation("y_adv_pop_window", popupScenes("log", {at("window", 320, 500, 560, 760, kPopup),
-                                                           at("text", 320, 470, 520, 600, kPopup),
+                                                           at("text", 60 + kMarkSize / 2, 140 + kMarkSize / 2, kMarkSize,
+                                                              kMarkSize, kPopup, true),
                                                            at("close", 320, 830, 180, 64, kButton)}))
         .packaged();
     d.addAnimation("y_adv_pop_fukidashi", popupScenes("choice", {at("bubble", 320, kYesY, 560, 220, kWindow),
@@ -80,6 +83,10 @@ void add(SampleDeployment& d) {
                                                                  at("no", kNoX, kNoY, 200, 80, kAnswer)}))
         .packaged();
 
+    d.addPicture("png/adv/btn_log.png", 100, 60, kButton, "LOG").packaged();
+    d.addPicture("png/adv/btn_skip.png", 100, 60, kButton, "SKIP").packaged();
+    d.addPicture("png/adv/btn_close.png", 180, 64, kButton, "CLOSE").packaged();
+    d.addPicture("png/adv/btn_answer.png", 200, 80, kAnswer, "").packaged();
     d.addPicture("png/bg/BG_1101.webp", 640, 1096, {70, 110, 90}, "BG_1101").packaged();
     d.addPicture("png/bg/BG_1102.webp", 640, 1096, {110, 80, 60}, "BG_1102").packaged();
     const char* bustUps[] = {"100010", "100020", "100030"};
@@ -97,6 +104,15 @@ void add(SampleDeployment& d) {
                                                             {"script/200000_s_c.txt", kScriptC},
                                                             {"script/200000_s_d.txt", kScriptD}};
     for (const auto& [path, script] : tutorial) d.addFile(path, script).packaged();
+    // The new player: the platform knows the member but no game account until the name is registered.
+    SamplePlayer& fresh = d.player(kNewPlayer);
+    fresh.addReply("QorService.checkTallowinId",
+                   success("{\"tallowinid\":" + quoted(account::kMemberId) + ",\"tutorial\":0}"));
+    fresh.addReply("QorService.GetTallowin",
+                   success("{\"playerid\":" + quoted(account::kNewPlayerId) + ",\"tallowinid\":" +
+                           quoted(account::kMemberId) + ",\"password\":" + quoted(account::kNewPassword) +
+                           ",\"tutorial\":3}"));
+
     const std::string& key = d.keys().data;
     if (key.empty()) return;
     d.addFile(std::string("script/") + kQuestPrologue + ".enc", enciphered(kQuestScript, key)).downloaded();
