@@ -236,6 +236,7 @@ TEST_F(ScenarioPlayerTest, eachTutorialStoryEndsWithItsStepSavedAndSentIntoItsSc
         {1, 2, "script/200000_s_a.txt", TitleScene::kTitleLayerInputPlayerName, 0,
          [] { return nextLayer<TitleScene>() != nullptr; }},
         {4, 5, "script/200000_s_b.txt", 0, 302, [] { return nextLayer<MainScene>() != nullptr; }},
+        {8, 9, "script/200000_s_c.txt", 0, 0, [] { return nextLayer<CardBattle>() != nullptr; }},
         {11, 12, "script/200000_s_d.txt", TitleScene::kTitleLayerDownloadResources, 0,
          [] { return nextLayer<TitleScene>() != nullptr; }},
     };
@@ -271,6 +272,8 @@ TEST_F(ScenarioPlayerTest, aStoryOfTheHubsDataGoesWhereItsKindAndThePreviousScre
         std::function<bool()> arrived;
     };
     const Case cases[] = {
+        {"a quest's prologue before its battle", ScenarioData::kTransitionBattle, 0, {}, false,
+         [] { return nextLayer<CardBattle>() != nullptr; }},
         {"a bond quest's story", ScenarioData::kTransitionBondEffect, 0, {}, false,
          [] { return nextLayer<BondEffectScene>() != nullptr; }},
         {"a replay with an empty list", ScenarioData::kTransitionStory, 807, {}, false,
