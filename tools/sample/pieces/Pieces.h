@@ -1032,7 +1032,9 @@ inline constexpr const char* kScriptC =
 inline constexpr const char* kScriptD =
     "[bg storage=BG_1102][image storage=100010_out_bustup pos=left][sent name=\"玩家\" pos=left]"
     "\"贏了!接下來去下載新的世界吧。\"[p]\n[exit]\n";
-// Enciphered, downloaded: a quest's prologue and epilogue.
+// Enciphered, downloaded: the main story's replay names (the tutorial's four stories again), and a quest's
+// prologue and epilogue.
+inline constexpr const char* kReplayScripts[] = {"200000_s_a", "200000_s_b", "200000_s_c", "200000_s_d"};
 inline constexpr const char* kQuestPrologue = "story_1001_pro";
 inline constexpr const char* kQuestEpilogue = "story_1001_epi";
 inline constexpr const char* kQuestScript =

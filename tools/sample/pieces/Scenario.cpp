@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Blowfish.h"
 #include "Pieces.h"
+#include "SOutil.h"
 
 namespace sample::scenario {
 
@@ -36,12 +36,6 @@ SampleScene scene(const std::string& name, std::vector<SampleSymbol> symbols, in
 std::vector<SampleScene> popupScenes(const std::string& name, const std::vector<SampleSymbol>& symbols) {
     return {scene(name + "_in", symbols, kPopupFrames), scene(name + "_wait", symbols),
             scene(name + "_out", symbols, kPopupFrames)};
-}
-
-std::string enciphered(const std::string& text, const std::string& key) {
-    std::string bytes = text + std::string(8 - text.size() % 8, '\0');
-    Blowfish::encipher(bytes, key);
-    return bytes;
 }
 
 }  // namespace
@@ -114,15 +108,12 @@ void add(SampleDeployment& d) {
                            ",\"tutorial\":3}"));
 
     const std::string& key = d.keys().data;
-    if (key.empty()) return;
-    d.addFile(std::string("script/") + kQuestPrologue + ".enc", enciphered(kQuestScript, key)).downloaded();
-    d.addFile(std::string("script/") + kQuestEpilogue + ".enc", enciphered(kQuestScript, key)).downloaded();
+    d.addFile(std::string("script/") + kQuestPrologue + ".enc", SOutil::encipherWhole(kQuestScript, key)).downloaded();
+    d.addFile(std::string("script/") + kQuestEpilogue + ".enc", SOutil::encipherWhole(kQuestScript, key)).downloaded();
     // The main story's replay plays the tutorial's stories again.
-    for (const auto& [path, script] : tutorial) {
-        std::string name = path;
-        name.replace(name.size() - 4, 4, ".enc");
-        d.addFile(name, enciphered(script, key)).downloaded();
-    }
+    for (std::size_t i = 0; i < std::size(kReplayScripts); ++i)
+        d.addFile(std::string("script/") + kReplayScripts[i] + ".enc", SOutil::encipherWhole(tutorial[i].second, key))
+            .downloaded();
 }
 
 }  // namespace sample::scenario
