@@ -186,9 +186,13 @@ CCFlashPlayer* ScenarioPlayer::addAnimation(const char* name, int tag, int z) {
 }
 
 void ScenarioPlayer::build() {
-    addAnimation("y_adv_bg", kTagBackground, 0);
+    if (CCFlashPlayer* background = addAnimation("y_adv_bg", kTagBackground, 0))
+        background->setSoundCallback(this, callfuncND_selector(ScenarioPlayer::onSoundKey));
     for (int i = 0; i < 3; ++i)
-        if (CCFlashPlayer* stand = addAnimation(kStandAnimations[i], kStandTags[i], 1 + i)) stand->setVisible(false);
+        if (CCFlashPlayer* stand = addAnimation(kStandAnimations[i], kStandTags[i], 1 + i)) {
+            stand->setVisible(false);
+            stand->setSoundCallback(this, callfuncND_selector(ScenarioPlayer::onSoundKey));
+        }
     if (CCFlashPlayer* window = addAnimation("y_adv_font_area", kTagWindow, 5)) {
         auto* clip = FlashSymbol::as<CCMovieClip>(window, kSymbolWindowClip, kTag);
         CCNode* frame = window->getObjectFromIndex(kSymbolWindow);
@@ -219,6 +223,7 @@ void ScenarioPlayer::build() {
     }
     if (CCFlashPlayer* effect = CCFlashPlayer::create("y_adv_scr_effect")) {
         addChild(effect, 20, kTagScreenEffect);
+        effect->setSoundCallback(this, callfuncND_selector(ScenarioPlayer::onSoundKey));
         m_effectPending = true;
         effect->setEndCallbackOnce(this, callfuncN_selector(ScenarioPlayer::onStart));
         effect->setSceneForIndex(kSceneIn);
@@ -324,6 +329,11 @@ void ScenarioPlayer::onSkip(CCNode*, void* state) {
     if (!scenario::isTap(state) || m_ending) return;
     PopupLayer::playSECancel();
     kickExit();
+}
+
+void ScenarioPlayer::onSoundKey(CCNode*, void* number) {
+    const auto value = static_cast<int>(reinterpret_cast<uintptr_t>(number));
+    if (value > 0) SoundManager::GetInstance()->PlaySE(value, false, false);
 }
 
 void ScenarioPlayer::closeFinishCallback(CCNode* node) {

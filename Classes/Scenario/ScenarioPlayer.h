@@ -83,6 +83,8 @@ public:
     void onTap(CCNode* node, void* state);
     void onLog(CCNode* node, void* state);
     void onSkip(CCNode* node, void* state);
+    // A sound key of the background, a stand or the screen effect: the effect of that number.
+    void onSoundKey(CCNode* node, void* number);
 
     const ScenarioWalker& getWalker() const { return *m_walker; }
     const std::string& getScriptName() const { return m_scriptName; }

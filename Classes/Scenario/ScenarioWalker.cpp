@@ -14,13 +14,16 @@ constexpr const char* kTag = "ScenarioPlayer";
 constexpr const char* kPlayerNameMark = "玩家";
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-// A parameter's text; a quoted word loses one pair of enclosing quotes.
+// A quoted word loses one pair of enclosing quotes.
+std::string unquoted(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
 std::string parameter(const Node& command, const char* name, const std::string& fallback) {
     const Node* value = command.find(name);
     if (!value || value->type != Node::kText) return fallback;
-    const std::string& text = value->text;
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
-    return text;
+    return unquoted(value->text);
 }
 
 float number(const Node& command, const char* name, float fallback) {
@@ -132,8 +135,8 @@ void ScenarioWalker::runLastElement(const Node& statement, const Node& last) {
         std::string yes = "Yes", no = "No";
         for (const Node* element : statement.children) {
             if (element->type != Node::kPair || !element->value) continue;
-            if (element->key == "yes") yes = element->value->text;
-            if (element->key == "no") no = element->value->text;
+            if (element->key == "yes") yes = unquoted(element->value->text);
+            if (element->key == "no") no = unquoted(element->value->text);
         }
         m_state = State::WaitingChoice;
         m_stage.openChoice(yes, no);

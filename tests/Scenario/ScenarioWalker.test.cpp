@@ -334,3 +334,24 @@ TEST_F(ScenarioWalkerTest, aTimerWaitsItsSecondsAndAScriptWithNothingEndsAtOnce)
     EXPECT_TRUE(walker.hasEnded());
     EXPECT_EQ(std::vector<std::string>{"finish"}, stage.calls);
 }
+
+TEST_F(ScenarioWalkerTest, aChoiceLabelsItsAnswersFromItsParametersWithDefaultsAndQuotesDropped) {
+    struct Case {
+        const char* script;
+        const char* call;
+    };
+    const Case cases[] = {
+        {"[select yes=\"是\" no=\"否\"]", "choice 是 否"},
+        {"[select yes=\"Go\" no=Stay]", "choice Go Stay"},
+        // Two other parameters: both answers keep their defaults.
+        {"[select a=1 b=2]", "choice Yes No"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        stage = RecordingStage();
+        load(c.script);
+        walker.start();
+        EXPECT_EQ(std::vector<std::string>{c.call}, stage.calls);
+        EXPECT_EQ(ScenarioWalker::State::WaitingChoice, walker.state());
+    }
+}
