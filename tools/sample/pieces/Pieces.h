@@ -987,4 +987,75 @@ inline constexpr int kRankingBonusAttribute = 2;
 inline constexpr const char* kRankingFirstReward = "p1";
 }  // namespace battleresult
 
+
+// --- story scenes -----------------------------------------------------------------------------------------
+// The story player's animations, backgrounds, stands, music and scripts: the tutorial's four plain scripts
+// (the first two packaged, played before the download), a quest's prologue and epilogue and the main
+// story's replay scripts, enciphered and downloaded.
+namespace scenario {
+void add(SampleDeployment& deployment);
+
+// The first story uses every command once or more, the player's name, a choice whose branches meet
+// through [join] and a junction, and [exit]. Its taps: kScriptAMessagesBeforeChoice messages, the
+// choice, one message on either branch, then kScriptAMessagesAfterJoin.
+inline constexpr const char* kScriptA =
+    "; 新玩家的第一個故事\n"
+    "[screen effect=flash count=1][bg storage=BG_1101][defaultbgm][sepia sw=off][setplayrate rate=1]\n"
+    "[image storage=100010_out_bustup pos=left][sent name=\"玩家\" pos=left]\"這裡是……哪裡?\"[p]\n"
+    "[image storage=100020_out_bustup pos=center_right][sp name=\"小狐\" pos=center]"
+    "[setmanpu id=1 effect=surprise visible=true scale=1 rot=0]\"你醒了!這裡是妖怪的世界。\"[p]\n"
+    "[image storage=100030_out_bustup pos=right_left][image storage=100010_out_bustup pos=left_right]"
+    "[image storage=100020_out_bustup pos=left_center][image storage=100030_out_bustup pos=all]"
+    "[image storage=100020_out_bustup pos=center][image pos=right]"
+    "[part pos=all effect=shake count=2 time=0.2][transform pos=center scale=1.1 time=0.2]"
+    "[se name=jingle_01][np text=\"(遠方傳來鐘聲)\"][sp name=\"小狐\" pos=center]\"要跟我一起去嗎?\"[p]\n"
+    "[select yes=\"一起去\" no=\"再想想\"]\n"
+    "[yes][sent name=\"玩家\" pos=left]\"好,一起去吧!\"[p]\n"
+    "[join]\n"
+    "[no][sepia sw=on][sent name=\"玩家\" pos=left]\"讓我再想想……\"[p]\n"
+    "[junction][sepia sw=off][whole effect=shake count=1][fadeinbgm bgm=bgm_03][timer time=0.3]"
+    "[sp name=\"小狐\" pos=center]\"那麼,先告訴我你的名字吧。\"[p]\n"
+    "[offwindow][fadeoutbgm][defaultwindow][sp name=\"小狐\" pos=center]\"我會等你的。\"[p]\n"
+    "[exit]\n"
+    "[sent name=\"小狐\" pos=center]\"(這一句不會出現)\"[p]\n";
+inline constexpr int kScriptAMessagesBeforeChoice = 3;
+inline constexpr int kScriptAMessagesAfterJoin = 2;
+// The window's text on the first message, and the name on its plate (the player's own).
+inline constexpr const char* kScriptAFirstText = "這裡是……哪裡?";
+
+inline constexpr const char* kScriptB =
+    "[bg storage=BG_1102][image storage=100020_out_bustup pos=center][sp name=\"小狐\" pos=center]"
+    "\"名字真好聽,走吧!\"[p]\n[exit]\n";
+inline constexpr const char* kScriptC =
+    "[bg storage=BG_1101][image storage=100030_out_bustup pos=right][sp name=\"小狐\" pos=right]"
+    "\"前面有妖怪,準備戰鬥!\"[p]\n[exit]\n";
+inline constexpr const char* kScriptD =
+    "[bg storage=BG_1102][image storage=100010_out_bustup pos=left][sent name=\"玩家\" pos=left]"
+    "\"贏了!接下來去下載新的世界吧。\"[p]\n[exit]\n";
+// Enciphered, downloaded: the main story's replay names (the tutorial's four stories again), and a quest's
+// prologue and epilogue.
+inline constexpr const char* kReplayScripts[] = {"200000_s_a", "200000_s_b", "200000_s_c", "200000_s_d"};
+inline constexpr const char* kQuestPrologue = "story_1001_pro";
+inline constexpr const char* kQuestEpilogue = "story_1001_epi";
+inline constexpr const char* kQuestScript =
+    "[bg storage=BG_1102][image storage=100010_out_bustup pos=left][sp name=\"小狐\" pos=left]"
+    "\"出發吧!\"[p]\n[exit]\n";
+
+// The named player who starts the game for the first time (no game account on the platform yet).
+inline constexpr const char* kNewPlayer = "new_player";
+
+// Where the player's parts are, design pixels from the top left: the log and skip buttons, and a point
+// of the full-screen tap target that no button covers.
+inline constexpr int kLogButtonX = 470, kLogButtonY = 60;
+inline constexpr int kSkipButtonX = 590, kSkipButtonY = 60;
+inline constexpr int kTapX = 320, kTapY = 600;
+// The choice dialog's two answers.
+inline constexpr int kYesX = 200, kYesY = 620;
+inline constexpr int kNoX = 440, kNoY = 620;
+// The window the text is in, the left stand and the name plate.
+inline constexpr int kWindowX = 20, kWindowY = 800, kWindowWidth = 600, kWindowHeight = 260;
+inline constexpr int kLeftStandX = 150, kLeftStandY = 520;
+inline constexpr int kNamePlateX = 190, kNamePlateY = 770, kNamePlateWidth = 340;
+}  // namespace scenario
+
 }  // namespace sample
