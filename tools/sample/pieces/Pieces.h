@@ -1033,6 +1033,18 @@ inline constexpr Colour kBadgeColour{250, 150, 30};
 inline constexpr int kBarWidth = 572, kBarHeight = 44;
 inline constexpr Colour kBarColour{70, 70, 90};
 inline constexpr Colour kBarOnColour{120, 90, 50};
+// The youkai menu "character_menu_menu": five buttons (party, compose, evolve, sale, list) and the
+// bonus place beside the compose button; the bonus effects of "quest_out_parts_list".
+inline constexpr int kMenuSymbols = 10;
+inline constexpr uikit::Box kMenuButtonBoxes[5] = {
+    {40, 700, 270, 140}, {330, 700, 270, 140}, {40, 520, 270, 140}, {330, 520, 270, 140}, {185, 340, 270, 140}};
+inline constexpr Colour kMenuButtonColours[5] = {
+    {200, 90, 60}, {60, 160, 200}, {160, 90, 200}, {90, 180, 90}, {200, 170, 60}};
+inline constexpr const char* kMenuButtonLabels[5] = {"PARTY", "COMPOSE", "EVOLVE", "SELL", "LIST"};
+inline constexpr uikit::Box kMenuBonusBox{500, 800, 80, 30};
+inline constexpr int kEffectScenes = 4;
+inline constexpr int kEffectFrames = 6;
+inline constexpr Colour kEffectColour{250, 240, 80};
 // The confirmation popups' button pictures the dialogs' art lacks (return, cancel, buy, recover, expand).
 struct ConfirmButton {
     const char* file;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CharacterSelectLayer.h"
+#include "DeckLayer.h"
 #include "FlashManager.h"
 #include "Pieces.h"
 #include "ShopDialogTypeLayer.h"
@@ -43,6 +44,28 @@ std::vector<SampleScene> listScenes() {
 
 std::string number(int n) { return std::to_string(n); }
 
+// The youkai menu's scenes: the backdrop, the five button places, the bonus place beside the compose
+// button (9) and two decorations the menu takes away (7, 8).
+SampleScene menuScene(const std::string& name) {
+    std::vector<SampleSymbol> s;
+    for (int i = 0; i < kMenuSymbols; ++i) s.push_back(uikit::spare(name, i));
+    s[0] = box(name + "_back", kListBackBox, kListColour);
+    for (int b = 0; b < 5; ++b)
+        s[static_cast<std::size_t>(b + 1)] = box(name + "_button_" + number(b + 1), kMenuButtonBoxes[b], {80, 70, 90});
+    s[7] = box(name + "_deco_7", {20, 140, 40, 40}, {200, 200, 60});
+    s[8] = box(name + "_deco_8", {580, 140, 40, 40}, {200, 200, 60});
+    s[9] = box(name + "_bonus", kMenuBonusBox, {200, 200, 60});
+    return {name, std::move(s), kListSceneFrames};
+}
+
+// The bonus effects: scene n is the effect of number n.
+std::vector<SampleScene> effectScenes() {
+    std::vector<SampleScene> scenes;
+    for (int i = 0; i < kEffectScenes; ++i)
+        scenes.push_back({"effect_" + number(i), {box("effect_" + number(i), {-40, -15, 80, 30}, kEffectColour)}, kEffectFrames});
+    return scenes;
+}
+
 }  // namespace
 
 SampleScene newEffectScene() { return {"new_mark", {box("new_mark", kNewMarkBox, kNewMarkColour)}}; }
@@ -53,6 +76,16 @@ SampleScene memberScene() {
 
 void add(SampleDeployment& d) {
     d.addAnimation(CharacterSelectLayer::kMenuAnimation, listScenes()).downloaded();
+    d.addAnimation(DeckLayer::kAnimation, {menuScene("menu_in"), menuScene("menu_wait"), menuScene("menu_out")})
+        .downloaded();
+    d.addAnimation(DeckLayer::kPartsAnimation, {{"parts_0", {uikit::spare("menu_parts", 0)}},
+                                                {"parts_1", {box("menu_parts_1", {0, 0, 120, 40}, {90, 90, 90})}}})
+        .downloaded();
+    d.addAnimation(DeckLayer::kEffectAnimation, effectScenes()).downloaded();
+    for (int b = 0; b < 5; ++b)
+        d.addPicture("png/button/btn_form00" + number(b + 1) + ".png", static_cast<int>(kMenuButtonBoxes[b].width),
+                     static_cast<int>(kMenuButtonBoxes[b].height), kMenuButtonColours[b], kMenuButtonLabels[b])
+            .downloaded();
     for (int attribute = 0; attribute <= 6; ++attribute)
         if (attribute == 0 || attribute == 6)
             d.addPicture(FlashManager::getPlateFileName('z', attribute), 120, 120,
