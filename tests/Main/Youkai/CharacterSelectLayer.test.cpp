@@ -14,6 +14,7 @@
 #include "CCLabelBMFont.h"
 #include "CCUserDefault.h"
 #include "CCValue.h"
+#include "CharacterDetailEntityLayer.h"
 #include "CharacterDetailLayer.h"
 #include "CharacterInfo.h"
 #include "CharacterListRules.h"
@@ -198,7 +199,9 @@ TEST_F(CharacterSelectLayerTest, touchesOpenThePopupsAndNoneLeavesTheListLocked)
     ASSERT_NE(nullptr, detail);
     EXPECT_EQ("29", detail->getCardNo());
     EXPECT_TRUE(list->isActionLocked()) << "no second popup while it is open";
-    detail->animeOut();
+    ASSERT_TRUE(until([&] { return detail->getPage() && detail->getPage()->getButton(CharacterDetailEntityLayer::kTagReturn); }));
+    frames(2);
+    tapOn(centreOf(detail->getPage()->getButton(CharacterDetailEntityLayer::kTagReturn)));
     ASSERT_TRUE(until([&] { return list->getChildLayer() == nullptr; }));
     EXPECT_FALSE(list->isActionLocked());
     EXPECT_EQ(L::kChildNone, list->getChildState());

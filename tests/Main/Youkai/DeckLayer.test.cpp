@@ -7,6 +7,7 @@
 #include "CCFlashPlayer.h"
 #include "CCUserDefault.h"
 #include "CTwTool.h"
+#include "CharacterDetailEntityLayer.h"
 #include "CharacterDetailLayer.h"
 #include "CharacterListRules.h"
 #include "DeckLayer.h"
@@ -83,7 +84,9 @@ TEST_F(DeckLayerTest, theListButtonOpensTheYoukaiListOverTheMenuAndItsCloseGives
     ASSERT_NE(nullptr, detail);
     EXPECT_EQ(first->getIdStr(), detail->getCardNo());
     EXPECT_EQ(1, traced("dialog CharacterDetailLayer").size());
-    detail->animeOut();
+    ASSERT_TRUE(until([&] { return detail->getPage() && detail->getPage()->getButton(CharacterDetailEntityLayer::kTagReturn); }));
+    frames(2);
+    tapOn(centreOf(detail->getPage()->getButton(CharacterDetailEntityLayer::kTagReturn)));
     ASSERT_TRUE(until([&] { return list->getChildLayer() == nullptr && !list->isActionLocked(); }));
 
     tapOn(centreOf(list->getReturnButton()));

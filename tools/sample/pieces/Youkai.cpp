@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CharacterDetailEntityLayer.h"
 #include "CharacterSelectLayer.h"
 #include "DeckLayer.h"
 #include "FlashManager.h"
@@ -58,6 +59,42 @@ SampleScene menuScene(const std::string& name) {
     return {name, std::move(s), kListSceneFrames};
 }
 
+// The detail page's scenes: the sheet, the face place, the stat lines, the gauges, the texts and the
+// buttons' places (CharacterDetailEntityLayer names the symbols).
+SampleScene detailScene(const std::string& name) {
+    using E = CharacterDetailEntityLayer;
+    std::vector<SampleSymbol> s;
+    for (int i = 0; i < kDetailSymbols; ++i) s.push_back(uikit::spare(name, i));
+    s[0] = box(name + "_sheet", kDetailSheetBox, kDetailColour);
+    s[1] = box(name + "_particle", {300, 860, 40, 40}, kDetailColour);
+    s[E::kSymbolFace] = box(name + "_face", {60, 700, 120, 130}, {80, 80, 100});
+    for (int i = E::kSymbolLevel; i <= E::kSymbolCost; ++i)
+        s[static_cast<std::size_t>(i)] =
+            box(name + "_stat_" + number(i), {360, 820 - 40.0f * static_cast<float>(i - E::kSymbolLevel), 180, 30}, {50, 60, 80});
+    s[E::kSymbolAttribute] = box(name + "_attribute", {200, 800, 40, 40}, {50, 60, 80});
+    s[E::kSymbolBondGauge] = box(name + "_bond", kDetailBondBox, {30, 30, 40});
+    s[E::kSymbolExpGauge] = box(name + "_exp", kDetailExpBox, {30, 30, 40});
+    s[E::kSymbolSub] = box(name + "_sub", {60, 640, 520, 24}, kDetailColour);
+    s[E::kSymbolName] = box(name + "_name", {60, 900, 400, 40}, kDetailColour);
+    s[E::kSymbolVoice] = box(name + "_voice", {60, 610, 300, 24}, kDetailColour);
+    s[E::kSymbolLoupe] = box(name + "_loupe", {200, 720, 40, 40}, {90, 90, 90});
+    s[E::kSymbolSpeaker] = box(name + "_speaker", {200, 670, 40, 40}, {90, 90, 90});
+    s[E::kSymbolReturn] = box(name + "_return", kDetailReturnBox, {90, 80, 100});
+    s[E::kSymbolFavorite] = box(name + "_favorite", kDetailFavoriteBox, {90, 80, 100});
+    s[E::kSymbolSkill] = box(name + "_skill", {60, 450, 520, 60}, kDetailColour);
+    s[E::kSymbolLeaderSkill] = box(name + "_leader", {60, 380, 520, 60}, kDetailColour);
+    return {name, std::move(s), kListSceneFrames};
+}
+
+std::vector<SampleScene> detailPartsScenes() {
+    std::vector<SampleScene> scenes;
+    for (int i = 0; i < CharacterDetailEntityLayer::kSwitchOffScene; ++i)
+        scenes.push_back({"detail_parts_" + number(i), {uikit::spare("detail_parts", i)}});
+    scenes.push_back({"favorite_off", {box("favorite_off", {-40, -20, 80, 40}, kFavoriteOffColour)}, 3});
+    scenes.push_back({"favorite_on", {box("favorite_on", {-40, -20, 80, 40}, kFavoriteOnColour)}, 3});
+    return scenes;
+}
+
 // The bonus effects: scene n is the effect of number n.
 std::vector<SampleScene> effectScenes() {
     std::vector<SampleScene> scenes;
@@ -76,6 +113,15 @@ SampleScene memberScene() {
 
 void add(SampleDeployment& d) {
     d.addAnimation(CharacterSelectLayer::kMenuAnimation, listScenes()).downloaded();
+    d.addAnimation(CharacterDetailEntityLayer::kAnimation,
+                   {detailScene("detail_in"), detailScene("detail_wait"), detailScene("detail_out")})
+        .downloaded();
+    d.addAnimation(CharacterDetailEntityLayer::kPartsAnimation, detailPartsScenes()).downloaded();
+    d.addPicture("png/parts/detail_exp_gage_01.png", 200, 12, kExpGaugeColour, "").downloaded();
+    d.addPicture("png/parts/detail_kizuna_gage_02.png", 200, 12, kBondGaugeColour, "").downloaded();
+    d.addPicture("png/parts/detail_kizuna_gage_03.png", 200, 12, {250, 200, 60}, "").downloaded();
+    d.addPicture("png/parts/config_loupe.png", 40, 40, {200, 200, 200}, "Q").downloaded();
+    d.addPicture("png/button/config_speaker.png", 40, 40, {200, 200, 200}, "V").downloaded();
     d.addAnimation(DeckLayer::kAnimation, {menuScene("menu_in"), menuScene("menu_wait"), menuScene("menu_out")})
         .downloaded();
     d.addAnimation(DeckLayer::kPartsAnimation, {{"parts_0", {uikit::spare("menu_parts", 0)}},
