@@ -1052,6 +1052,10 @@ inline constexpr Colour kExpGaugeColour{80, 200, 250};
 inline constexpr Colour kBondGaugeColour{250, 120, 170};
 inline constexpr Colour kFavoriteOffColour{130, 130, 130};
 inline constexpr Colour kFavoriteOnColour{250, 90, 150};
+// The sale panel under the sale picker's list.
+inline constexpr uikit::Box kPanelBox{10, 140, 620, 220};
+inline constexpr uikit::Box kPanelClearBox{60, 170, 180, 70};
+inline constexpr uikit::Box kPanelSellBox{400, 170, 180, 70};
 // The youkai menu "character_menu_menu": five buttons (party, compose, evolve, sale, list) and the
 // bonus place beside the compose button; the bonus effects of "quest_out_parts_list".
 inline constexpr int kMenuSymbols = 10;
