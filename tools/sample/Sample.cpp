@@ -13,6 +13,7 @@ void buildSample(SampleDeployment& deployment) {
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);
+    youkai::add(deployment);
     home::add(deployment);
     battlefield::add(deployment);
     battlepanels::add(deployment);

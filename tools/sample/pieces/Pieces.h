@@ -131,6 +131,8 @@ inline constexpr Counter kCounters[] = {
     {"gemGacha1", 19},     {"buyItem", 20},       {"normalGacha", 21}, {"levelupMansion", 22},
     {"exchange", 23},
 };
+// The platform's record of the sample player with those explanations seen (bits of extra_tutorial).
+std::string platformRecord(int extraTutorial);
 inline constexpr int kCollaborationGachaId = 7;
 inline constexpr int kCollaborationGachaCount = 24;
 }  // namespace account
@@ -186,6 +188,15 @@ inline constexpr Box kRarityBox{-56, 24, 58, 32};
 inline constexpr Box kLevelBox{-56, -58, 112, 24};
 inline constexpr Box kFrameBox{-60, -65, 120, 130};
 inline constexpr Box kUchoutenBox{30, -60, 30, 30};
+// The youkai lists' marks (favourite 5, leader 6, errand 7) and cover plates (errand 10, chosen 11,
+// leader 25) on the plate.
+struct MarkPlace {
+    int index;
+    Box place;
+};
+inline constexpr MarkPlace kFacePlateMarkPlaces[] = {{5, {-58, 30, 24, 24}},  {6, {-58, 2, 28, 24}},
+                                                     {7, {30, -30, 26, 26}},  {10, {-60, -60, 120, 120}},
+                                                     {11, {-60, -60, 120, 120}}, {25, {-60, -60, 120, 120}}};
 
 // Sort button: symbol 0 sizes the button, the title goes over symbol kSortButtonTitle.
 inline constexpr int kSortButtonTitle = 4;
@@ -586,12 +597,16 @@ inline constexpr const char* kRankingId = "1";
 inline constexpr const char* kExchangeId = "1";
 inline constexpr int kTipTypes[] = {1, 2};
 
-// The default sample player's box: card number, master id, level, bond level.
+// The default sample player's box: card number, master id, level, bond level, and whether it is a
+// favourite, its bonus count and its skill level.
 struct OwnedYoukai {
     const char* cardNo;
     const char* characterId;
     int level;
     int bondLevel;
+    int favorite = 0;
+    int bonusNum = 0;
+    int skillLevel = 1;
 };
 inline constexpr OwnedYoukai kBox[] = {
     {"1", "1001", 10, 2},  {"2", "1002", 5, 1},   {"3", "1003", 1, 1},   {"4", "1004", 12, 3},
@@ -599,8 +614,8 @@ inline constexpr OwnedYoukai kBox[] = {
     {"9", "1009", 3, 1},   {"10", "1010", 18, 1}, {"11", "1011", 7, 1},  {"12", "1012", 9, 2},
     {"13", "1013", 14, 1}, {"14", "1014", 2, 1},  {"15", "1015", 11, 1}, {"16", "1016", 6, 1},
     {"17", "1017", 16, 3}, {"18", "1018", 4, 1},  {"19", "1019", 13, 1}, {"20", "1020", 1, 1},
-    {"21", "1021", 19, 2}, {"22", "1022", 20, 1}, {"23", "1023", 5, 1},  {"24", "1024", 10, 1},
-    {"25", "1025", 8, 1},  {"26", "1026", 17, 1}, {"27", "1027", 2, 1},  {"28", "1028", 12, 2},
+    {"21", "1021", 19, 2, 1}, {"22", "1022", 20, 1}, {"23", "1023", 5, 1},  {"24", "1024", 10, 1},
+    {"25", "1025", 8, 1},  {"26", "1026", 17, 1, 1}, {"27", "1027", 2, 1},  {"28", "1028", 12, 2},
     {"29", "1029", 6, 1},  {"30", "1001", 1, 1},
 };
 // The card number the next youkai that joins the box gets.
@@ -1057,5 +1072,96 @@ inline constexpr int kWindowX = 20, kWindowY = 800, kWindowWidth = 600, kWindowH
 inline constexpr int kLeftStandX = 150, kLeftStandY = 520;
 inline constexpr int kNamePlateX = 190, kNamePlateY = 770, kNamePlateWidth = 340;
 }  // namespace scenario
+// The youkai management screens (pieces/Youkai.cpp): the youkai list animation "character_list_menu"
+// (scenes 0-8 and 12-17 filled, each with the backdrop, the return and sort places and the count and
+// maximum places), the plates, marks, badges and partition bars of the list, and the shared parts' "new"
+// effect (scene 10) and member highlight (scene 13).
+namespace youkai {
+void add(SampleDeployment& deployment);
+SampleScene newEffectScene();
+SampleScene memberScene();
+
+inline constexpr int kNewEffectScene = 10;  // of the shared parts
+inline constexpr int kMemberScene = 13;
+inline constexpr int kListScenes = 18;
+inline constexpr int kListSymbols = 8;
+inline constexpr int kListSceneFrames = 3;
+inline constexpr int kListReturnSymbol = 3, kListSortSymbol = 4, kListCountSymbol = 6, kListMaxSymbol = 7;
+inline constexpr uikit::Box kListBackBox{0, 120, 640, 850};
+inline constexpr uikit::Box kListReturnBox{20, 900, 120, 60};
+inline constexpr uikit::Box kListSortBox{480, 900, 140, 50};
+inline constexpr uikit::Box kListCountBox{200, 910, 80, 30};
+inline constexpr uikit::Box kListMaxBox{300, 910, 80, 30};
+inline constexpr Colour kListColour{40, 50, 70};
+inline constexpr Colour kTakeOutColour{90, 90, 110};
+inline constexpr Colour kNewMarkColour{250, 60, 60};
+inline constexpr uikit::Box kNewMarkBox{-20, -10, 40, 20};
+inline constexpr Colour kMemberGlowColour{250, 250, 120, 90};
+inline constexpr uikit::Box kMemberGlowBox{-60, -60, 120, 120};
+inline constexpr const char* kUsePlate = "png/party/plate_use.png";
+inline constexpr const char* kLeaderPlate = "png/party/plate_leader.png";
+inline constexpr const char* kErrandPlate = "png/party/plate_otsukai.png";
+inline constexpr const char* kCostPlate = "png/party/plate_cost.png";
+inline constexpr Colour kCostPlateColour{200, 40, 40};
+inline constexpr const char* kFavouriteMark = "png/party/i_okini.png";
+inline constexpr Colour kFavouriteColour{250, 110, 170};
+inline constexpr Colour kBadgeColour{250, 150, 30};
+inline constexpr int kBarWidth = 572, kBarHeight = 44;
+inline constexpr Colour kBarColour{70, 70, 90};
+inline constexpr Colour kBarOnColour{120, 90, 50};
+// The detail page "character_detail_menu" and its favourite switch (scenes 15 off, 16 on of
+// "character_detail_parts_list").
+inline constexpr int kDetailSymbols = 24;
+inline constexpr uikit::Box kDetailSheetBox{30, 300, 580, 680};
+inline constexpr Colour kDetailColour{60, 50, 80};
+inline constexpr uikit::Box kDetailReturnBox{30, 310, 120, 60};
+inline constexpr uikit::Box kDetailFavoriteBox{480, 900, 100, 50};
+inline constexpr uikit::Box kDetailExpBox{360, 540, 200, 12};
+inline constexpr uikit::Box kDetailBondBox{360, 520, 200, 12};
+inline constexpr Colour kExpGaugeColour{80, 200, 250};
+inline constexpr Colour kBondGaugeColour{250, 120, 170};
+inline constexpr Colour kFavoriteOffColour{130, 130, 130};
+inline constexpr Colour kFavoriteOnColour{250, 90, 150};
+// The sale panel under the sale picker's list.
+inline constexpr uikit::Box kPanelBox{10, 140, 620, 220};
+inline constexpr uikit::Box kPanelClearBox{60, 170, 180, 70};
+inline constexpr uikit::Box kPanelSellBox{400, 170, 180, 70};
+// The youkai menu "character_menu_menu": five buttons (party, compose, evolve, sale, list) and the
+// bonus place beside the compose button; the bonus effects of "quest_out_parts_list".
+inline constexpr int kMenuSymbols = 10;
+inline constexpr uikit::Box kMenuButtonBoxes[5] = {
+    {40, 700, 270, 140}, {330, 700, 270, 140}, {40, 520, 270, 140}, {330, 520, 270, 140}, {185, 340, 270, 140}};
+inline constexpr Colour kMenuButtonColours[5] = {
+    {200, 90, 60}, {60, 160, 200}, {160, 90, 200}, {90, 180, 90}, {200, 170, 60}};
+inline constexpr const char* kMenuButtonLabels[5] = {"PARTY", "COMPOSE", "EVOLVE", "SELL", "LIST"};
+inline constexpr uikit::Box kMenuBonusBox{500, 800, 80, 30};
+inline constexpr int kEffectScenes = 4;
+inline constexpr int kEffectFrames = 6;
+inline constexpr Colour kEffectColour{250, 240, 80};
+// The confirmation popups' button pictures the dialogs' art lacks (return, cancel, buy, recover, expand).
+struct ConfirmButton {
+    const char* file;
+    Colour colour;
+    const char* label;
+};
+inline constexpr ConfirmButton kConfirmButtons[] = {
+    {"png/button/btn_rgr_l001.png", {120, 120, 160}, "BACK"}, {"png/button/btn_rgr_l003.png", {160, 120, 120}, "CANCEL"},
+    {"png/button/btn_rgr_l050.png", {230, 180, 40}, "BUY"},   {"png/button/btn_rgr_l051.png", {60, 180, 220}, "HEAL"},
+    {"png/button/btn_rgr_l056.png", {170, 90, 220}, "WIDEN"},
+};
+}  // namespace youkai
+
+namespace youkai {
+// A player who has not yet seen the compose explanation (extra-tutorial bit 5), with no login bonus and
+// no news waiting, so the home screen lets the road go straight to the youkai menu.
+inline constexpr const char* kFirstComposePlayer = "first_compose";
+inline constexpr int kComposeExplanationBit = 5;
+inline constexpr int kFirstComposeExtraTutorial = account::kExtraTutorial & ~(1 << kComposeExplanationBit);
+}  // namespace youkai
+
+// The compose, party and evolution artwork and replies (pieces/YoukaiCompose.cpp), added by youkai::add.
+namespace youkaiCompose {
+void add(SampleDeployment& deployment);
+}  // namespace youkaiCompose
 
 }  // namespace sample
