@@ -60,7 +60,23 @@ void amf_object::add_ref() { ref_count.fetch_add(1, std::memory_order_relaxed); 
 void amf_object::release() {
     // The thread that takes the count from 1 to 0 is the only one that can see it there, so exactly one
     // thread frees the node.
-    if (ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    if (ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy(this);
+}
+
+void amf_object::destroy(amf_object* node) {
+    // The work list starts as the node's own children, so a leaf or a node whose children live on
+    // allocates nothing here.
+    std::vector<amf_object_handle> work = std::move(node->children);
+    delete node;
+    while (!work.empty()) {
+        amf_object* child = work.back().m_node;
+        work.back().m_node = nullptr;
+        work.pop_back();
+        if (!child || child->ref_count.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
+        for (amf_object_handle& grandchild : child->children) work.push_back(std::move(grandchild));
+        child->children.clear();
+        delete child;
+    }
 }
 
 void amf_object::clear_value() {

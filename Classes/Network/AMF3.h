@@ -122,8 +122,15 @@ public:
     // of its ancestors). Such a reference cannot be kept without an ownership cycle, so it becomes an
     // empty node of the same type and class; int_value holds the object-table index it named.
     bool back_reference = false;
+    // Levels of arrays and objects from this node down (0 for a scalar). The decoder keeps it so that a
+    // reference placing a finished value deep inside another stays within the nesting limit.
+    uint8_t height = 0;
 
 private:
+    // Frees a node whose count reached 0 and, through a work list rather than recursion, every child that
+    // it held last: a chain of any length is released on a small stack.
+    static void destroy(amf_object* node);
+
     amf_object() = default;
     ~amf_object() = default;
 };

@@ -7,19 +7,26 @@
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<unsigned long> g_allocations{0};
+std::atomic<unsigned long long> g_bytes{0};
+
+void count(std::size_t size) {
+    if (!g_counting.load(std::memory_order_relaxed)) return;
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    g_bytes.fetch_add(size, std::memory_order_relaxed);
+}
 
 // Not inlined into the operators, so the compiler does not pair malloc and free across them.
 [[gnu::noinline]] void releaseBlock(void* p) noexcept { std::free(p); }
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    count(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    count(size);
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
@@ -34,6 +41,7 @@ namespace lvalloc {
 
 void startCountingAllocations() {
     g_allocations.store(0, std::memory_order_relaxed);
+    g_bytes.store(0, std::memory_order_relaxed);
     g_counting.store(true, std::memory_order_relaxed);
 }
 
@@ -41,5 +49,11 @@ unsigned long stopCountingAllocations() {
     g_counting.store(false, std::memory_order_relaxed);
     return g_allocations.load(std::memory_order_relaxed);
 }
+
+}  // namespace lvalloc
+
+namespace lvalloc {
+
+unsigned long long countedBytes() { return g_bytes.load(std::memory_order_relaxed); }
 
 }  // namespace lvalloc

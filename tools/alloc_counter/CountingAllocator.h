@@ -8,5 +8,7 @@ namespace lvalloc {
 void startCountingAllocations();
 // Stops counting and returns the allocations since the start.
 unsigned long stopCountingAllocations();
+// Bytes asked for by the allocations of the last count (its total, not what is still held).
+unsigned long long countedBytes();
 
 }  // namespace lvalloc
