@@ -116,8 +116,10 @@ void AmfLoader::startRequest(const std::string& method, const std::vector<argume
         custom = launcher();
     }
     auto body = [job]() mutable { startAsyncRequest(std::move(job)); };
-    const bool started = custom ? custom(body) : workerthreads::start(body);
-    if (!started) {
+    if (requestCountKey == kRequestCountKeyRefused) {
+        CCLogError(kTag, "%s: its counter has no key; the call ends with no reply", method.c_str());
+        request->setIsCompleted(true);
+    } else if (!(custom ? custom(body) : workerthreads::start(body))) {
         CCLogError(kTag, "%s: no worker could be started; the call ends with no reply", method.c_str());
         request->setIsCompleted(true);
     }
@@ -279,7 +281,8 @@ std::string AmfLoader::loginForSession(const std::shared_ptr<AmfClient>& transpo
     std::vector<argument> arguments;
     appendLoginArguments(arguments, playerId, password, settings);
     AMF3::amf_object_handle reply = transport->send(kLoginMethod, arguments, false, settings.transfer);
-    AMF3::amf_object_handle value = AmfClient::FindNamedAmfObj(reply, "value");
+    // A null value is no login: the pending push id must still be sent with the next one.
+    AMF3::amf_object_handle value = lvreply::member(reply, "value");
     if (value.isnull()) return {};
     {
         std::lock_guard<std::recursive_mutex> lock(sessionMutex());

@@ -71,7 +71,14 @@ public:
         kRequestCountKeyTutorialGacha = 13,
         kRequestCountKeyExchange = 14,
         kRequestCountKeyCollaborationGachaBase = 100,
+        // A call whose counter cannot be named (a collaboration id that is no small number) is not sent:
+        // it ends with no reply, as when no worker can start.
+        kRequestCountKeyRefused = -1,
     };
+    // The key of a collaboration summon's counter from its gacha id as the server writes it (decimal
+    // digits, at most kMaxCollaborationGachaId); kRequestCountKeyRefused for anything else.
+    static constexpr long kMaxCollaborationGachaId = 1000000;
+    static int collaborationCountKey(const std::string& gachaId);
 
     // Settings (AppConfig).
     static constexpr const char* kRetryWaitKey = "server.retry_wait_ms";  // default 15000

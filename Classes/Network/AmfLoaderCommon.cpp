@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* kTag = "AmfLoader";
-constexpr long kMaxCollaborationGachaId = 1000000;
 
 // The counters the server can hand back, by reply key: one table for reading the reply and for logs.
 struct RestorableCounter {
@@ -48,6 +47,16 @@ const RestorableCounter kRestorableCounters[] = {
 
 using lvreply::doubleOf;
 using lvreply::member;
+using lvreply::present;
+
+int AmfLoader::collaborationCountKey(const std::string& gachaId) {
+    if (gachaId.empty() || gachaId.size() > 7 ||
+        gachaId.find_first_not_of("0123456789") != std::string::npos)
+        return kRequestCountKeyRefused;
+    const long id = std::strtol(gachaId.c_str(), nullptr, 10);
+    if (id > kMaxCollaborationGachaId) return kRequestCountKeyRefused;
+    return kRequestCountKeyCollaborationGachaBase + static_cast<int>(id);
+}
 
 argument AmfLoader::text(const std::string& value) {
     argument a;
@@ -150,27 +159,27 @@ void AmfLoader::requestGetNextSequnece(CCObject* target, SEL_CallFuncO callback)
 void AmfLoader::endRequestGetNextSequnece(AmfRequest* request) {
     request->callBack(readReply<UserSequence>(request, [](UserSequence* sequence, const AMF3::amf_object_handle& value) {
         if (value.isnull()) return;
+        // A counter sent as null is one the server did not hand back.
         for (const RestorableCounter& c : kRestorableCounters) {
-            AMF3::amf_object_handle node = AmfClient::FindNamedAmfObj(value, c.replyKey);
+            AMF3::amf_object_handle node = member(value, c.replyKey);
             if (node.isnull()) continue;
             const int n = intValueOf(node);
             (sequence->*c.set)(n);
             saveSeqCount(c.key, n);
         }
-        AMF3::amf_object_handle collaboration = AmfClient::FindNamedAmfObj(value, "collaborationGacha");
+        AMF3::amf_object_handle collaboration = member(value, "collaborationGacha");
         if (!collaboration.isnull()) {
             CCDictionary* counters = CCDictionary::create();
             for (const AMF3::amf_object_handle& counter : collaboration->children) {
-                if (counter.isnull()) continue;
-                char* end = nullptr;
-                const long id = std::strtol(counter->name.c_str(), &end, 10);
-                // The key is 100 + the gacha id; a name that is no small id has no counter.
-                if (counter->name.empty() || *end != '\0' || id < 0 || id > kMaxCollaborationGachaId) {
+                if (!present(counter)) continue;
+                // A name that is no small id has no counter.
+                const int key = collaborationCountKey(counter->name);
+                if (key == kRequestCountKeyRefused) {
                     CCLogError(kTag, "collaborationGacha member '%s' is not a gacha id", counter->name.c_str());
                     continue;
                 }
                 const int n = intValueOf(counter);
-                saveSeqCount(kRequestCountKeyCollaborationGachaBase + static_cast<int>(id), n);
+                saveSeqCount(key, n);
                 counters->setObject(CCInteger::create(n), counter->name);
             }
             sequence->setcollaborationGacha(counters);

@@ -131,6 +131,50 @@ TEST_F(CommonArgumentsTest, theHandBackRestoresEveryCounterTheReplyNames) {
     EXPECT_EQ(4, three->getValue());
 }
 
+TEST_F(CommonArgumentsTest, aCounterHandedBackAsNullKeepsItsStoredValue) {
+    struct Case {
+        const char* name;
+        const char* value;
+        int key;
+        int after;  // every counter is stored as 41 beforehand
+    } cases[] = {
+        {"a null counter", R"({"quest":null,"winBattle":3})", AmfLoader::kRequestCountKeyQuest, 41},
+        {"beside it a sent one", R"({"quest":null,"winBattle":3})", AmfLoader::kRequestCountKeyWinBattle, 3},
+        {"a null collaboration counter", R"({"collaborationGacha":{"5":null,"6":2}})", 105, 41},
+        {"beside it a sent one", R"({"collaborationGacha":{"5":null,"6":2}})", 106, 2},
+        {"a collaboration id that is no number", R"({"collaborationGacha":{"7x":2}})", 107, 41},
+        {"a null collaboration member", R"({"collaborationGacha":null,"quest":4})", AmfLoader::kRequestCountKeyQuest, 4},
+    };
+    for (const auto& c : cases) {
+        for (int key : {1, 2, 105, 106, 107}) AmfLoader::saveSeqCount(key, 41);
+        env.gateway().onJson("PlayerService.getNextSequnece",
+                             std::string(R"({"code":10000,"value":)") + c.value + "}");
+        CCRefPtr<Receiver> receiver = Receiver::create();
+        env.loader()->requestGetNextSequnece(receiver.get(), callfuncO_selector(Receiver::onReply));
+        ASSERT_TRUE(env.framesUntil([&] { return receiver->calls > 0; })) << c.name;
+        ASSERT_TRUE(receiver->as<UserSequence>()) << c.name;
+        EXPECT_EQ(c.after, AmfLoader::getSeqCount(c.key)) << c.name;
+    }
+}
+
+TEST_F(CommonArgumentsTest, aCollaborationCounterKeyIsNamedOnlyByASmallDecimalId) {
+    struct Case {
+        const char* id;
+        int key;
+    } cases[] = {
+        {"7", 107},
+        {"0", 100},
+        {"1000000", 1000100},
+        {"1000001", AmfLoader::kRequestCountKeyRefused},
+        {"", AmfLoader::kRequestCountKeyRefused},
+        {"7x", AmfLoader::kRequestCountKeyRefused},
+        {"-3", AmfLoader::kRequestCountKeyRefused},
+        {" 7", AmfLoader::kRequestCountKeyRefused},
+        {"99999999999999999999", AmfLoader::kRequestCountKeyRefused},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.key, AmfLoader::collaborationCountKey(c.id)) << '"' << c.id << '"';
+}
+
 TEST_F(CommonArgumentsTest, theLoginSendsThePushRegistrationOnlyWhileOneIsPending) {
     GameManager* gm = GameManager::sharedGameManager();
     CCRefPtr<SettingData> settings = SettingData::create();
@@ -169,6 +213,11 @@ TEST_F(CommonArgumentsTest, requestSessionReturnsTheNewSessionAndMarksThePushIdS
     EXPECT_EQ("", AmfLoader::requestSession("p1", "pw"));
     env.gateway().onJson("AccountService.existingUserLogin", R"({"code":30000})");
     EXPECT_EQ("", AmfLoader::requestSession("p1", "pw"));
+    // A login answered with a null value registered nothing: the push id is still to be sent.
+    gm->setPushIdStatus(1);
+    env.gateway().onJson("AccountService.existingUserLogin", R"({"code":10000,"value":null})");
+    EXPECT_EQ("", AmfLoader::requestSession("p1", "pw"));
+    EXPECT_EQ(1, gm->getPushIdStatus());
 }
 
 }  // namespace
