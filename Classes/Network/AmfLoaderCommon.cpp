@@ -13,6 +13,7 @@
 #include "UserSequence.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -140,7 +141,8 @@ void AmfLoader::parseResponse(const AMF3::amf_object_handle& reply, ServerObject
     AMF3::amf_object_handle value = member(reply, "value");
     if (!value.isnull()) result->setValue(value);
     AMF3::amf_object_handle time = member(reply, "time");
-    if (!time.isnull()) {
+    // A clock of infinity or NaN would break every time comparison that follows.
+    if (!time.isnull() && std::isfinite(doubleOf(time))) {
         const double t = doubleOf(time);
         result->setTime(t);
         GameManager::sharedGameManager()->setCurrentTime(t);

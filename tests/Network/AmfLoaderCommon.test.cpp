@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using lvgateway::amf;
 using lvgateway::GatewayCall;
 using lvgateway::ServerApiEnvironment;
@@ -103,6 +105,33 @@ TEST_F(CommonArgumentsTest, parseResponseCopiesTheEnvelopeAndCountsEveryReplyWit
     EXPECT_EQ(1, full->getValue()->get_child("k")->int_value);
     EXPECT_EQ(9.0, full->getTime());
     EXPECT_EQ(1, AmfLoader::getSeqCount(0)) << "no count-up asked for";
+    // A clock sent as a date is its seconds; one that is no finite number leaves the clock.
+    struct Clock {
+        const char* name;
+        AMF3::amf_object_handle time;
+        double after;
+    };
+    AMF3::amf_object_handle date = AMF3::amf_object::Alloc();
+    date->type = AMF3::DataType::Date;
+    date->number_value = 1700000000000.0;
+    date->set_time_seed(date->number_value);
+    AMF3::amf_object_handle infinite = amf("1.5");
+    infinite->number_value = std::numeric_limits<double>::infinity();
+    AMF3::amf_object_handle notANumber = amf("1.5");
+    notANumber->number_value = std::numeric_limits<double>::quiet_NaN();
+    const Clock clocks[] = {
+        {"a date", date, 1700000000.0}, {"infinity", infinite, 5.0}, {"not a number", notANumber, 5.0}};
+    for (const Clock& c : clocks) {
+        GameManager::sharedGameManager()->setCurrentTime(5.0);
+        AMF3::amf_object_handle reply = amf(R"({"code":10000})");
+        c.time->name = "time";
+        reply->add_child(c.time);
+        env.gateway().on("PlayerService.getNextSequnece", [reply](const GatewayCall&) { return reply; });
+        CCRefPtr<Receiver> receiver = Receiver::create();
+        env.loader()->requestGetNextSequnece(receiver.get(), callfuncO_selector(Receiver::onReply));
+        ASSERT_TRUE(env.framesUntil([&] { return receiver->calls > 0; })) << c.name;
+        EXPECT_EQ(c.after, GameManager::sharedGameManager()->getCurrentTime()) << c.name;
+    }
 }
 
 TEST_F(CommonArgumentsTest, theHandBackRestoresEveryCounterTheReplyNames) {

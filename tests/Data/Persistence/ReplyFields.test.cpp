@@ -121,6 +121,36 @@ TEST(ReplyFields, eachScalarIsReadAsItsSetterTakesIt) {
     EXPECT_EQ(Colour::Red, r->getShade());
 }
 
+TEST(ReplyFields, aDateIsReadAsItsSecondsAndTrueIsNoNumber) {
+    struct Case {
+        const char* name;
+        AMF3::amf_object_handle when;
+        double seconds;
+    };
+    AMF3::amf_object_handle wire = AMF3::amf_object::Alloc();  // as the decoder leaves it
+    wire->type = AMF3::DataType::Date;
+    wire->number_value = 1700000000250.0;
+    wire->set_time_seed(wire->number_value);
+    AMF3::amf_object_handle built = AMF3::amf_object::Alloc();  // its broken-down time alone
+    built->type = AMF3::DataType::Date;
+    built->set_time_seed(1711944000000.0);
+    const Case cases[] = {
+        {"a date from the wire, to the millisecond", wire, 1700000000.25},
+        {"a date built here, to the second", built, 1711944000},
+        {"true", amf("true"), 0},
+    };
+    for (const Case& c : cases) {
+        AMF3::amf_object_handle object = amf(R"({"number":3})");
+        c.when->name = "when";
+        object->add_child(c.when);
+        TestRecord* r = TestRecord::create();
+        r->setWhen(-1);
+        lvreply::fill(r, object, TestRecord::replyFields());
+        EXPECT_DOUBLE_EQ(c.seconds, r->getWhen()) << c.name;
+        EXPECT_EQ(3, r->getNumber()) << c.name;
+    }
+}
+
 TEST(ReplyFields, aMissingOrNullKeyLeavesTheFieldAsItWas) {
     TestRecord* r = TestRecord::create();
     r->setNumber(5);
