@@ -95,6 +95,8 @@ TEST_F(MasterdumpTest, aFileThatDoesNotDecipherOrParseOrHoldsNoTableExitsWithOne
     enciphered("garbage/mst_config.enc", "not json at all");
     enciphered("other/mst_config.enc", R"({"mst_skill":{}})");
     dir.write("broken/mst_config.json", R"({"mst_config":{)");
+    enciphered("huge/mst_config.enc", R"({"mst_config":{"a":{"config_key":"a","int_value":1e999}}})");
+    dir.write("huge/mst_config.json", R"({"mst_config":{"a":{"config_key":"a","int_value":1e999}}})");
     struct Case {
         const char* args;
         const char* message;
@@ -103,6 +105,8 @@ TEST_F(MasterdumpTest, aFileThatDoesNotDecipherOrParseOrHoldsNoTableExitsWithOne
         {"--key DumpKey8 garbage/mst_config.enc", "does not decipher"},
         {"--key DumpKey8 other/mst_config.enc", "has no member 'mst_config'"},
         {"--key DumpKey8 broken/mst_config.json", "is not JSON"},
+        {"--key DumpKey8 huge/mst_config.enc", "huge/mst_config.enc"},
+        {"--key DumpKey8 huge/mst_config.json", "past the double range"},
         {"--key DumpKey8 missing/mst_config.enc", "cannot read"},
         {"--key DumpKey8 missing/mst_config.json", "cannot read"},
     };

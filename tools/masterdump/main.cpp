@@ -111,7 +111,7 @@ int run(const Arguments& a) {
         }
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto value = std::make_unique<picojson::value>();
-        const std::string error = picojson::parse(*value, text);
+        const std::string error = GameManager::parseJson(*value, text);
         if (!error.empty()) {
             std::cerr << "masterdump: '" << a.file << "' is not JSON: " << error << "\n";
             return 1;
