@@ -523,6 +523,12 @@ void ParameterBase::serialize(ByteStream& stream) const {
     for (const ParameterVar& var : _getClassVarList()) var.ops->serialize(var.member(self), stream);
 }
 
+std::vector<const char*> ParameterBase::keptFieldOrder() const {
+    std::vector<const char*> names;
+    for (const ParameterVar& var : _getClassVarList()) names.push_back(var.name);
+    return names;
+}
+
 bool ParameterBase::deserialize(ByteStream& stream) {
     for (const ParameterVar& var : _getClassVarList())
         if (!var.ops->deserialize(var.member(this), stream)) return false;
