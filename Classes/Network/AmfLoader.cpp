@@ -6,6 +6,7 @@
 #include "CCDirector.h"
 #include "CCLog.h"
 #include "CCScheduler.h"
+#include "CCUserDefault.h"
 #include "GameManager.h"
 #include "GameTrace.h"
 #include "ServerObject.h"
@@ -319,7 +320,11 @@ void AmfLoader::update(float dt) {
         }
         GameTrace::call(done->getMethodName(), done->getResponse());
         SEL_AmfProcResponse handler = done->getProcResponse();
-        if (handler) (this->*handler)(done);
+        {
+            // The counters a reply hands back are written to disk once, here, outside every lock.
+            CCUserDefault::Batch writes;
+            if (handler) (this->*handler)(done);
+        }
         m_requests->removeObject(done);
     }
     if (m_requests->count() == 0) scheduler()->pauseTarget(this);

@@ -109,18 +109,22 @@ int AmfLoader::getSeqCount(int key) {
     return CCUserDefault::sharedUserDefault()->getIntegerForKey(getSeqCountKey(key), 1);
 }
 
+// The file is written when the batch closes, after the session mutex is let go.
 void AmfLoader::saveSeqCount(int key, int value) {
+    CCUserDefault::Batch writes;
     std::lock_guard<std::recursive_mutex> lock(sessionMutex());
     CCUserDefault::sharedUserDefault()->setIntegerForKey(getSeqCountKey(key), value);
 }
 
 void AmfLoader::countUp(int, int key) {
+    CCUserDefault::Batch writes;
     std::lock_guard<std::recursive_mutex> lock(sessionMutex());
     const long long next = static_cast<long long>(getSeqCount(key)) + 1;
     saveSeqCount(key, next > kMaxSeqCount ? 1 : static_cast<int>(next));
 }
 
 void AmfLoader::countUpContinueSeq() {
+    CCUserDefault::Batch writes;
     std::lock_guard<std::recursive_mutex> lock(sessionMutex());
     const int current = getSeqCount(kRequestCountKeyContinueBattle);
     saveSeqCount(kRequestCountKeyContinueBattle, current == INT_MAX ? current : current + 1);

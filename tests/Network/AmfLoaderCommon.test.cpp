@@ -130,7 +130,8 @@ TEST_F(CommonArgumentsTest, parseResponseCopiesTheEnvelopeAndCountsEveryReplyWit
         CCRefPtr<Receiver> receiver = Receiver::create();
         env.loader()->requestGetNextSequnece(receiver.get(), callfuncO_selector(Receiver::onReply));
         ASSERT_TRUE(env.framesUntil([&] { return receiver->calls > 0; })) << c.name;
-        EXPECT_EQ(c.after, GameManager::sharedGameManager()->getCurrentTime()) << c.name;
+        // The game clock runs on from the server's time while the frames pass.
+        EXPECT_NEAR(c.after, GameManager::sharedGameManager()->getCurrentTime(), 2.0) << c.name;
     }
 }
 
