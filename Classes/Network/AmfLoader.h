@@ -45,6 +45,7 @@ class CCString;
 class MyCharacter;
 class MyNormalGachaLog;
 class PlayerInfo;
+class Present;
 class QorMessageInfo;
 class QuestData;
 class ServerObject;
@@ -369,6 +370,10 @@ public:
     void endRequestGetPresentBoxLog(AmfRequest* request);
     void requestOpenPresentBox(CCObject* target, SEL_CallFuncO callback, const std::vector<std::string>& presentIds);
     void endRequestOpenPresentBox(AmfRequest* request);
+    // The readers those replies go through: a new dictionary of one MissionStatus per present member (by
+    // the member's name), and one Present from a present-box element; null for a missing object.
+    static CCDictionary* parseMissionStatus(const AMF3::amf_object_handle& object);
+    static Present* parsePresent(const AMF3::amf_object_handle& element);
 
     // --- notice, banner and bonus calls (AmfLoaderInformation.cpp) ---------------------------------------
     // All send and count counter 0; the three notice calls and the news show the busy indicator. The
