@@ -90,9 +90,12 @@ public:
     void set_as_unsigned_number(unsigned n);
     // Milliseconds since the epoch of a date node, from its local broken-down time (whole seconds).
     double get_time_seed() const;
-    // Local broken-down time of the whole seconds in ms; a moment the calendar cannot hold (not finite,
-    // or past any year a struct tm can carry) leaves the time zeroed.
+    // The date is ms; its broken-down time is that of the whole seconds.
     void set_time_seed(double ms);
+    // Local broken-down time of a date node's whole seconds, made when asked (a node does not carry a
+    // calendar it rarely needs); zeroed for a moment the calendar cannot hold (not finite, or past any
+    // year a struct tm can carry).
+    std::tm time_value() const;
 
     bool has_child(const char* key) const;
     // First direct child with exactly that member name; never looks deeper.
@@ -110,11 +113,10 @@ public:
     // For an integer node its value; for a string node the text's leading decimal integer (atoi), so that
     // a number sent as text reads as an integer.
     int32_t int_value = 0;
-    // For a double node its value; a date node read from the wire also keeps its exact milliseconds here.
+    // For a double node its value; for a date node its milliseconds since the epoch.
     double number_value = 0;
     // Text of a string or XML node, UTF-8 bytes as received.
     std::string string_value;
-    std::tm time_value{};
     std::vector<uint8_t> bytes;
     // Object members or array elements in reading order; for arrays the associative part comes first.
     std::vector<amf_object_handle> children;

@@ -127,7 +127,6 @@ amf_object_handle read_date(_context& ctx, std::size_t start) {
     amf_object_handle node = new_node(ctx, DataType::Date, start);
     if (node.isnull()) return {};
     node->set_time_seed(ms);
-    node->number_value = ms;
     add_ref_tab(ctx, node, false);
     return node;
 }
@@ -189,7 +188,6 @@ amf_object_handle spot_node(_context& ctx, const amf_object& shared, std::string
     node->int_value = shared.int_value;
     node->number_value = shared.number_value;
     node->string_value = shared.string_value;
-    node->time_value = shared.time_value;
     node->bytes = shared.bytes;
     node->children = shared.children;
     return node;

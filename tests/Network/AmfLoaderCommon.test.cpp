@@ -113,8 +113,7 @@ TEST_F(CommonArgumentsTest, parseResponseCopiesTheEnvelopeAndCountsEveryReplyWit
     };
     AMF3::amf_object_handle date = AMF3::amf_object::Alloc();
     date->type = AMF3::DataType::Date;
-    date->number_value = 1700000000000.0;
-    date->set_time_seed(date->number_value);
+    date->set_time_seed(1700000000000.0);
     AMF3::amf_object_handle infinite = amf("1.5");
     infinite->number_value = std::numeric_limits<double>::infinity();
     AMF3::amf_object_handle notANumber = amf("1.5");

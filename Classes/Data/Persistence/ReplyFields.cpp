@@ -54,10 +54,8 @@ double doubleOf(const Node& node) {
     if (node.isnull()) return 0;
     switch (node->type) {
     case AMF3::DataType::Double: return node->number_value;
-    // Every date-time the game reads is in seconds; a date read from the wire keeps its exact
-    // milliseconds, one built here only its broken-down time.
-    case AMF3::DataType::Date:
-        return (node->number_value != 0 ? node->number_value : node->get_time_seed()) / 1000.0;
+    // Every date-time the game reads is in seconds.
+    case AMF3::DataType::Date: return node->number_value / 1000.0;
     case AMF3::DataType::True: {
         // A flag where a number belongs says nothing about the number; once is enough to tell.
         static std::atomic<bool> told{false};

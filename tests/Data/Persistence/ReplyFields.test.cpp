@@ -127,16 +127,14 @@ TEST(ReplyFields, aDateIsReadAsItsSecondsAndTrueIsNoNumber) {
         AMF3::amf_object_handle when;
         double seconds;
     };
-    AMF3::amf_object_handle wire = AMF3::amf_object::Alloc();  // as the decoder leaves it
+    AMF3::amf_object_handle wire = AMF3::amf_object::Alloc();
     wire->type = AMF3::DataType::Date;
-    wire->number_value = 1700000000250.0;
-    wire->set_time_seed(wire->number_value);
-    AMF3::amf_object_handle built = AMF3::amf_object::Alloc();  // its broken-down time alone
-    built->type = AMF3::DataType::Date;
-    built->set_time_seed(1711944000000.0);
+    wire->set_time_seed(1700000000250.0);
+    AMF3::amf_object_handle epoch = AMF3::amf_object::Alloc();
+    epoch->type = AMF3::DataType::Date;
     const Case cases[] = {
-        {"a date from the wire, to the millisecond", wire, 1700000000.25},
-        {"a date built here, to the second", built, 1711944000},
+        {"a date, to the millisecond", wire, 1700000000.25},
+        {"the epoch itself", epoch, 0},
         {"true", amf("true"), 0},
     };
     for (const Case& c : cases) {
