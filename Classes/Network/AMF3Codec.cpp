@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace AMF3 {
 
@@ -160,6 +161,24 @@ bool enter(_context& ctx, std::size_t start) {
     return true;
 }
 
+// The empty list the container just entered gathers its children in (see _context::gathering).
+std::vector<amf_object_handle>& gathered(_context& ctx) {
+    // Sized once for every depth, so that an inner container never moves the lists outer ones hold.
+    if (ctx.gathering.size() <= static_cast<std::size_t>(kMaxDepth)) ctx.gathering.resize(kMaxDepth + 1);
+    std::vector<amf_object_handle>& list = ctx.gathering[static_cast<std::size_t>(ctx.depth)];
+    list.clear();
+    return list;
+}
+
+void close_container(_context& ctx, amf_object& node, std::vector<amf_object_handle>& children, uint8_t below,
+                     std::size_t slot) {
+    node.children.assign(std::make_move_iterator(children.begin()), std::make_move_iterator(children.end()));
+    children.clear();
+    node.height = static_cast<uint8_t>(below + 1);
+    ctx.object_open[slot] = false;
+    --ctx.depth;
+}
+
 // The kinds the object table holds, which a later reference can name again.
 bool in_object_table(DataType type) {
     switch (type) {
@@ -240,21 +259,20 @@ amf_object_handle read_array(_context& ctx, std::size_t start) {
     amf_object_handle node = new_node(ctx, DataType::Array, start);
     if (node.isnull()) return {};
     const std::size_t slot = add_ref_tab(ctx, node, true);
+    std::vector<amf_object_handle>& children = gathered(ctx);
     uint8_t below = 0;
-    auto keep = [&node, &below](amf_object_handle value) {
+    auto keep = [&children, &below](amf_object_handle value) {
         below = std::max(below, value->height);
-        node->children.push_back(std::move(value));
+        children.push_back(std::move(value));
     };
     if (!read_named_members(ctx, keep)) return {};
-    node->children.reserve(node->children.size() + std::min(dense, kMaxReservedElements));
+    children.reserve(children.size() + std::min(dense, kMaxReservedElements));
     for (std::size_t i = 0; i < dense; ++i) {
         amf_object_handle value = read_spot(ctx, std::string());
         if (value.isnull()) return {};
         keep(std::move(value));
     }
-    node->height = static_cast<uint8_t>(below + 1);
-    ctx.object_open[slot] = false;
-    --ctx.depth;
+    close_container(ctx, *node.get(), children, below, slot);
     return node;
 }
 
@@ -304,12 +322,13 @@ amf_object_handle read_obj(_context& ctx, std::size_t start) {
     if (node.isnull()) return {};
     node->class_name = class_name;
     const std::size_t slot = add_ref_tab(ctx, node, true);
+    std::vector<amf_object_handle>& children = gathered(ctx);
     uint8_t below = 0;
     // An undefined member is left out, so readers see the key as missing.
-    auto keep = [&node, &below](amf_object_handle value) {
+    auto keep = [&children, &below](amf_object_handle value) {
         if (value->type == DataType::Undefined) return;
         below = std::max(below, value->height);
-        node->children.push_back(std::move(value));
+        children.push_back(std::move(value));
     };
     for (const std::string& member : sealed_names) {
         amf_object_handle value = read_spot(ctx, member);
@@ -317,9 +336,7 @@ amf_object_handle read_obj(_context& ctx, std::size_t start) {
         keep(std::move(value));
     }
     if (dynamic && !read_named_members(ctx, keep)) return {};
-    node->height = static_cast<uint8_t>(below + 1);
-    ctx.object_open[slot] = false;
-    --ctx.depth;
+    close_container(ctx, *node.get(), children, below, slot);
     return node;
 }
 
@@ -377,8 +394,11 @@ void empty_tables(_context& ctx) {
     ctx.object_table.clear();
     ctx.object_open.clear();
     ctx.string_table.clear();
+    ctx.string_text.clear();
     ctx.traits_table.clear();
     ctx.written_table.clear();
+    // Lists left half full by a failed decode must not keep its values alive.
+    for (auto& list : ctx.gathering) list.clear();
     ctx.depth = 0;
     ctx.values_left = 0;
     ctx.copies_left = 0;
@@ -501,9 +521,9 @@ bool read_string(_context& ctx, std::string& out) {
         const uint32_t index = header >> 1;
         if (index >= ctx.string_table.size())
             return fail(ctx, start, "string reference %u past the %zu strings read", index, ctx.string_table.size());
-        const std::string& known = ctx.string_table[index];
-        if (!charge_copies(ctx, known.size(), start)) return false;
-        out = known;
+        const auto [offset, size] = ctx.string_table[index];
+        if (!charge_copies(ctx, size, start)) return false;
+        out.assign(ctx.string_text, offset, size);
         return true;
     }
     const std::size_t length = header >> 1;
@@ -513,9 +533,11 @@ bool read_string(_context& ctx, std::string& out) {
     }
     if (length > bytes_left(ctx))
         return fail(ctx, start, "string of %zu bytes past the %zu bytes left", length, bytes_left(ctx));
-    out.resize(length);
-    if (!read_raw(ctx, out.data(), length)) return false;
-    ctx.string_table.push_back(out);
+    const std::size_t offset = ctx.string_text.size();
+    ctx.string_text.resize(offset + length);
+    if (!read_raw(ctx, ctx.string_text.data() + offset, length)) return false;
+    ctx.string_table.emplace_back(offset, length);
+    out.assign(ctx.string_text, offset, length);
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace AMF3 {
@@ -71,8 +72,10 @@ struct _context {
     std::vector<amf_object_handle> object_table;
     // Parallel to object_table: true while that value's members are still being read.
     std::vector<bool> object_open;
-    // Every non-empty string read inline (values, keys and class names alike).
-    std::vector<std::string> string_table;
+    // Every non-empty string read inline (values, keys and class names alike), as a span (offset, length)
+    // of one text: a reply's thousands of strings cost no allocation each.
+    std::vector<std::pair<std::size_t, std::size_t>> string_table;
+    std::string string_text;
     std::vector<traits_info> traits_table;
 
     // Encoder: the index (and, for arrays and objects, the height) each object-table kind got when
@@ -83,6 +86,10 @@ struct _context {
     };
     std::unordered_map<const amf_object*, written_entry> written_table;
     int reached = 0;  // encoder: the deepest nesting the value being written reaches
+
+    // Decoder: the children of the array or object open at each depth gather here and move to the node,
+    // in one allocation of their exact number, when it closes.
+    std::vector<std::vector<amf_object_handle>> gathering;
 
     int depth = 0;
     std::size_t values_left = 0;  // decode budget, set from the input's length

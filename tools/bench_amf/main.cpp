@@ -55,13 +55,15 @@ std::size_t valuesIn(const AMF3::amf_object_handle& root) {
     return n;
 }
 
-// One more decode, counted: the heap it asks for per decoded value.
+// One more decode, counted: per decoded value, the heap it asks for on the way and what the tree holds
+// once it is done.
 void countDecodeHeap(benchmark::State& state, const std::vector<uint8_t>& bytes) {
     AmfPacket packet;
     lvalloc::startCountingAllocations();
     const bool ok = packet.decode(bytes.data(), bytes.size());
     const double allocations = static_cast<double>(lvalloc::stopCountingAllocations());
     const double heapBytes = static_cast<double>(lvalloc::countedBytes());
+    const double heldBytes = static_cast<double>(lvalloc::heldBytes());
     if (!ok || packet.messages.empty()) {
         state.SkipWithError("the reply does not decode");
         return;
@@ -70,6 +72,7 @@ void countDecodeHeap(benchmark::State& state, const std::vector<uint8_t>& bytes)
     state.counters["values"] = values;
     state.counters["allocs_per_value"] = allocations / values;
     state.counters["heap_bytes_per_value"] = heapBytes / values;
+    state.counters["held_bytes_per_value"] = heldBytes / values;
 }
 
 std::vector<uint8_t> replyBytes() {
