@@ -145,11 +145,13 @@ amf_object_handle read_blob(_context& ctx, DataType type, std::size_t start) {
     amf_object_handle node = new_node(ctx, type, start);
     if (node.isnull()) return {};
     if (type == DataType::ByteArray) {
-        node->bytes.resize(length);
-        if (!read_raw(ctx, node->bytes.data(), length)) return {};
+        std::vector<uint8_t>& bytes = node->bytes.edit();
+        bytes.resize(length);
+        if (!read_raw(ctx, bytes.data(), length)) return {};
     } else {
-        node->string_value.resize(length);
-        if (!read_raw(ctx, node->string_value.data(), length)) return {};
+        std::string& text = node->string_value.edit();
+        text.resize(length);
+        if (!read_raw(ctx, text.data(), length)) return {};
     }
     add_ref_tab(ctx, node, false);
     return node;
@@ -373,7 +375,7 @@ amf_object_handle read_body(_context& ctx, uint8_t marker, std::size_t start) {
         node = new_node(ctx, DataType::String, start);
         if (node.isnull()) return {};
         node->int_value = leading_int(text);
-        node->string_value = std::move(text);
+        if (!text.empty()) node->string_value = std::move(text);
         return node;
     }
     case DataType::XmlDocument:
