@@ -202,6 +202,10 @@ public:
     // it cannot be read or deciphered), and the text parsed (a null value, logged, when it is no JSON).
     static std::optional<std::string> readJsonText(const std::string& path);
     static std::unique_ptr<picojson::value> parseJsonText(const std::string& path, const std::string& text);
+    // The parse itself, for every JSON text that comes from a file or a server: "" when out holds the
+    // value, else why not. Never throws: a number past the double range, which the parser reports by
+    // throwing, is a damaged text like any other.
+    static std::string parseJson(picojson::value& out, const std::string& text);
     // Whether a value is stored for the path.
     bool hasJson(const std::string& path);
 

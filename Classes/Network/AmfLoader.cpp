@@ -6,6 +6,7 @@
 #include "CCDirector.h"
 #include "CCLog.h"
 #include "CCScheduler.h"
+#include "CCUserDefault.h"
 #include "GameManager.h"
 #include "GameTrace.h"
 #include "ServerObject.h"
@@ -116,8 +117,10 @@ void AmfLoader::startRequest(const std::string& method, const std::vector<argume
         custom = launcher();
     }
     auto body = [job]() mutable { startAsyncRequest(std::move(job)); };
-    const bool started = custom ? custom(body) : workerthreads::start(body);
-    if (!started) {
+    if (requestCountKey == kRequestCountKeyRefused) {
+        CCLogError(kTag, "%s: its counter has no key; the call ends with no reply", method.c_str());
+        request->setIsCompleted(true);
+    } else if (!(custom ? custom(body) : workerthreads::start(body))) {
         CCLogError(kTag, "%s: no worker could be started; the call ends with no reply", method.c_str());
         request->setIsCompleted(true);
     }
@@ -279,7 +282,8 @@ std::string AmfLoader::loginForSession(const std::shared_ptr<AmfClient>& transpo
     std::vector<argument> arguments;
     appendLoginArguments(arguments, playerId, password, settings);
     AMF3::amf_object_handle reply = transport->send(kLoginMethod, arguments, false, settings.transfer);
-    AMF3::amf_object_handle value = AmfClient::FindNamedAmfObj(reply, "value");
+    // A null value is no login: the pending push id must still be sent with the next one.
+    AMF3::amf_object_handle value = lvreply::member(reply, "value");
     if (value.isnull()) return {};
     {
         std::lock_guard<std::recursive_mutex> lock(sessionMutex());
@@ -316,7 +320,11 @@ void AmfLoader::update(float dt) {
         }
         GameTrace::call(done->getMethodName(), done->getResponse());
         SEL_AmfProcResponse handler = done->getProcResponse();
-        if (handler) (this->*handler)(done);
+        {
+            // The counters a reply hands back are written to disk once, here, outside every lock.
+            CCUserDefault::Batch writes;
+            if (handler) (this->*handler)(done);
+        }
         m_requests->removeObject(done);
     }
     if (m_requests->count() == 0) scheduler()->pauseTarget(this);

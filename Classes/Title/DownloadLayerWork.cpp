@@ -11,6 +11,7 @@
 
 #include "AMF3.h"
 #include "AmfLoader.h"
+#include "GameManager.h"
 #include "CCLog.h"
 #include "CCZipFile.h"
 #include "WorkerThreads.h"
@@ -129,7 +130,7 @@ void compareListWithDirectory(DownloadWork& work) {
 
 void parseJson(DownloadWork& work) {
     picojson::value parsed;
-    const std::string why = picojson::parse(parsed, work.listText);
+    const std::string why = GameManager::parseJson(parsed, work.listText);
     if (!why.empty()) {
         CCLogError(kTag, "the asset list is not JSON: %s", why.c_str());
         work.fail(DownloadWork::kErrorJson);

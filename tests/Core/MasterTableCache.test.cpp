@@ -100,9 +100,6 @@ const Case kCases[] = {
 };
 static_assert(sizeof kCases / sizeof kCases[0] == kMasterFileTypeCount);
 
-// Every table is registered: a type without a class fails.
-constexpr bool kEveryTableRegistered = true;
-
 class MasterTableCacheTest : public HubFixture {};
 
 TEST_F(MasterTableCacheTest, everyTableComesBackFromItsCacheWithEveryFieldOfEveryRow) {
@@ -140,13 +137,10 @@ TEST_F(MasterTableCacheTest, everyTableComesBackFromItsCacheWithEveryFieldOfEver
             EXPECT_EQ(rows, rowsOf(back)) << name;
         }
     }
-    if (kEveryTableRegistered) {
-        EXPECT_TRUE(unregistered.empty()) << unregistered.size() << " tables have no class";
-    } else if (!unregistered.empty()) {
-        std::string list;
-        for (const std::string& n : unregistered) list += " " + n;
-        std::printf("tables without a class yet (%zu):%s\n", unregistered.size(), list.c_str());
-    }
+    // Every table is registered: a type without a class fails, naming each.
+    std::string list;
+    for (const std::string& n : unregistered) list += " " + n;
+    EXPECT_TRUE(unregistered.empty()) << unregistered.size() << " tables have no class:" << list;
 }
 
 TEST_F(MasterTableCacheTest, aSyntheticTableFillsEveryFieldSoALostFieldShows) {
