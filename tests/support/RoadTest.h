@@ -51,6 +51,9 @@ public:
     // left (a second start on the same device); the gateway's call counts go on.
     enum class Data { Fresh, Kept };
     RunnerOutcome run(const std::string& events, unsigned frames, Data data = Data::Fresh);
+    // Makes the writable folder as a fresh run would, so that a test can change its files (a damaged
+    // device) before a run that keeps it.
+    void freshData();
 
     // The trace of the last run, one line each ("<frame> <kind> <detail>").
     std::vector<std::string> trace() const;
