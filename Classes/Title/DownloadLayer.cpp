@@ -309,6 +309,7 @@ void DownloadLayer::onEnter() {
 void DownloadLayer::onExit() {
     unscheduleAllSelectors();
     m_procedure->stop();
+    m_procedure->waitForWorkers(DownloadProcedure::kExitPatience);
     // The screen stays awake after the download too.
     AppPlatform::setSleepEnabled(false);
     TitleLayer::onExit();
