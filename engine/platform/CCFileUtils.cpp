@@ -302,8 +302,12 @@ std::string CCFileUtils::getWritablePath() {
 }
 
 void CCFileUtils::setWritablePath(const std::string& folder) {
+    // Always absolute: a relative one would be looked up in the search paths by isFile, and refused by
+    // removeFile, so files the game writes there could be neither found nor removed.
+    std::error_code ec;
+    const fs::path full = folder.empty() || isAbsolute(folder) ? fs::path(folder) : fs::absolute(folder, ec);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_writablePath = asFolder(folder);
+    m_writablePath = asFolder(ec ? folder : full.lexically_normal().string());
 }
 
 std::string CCFileUtils::getAppSupportPath(int storageType) {

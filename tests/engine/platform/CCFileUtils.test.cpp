@@ -211,6 +211,22 @@ TEST_F(FileUtilsTest, theTwoStorageLocationsHaveTheirOwnSupportFoldersUnderTheWr
     for (int other : {1, 3, -1}) EXPECT_EQ(internal, files()->getAppSupportPath(other)) << other;
 }
 
+// A relative writable path would be looked up in the search paths: files written there could be neither
+// found again nor removed. It is taken from the current folder once, when it is set.
+TEST_F(FileUtilsTest, aRelativeWritablePathIsMadeAbsoluteSoItsFilesAreFoundAndRemoved) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(data.path());
+    files()->setWritablePath("btc");
+    std::filesystem::current_path(before);
+    const std::string writable = files()->getWritablePath();
+    EXPECT_EQ(data.str() + "/btc/", writable);
+    const std::string saved = writable + "game_manager_data.bin";
+    ASSERT_TRUE(files()->writeDataToFile("saved", saved));
+    EXPECT_TRUE(files()->isFile(saved));
+    EXPECT_TRUE(files()->removeFile(saved));
+    EXPECT_FALSE(std::filesystem::exists(saved));
+}
+
 TEST_F(FileUtilsTest, theWritablePathIsCreatedWhenFirstAskedFor) {
     files()->setWritablePath(data.str() + "/fresh/files");
     EXPECT_EQ(data.str() + "/fresh/files/", files()->getWritablePath());
