@@ -41,13 +41,18 @@ std::string prepareRunnerFolders(RunnerOptions& options) {
     }
     if (!options.dataDir.empty()) {
         options.dataDir = absoluteOf(options.dataDir);
+        // Nothing is made here: the library makes the folder when it loads. A missing one is judged by
+        // the nearest folder above it that exists, where the library would make it.
+        fs::path existing = options.dataDir;
         std::error_code ec;
-        fs::create_directories(options.dataDir, ec);
-        if (!fs::is_directory(options.dataDir)) {
-            return "the data folder '" + options.dataDir + "' cannot be made: " +
-                   (ec ? ec.message() : std::string("a file of that name is in the way"));
+        while (!fs::exists(fs::symlink_status(existing, ec)) && existing.has_parent_path() &&
+               existing.parent_path() != existing)
+            existing = existing.parent_path();
+        if (!fs::is_directory(existing, ec)) {
+            return "the data folder '" + options.dataDir + "' cannot be made: '" + existing.string() +
+                   "' is not a folder";
         }
-        if (const std::string why = takesAFile(options.dataDir); !why.empty())
+        if (const std::string why = takesAFile(existing.string()); !why.empty())
             return "the data folder '" + options.dataDir + "' cannot be written: " + why;
     }
     return {};

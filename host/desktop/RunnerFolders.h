@@ -7,7 +7,8 @@
 #include "desktop/RunnerOptions.h"
 
 // Makes --assets and --data absolute (so that nothing later looks a relative name up in the search
-// paths), and checks them: the assets folder must be an existing folder; the data folder is created when
-// missing and must then be a folder that takes a file. "" when both are usable; otherwise the message
-// naming the folder (the caller exits with kRunnerUsageError).
+// paths), and checks them without changing anything: the assets folder must be an existing folder; the
+// data folder must be a folder that takes a file, or, when missing, be makeable in the nearest existing
+// folder above it. "" when both are usable; otherwise the message naming the folder (the caller exits
+// with kRunnerUsageError).
 std::string prepareRunnerFolders(RunnerOptions& options);

@@ -21,7 +21,8 @@ TEST(RunnerFoldersTest, aFolderThatCannotServeIsNamedAndAUsableOneIsMadeAbsolute
         std::string assets, data;
         std::string problem;  // a fragment of the message, "" when usable
     } cases[] = {
-        {"both usable, the data folder made", dir.str() + "/assets", dir.str() + "/new/data", ""},
+        {"both usable, the data folder still to be made", dir.str() + "/assets", dir.str() + "/new/data", ""},
+        {"both usable, the data folder there", dir.str() + "/assets", dir.str() + "/assets", ""},
         {"no assets folder", dir.str() + "/none", dir.str() + "/data", "the assets folder '" + dir.str() + "/none' does not exist"},
         {"assets are a file", file, dir.str() + "/data", "the assets folder '" + file + "' is not a folder"},
         {"data is a file", dir.str() + "/assets", file, "the data folder '" + file + "' cannot be made"},
@@ -37,7 +38,6 @@ TEST(RunnerFoldersTest, aFolderThatCannotServeIsNamedAndAUsableOneIsMadeAbsolute
         const std::string why = prepareRunnerFolders(options);
         if (c.problem.empty()) {
             EXPECT_EQ("", why);
-            EXPECT_TRUE(fs::is_directory(options.dataDir));
         } else {
             EXPECT_NE(std::string::npos, why.find(c.problem)) << why;
         }
@@ -54,7 +54,8 @@ TEST(RunnerFoldersTest, aFolderThatCannotServeIsNamedAndAUsableOneIsMadeAbsolute
     EXPECT_EQ("", why);
     EXPECT_EQ((dir.path() / "assets").string(), relative.assetsDir);
     EXPECT_EQ((dir.path() / "btc").string(), relative.dataDir);
-    EXPECT_TRUE(fs::is_directory(dir.path() / "btc"));
+    EXPECT_FALSE(fs::exists(dir.path() / "btc")) << "the check makes nothing; the library makes the folder";
+    EXPECT_FALSE(fs::exists(dir.path() / "new")) << "the check makes nothing; the library makes the folder";
 
     // Nothing given: the defaults stand.
     RunnerOptions none;
