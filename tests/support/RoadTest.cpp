@@ -78,7 +78,9 @@ RunnerOutcome RoadTest::run(const std::string& events, unsigned frames, Data dat
     m_trace = run + ".trace";
     m_screenshot = run + ".png";
     const std::string arguments = "--headless --fixed-step --frames " + std::to_string(frames) + " --assets " +
-                                  shellWord(deployment() + "/assets") + " --data " + shellWord(dataFolder()) +
+                                  shellWord(deployment() + "/assets") + " --data " +
+                                  shellWord(m_relativeData ? fs::relative(dataFolder(), fs::current_path(ec)).string()
+                                                           : dataFolder()) +
                                   " --settings " + shellWord(deployment() + "/settings.conf") + " --events " +
                                   shellWord(script) + " --trace " + shellWord(m_trace) + " --screenshot " +
                                   shellWord(m_screenshot);
