@@ -4,6 +4,9 @@
 // game is in the background, resumes the game when it comes back, and releases the static resources on
 // exit. It holds no state of its own.
 
+#include <string>
+#include <vector>
+
 #include "CCApplication.h"
 
 class LocalNotificationDataArray;
@@ -23,6 +26,11 @@ public:
     static constexpr int kPushNotificationsOn = 2;
     // Posted after the game came back to the foreground.
     static constexpr const char* kEnterForegroundNotification = "APP_ENTER_FOREGROUND";
+
+    // Every file the game writes atomically (a temporary file beside it, then a rename), as full paths:
+    // the launch removes the temporary files that writes of an earlier run left behind. A file written
+    // that way belongs here.
+    static std::vector<std::string> atomicallyWrittenFiles();
 
     AppDelegate() = default;
     // Ends the audio engine, releases the Flash runtime's static programs and disposes of the billing

@@ -333,7 +333,8 @@ public:
     // The engine's writable folder + "game_manager_data.bin".
     static std::string getFilePath();
     static constexpr const char* kSaveFileName = "game_manager_data.bin";
-    // 0 the file starts with the app version code; -1 no file; -2 anything else.
+    // 0 the file reads whole (its version code at head and tail, every record between); -1 no file; -2
+    // anything else (logged).
     int checkSaveFile() const;
     // Writes the player's records and the battle hand-over state (atomically). False (logged) when it
     // cannot be written or no data key is set.
@@ -376,6 +377,7 @@ private:
     std::vector<MasterFileTypes> m_masterLoadFailures;
 
     struct SaveFileContent;  // a save file read in full before any of it reaches the hub
+    int readSaveFile(SaveFileContent& content) const;
     void applySaveFile(SaveFileContent& content);
     void writeSaveStream(ByteStream& stream) const;
     std::mutex m_jsonMutex;

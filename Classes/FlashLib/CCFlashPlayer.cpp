@@ -1113,6 +1113,13 @@ void CCFlashPlayer::onEvent(int kind, uint32_t value) {
 
 void CCFlashPlayer::setChangeImageData(const char* from, const char* to) {
     if (!from || !to) return;
+    // Substitutes are built from ids in tables and replies: one that could leave the game's folders keeps
+    // the animation's own picture.
+    if (const char* why = CCFlashFile::unsafePictureName(to)) {
+        CCLogError(kTag, "substitute picture '%s' for '%s' %s; the animation's own is kept",
+                   CCFlashFile::printableName(to).c_str(), from, why);
+        return;
+    }
     m_substitutions[from] = to;
 }
 

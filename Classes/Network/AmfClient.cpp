@@ -130,7 +130,11 @@ AMF3::amf_object_handle AmfClient::FindNamedAmfObj(const AMF3::amf_object_handle
 
 AmfClient::TransferSettings AmfClient::currentTransferSettings() {
     TransferSettings settings;
-    settings.timeoutMs = AppConfig::shared().getInt(kRequestTimeoutKey, settings.timeoutMs);
+    const long long timeout = AppConfig::shared().getInt(kRequestTimeoutKey, settings.timeoutMs);
+    // The transfer reads 0 as no time-out at all: a stalled server would hold the call for good.
+    if (timeout > 0) settings.timeoutMs = timeout;
+    else CCLogError(kTag, "setting '%s' is %lld, not a positive time-out; using %lld ms", kRequestTimeoutKey, timeout,
+                    static_cast<long long>(settings.timeoutMs));
     settings.caFilePath = GameManager::sharedGameManager()->getCaFilePath();
     return settings;
 }

@@ -1,5 +1,7 @@
 #include "AmfLoader.h"
 
+#include <algorithm>
+
 #include "AppBilling.h"
 #include "AppConfig.h"
 #include "CCArray.h"
@@ -160,7 +162,7 @@ AmfRequest::WorkerSettings AmfLoader::currentWorkerSettings() {
 AmfRequest::WorkerSettings AmfLoader::readWorkerSettings() {
     AmfRequest::WorkerSettings settings;
     settings.transfer = AmfClient::currentTransferSettings();
-    settings.retryWaitMs = AppConfig::shared().getInt(kRetryWaitKey, settings.retryWaitMs);
+    settings.retryWaitMs = std::max<long long>(0, AppConfig::shared().getInt(kRetryWaitKey, settings.retryWaitMs));
     GameManager* gm = GameManager::sharedGameManager();
     settings.appVersion = gm->getAppVersion();
     settings.os = gm->getOs();
@@ -171,15 +173,18 @@ AmfRequest::WorkerSettings AmfLoader::readWorkerSettings() {
 
 void AmfLoader::startAsyncRequest(WorkerJob job) {
     AMF3::amf_object_handle result;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    constexpr int kAttempts = 2;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // Each attempt's outcome replaces the one before: a resend after a renewal that gets no reply
         // ends with no reply, not with the expired one.
         result = job.client ? job.client->send(job.method.c_str(), job.arguments, job.resourceServer,
                                                job.settings.transfer)
                             : AMF3::amf_object_handle();
         if (result.isnull()) {
-            CCLogError(kTag, "%s: no reply (attempt %d of 2)", job.method.c_str(), attempt + 1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(job.settings.retryWaitMs));
+            CCLogError(kTag, "%s: no reply (attempt %d of %d)", job.method.c_str(), attempt + 1, kAttempts);
+            // The wait spaces the attempts; after the last one the caller hears at once.
+            if (attempt + 1 < kAttempts)
+                std::this_thread::sleep_for(std::chrono::milliseconds(job.settings.retryWaitMs));
             continue;
         }
         AMF3::amf_object_handle code = AmfClient::FindNamedAmfObj(result, "code");

@@ -284,6 +284,22 @@ TEST_F(PlayerDrawing, aSubstitutedImageIsDrawnFromItsReplacementFile) {
     EXPECT_TRUE(near(drawAndRead(100, 100), ccc4(250, 200, 0, 255)));
 }
 
+// A substitute named from data that could leave the game's folders is refused where it is given, and the
+// animation's own picture is drawn, whatever lies at the place the name leads to.
+TEST_F(PlayerDrawing, aSubstituteThatClimbsOutOfTheFoldersKeepsTheAnimationsPicture) {
+    writeFile("png/character/face.png", solid(20, 20, {250, 200, 0, 255}));
+    FlashFileWriter w;
+    ImageId img = solidImage(w, "face_placeholder", {0, 0, 255, 255});
+    w.addScene("s", 10).layers.push_back(Layer::graphic("face", img).at(100, 100));
+    CCFlashPlayer* player = load("climb", w);
+    ASSERT_TRUE(player);
+    lvtest::LogCapture log;
+    player->setChangeImageData("face_placeholder", "png/character/../character/face.png");
+    player->setSceneForIndex(0);
+    EXPECT_TRUE(near(drawAndRead(100, 100), ccc4(0, 0, 255, 255)));
+    EXPECT_TRUE(log.contains("face_placeholder"));
+}
+
 TEST_F(PlayerDrawing, aPlaceholderImageUsesTheDummyPicture) {
     writeFile("flash/png/flash_dummy.png", solid(20, 20, {10, 200, 30, 255}));
     FlashFileWriter w;

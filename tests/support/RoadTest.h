@@ -51,6 +51,12 @@ public:
     // left (a second start on the same device); the gateway's call counts go on.
     enum class Data { Fresh, Kept };
     RunnerOutcome run(const std::string& events, unsigned frames, Data data = Data::Fresh);
+    // The runs after this give the runner its writable folder as a path relative to the current folder,
+    // as a player typing `--data NAME` does.
+    void useRelativeData() { m_relativeData = true; }
+    // Makes the writable folder as a fresh run would, so that a test can change its files (a damaged
+    // device) before a run that keeps it.
+    void freshData();
 
     // The trace of the last run, one line each ("<frame> <kind> <detail>").
     std::vector<std::string> trace() const;
@@ -73,6 +79,7 @@ private:
     std::unique_ptr<lvgateway::LoopbackGateway> m_gateway;
     std::string m_trace, m_screenshot;
     int m_runs = 0;
+    bool m_relativeData = false;
 };
 
 }  // namespace lvtest

@@ -395,10 +395,17 @@ TEST_F(SampleReplies, theCountersMessagesAndResourceListsReadIntoTheirRecords) {
         ASSERT_EQ(AMF3::DataType::ByteArray, value->type);
         EXPECT_TRUE(std::string(value->bytes.begin(), value->bytes.end()) == lvtest::readFile(at(file)));
     }
-    // Asked again, the device is up to date.
-    AMF3::amf_object_handle again = client.send("ResourceService.getList", {}, true);
-    ASSERT_FALSE(again.isnull());
-    EXPECT_EQ(10001, again->get_child("code")->int_value);
+    // The list goes by the version the device sends: with the sample's own it is up to date, with 0 (no
+    // list recorded) it gets the list, however often it asks.
+    for (const auto& [version, code] : {std::pair{std::to_string(sample::SampleDeployment::kAssetListVersion), 10001},
+                                        std::pair{std::string("0"), 10000}, std::pair{std::string("0"), 10000}}) {
+        SCOPED_TRACE("version " + version);
+        argument sent;
+        sent.string = version;
+        AMF3::amf_object_handle again = client.send("ResourceService.getList", {sent}, true);
+        ASSERT_FALSE(again.isnull());
+        EXPECT_EQ(code, again->get_child("code")->int_value);
+    }
 }
 
 // lv_sample as scripts/run runs it.
