@@ -617,13 +617,6 @@ bool CardBattle::deserialize(const std::string& path) {
         if (CCNode* slot = slotNode(youkai->getSlotNo())) node->setPosition(slot->getPosition());
         redrawCard(youkai);
     }
-    for (int i = 0; i < 6; ++i) {
-        BattleCard* enemy = m_model.slot(CardBattleModel::kFirstEnemySlot + i).getCard();
-        if (!enemy) continue;
-        CCNode* node = loadCard(enemy);
-        if (CCNode* slot = slotNode(CardBattleModel::kFirstEnemySlot + i)) node->setPosition(slot->getPosition());
-        redrawCard(enemy);
-    }
     for (int i = 0; i < 4; ++i)
         if (CCNode* menu = getChildByTag(kTagFirstReserve + i))
             menu->setVisible(m_model.reserveAvailable[static_cast<std::size_t>(i)]);

@@ -91,6 +91,7 @@ void BattleCard::addNowHP(int delta) {
     const int oldHP = m_NowHP;
     const std::int64_t hp = static_cast<std::int64_t>(m_NowHP) + delta;
     m_NowHP = static_cast<int>(std::clamp<std::int64_t>(hp, 0, std::max(getMaxHP_withSkill(), 0)));
+    if (oldHP > 0 && m_NowHP == 0) m_fellAt = m_battle ? m_battle->timeline().now() : -1;
     restartTurnsOnThreshold(oldHP);
     if (m_battle) m_battle->resetCardStatus3(false);
 }

@@ -68,6 +68,8 @@ void CardBattleModel::frame() {
     showCounterDamage();
     tutorialGaugeEvents();
     m_timeline.advance(1);
+    // After the frame's timed steps, so a fall in any of them is seen the same frame.
+    sweepFallen();
 }
 
 void CardBattleModel::showCounterDamage() {

@@ -43,10 +43,12 @@ void CardBattleModel::addYoukaisArray(BattleCard* card, bool keepLife) {
     resetCardStatus3(keepLife);
 }
 
-bool CardBattleModel::addEnemy(BattleCard* card, int index) {
+bool CardBattleModel::addEnemy(BattleCard* card, int index, float x, float y) {
     if (!card || index < 0 || index >= kSlotCount - kFirstEnemySlot) return false;
+    card->setSlotNo(index);
     m_enemies.push_back(card);
     slot(kFirstEnemySlot + index).setCard(card);
+    m_hooks->enemyPlaced(card, x, y);
     return true;
 }
 

@@ -102,8 +102,9 @@ public:
 
     void setYoukaiSlots(CardSlot* slot, BattleCard* card);
     void addYoukaisArray(BattleCard* card, bool keepLife);
-    // Enemy i of a stage stands in slot 6 + i; a seventh and later are not placed (false).
-    bool addEnemy(BattleCard* card, int index);
+    // Enemy i of a stage stands in slot 6 + i (its SlotNo is i), shown at (x, y); a seventh and later
+    // are not placed (false). Every enemy enters the field here, so whoever draws it always hears of it.
+    bool addEnemy(BattleCard* card, int index, float x = 0.f, float y = 0.f);
     bool isValidCard(const BattleCard* card) const;
     void removeCard(BattleCard* card, bool resetStatus);
     void endDeadAnime(BattleCard* card) { removeCard(card, true); }
@@ -196,6 +197,12 @@ public:
     // After a character animation: a card at 0 life dies (an enemy, with its drops and the leader heals
     // on an enemy's death) or enters near death (a youkai, once, with a full soul gauge).
     void endCharaAnime(BattleCard* card);
+    // The one way into the death step: every card at 0 life that is neither dying nor in near death
+    // enters endCharaAnime once its damage pose (counted from its fall) has played, whatever took its
+    // life. Runs at the end of each frame.
+    void sweepFallen();
+    // How long a card's damage pose lasts, in frames.
+    int damagePoseFrames(const BattleCard& card);
 
     // The frame loop, the end check and the hand-over to the result.
     float comboTimer = 0.f;
