@@ -476,6 +476,7 @@ void CardBattleModel::endAttack(BattleCard* card) {
         if (!card->repeatTargets.empty() && battle_01(card)) return;
         card->setIsRepeatAttacking(false);
         card->repeatTargets.clear();
+        youkaiSkillEnd();
     }
     if (isValidCard(card)) {
         const int left = card->remainingAttacks;

@@ -79,8 +79,16 @@ void CardBattleModel::removeCard(BattleCard* card, bool resetStatus) {
         if (c->attackTargetCard() == card) c->setAttackTarget(static_cast<BattleCard*>(nullptr));
         std::erase(c->repeatTargets, card);
     }
+    // Kept until every callback scheduled while it stood has run: none of them can then meet a new card
+    // given the same memory.
+    m_removedCards.push_back({m_timeline.nextNumber(), std::move(*owned)});
     m_cards.erase(owned);
     if (resetStatus) resetCardStatus3(false);
+}
+
+void CardBattleModel::releaseRemovedCards() {
+    const std::uint64_t oldest = m_timeline.oldestWaiting();
+    std::erase_if(m_removedCards, [oldest](const RemovedCard& r) { return r.lastCallback <= oldest; });
 }
 
 void CardBattleModel::addAttackQueue(BattleCard* card) {

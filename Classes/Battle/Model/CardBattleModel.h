@@ -107,6 +107,8 @@ public:
     bool addEnemy(BattleCard* card, int index, float x = 0.f, float y = 0.f);
     bool isValidCard(const BattleCard* card) const;
     void removeCard(BattleCard* card, bool resetStatus);
+    // Frees the removed cards that no waiting callback was scheduled for while they stood (each frame).
+    void releaseRemovedCards();
     void endDeadAnime(BattleCard* card) { removeCard(card, true); }
 
     // Attack queue.
@@ -331,6 +333,8 @@ public:
     void skillDamage(BattleCard* user, BattleCard* target);
     void attackTimingApplySkillEff(BattleCard* target, const SkillEffect& record);
     void youkaiSkillEndCB();
+    // A skill is over: the combo display goes out and the combo's window may take the next skill.
+    void youkaiSkillEnd();
     // The next target of a multi-hit skill's strike: a fallen one replaced (the aimed enemy for param1 0,
     // else a random living one); none ends the strikes and clears the queue.
     BattleCard* takeRepeatTarget(BattleCard* user);
@@ -424,6 +428,13 @@ private:
 
     std::array<CardSlot, kSlotCount> m_slots;
     std::vector<std::unique_ptr<BattleCard>> m_cards;
+    // Cards off the field whose memory waits for the callbacks scheduled before they left (numbered
+    // below lastCallback).
+    struct RemovedCard {
+        std::uint64_t lastCallback;
+        std::unique_ptr<BattleCard> card;
+    };
+    std::vector<RemovedCard> m_removedCards;
     std::vector<BattleCard*> m_youkais;
     std::vector<BattleCard*> m_enemies;
     std::deque<BattleCard*> m_attackQueue;
