@@ -13,6 +13,7 @@
 #include "CharacterInfos.h"
 #include "EnemyInfo.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "MyCharacter.h"
 #include "MyCharacterDictionary.h"
 #include "MyParty.h"
@@ -180,6 +181,7 @@ void CardBattleModel::endBattleTurnEffect() {
         calcKillCombo();
         setupRound();
         roundStartLeaderSkills();
+        GameTrace::battleRound(roundIndex + 1);
     }
     setRoundProceeding(false);
 }

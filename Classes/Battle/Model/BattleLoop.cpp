@@ -4,6 +4,7 @@
 #include "BattleRules.h"
 #include "CardBattleModel.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "RankingEnemyConsecutiveDefeatInfos.h"
 
 #include <algorithm>
@@ -92,12 +93,14 @@ void CardBattleModel::checkBattleEnd() {
             kickRoundStart();
         } else {
             calcKillCombo();
+            GameTrace::battleEnd(true);
             hooks.createResult(true);
         }
     } else if (m_youkais.empty()) {
         m_attackQueue.clear();
         hooks.hideIndicator();
         hooks.writeResumeFile();
+        GameTrace::battleEnd(false);
         hooks.createResult(false);
     }
     if (tutorialBattle != 0 && getAliveEnemies(0).empty()) tutorialEvent(TutorialScript::Event::NoEnemyAlive);

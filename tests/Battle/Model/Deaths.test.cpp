@@ -17,6 +17,7 @@
 #include "CharacterInfos.h"
 #include "EnemyAction.h"
 #include "EnemyInfo.h"
+#include "GameTrace.h"
 #include "LeaderSkillInfos.h"
 #include "MasterTableFixture.h"
 #include "MyCharacter.h"
@@ -340,4 +341,24 @@ TEST_F(Deaths, theDropsTheKillChainAndTheEffectsSumPastTheIntRangeWithoutWrappin
     big->addSkillEffect(status(16, {0, INT_MAX}));
     EXPECT_EQ(INT_MAX, big->getAttackWithSkill());
     EXPECT_EQ(0, big->getDefenseWithSkill());
+}
+
+TEST_F(Deaths, theTraceTellsEachRoundsStartAndTheResultOnce) {
+    const Way tap = byMove("a normal hit", Move::Tap);
+    const Way struck = {"the enemy's strike on the last youkai", Move::None, 0, {}, 0, {}, {}, {},
+                        action(0, 0, {}), false};
+    for (const Way* way : {&tap, &struck}) {
+        SCOPED_TRACE(way->name);
+        std::vector<std::string> lines;
+        GameTrace::setSink([&lines](const std::string& line) { lines.push_back(line); }, [] { return 7u; });
+        prepare(*way, way->enemyFalls ? 50 : 1000000, way->enemyFalls ? 1 : 100000, 0);
+        Driver driver;
+        driver.way = way;
+        play(driver, *way, 30 * 60);
+        // Frames past the end write nothing more.
+        for (int f = 0; f < 30; ++f) driver.model().frame();
+        GameTrace::setSink({});
+        EXPECT_EQ((std::vector<std::string>{"7 battle round 1", way->enemyFalls ? "7 battle end win" : "7 battle end lose"}),
+                  lines);
+    }
 }
