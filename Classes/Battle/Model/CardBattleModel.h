@@ -6,6 +6,7 @@
 #include "BattleCard.h"
 #include "BattleFlowHooks.h"
 #include "BattleProperty.h"
+#include "BattleResume.h"
 #include "BattleTimeline.h"
 #include "CardSlot.h"
 #include "LeaderSkillEffect.h"
@@ -24,6 +25,7 @@ class EnemyAction;
 struct BattleSetup;
 class EnemyActions;
 class EnemyInfo;
+class ServerObject;
 
 class CardBattleModel {
 public:
@@ -417,6 +419,16 @@ public:
     void refillAfterContinue();
     // A continue: every youkai leaves, the party is placed again as at the opening and refilled.
     void continueDo();
+    // The server's answer to the continue request (null: no answer): granted, the battle goes on with
+    // the party placed again and the save file written; refused, the error kind and message are set.
+    void continueReplied(const ServerObject* reply);
+    // A battle read back from its resume file (a damaged or other version's file changes nothing): the
+    // opening does not run, the youkai wait a moment before they act, and a continue already paid for in
+    // the shop is applied once. The result of the read.
+    static constexpr float kResumedActionDelay = 1.f;
+    BattleResume::Result resume(const std::string& bytes, int appVersion, BattleResume::Layout* layout);
+    // The tap on a won battle's ending: the result is the win and the battle's screen goes.
+    void winTapped();
 
 private:
     void healByLeaderSkill(BattleCard* card, int lifePct, int skillPct, int soulPct);

@@ -23,6 +23,7 @@
 #include "MyCharacter.h"
 #include "MyCharacterDictionary.h"
 #include "SettingData.h"
+#include "ServerObject.h"
 #include "SkillInfos.h"
 
 namespace {
@@ -361,4 +362,76 @@ TEST_F(Deaths, theTraceTellsEachRoundsStartAndTheResultOnce) {
         EXPECT_EQ((std::vector<std::string>{"7 battle round 1", way->enemyFalls ? "7 battle end win" : "7 battle end lose"}),
                   lines);
     }
+}
+
+namespace {
+
+// Keeps each resume file the battle writes.
+class WritingDriver : public Driver {
+public:
+    std::vector<std::string> files;
+    void writeResumeFile() override { files.push_back(BattleResume::write(model(), {}, kVersion)); }
+    static constexpr int kVersion = 7;
+};
+
+}  // namespace
+
+TEST_F(Deaths, aContinueGrantedByTheServerAndOneReadBackFromTheResumeFilePlayTheSameBattle) {
+    // The enemy's first strike fells the only youkai; continued, the youkai fells the enemy by taps.
+    Way way = byMove("taps after a continue", Move::Tap);
+    way.firstStrike = action(0, 0, {});
+    prepare(way, 50, 100000, 30);
+    hub()->setIsContinueNeeded(false);
+
+    WritingDriver granted;
+    granted.way = &way;
+    play(granted, way, 30 * 60);
+    ASSERT_EQ(std::optional<bool>(false), granted.result());
+    ASSERT_FALSE(granted.files.empty());
+    const std::string atTheDefeat = granted.files.back();
+
+    // A refusal leaves the battle lost: with the server's words it ends, without an answer it is asked again.
+    ServerObject* refused = ServerObject::create();
+    refused->setStatus(ServerObject::kStatusCodeError);
+    refused->setMessage("不能接關");
+    granted.continueReplied(refused);
+    EXPECT_EQ(std::optional<bool>(false), granted.result());
+    EXPECT_EQ(1, granted.model().continueErrorKind);
+    EXPECT_EQ("不能接關", granted.model().continueErrorMessage);
+    granted.continueReplied(nullptr);
+    EXPECT_EQ(2, granted.model().continueErrorKind);
+    EXPECT_EQ(std::optional<bool>(false), granted.result());
+
+    ServerObject* yes = ServerObject::create();
+    yes->setStatus(ServerObject::kStatusCodeSuccess);
+    granted.continueReplied(yes);
+    EXPECT_FALSE(granted.result().has_value());
+    ASSERT_EQ(1u, granted.model().getYoukais().size());
+    EXPECT_EQ(100.f, granted.model().getYoukais().front()->getNowATB());
+    play(granted, way, 30 * 60);
+    ASSERT_EQ(std::optional<bool>(true), granted.result());
+
+    // The same defeat read back with a continue bought in the shop.
+    prepare(way, 50, 100000, 30);
+    hub()->setIsContinueNeeded(true);
+    WritingDriver resumed;
+    resumed.way = &way;
+    ASSERT_EQ(BattleResume::Result::Usable, resumed.resume(atTheDefeat, WritingDriver::kVersion));
+    EXPECT_FALSE(hub()->getIsContinueNeeded());
+    EXPECT_TRUE(resumed.model().getCountUpContinueSeq());
+    ASSERT_EQ(1u, resumed.model().getYoukais().size());
+    play(resumed, way, 30 * 60);
+    ASSERT_EQ(std::optional<bool>(true), resumed.result());
+    EXPECT_TRUE(granted.files.back() == resumed.files.back()) << "the last resume files differ";
+
+    // Only the tap on the won ending leaves the battle, with the win.
+    EXPECT_FALSE(resumed.exited());
+    resumed.winTapped();
+    EXPECT_TRUE(resumed.exited());
+    EXPECT_EQ(GameManager::BattleResultTypes::Win, hub()->getBattleResult());
+
+    // A file of another version changes nothing.
+    WritingDriver other;
+    other.way = &way;
+    EXPECT_EQ(BattleResume::Result::OtherVersion, other.resume(atTheDefeat, WritingDriver::kVersion + 1));
 }
