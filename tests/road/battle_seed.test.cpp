@@ -1,6 +1,7 @@
 // One script on one seed plays one battle: two fresh devices run the same restarted quest battle on
-// automatic attack, and their traces (every line at its frame) and last frames are the same, byte for
-// byte.
+// automatic attack, and from the battle's scene on their traces (every line at its frame counted from
+// that scene's) and their last frames are the same, byte for byte. The login's replies before it come
+// when the loopback server answers, a frame sooner or later.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,16 @@ Played play(const std::string& runnerArguments) {
         battleroad::entryEvents() + battleroad::script({"when scene BattleResultScene +5 quit"}) + taps;
     const lvtest::RunnerOutcome run = road.run(events, 2400, lvtest::RoadTest::Data::Fresh, runnerArguments);
     EXPECT_EQ(0, run.status) << run.output;
-    return {run.status, road.trace(), bytesOf(road.screenshot())};
+    // From the battle's scene on, each line's frame counted from that scene's.
+    std::vector<std::string> battle;
+    long start = -1;
+    for (const std::string& line : road.trace()) {
+        const long frame = std::stol(line.substr(0, line.find(' ')));
+        const std::string text = line.substr(line.find(' ') + 1);
+        if (start < 0 && text == "scene CardBattle") start = frame;
+        if (start >= 0) battle.push_back(std::to_string(frame - start) + " " + text);
+    }
+    return {run.status, battle, bytesOf(road.screenshot())};
 }
 
 TEST(Road, battle_seed) {
