@@ -1,7 +1,8 @@
 // One script on one seed plays one battle: two fresh devices run the same restarted quest battle on
-// automatic attack, and from the battle's scene on their traces (every line at its frame counted from
-// that scene's) and their last frames are the same, byte for byte. The login's replies before it come
-// when the loopback server answers, a frame sooner or later.
+// automatic attack, and from the battle's scene to its result their traces (every line at its frame
+// counted from that scene's) are the same, and so are their last frames, byte for byte. Server replies
+// are left out, and what follows them: they come when the loopback server answers, a frame sooner or
+// later.
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ Played play(const std::string& runnerArguments) {
         const long frame = std::stol(line.substr(0, line.find(' ')));
         const std::string text = line.substr(line.find(' ') + 1);
         if (start < 0 && text == "scene CardBattle") start = frame;
-        if (start >= 0) battle.push_back(std::to_string(frame - start) + " " + text);
+        if (start >= 0 && !text.starts_with("call ")) battle.push_back(std::to_string(frame - start) + " " + text);
+        if (text.starts_with("battle end")) break;
     }
     return {run.status, battle, bytesOf(road.screenshot())};
 }
