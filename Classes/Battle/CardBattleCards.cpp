@@ -281,10 +281,11 @@ void CardBattle::roundAnimationEnded() {
 }
 
 void CardBattle::enemyPlaced(BattleCard* enemy, float x, float y) {
-    const int slot = CardBattleModel::kFirstEnemySlot + static_cast<int>(m_model.getEnemies().size()) - 1;
-    if (CCNode* s = slotNode(slot)) s->setPosition(CCPoint(x, y));
+    if (CCNode* s = slotNode(CardBattleModel::kFirstEnemySlot + enemy->getSlotNo())) s->setPosition(CCPoint(x, y));
     CCNode* node = loadCard(enemy);
     node->setPosition(CCPoint(x, y));
+    reorderCard(enemy, kZOnField);
+    redrawCard(enemy);
     showEnemyName(enemy);
 }
 

@@ -88,7 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setContentScaleFactor(1.0f);
     director->setAnimationInterval(kAnimationInterval);
     director->setRunningSceneObserver(&GameTrace::runningSceneChanged);
-    srand48(static_cast<long>(std::time(nullptr)));
+    srand48(m_seed ? *m_seed : static_cast<long>(std::time(nullptr)));
     removeInterruptedWrites();
     CCScene* title = TitleScene::scene();
     LocalNotificationDataArray::removeAllNotification();

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
             return kRunnerUsageError;
         }
     }
-    DesktopRunner runner(*parsed.options, [] { return std::make_unique<AppDelegate>(); });
+    DesktopRunner runner(*parsed.options, [seed = parsed.options->seed] { return std::make_unique<AppDelegate>(seed); });
     // The runner keeps the game's trace for the script's `when` lines (and writes it with --trace), and
     // `clock` events move the clock the hub reads.
     GameTrace::setSink([&runner](const std::string& line) { runner.traceLine(line); },

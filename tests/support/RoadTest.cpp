@@ -68,7 +68,7 @@ RoadTest::~RoadTest() {
     std::fprintf(stderr, "road screenshot kept at %s\n", kept.string().c_str());
 }
 
-RunnerOutcome RoadTest::run(const std::string& events, unsigned frames, Data data) {
+RunnerOutcome RoadTest::run(const std::string& events, unsigned frames, Data data, const std::string& runnerArguments) {
     if (!ready()) return RunnerOutcome{-1, m_why};
     ++m_runs;
     const std::string run = m_dir.str() + "/run" + std::to_string(m_runs);
@@ -83,7 +83,8 @@ RunnerOutcome RoadTest::run(const std::string& events, unsigned frames, Data dat
                                                            : dataFolder()) +
                                   " --settings " + shellWord(deployment() + "/settings.conf") + " --events " +
                                   shellWord(script) + " --trace " + shellWord(m_trace) + " --screenshot " +
-                                  shellWord(m_screenshot);
+                                  shellWord(m_screenshot) + " --seed " + std::to_string(kSeed) +
+                                  (runnerArguments.empty() ? "" : " " + runnerArguments);
     // The settings file carries the sample's keys; the environment's test keys say the same.
     return runRunner(arguments, "SDL_AUDIODRIVER=dummy LV_DATA_KEY=" + kKeys.data + " LV_BATTLE_KEY=" + kKeys.battle +
                                     " LV_SERVER_VERSION_URL=" + m_gateway->versionUrl());

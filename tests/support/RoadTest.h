@@ -50,7 +50,11 @@ public:
     // lines included). Each run starts from a fresh writable folder unless it keeps the one the run before
     // left (a second start on the same device); the gateway's call counts go on.
     enum class Data { Fresh, Kept };
-    RunnerOutcome run(const std::string& events, unsigned frames, Data data = Data::Fresh);
+    // Every run draws from the same seed (so a battle plays alike run after run) unless `runnerArguments`
+    // gives another `--seed`; they come after the road's own arguments.
+    static constexpr long kSeed = 20240401;
+    RunnerOutcome run(const std::string& events, unsigned frames, Data data = Data::Fresh,
+                      const std::string& runnerArguments = {});
     // The runs after this give the runner its writable folder as a path relative to the current folder,
     // as a player typing `--data NAME` does.
     void useRelativeData() { m_relativeData = true; }

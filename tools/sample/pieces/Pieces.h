@@ -889,6 +889,12 @@ inline constexpr int kEnemyMaterialAmount = 2;
 inline constexpr const char* kInQuestPlayer = "in_quest";
 inline constexpr int kBattlePartyPositions = 10;
 inline constexpr const auto& kInQuestHelper = servercalls::kFriends[0];
+// A player left in a battle that is fought by hand: the in-quest player's device with automatic attack
+// off, and a stage of three small enemies (kEnemyIds[0..2] at kEnemyX[0..2]) of this life: the first
+// revives a fallen one (enemy skill 128), the second strikes the first two player slots for 30 % of their
+// life (103), the third takes a counter stance against normal attacks (122); each attacks between them.
+inline constexpr const char* kHandPlayer = "manual_quest";
+inline constexpr int kHandEnemyLife = 150;
 // The in-quest player's device as a restart finds it: the first start's settings (automatic attack on),
 // its download recorded with the files, and the save file. Made from every downloaded file, so it comes
 // after every other piece.
