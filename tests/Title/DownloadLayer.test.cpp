@@ -220,6 +220,21 @@ TEST_F(DownloadScreenTest, midDownloadTheGaugeIsFilledAtItsLeftEndAndEmptyAtItsR
     EXPECT_FLOAT_EQ(1.0f, layer->getGauge()->getScaleX()) << "the whole gauge once every file is in";
 }
 
+// A screen that leaves mid-download (the player went on, or another screen replaced it) lets its workers
+// put down the file each holds before it goes, so the next download cannot meet them on the same paths.
+TEST_F(DownloadScreenTest, leavingMidDownloadWaitsForTheWorkersToPutTheirFileDown) {
+    serveFilesSlowly(std::chrono::milliseconds(300));
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(until([&] { return layer->getProgressTask() == 2 && layer->getProcedure()->isWorking(); }));
+    CCRefPtr<DownloadProcedure> procedure(layer->getProcedure());
+    layer->removeFromParentAndCleanup(true);
+    layer = nullptr;
+    EXPECT_FALSE(procedure->isWorking());
+    const std::size_t calls = env.gateway().callsTo(kGetFile).size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(calls, env.gateway().callsTo(kGetFile).size()) << "no worker takes another file";
+}
+
 TEST_F(DownloadScreenTest, aFailedStepShowsCloseAndRetryAndRetryRepeatsThatStep) {
     answer(kLastQuest, R"({"code":30000,"message":"維護中","time":1711944000})");
     ASSERT_TRUE(start());

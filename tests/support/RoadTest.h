@@ -53,7 +53,17 @@ public:
     // lines included). Each run starts from a fresh writable folder unless it keeps the one the run before
     // left (a second start on the same device); the gateway's call counts go on.
     enum class Data { Fresh, Kept };
-    RunnerOutcome run(const std::string& events, unsigned frames, Data data = Data::Fresh);
+    // Every run draws from the same seed (so a battle plays alike run after run) unless `runnerArguments`
+    // gives another `--seed`; they come after the road's own arguments.
+    static constexpr long kSeed = 20240401;
+    RunnerOutcome run(const std::string& events, unsigned frames, Data data = Data::Fresh,
+                      const std::string& runnerArguments = {});
+    // The runs after this give the runner its writable folder as a path relative to the current folder,
+    // as a player typing `--data NAME` does.
+    void useRelativeData() { m_relativeData = true; }
+    // Makes the writable folder as a fresh run would, so that a test can change its files (a damaged
+    // device) before a run that keeps it.
+    void freshData();
 
     // The trace of the last run, one line each ("<frame> <kind> <detail>").
     std::vector<std::string> trace() const;
@@ -78,6 +88,7 @@ private:
     std::unique_ptr<lvgateway::LoopbackGateway> m_router;
     std::string m_trace, m_screenshot;
     int m_runs = 0;
+    bool m_relativeData = false;
 };
 
 }  // namespace lvtest

@@ -13,12 +13,14 @@ void buildSample(SampleDeployment& deployment) {
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);
+    youkai::add(deployment);
     home::add(deployment);
     battlefield::add(deployment);
     battlepanels::add(deployment);
     battleskills::add(deployment);
     battleresult::add(deployment);
     information::add(deployment);
+    scenario::add(deployment);
     battlefield::addRestartedDevice(deployment);
 }
 

@@ -237,6 +237,12 @@ SamplePlayer& SamplePlayer::addReplies(const std::string& target, const std::vec
     return *this;
 }
 
+SamplePlayer& SamplePlayer::addReplyFor(const std::string& target, const std::string& lastArgument,
+                                        const std::string& json) {
+    m_replies[target + ".when-" + lastArgument + ".json"] = json;
+    return *this;
+}
+
 SamplePlayer& SamplePlayer::addDataFile(const std::string& path, const std::string& bytes) {
     m_data[path] = bytes;
     return *this;

@@ -110,6 +110,9 @@ public:
     // A reply per call in order: calls 1..n-1 get numbered files, the last reply answers call n and every
     // later one.
     SamplePlayer& addReplies(const std::string& target, const std::vector<std::string>& jsons);
+    // replies/[NAME/]<target>.when-<argument>.json: a call whose last argument is that text, whatever its
+    // number.
+    SamplePlayer& addReplyFor(const std::string& target, const std::string& lastArgument, const std::string& json);
     // A file of the player's writable folder (for example a save file made with GameManager::serialize).
     SamplePlayer& addDataFile(const std::string& path, const std::string& bytes);
 
@@ -173,6 +176,10 @@ public:
     }
     SampleDeployment& addReplies(const std::string& target, const std::vector<std::string>& jsons) {
         m_default.addReplies(target, jsons);
+        return *this;
+    }
+    SampleDeployment& addReplyFor(const std::string& target, const std::string& lastArgument, const std::string& json) {
+        m_default.addReplyFor(target, lastArgument, json);
         return *this;
     }
     // A named player, made on first use.

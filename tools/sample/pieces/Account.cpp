@@ -18,15 +18,15 @@ std::string success(const std::string& value, int code) {
 
 namespace sample::account {
 
-namespace {
-
-std::string platformRecord() {
+std::string platformRecord(int extraTutorial) {
     return "{\"playerid\":" + quoted(kPlayerId) + ",\"tallowinid\":" + quoted(kMemberId) +
            ",\"password\":" + quoted(kPassword) + ",\"tutorial\":" + std::to_string(kTutorialStep) +
-           ",\"extra_tutorial\":" + std::to_string(kExtraTutorial) + ",\"isopen\":" + std::to_string(kShopButtonSwitch) +
+           ",\"extra_tutorial\":" + std::to_string(extraTutorial) + ",\"isopen\":" + std::to_string(kShopButtonSwitch) +
            ",\"conversations\":[{\"id\":" + std::to_string(kShopConversationId) +
            ",\"qor_shop_conversation\":" + quoted(kShopConversation) + "}]}";
 }
+
+namespace {
 
 std::string counters() {
     std::string json = "{";
@@ -50,8 +50,8 @@ void add(SampleDeployment& d) {
                success("{\"app_version\":" + std::to_string(kServerAppVersion) +
                        ",\"hidden_serial_android\":" + std::to_string(kHiddenSerialAndroid) +
                        ",\"hidden_serial_ios\":" + std::to_string(kHiddenSerialIos) + "}"));
-    d.addReply("QorService.checkTallowinId", success(platformRecord()));
-    d.addReply("QorService.GetTallowin", success(platformRecord()));
+    d.addReply("QorService.checkTallowinId", success(platformRecord(kExtraTutorial)));
+    d.addReply("QorService.GetTallowin", success(platformRecord(kExtraTutorial)));
     d.addReply("AccountService.existingUserLogin",
                success("{\"sessioncode\":" + quoted(kSessionCode) + ",\"recovery_flag\":0}"));
     d.addReply("AccountService.createNewPlayerID",
@@ -60,9 +60,10 @@ void add(SampleDeployment& d) {
     d.addReply("QorService.UpdateExtraTutorial", success(""));
     d.addReply("PlayerService.getNextSequnece", success(counters()));
     d.addReply("QorMessageService.getMessageDatas", success(messages()));
-    // The device that downloaded the list once is up to date from then on.
-    d.addReplies("ResourceService.getList", {success("{\"$bytes\":" + quoted(SampleDeployment::kAssetListPath) + "}"),
-                                             success("", 10001)});
+    // The list by the version the device sends: one that recorded the sample's list is up to date, any
+    // other (a new device sends 0) gets the whole list, however often it asks.
+    d.addReply("ResourceService.getList", success("{\"$bytes\":" + quoted(SampleDeployment::kAssetListPath) + "}"));
+    d.addReplyFor("ResourceService.getList", std::to_string(SampleDeployment::kAssetListVersion), success("", 10001));
     d.addReply("ResourceService.getVoiceList",
                success("{\"$bytes\":" + quoted(SampleDeployment::kVoiceListPath) + "}"));
 }

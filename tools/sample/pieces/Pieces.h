@@ -131,6 +131,8 @@ inline constexpr Counter kCounters[] = {
     {"gemGacha1", 19},     {"buyItem", 20},       {"normalGacha", 21}, {"levelupMansion", 22},
     {"exchange", 23},
 };
+// The platform's record of the sample player with those explanations seen (bits of extra_tutorial).
+std::string platformRecord(int extraTutorial);
 inline constexpr int kCollaborationGachaId = 7;
 inline constexpr int kCollaborationGachaCount = 24;
 }  // namespace account
@@ -186,6 +188,15 @@ inline constexpr Box kRarityBox{-56, 24, 58, 32};
 inline constexpr Box kLevelBox{-56, -58, 112, 24};
 inline constexpr Box kFrameBox{-60, -65, 120, 130};
 inline constexpr Box kUchoutenBox{30, -60, 30, 30};
+// The youkai lists' marks (favourite 5, leader 6, errand 7) and cover plates (errand 10, chosen 11,
+// leader 25) on the plate.
+struct MarkPlace {
+    int index;
+    Box place;
+};
+inline constexpr MarkPlace kFacePlateMarkPlaces[] = {{5, {-58, 30, 24, 24}},  {6, {-58, 2, 28, 24}},
+                                                     {7, {30, -30, 26, 26}},  {10, {-60, -60, 120, 120}},
+                                                     {11, {-60, -60, 120, 120}}, {25, {-60, -60, 120, 120}}};
 
 // Sort button: symbol 0 sizes the button, the title goes over symbol kSortButtonTitle.
 inline constexpr int kSortButtonTitle = 4;
@@ -588,12 +599,16 @@ inline constexpr const char* kRankingId = "1";
 inline constexpr const char* kExchangeId = "1";
 inline constexpr int kTipTypes[] = {1, 2};
 
-// The default sample player's box: card number, master id, level, bond level.
+// The default sample player's box: card number, master id, level, bond level, and whether it is a
+// favourite, its bonus count and its skill level.
 struct OwnedYoukai {
     const char* cardNo;
     const char* characterId;
     int level;
     int bondLevel;
+    int favorite = 0;
+    int bonusNum = 0;
+    int skillLevel = 1;
 };
 inline constexpr OwnedYoukai kBox[] = {
     {"1", "1001", 10, 2},  {"2", "1002", 5, 1},   {"3", "1003", 1, 1},   {"4", "1004", 12, 3},
@@ -601,8 +616,8 @@ inline constexpr OwnedYoukai kBox[] = {
     {"9", "1009", 3, 1},   {"10", "1010", 18, 1}, {"11", "1011", 7, 1},  {"12", "1012", 9, 2},
     {"13", "1013", 14, 1}, {"14", "1014", 2, 1},  {"15", "1015", 11, 1}, {"16", "1016", 6, 1},
     {"17", "1017", 16, 3}, {"18", "1018", 4, 1},  {"19", "1019", 13, 1}, {"20", "1020", 1, 1},
-    {"21", "1021", 19, 2}, {"22", "1022", 20, 1}, {"23", "1023", 5, 1},  {"24", "1024", 10, 1},
-    {"25", "1025", 8, 1},  {"26", "1026", 17, 1}, {"27", "1027", 2, 1},  {"28", "1028", 12, 2},
+    {"21", "1021", 19, 2, 1}, {"22", "1022", 20, 1}, {"23", "1023", 5, 1},  {"24", "1024", 10, 1},
+    {"25", "1025", 8, 1},  {"26", "1026", 17, 1, 1}, {"27", "1027", 2, 1},  {"28", "1028", 12, 2},
     {"29", "1029", 6, 1},  {"30", "1001", 1, 1},
 };
 // The card number the next youkai that joins the box gets.
@@ -877,6 +892,12 @@ inline constexpr int kEnemyMaterialAmount = 2;
 inline constexpr const char* kInQuestPlayer = "in_quest";
 inline constexpr int kBattlePartyPositions = 10;
 inline constexpr const auto& kInQuestHelper = servercalls::kFriends[0];
+// A player left in a battle that is fought by hand: the in-quest player's device with automatic attack
+// off, and a stage of three small enemies (kEnemyIds[0..2] at kEnemyX[0..2]) of this life: the first
+// revives a fallen one (enemy skill 128), the second strikes the first two player slots for 30 % of their
+// life (103), the third takes a counter stance against normal attacks (122); each attacks between them.
+inline constexpr const char* kHandPlayer = "manual_quest";
+inline constexpr int kHandEnemyLife = 150;
 // The in-quest player's device as a restart finds it: the first start's settings (automatic attack on),
 // its download recorded with the files, and the save file. Made from every downloaded file, so it comes
 // after every other piece.
@@ -989,5 +1010,167 @@ inline constexpr int kRankingBonusSpecies[2] = {1, 3};
 inline constexpr int kRankingBonusAttribute = 2;
 inline constexpr const char* kRankingFirstReward = "p1";
 }  // namespace battleresult
+
+
+// --- story scenes -----------------------------------------------------------------------------------------
+// The story player's animations, backgrounds, stands, music and scripts: the tutorial's four plain scripts
+// (the first two packaged, played before the download), a quest's prologue and epilogue and the main
+// story's replay scripts, enciphered and downloaded.
+namespace scenario {
+void add(SampleDeployment& deployment);
+
+// The first story uses every command once or more, the player's name, a choice whose branches meet
+// through [join] and a junction, and [exit]. Its taps: kScriptAMessagesBeforeChoice messages, the
+// choice, one message on either branch, then kScriptAMessagesAfterJoin.
+inline constexpr const char* kScriptA =
+    "; 新玩家的第一個故事\n"
+    "[screen effect=flash count=1][bg storage=BG_1101][defaultbgm][sepia sw=off][setplayrate rate=1]\n"
+    "[image storage=100010_out_bustup pos=left][sent name=\"玩家\" pos=left]\"這裡是……哪裡?\"[p]\n"
+    "[image storage=100020_out_bustup pos=center_right][sp name=\"小狐\" pos=center]"
+    "[setmanpu id=1 effect=surprise visible=true scale=1 rot=0]\"你醒了!這裡是妖怪的世界。\"[p]\n"
+    "[image storage=100030_out_bustup pos=right_left][image storage=100010_out_bustup pos=left_right]"
+    "[image storage=100020_out_bustup pos=left_center][image storage=100030_out_bustup pos=all]"
+    "[image storage=100020_out_bustup pos=center][image pos=right]"
+    "[part pos=all effect=shake count=2 time=0.2][transform pos=center scale=1.1 time=0.2]"
+    "[se name=jingle_01][np text=\"(遠方傳來鐘聲)\"][sp name=\"小狐\" pos=center]\"要跟我一起去嗎?\"[p]\n"
+    "[select yes=\"一起去\" no=\"再想想\"]\n"
+    "[yes][sent name=\"玩家\" pos=left]\"好,一起去吧!\"[p]\n"
+    "[join]\n"
+    "[no][sepia sw=on][sent name=\"玩家\" pos=left]\"讓我再想想……\"[p]\n"
+    "[junction][sepia sw=off][whole effect=shake count=1][fadeinbgm bgm=bgm_03][timer time=0.3]"
+    "[sp name=\"小狐\" pos=center]\"那麼,先告訴我你的名字吧。\"[p]\n"
+    "[offwindow][fadeoutbgm][defaultwindow][sp name=\"小狐\" pos=center]\"我會等你的。\"[p]\n"
+    "[exit]\n"
+    "[sent name=\"小狐\" pos=center]\"(這一句不會出現)\"[p]\n";
+inline constexpr int kScriptAMessagesBeforeChoice = 3;
+inline constexpr int kScriptAMessagesAfterJoin = 2;
+// The window's text on the first message, and the name on its plate (the player's own).
+inline constexpr const char* kScriptAFirstText = "這裡是……哪裡?";
+
+inline constexpr const char* kScriptB =
+    "[bg storage=BG_1102][image storage=100020_out_bustup pos=center][sp name=\"小狐\" pos=center]"
+    "\"名字真好聽,走吧!\"[p]\n[exit]\n";
+inline constexpr const char* kScriptC =
+    "[bg storage=BG_1101][image storage=100030_out_bustup pos=right][sp name=\"小狐\" pos=right]"
+    "\"前面有妖怪,準備戰鬥!\"[p]\n[exit]\n";
+inline constexpr const char* kScriptD =
+    "[bg storage=BG_1102][image storage=100010_out_bustup pos=left][sent name=\"玩家\" pos=left]"
+    "\"贏了!接下來去下載新的世界吧。\"[p]\n[exit]\n";
+// Enciphered, downloaded: the main story's replay names (the tutorial's four stories again), and a quest's
+// prologue and epilogue.
+inline constexpr const char* kReplayScripts[] = {"200000_s_a", "200000_s_b", "200000_s_c", "200000_s_d"};
+inline constexpr const char* kQuestPrologue = "story_1001_pro";
+inline constexpr const char* kQuestEpilogue = "story_1001_epi";
+inline constexpr const char* kQuestScript =
+    "[bg storage=BG_1102][image storage=100010_out_bustup pos=left][sp name=\"小狐\" pos=left]"
+    "\"出發吧!\"[p]\n[exit]\n";
+
+// The named player who starts the game for the first time (no game account on the platform yet).
+inline constexpr const char* kNewPlayer = "new_player";
+
+// Where the player's parts are, design pixels from the top left: the log and skip buttons, and a point
+// of the full-screen tap target that no button covers.
+inline constexpr int kLogButtonX = 470, kLogButtonY = 60;
+inline constexpr int kSkipButtonX = 590, kSkipButtonY = 60;
+inline constexpr int kTapX = 320, kTapY = 600;
+// The choice dialog's two answers.
+inline constexpr int kYesX = 200, kYesY = 620;
+inline constexpr int kNoX = 440, kNoY = 620;
+// The window the text is in, the left stand and the name plate.
+inline constexpr int kWindowX = 20, kWindowY = 800, kWindowWidth = 600, kWindowHeight = 260;
+inline constexpr int kLeftStandX = 150, kLeftStandY = 520;
+inline constexpr int kNamePlateX = 190, kNamePlateY = 770, kNamePlateWidth = 340;
+}  // namespace scenario
+// The youkai management screens (pieces/Youkai.cpp): the youkai list animation "character_list_menu"
+// (scenes 0-8 and 12-17 filled, each with the backdrop, the return and sort places and the count and
+// maximum places), the plates, marks, badges and partition bars of the list, and the shared parts' "new"
+// effect (scene 10) and member highlight (scene 13).
+namespace youkai {
+void add(SampleDeployment& deployment);
+SampleScene newEffectScene();
+SampleScene memberScene();
+
+inline constexpr int kNewEffectScene = 10;  // of the shared parts
+inline constexpr int kMemberScene = 13;
+inline constexpr int kListScenes = 18;
+inline constexpr int kListSymbols = 8;
+inline constexpr int kListSceneFrames = 3;
+inline constexpr int kListReturnSymbol = 3, kListSortSymbol = 4, kListCountSymbol = 6, kListMaxSymbol = 7;
+inline constexpr uikit::Box kListBackBox{0, 120, 640, 850};
+inline constexpr uikit::Box kListReturnBox{20, 900, 120, 60};
+inline constexpr uikit::Box kListSortBox{480, 900, 140, 50};
+inline constexpr uikit::Box kListCountBox{200, 910, 80, 30};
+inline constexpr uikit::Box kListMaxBox{300, 910, 80, 30};
+inline constexpr Colour kListColour{40, 50, 70};
+inline constexpr Colour kTakeOutColour{90, 90, 110};
+inline constexpr Colour kNewMarkColour{250, 60, 60};
+inline constexpr uikit::Box kNewMarkBox{-20, -10, 40, 20};
+inline constexpr Colour kMemberGlowColour{250, 250, 120, 90};
+inline constexpr uikit::Box kMemberGlowBox{-60, -60, 120, 120};
+inline constexpr const char* kUsePlate = "png/party/plate_use.png";
+inline constexpr const char* kLeaderPlate = "png/party/plate_leader.png";
+inline constexpr const char* kErrandPlate = "png/party/plate_otsukai.png";
+inline constexpr const char* kCostPlate = "png/party/plate_cost.png";
+inline constexpr Colour kCostPlateColour{200, 40, 40};
+inline constexpr const char* kFavouriteMark = "png/party/i_okini.png";
+inline constexpr Colour kFavouriteColour{250, 110, 170};
+inline constexpr Colour kBadgeColour{250, 150, 30};
+inline constexpr int kBarWidth = 572, kBarHeight = 44;
+inline constexpr Colour kBarColour{70, 70, 90};
+inline constexpr Colour kBarOnColour{120, 90, 50};
+// The detail page "character_detail_menu" and its favourite switch (scenes 15 off, 16 on of
+// "character_detail_parts_list").
+inline constexpr int kDetailSymbols = 24;
+inline constexpr uikit::Box kDetailSheetBox{30, 300, 580, 680};
+inline constexpr Colour kDetailColour{60, 50, 80};
+inline constexpr uikit::Box kDetailReturnBox{30, 310, 120, 60};
+inline constexpr uikit::Box kDetailFavoriteBox{480, 900, 100, 50};
+inline constexpr uikit::Box kDetailExpBox{360, 540, 200, 12};
+inline constexpr uikit::Box kDetailBondBox{360, 520, 200, 12};
+inline constexpr Colour kExpGaugeColour{80, 200, 250};
+inline constexpr Colour kBondGaugeColour{250, 120, 170};
+inline constexpr Colour kFavoriteOffColour{130, 130, 130};
+inline constexpr Colour kFavoriteOnColour{250, 90, 150};
+// The sale panel under the sale picker's list.
+inline constexpr uikit::Box kPanelBox{10, 140, 620, 220};
+inline constexpr uikit::Box kPanelClearBox{60, 170, 180, 70};
+inline constexpr uikit::Box kPanelSellBox{400, 170, 180, 70};
+// The youkai menu "character_menu_menu": five buttons (party, compose, evolve, sale, list) and the
+// bonus place beside the compose button; the bonus effects of "quest_out_parts_list".
+inline constexpr int kMenuSymbols = 10;
+inline constexpr uikit::Box kMenuButtonBoxes[5] = {
+    {40, 700, 270, 140}, {330, 700, 270, 140}, {40, 520, 270, 140}, {330, 520, 270, 140}, {185, 340, 270, 140}};
+inline constexpr Colour kMenuButtonColours[5] = {
+    {200, 90, 60}, {60, 160, 200}, {160, 90, 200}, {90, 180, 90}, {200, 170, 60}};
+inline constexpr const char* kMenuButtonLabels[5] = {"PARTY", "COMPOSE", "EVOLVE", "SELL", "LIST"};
+inline constexpr uikit::Box kMenuBonusBox{500, 800, 80, 30};
+inline constexpr int kEffectScenes = 4;
+inline constexpr int kEffectFrames = 6;
+inline constexpr Colour kEffectColour{250, 240, 80};
+// The confirmation popups' button pictures the dialogs' art lacks (return, cancel, buy, recover, expand).
+struct ConfirmButton {
+    const char* file;
+    Colour colour;
+    const char* label;
+};
+inline constexpr ConfirmButton kConfirmButtons[] = {
+    {"png/button/btn_rgr_l001.png", {120, 120, 160}, "BACK"}, {"png/button/btn_rgr_l003.png", {160, 120, 120}, "CANCEL"},
+    {"png/button/btn_rgr_l050.png", {230, 180, 40}, "BUY"},   {"png/button/btn_rgr_l051.png", {60, 180, 220}, "HEAL"},
+    {"png/button/btn_rgr_l056.png", {170, 90, 220}, "WIDEN"},
+};
+}  // namespace youkai
+
+namespace youkai {
+// A player who has not yet seen the compose explanation (extra-tutorial bit 5), with no login bonus and
+// no news waiting, so the home screen lets the road go straight to the youkai menu.
+inline constexpr const char* kFirstComposePlayer = "first_compose";
+inline constexpr int kComposeExplanationBit = 5;
+inline constexpr int kFirstComposeExtraTutorial = account::kExtraTutorial & ~(1 << kComposeExplanationBit);
+}  // namespace youkai
+
+// The compose, party and evolution artwork and replies (pieces/YoukaiCompose.cpp), added by youkai::add.
+namespace youkaiCompose {
+void add(SampleDeployment& deployment);
+}  // namespace youkaiCompose
 
 }  // namespace sample
