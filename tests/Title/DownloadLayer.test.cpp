@@ -292,7 +292,9 @@ TEST_F(DownloadScreenTest, theHandOverGoesThroughTheTransitionSceneToTheMainScen
     ASSERT_TRUE(until([&] { return dynamic_cast<CCTransitionFade*>(director->getNextScene()) != nullptr; }));
     EXPECT_EQ(0, GameManager::sharedGameManager()->getPrevTitleLayer());
     EXPECT_FALSE(GameManager::sharedGameManager()->getIsInitFinished());
-    auto* fade = static_cast<CCTransitionFade*>(director->getNextScene());
+    // The director lets go of the first fade when the next one is queued; it is held here so that the
+    // scene inside it lives on and a new fade cannot take its address.
+    CCRefPtr<CCTransitionFade> fade = static_cast<CCTransitionFade*>(director->getNextScene());
     CCScene* inner = fade->getInScene();
     ASSERT_NE(nullptr, inner);
     auto* transition = dynamic_cast<TransitionScene*>(inner->getChildren()->objectAtIndex(0));
@@ -305,7 +307,7 @@ TEST_F(DownloadScreenTest, theHandOverGoesThroughTheTransitionSceneToTheMainScen
     step(5);
     auto* next = dynamic_cast<CCTransitionFade*>(director->getNextScene());
     ASSERT_NE(nullptr, next);
-    ASSERT_NE(fade, next);
+    ASSERT_NE(fade.get(), next);
     CCScene* main = next->getInScene();
     ASSERT_NE(nullptr, main);
     EXPECT_NE(nullptr, dynamic_cast<MainScene*>(main->getChildren()->objectAtIndex(0)));

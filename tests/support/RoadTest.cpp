@@ -29,7 +29,7 @@ std::string shellWord(const std::string& path) { return "'" + path + "'"; }
 
 }  // namespace
 
-RoadTest::RoadTest(const std::string& player) : m_player(player) {
+RoadTest::RoadTest(const std::string& player, Transport transport) : m_player(player), m_transport(transport) {
     sample::SampleDeployment deployment(kKeys);
     sample::buildSample(deployment);
     std::string error;
@@ -42,13 +42,23 @@ RoadTest::RoadTest(const std::string& player) : m_player(player) {
         m_why = error;
         return;
     }
-    m_gateway = std::make_unique<lvgateway::LoopbackGateway>();
+    if (transport == Transport::Https)
+        m_gateway = std::make_unique<lvgateway::LoopbackGateway>(lvgateway::LoopbackGateway::TlsFiles{
+            this->deployment() + "/" + lvgateway::DeploymentFolder::kServerCertificatePath,
+            this->deployment() + "/" + lvgateway::DeploymentFolder::kServerKeyPath});
+    else
+        m_gateway = std::make_unique<lvgateway::LoopbackGateway>();
     if (!m_gateway->isRunning()) {
         m_why = "the gateway did not start: " + m_gateway->startError();
         return;
     }
     m_gateway->setRoutingText(m_gateway->routingTextFor(14));
     folder.serve(*m_gateway);
+    // The routing server is another host, checked against the system's store: plain http beside it.
+    if (transport == Transport::Https) {
+        m_router = std::make_unique<lvgateway::LoopbackGateway>();
+        m_router->setRoutingText(m_gateway->routingTextFor(14));
+    }
 }
 
 RoadTest::~RoadTest() {
@@ -87,7 +97,8 @@ RunnerOutcome RoadTest::run(const std::string& events, unsigned frames, Data dat
                                   (runnerArguments.empty() ? "" : " " + runnerArguments);
     // The settings file carries the sample's keys; the environment's test keys say the same.
     return runRunner(arguments, "SDL_AUDIODRIVER=dummy LV_DATA_KEY=" + kKeys.data + " LV_BATTLE_KEY=" + kKeys.battle +
-                                    " LV_SERVER_VERSION_URL=" + m_gateway->versionUrl());
+                                    " LV_SERVER_VERSION_URL=" + (m_router ? m_router : m_gateway)->versionUrl() +
+                                    (m_transport == Transport::Https ? " LV_SERVER_GATEWAY_SCHEME=https" : ""));
 }
 
 void RoadTest::freshData() {

@@ -37,7 +37,10 @@ public:
     // The keys the sample is enciphered with (the runner gets them through its settings file).
     static const sample::SampleKeys kKeys;
 
-    explicit RoadTest(const std::string& player = {});
+    // Https: the gateway serves with the deployment's server certificate and the game talks https,
+    // checking it against the authority the sample packages.
+    enum class Transport { Http, Https };
+    explicit RoadTest(const std::string& player = {}, Transport transport = Transport::Http);
     ~RoadTest();
     RoadTest(const RoadTest&) = delete;
     RoadTest& operator=(const RoadTest&) = delete;
@@ -79,8 +82,10 @@ public:
 private:
     TempDir m_dir;
     std::string m_player;
+    Transport m_transport = Transport::Http;
     std::string m_why;
     std::unique_ptr<lvgateway::LoopbackGateway> m_gateway;
+    std::unique_ptr<lvgateway::LoopbackGateway> m_router;
     std::string m_trace, m_screenshot;
     int m_runs = 0;
     bool m_relativeData = false;

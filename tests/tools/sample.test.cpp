@@ -221,9 +221,9 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
             }
         }
     }
-    // The start-up files' two tables, the world's files, the header's animation and two gauges, and the
-    // mission screens' three animations, four windows, return button and reward icons, and the other
-    // pieces' downloaded artwork.
+    // The start-up files' two tables, the world's files, the main frame's artwork (the header's animation
+    // and two gauges, the backgrounds), and the mission screens' three animations, four windows, return
+    // button and reward icons, and the other pieces' downloaded artwork.
     const auto downloaded = [](void (*add)(sample::SampleDeployment&)) {
         sample::SampleDeployment piece({});
         add(piece);
@@ -231,7 +231,8 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
                                                       [](const sample::SampleFile& f) { return f.isDownloaded(); }));
     };
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
-    EXPECT_EQ(2u + kMasterFileTypeCount + 3u + missionFiles + downloaded(sample::home::add) +
+    EXPECT_EQ(2u + kMasterFileTypeCount + downloaded(sample::mainframe::add) + missionFiles +
+                  downloaded(sample::home::add) +
                   downloaded(sample::battlefield::add) + downloaded(sample::battlepanels::add) +
                   downloaded(sample::battleskills::add) + downloaded(sample::battleresult::add) +
                   downloaded(sample::information::add) + downloaded(sample::scenario::add) +

@@ -30,6 +30,10 @@ namespace lvgateway {
 
 class DeploymentFolder {
 public:
+    // The game server's certificate and key in a deployment, for https (lv_gateway_server --tls).
+    static constexpr const char* kServerCertificatePath = "tls/server.crt";
+    static constexpr const char* kServerKeyPath = "tls/server.key";
+
     // The deployment at root, answering for the default player (player empty) or for a named one.
     explicit DeploymentFolder(const std::string& root, const std::string& player = {});
     // A folder of reply files (DIR/<target>.json and numbered ones), with no resources or players.

@@ -1,6 +1,9 @@
 #include "PartyMakeLayer.h"
 
-void PartyMakeLayer::animeIn() { PopupLayer::animeIn(); }
+void PartyMakeLayer::animeIn() {
+    PopupLayer::animeIn();
+    closeUnbuilt("PartyMakeLayer");
+}
 
 void PartyMakeLayer::animeOut() {
     PopupLayer::animeOut();

@@ -464,6 +464,8 @@ inline constexpr Colour kStaminaBarColour{60, 200, 240};
 inline constexpr Colour kExpBarColour{240, 200, 40};
 inline constexpr Colour kStaminaOverColour{250, 80, 200};
 inline constexpr Colour kSozaiPanelColour{90, 70, 50};
+// Every screen's background picture (a screen without its own artwork shows it alone).
+inline constexpr Colour kBackgroundColour{56, 48, 72};
 }  // namespace mainframe
 
 // The mission screens' artwork (Missions.cpp): "mission_menu" (the top's scenes 0-2 with the group
@@ -775,7 +777,8 @@ inline constexpr uikit::Box kRightDoorBox{600, 250, 40, 600};
 inline constexpr uikit::Box kNameBox{60, 400, 220, 40};
 inline constexpr uikit::Box kLevelBox{60, 360, 220, 30};
 inline constexpr uikit::Box kAttributeBox{290, 400, 40, 40};
-inline constexpr uikit::Box kBalloonBox{360, 820, 260, 100};
+// The greeting balloon, below the corner buttons so as not to cover them.
+inline constexpr uikit::Box kBalloonBox{360, 760, 260, 100};
 // The menu buttons (errands, quests, mansion, other) in a row above the banners.
 inline constexpr int kMenuButtons = 4;
 inline constexpr const char* kMenuButtonNames[kMenuButtons] = {"h_btn_m003", "h_btn_m002", "h_btn_m004", "h_btn_m005"};
