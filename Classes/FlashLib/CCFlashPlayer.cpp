@@ -103,7 +103,8 @@ public:
     // A new texture of the image, entered in the table under the key; null when it cannot be made.
     static CCTexture2D* make(Source source, std::string_view key, CCImage* image) {
         auto* texture = new SharedPictureTexture();
-        if (!texture->initWithImage(image)) {
+        // Small pictures share pages, so a grid of plates drawn from them batches.
+        if (!texture->initWithImageSharingPage(image)) {
             texture->release();
             return nullptr;
         }

@@ -5,6 +5,10 @@
 // leader skills, speeds that fill a gauge every few frames, automatic attack on.
 // - BM_BattleModelFrame: one 1/30 s frame of the model (every card's update, the battle update, the
 //   timeline), the attacks' timed steps included. Budget: 0.5 ms a frame; the slowest frame is a counter.
+//   Counters per frame: youkai actions, enemy turns and strikes of either side. One card acts at a time
+//   and each strike waits for its animation, so an enemy turn of three strikes holds the field for
+//   about 75 frames while the youkai's actions take a dozen each: youkai actions are few a frame even
+//   on a field that never stops fighting.
 // The sample's battle animations are written to a temporary folder first and found through the search
 // paths, so every wait the model takes from an animation's length has its real length.
 // - BM_ResumeStream: that battle in the middle of its fight written as the resume stream and enciphered
@@ -125,8 +129,10 @@ struct EnemyTurns : BattleFlowHooks {
         ++turns;
         return m.DoEnemyAttack(enemy, firstStrike ? enemy->getFirstAttack() : nullptr);
     }
+    void attackStarted(BattleCard*, BattleCard*) override { ++strikes; }
     CardBattleModel& m;
     long turns = 0;
+    long strikes = 0;  // every strike of either side: an enemy's turn holds one to three
 };
 
 void fill(CardBattleModel& m) {
@@ -199,6 +205,7 @@ void BM_BattleModelFrame(benchmark::State& state) {
     };
     state.counters["actions_per_frame"] = perFrame(actions);
     state.counters["enemy_turns_per_frame"] = perFrame(static_cast<double>(field.hooks.turns));
+    state.counters["strikes_per_frame"] = perFrame(static_cast<double>(field.hooks.strikes));
 }
 BENCHMARK(BM_BattleModelFrame)->Unit(benchmark::kMicrosecond);
 
