@@ -142,8 +142,9 @@ TEST_F(SampleGenerated, everyEncipheredFileDeciphersWithTheReferenceCipherAndLoa
     // Three packaged files and the downloaded table served as it stands (the zipped one holds the packaged
     // file's bytes, which the asset-list test checks); the world's tables, served as they stand, and its
     // tips, packaged too (every master table but the two above, the tips and the material shop); the
-    // download screen's youkai table, packaged.
-    EXPECT_EQ(4 + kMasterFileTypeCount + 2, checked);
+    // tutorial's four tables (the download screen's and the scripted battles' youkai, their leader skill,
+    // skill and rarities), packaged.
+    EXPECT_EQ(4 + kMasterFileTypeCount + 1 + 4, checked);
 
     AppConfig::shared().set(AppConfig::kDataKey, kKeys.data);
     ConfigInfos* configs = ConfigInfos::deserialize(at("assets/json/mst_config.enc"));
