@@ -150,10 +150,11 @@ TEST_F(SampleGenerated, everyEncipheredFileDeciphersWithTheReferenceCipherAndLoa
     // Three packaged files and the downloaded table served as it stands (the zipped one holds the packaged
     // file's bytes, which the asset-list test checks); the world's tables, served as they stand, and its
     // tips, packaged too (every master table but the two above, the tips and the material shop); the
-    // download screen's youkai table, packaged.
+    // download screen's youkai table and the tutorial's three other tables (the scripted battles' youkai
+    // share the first; their leader skill, skill and rarities), packaged.
     // And the stories' enciphered scripts: the replay's and a quest's two.
     EXPECT_EQ(static_cast<int>(std::size(sample::scenario::kReplayScripts)) + 2, scripts);
-    EXPECT_EQ(4 + kMasterFileTypeCount + 2 + scripts, checked);
+    EXPECT_EQ(4 + kMasterFileTypeCount + 1 + 4 + scripts, checked);
 
     AppConfig::shared().set(AppConfig::kDataKey, kKeys.data);
     ConfigInfos* configs = ConfigInfos::deserialize(at("assets/json/mst_config.enc"));
