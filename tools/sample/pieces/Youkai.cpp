@@ -180,9 +180,6 @@ void add(SampleDeployment& d) {
     for (int species = 6; species <= world::kSpecies; ++species)
         d.addPicture("png/party/sort_symbol_" + number(species) + ".png", 28, 28, {150, 150, 220}, number(species))
             .downloaded();
-    d.addPicture("png/menu/wall_menu.webp", SampleDeployment::kDesignWidth, SampleDeployment::kDesignHeight,
-                 kListColour, "")
-        .downloaded();
     // The confirmation popups' buttons the dialogs' art does not carry.
     for (const ConfirmButton& b : kConfirmButtons)
         d.addPicture(b.file, 180, 70, b.colour, b.label).downloaded();
