@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BattleRoad.h"
 #include "LoopbackGateway.h"
 #include "Pieces.h"
 #include "RoadTest.h"
@@ -19,15 +19,12 @@
 
 namespace {
 
+using battleroad::script;
+using battleroad::touch;
+
 constexpr const char* kTable = "json/mst_character.enc";
 constexpr const char* kGetFile = "ResourceService.getFile";
 constexpr const char* kGetList = "ResourceService.getList";
-
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -69,14 +66,8 @@ TEST(Road, damaged_master_download) {
     const std::string replies = road.deployment() + "/replies/";
     ASSERT_TRUE(writeFile(replies + kGetList + ".2.json", readFile(replies + kGetList + ".1.json")));
 
-    const std::string start = "touch " + std::to_string(sample::title::kTouchStart.x) + " " +
-                              std::to_string(sample::title::kTouchStart.y);
-    const std::string ok = "touch " + std::to_string(static_cast<int>(sample::uikit::kDialogOkBox.left +
-                                                                     sample::uikit::kDialogOkBox.width / 2)) +
-                           " " +
-                           std::to_string(static_cast<int>(sample::SampleDeployment::kDesignHeight -
-                                                           (sample::uikit::kDialogOkBox.bottom +
-                                                            sample::uikit::kDialogOkBox.height / 2)));
+    const std::string start = touch(sample::title::kTouchStart.x, sample::title::kTouchStart.y);
+    const std::string ok = touch(sample::uikit::kDialogOkBox);
     const lvtest::RunnerOutcome first = road.run(script({
                                                      "40 " + start,
                                                      "when call QorService.checkTallowinId +10 " + start,
