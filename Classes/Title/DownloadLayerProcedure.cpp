@@ -202,6 +202,23 @@ bool DownloadProcedure::setClientVersionZero(bool deleteInfos) {
     return saved && deleted;
 }
 
+bool DownloadProcedure::forgetFileVersions(const std::vector<std::string>& names) {
+    bool ok = true, forgot = false;
+    for (const std::string& name : names) {
+        AssetInfo* info = DatabaseManager::getAssetInfoByName(name);
+        if (!info) continue;
+        info->setVersion(0);
+        ok = DatabaseManager::saveAssetInfo(info) && ok;
+        forgot = true;
+    }
+    if (!forgot) return ok;
+    // A list recorded at the server's version is answered "unchanged", and no file would be compared.
+    AssetList* list = nullptr;
+    if (!DatabaseManager::loadAssetList(&list) || !list) return false;
+    list->setVersion(0);
+    return DatabaseManager::saveAssetList(list) && ok;
+}
+
 // --- the list ---------------------------------------------------------------------------------------------
 
 void DownloadProcedure::downloadAssets() {
@@ -535,6 +552,10 @@ void DownloadProcedure::endLoadAndParseMaster() {
     if (!failed.empty()) {
         CCLogError(kTag, "%zu master tables could not be read, the first '%s'", failed.size(),
                    GameManager::getMasterJsonFilePath(failed.front()).c_str());
+        // A damaged download stays damaged at every later start unless it is fetched again.
+        std::vector<std::string> names;
+        for (MasterFileTypes type : failed) names.push_back(GameManager::getMasterJsonFilePath(type));
+        if (!forgetFileVersions(names)) CCLogError(kTag, "the damaged tables' versions could not be cleared");
         showDialog(getDialogTypeByErrorType(DownloadWork::kErrorJson));
         return;
     }

@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "CCArray.h"
 #include "CCObject.h"
@@ -92,6 +94,10 @@ public:
     bool createAssetDirectory();
     // Records an empty list of version 0 and, when asked, deletes every asset row; both must succeed.
     static bool setClientVersionZero(bool deleteInfos);
+    // The recorded versions of these downloaded files, and the list's own, set to 0, so that the next list
+    // request brings the whole list and these files come again; packaged files have no row and are left.
+    // False when a row or the list could not be saved.
+    static bool forgetFileVersions(const std::vector<std::string>& names);
     // The list step: the list request, then comparison, downloads and recording.
     void downloadAssets();
     // The resource move the settings ask for (or none), then onResourcesMoved.
