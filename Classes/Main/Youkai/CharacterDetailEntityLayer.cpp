@@ -287,7 +287,7 @@ void CharacterDetailEntityLayer::onClickSpeakerButton() {
         return;
     }
     if (MyCharacter* shown = youkai())
-        playVoice(shown->getMyCardNo(), 1 + std::rand() % kVoices, 2, true);
+        playVoiceWithCharacterID(shown->getCharacterId(), 1 + std::rand() % kVoices, 2, true);
 }
 
 void CharacterDetailEntityLayer::onClickLoupeButton() {
