@@ -13,7 +13,7 @@ class CharacterProfileLayer : public CharacterDetailEntityLayer {
 public:
     static constexpr int kTipsPerPage = 4;
     static constexpr float kTipScale = 0.5f;
-    enum ProfileTags : int { kTagArrowLeft = 205, kTagArrowRight = 206, kTagKizunaTips = 310 };
+    enum ProfileTags : int { kTagArrowLeft = 205, kTagArrowRight = 206, kTagKizunaTips = 320 };
 
     CREATE_FUNC(CharacterProfileLayer)
     bool init() override;
