@@ -1,8 +1,12 @@
 #include "CharacterDetailEntityLayer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "AmfLoader.h"
+#include "CCActionInstant.h"
+#include "CCActionInterval.h"
+#include "CCLabelTTF.h"
 #include "BookList.h"
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
@@ -34,6 +38,7 @@ constexpr int kParticleKind = 7;
 constexpr int kVoices = 10;
 constexpr ccColor3B kWhite{255, 255, 255};
 constexpr float kPress = 1.05f;
+constexpr float kArrowScale = 0.6f;
 
 GameManager* hub() { return GameManager::sharedGameManager(); }
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
@@ -144,14 +149,6 @@ void CharacterDetailEntityLayer::endAnimeIn(CCNode* node) {
         if (!row->getcharacter_voice().empty())
             fonts->setTTFontToFlash(page, kSymbolVoice, "CV:" + row->getcharacter_voice(), FontManager::kTTFFontChiauHei,
                                     14, kWhite, 0, -1, 1);
-        const SkillInfo* skill = row->getSkillInfo();
-        fonts->setTTFontToFlash(page, kSymbolSkill,
-                                "妖術：" + (skill ? skill->getname() + "\n" + skill->getdescription() : std::string()),
-                                FontManager::kTTFFontChiauHei, 18, kWhite, 0, -1, 0);
-        const LeaderSkillInfo* leader = row->getLeaderSkillInfo();
-        fonts->setTTFontToFlash(page, kSymbolLeaderSkill,
-                                "隊長妖術：" + (leader ? leader->getname() + "\n" + leader->getdescription() : std::string()),
-                                FontManager::kTTFFontChiauHei, 18, kWhite, 0, -1, 0);
         if (CCNode* particle = CharacterCommon::createCharacterParticle(kParticleKind, std::atoi(row->getid().c_str())))
             if (CCNode* holder = page->getObjectFromIndex(1)) holder->addChild(particle, 1, kTagParticle);
     }
@@ -172,9 +169,86 @@ void CharacterDetailEntityLayer::endAnimeIn(CCNode* node) {
         addButton(kSymbolLoupe, "png/parts/config_loupe.png", kTagLoupe);
         addButton(kSymbolSpeaker, "png/button/config_speaker.png", kTagSpeaker);
     }
+    createSkillPages(row);
     updateFavoriteBtn(false);
     m_state = kStateShown;
     PopupLayer::endAnimeIn(node);
+}
+
+CCNode* CharacterDetailEntityLayer::createSkillLayer(const CharacterInfo* row) {
+    CCFlashPlayer* page = getDetailParts();
+    FontManager* fonts = FontManager::sharedFontManager();
+    CCNode* layer = CCNode::create();
+    const SkillInfo* skill = row->getSkillInfo();
+    if (CCLabelTTF* label = fonts->createTTFontToFlash(
+            page, kSymbolSkill, "妖術：" + (skill ? skill->getname() + "\n" + skill->getdescription() : std::string()),
+            FontManager::kTTFFontChiauHei, 18, kWhite, 0, kTagSkillText, 0))
+        layer->addChild(label, 0, kTagSkillText);
+    const LeaderSkillInfo* leader = row->getLeaderSkillInfo();
+    if (CCLabelTTF* label = fonts->createTTFontToFlash(
+            page, kSymbolLeaderSkill,
+            "隊長妖術：" + (leader ? leader->getname() + "\n" + leader->getdescription() : std::string()),
+            FontManager::kTTFFontChiauHei, 18, kWhite, 0, kTagLeaderSkillText, 0))
+        layer->addChild(label, 0, kTagLeaderSkillText);
+    return layer;
+}
+
+CCNode* CharacterDetailEntityLayer::createDescLayer(const CharacterInfo* row) {
+    CCNode* layer = CCNode::create();
+    if (CCLabelTTF* label = FontManager::sharedFontManager()->createTTFontToFlash(
+            getDetailParts(), kSymbolSkill, row->getdescription(), FontManager::kTTFFontChiauHei, 18, kWhite, 0,
+            kTagSkillText, 0))
+        layer->addChild(label, 0, kTagSkillText);
+    return layer;
+}
+
+void CharacterDetailEntityLayer::createSkillPages(const CharacterInfo* row) {
+    CCFlashPlayer* page = getDetailParts();
+    m_skillLayers->removeAllObjects();
+    if (!page || !row) return;
+    for (CCNode* layer : {createSkillLayer(row), createDescLayer(row)}) {
+        page->addChild(layer, 2, kTagSkillPages + static_cast<int>(m_skillLayers->count()));
+        m_skillLayers->addObject(layer);
+    }
+    CCNode* place = page->getObjectFromIndex(kSymbolSkill);
+    CCNode* lower = page->getObjectFromIndex(kSymbolLeaderSkill);
+    if (place && lower) {
+        const CCPoint top = place->convertToWorldSpace(CCPoint(0, place->getContentSize().height));
+        const CCPoint bottom = lower->convertToWorldSpace(CCPointZero);
+        const float y = (top.y + bottom.y) / 2;
+        const float right = top.x + place->getContentSize().width;
+        for (auto [tag, file, x] : {std::tuple{kTagSkillLeft, "png/button/btn_arrow_left.png", top.x - 10},
+                                    std::tuple{kTagSkillRight, "png/button/btn_arrow_right.png", right + 10}}) {
+            TouchSprite* arrow = TouchSprite::create(
+                file, this, callfuncND_selector(CharacterDetailEntityLayer::onButtonCallBack), tag, kPress);
+            if (!arrow) continue;
+            arrow->setTouchPriority(getBtnTouchPriorityIs());
+            arrow->setScale(kArrowScale);
+            arrow->setPosition(CCPoint(x, y));
+            addChild(arrow, 3, tag);
+        }
+        // The hint over the way to the description: it blinks for as long as the page is open.
+        if (CCSprite* hint = CCSprite::create("png/button/btn_arrow_right.png")) {
+            hint->setScale(kArrowScale);
+            hint->setPosition(CCPoint(right + 10, y));
+            hint->setVisible(false);
+            addChild(hint, 4, kTagHint);
+            hint->runAction(CCRepeatForever::create(CCSequence::create(
+                CCShow::create(), CCFadeIn::create(0.25f), CCDelayTime::create(1.5f), CCFadeOut::create(0.25f),
+                CCHide::create(), CCDelayTime::create(1.5f), nullptr)));
+        }
+    }
+    setSkillPage(0);
+}
+
+void CharacterDetailEntityLayer::setSkillPage(int index) {
+    const int pages = static_cast<int>(m_skillLayers->count());
+    m_skillPage = pages > 0 ? std::clamp(index, 0, pages - 1) : 0;
+    for (int i = 0; i < pages; ++i)
+        if (auto* layer = dynamic_cast<CCNode*>(m_skillLayers->objectAtIndex(static_cast<unsigned int>(i))))
+            layer->setVisible(i == m_skillPage);
+    if (CCNode* left = getChildByTag(kTagSkillLeft)) left->setVisible(m_skillPage > 0);
+    if (CCNode* right = getChildByTag(kTagSkillRight)) right->setVisible(m_skillPage + 1 < pages);
 }
 
 void CharacterDetailEntityLayer::readParamater() {
@@ -241,6 +315,11 @@ void CharacterDetailEntityLayer::onButtonCallBack(CCNode* node, void* data) {
         case kTagFavorite: onClickBtnFavoriteCallback(); break;
         case kTagSpeaker: onClickSpeakerButton(); break;
         case kTagLoupe: onClickLoupeButton(); break;
+        case kTagSkillLeft:
+        case kTagSkillRight:
+            playSESelect();
+            setSkillPage(m_skillPage + (node->getTag() == kTagSkillLeft ? -1 : 1));
+            break;
         default: break;
     }
 }
@@ -287,7 +366,7 @@ void CharacterDetailEntityLayer::onClickSpeakerButton() {
         return;
     }
     if (MyCharacter* shown = youkai())
-        playVoice(shown->getMyCardNo(), 1 + std::rand() % kVoices, 2, true);
+        playVoiceWithCharacterID(shown->getCharacterId(), 1 + std::rand() % kVoices, 2, true);
 }
 
 void CharacterDetailEntityLayer::onClickLoupeButton() {

@@ -14,6 +14,7 @@
 #include "TutorialPopup.h"
 
 #include "CCFlashPlayer.h"
+class CharacterInfo;
 class TouchSprite;
 
 class CharacterDetailEntityLayer : public PopupLayer, public TutorialPopupCloseCheck {
@@ -56,6 +57,12 @@ public:
         kTagBondGauge = 301,
         kTagParticle = 302,
         kTagView = 7,
+        kTagSkillLeft = 207,
+        kTagSkillRight = 208,
+        kTagHint = 303,
+        kTagSkillPages = 310,
+        kTagSkillText = 1,
+        kTagLeaderSkillText = 2,
     };
     enum States : int { kStateShown = 1, kStateFavoriteRequest = 2, kStateError = 3, kStateVoiceMessage = 5 };
     static constexpr const char* kVoiceMissing =
@@ -98,6 +105,9 @@ public:
     // The youkai shown: the card's, or the one handed over.
     MyCharacter* youkai() const;
     int getState() const { return m_state; }
+    // The skill page shown: 0 the skill and leader skill, 1 the description.
+    int getSkillPage() const { return m_skillPage; }
+    void setSkillPage(int index);
     TouchSprite* getButton(int tag);
 
 protected:
@@ -106,6 +116,9 @@ protected:
 
     void downNewFlag();
     void readParamater();
+    CCNode* createSkillLayer(const CharacterInfo* row);
+    CCNode* createDescLayer(const CharacterInfo* row);
+    void createSkillPages(const CharacterInfo* row);
     void setBondGage();
     void updateFavoriteBtn(bool animate);
     void onButtonCallBack(CCNode* node, void* data);
@@ -125,6 +138,7 @@ protected:
     bool m_friendCharacter = false;
     bool m_uchoutenIcon = true;
     int m_state = 0;
+    int m_skillPage = 0;
     bool m_wanted = false;
     bool m_out = false;
     CCRefPtr<CCFlashPlayer> m_partsList;

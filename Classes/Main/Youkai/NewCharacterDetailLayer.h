@@ -1,24 +1,29 @@
 #pragma once
-// The detail page of a newly acquired youkai. So far only what the battle result needs of it: the owner
-// sets the youkai, adds and opens it; the page shows the youkai's body picture over the dimmed screen and
-// closes on a tap, telling its owner through the close check. The page's own layout comes with the youkai
-// screens.
+// The page of a youkai just obtained (a summon, a reward, a battle's drop): the detail page's information
+// in a layout of its own over the dimmed screen — the body picture in the middle, the face icon, name,
+// attribute and experience gauge above it, the skill and the leader skill below — without buttons; any
+// touch closes it and tells the owner through its close check.
 
-#include "MyCharacter.h"
-#include "PopupLayer.h"
+#include "CharacterDetailEntityLayer.h"
 
-class NewCharacterDetailLayer : public PopupLayer {
+class NewCharacterDetailLayer : public CharacterDetailEntityLayer {
 public:
-    static constexpr int kTagPicture = 2;
+    enum NewTags : int {
+        kTagPicture = 2,
+        kTagIcon = 400,
+        kTagName = 401,
+        kTagAttribute = 402,
+        kTagGaugeFrame = 403,
+        kTagSkill = 404,
+        kTagLeaderSkill = 405,
+    };
 
     CREATE_FUNC(NewCharacterDetailLayer)
-    bool init() override { return initAlphaGray(); }
-
-    // The youkai shown; retained.
-    virtual void setMyCharacter(MyCharacter* youkai) { m_youkai = youkai; }
-    virtual MyCharacter* getMyCharacter() const { return m_youkai; }
+    bool init() override;
 
     void animeIn() override;
+    void endAnimeIn(CCNode* node) override;
+    void animeOut() override;
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
     bool isOpen() const { return m_open; }
 
@@ -27,6 +32,6 @@ protected:
     ~NewCharacterDetailLayer() override = default;
 
 private:
-    CCRefPtr<MyCharacter> m_youkai;
+    void addText(const std::string& text, float size, const CCPoint& at, const CCSize& box, int tag);
     bool m_open = false;
 };

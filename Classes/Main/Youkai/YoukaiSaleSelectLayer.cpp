@@ -18,6 +18,7 @@
 #include "ProceedLayer.h"
 #include "SaleAdjustmentInfos.h"
 #include "SaleRules.h"
+#include "SettingData.h"
 #include "ServerObject.h"
 #include "ShopAgreeLayer.h"
 #include "ShopCheckLayer.h"
@@ -30,6 +31,7 @@ constexpr const char* kMaterialKeys[sale::kElements] = {"material_wood", "materi
                                                         "material_metal", "material_water"};
 constexpr int kSuccess = 10000;
 constexpr int kTagBusy = 4;
+constexpr int kZTutorial = 10;
 
 GameManager* hub() { return GameManager::sharedGameManager(); }
 PlayerInfo* player() {
@@ -92,6 +94,8 @@ TouchSprite* YoukaiSaleSelectLayer::getPanelButton(int tag) {
     return place ? dynamic_cast<TouchSprite*>(place->getChildByTag(tag)) : nullptr;
 }
 
+void YoukaiSaleSelectLayer::closeFinishCallback2(CCNode*) { removeChildIfAny(this, kTagTutorial); }
+
 void YoukaiSaleSelectLayer::endAnimeIn(CCNode* node) {
     CharacterSelectLayer::endAnimeIn(node);
     if (isClosing() || getPanel()) return;
@@ -108,6 +112,16 @@ void YoukaiSaleSelectLayer::endAnimeIn(CCNode* node) {
                 panel, tag == kTagClear ? kSymbolClear : kSymbolSell, file, this,
                 callfuncND_selector(YoukaiSaleSelectLayer::onButtonCallBack), tag, getBtnHighTouchPriorityIs(), kCellScale))
             button->setMultiPush(true);
+    SettingData* settings = GameManager::sharedGameManager()->getSettingData();
+    if (settings && !settings->getShownOharai()) {
+        // Shown once: the flag is set before the popup, so leaving early does not show it again.
+        settings->setShownOharai(true);
+        AmfLoader::sharedAmfLoader()->requestUpdateExtraTutorial(nullptr, nullptr, kExtraTutorialSale);
+        if (TutorialPopup* popup = TutorialPopup::create()) {
+            addChild(popup, kZTutorial, kTagTutorial);
+            popup->show(kFirstVisitText, false, false);
+        }
+    }
     updateDisplayValues();
 }
 

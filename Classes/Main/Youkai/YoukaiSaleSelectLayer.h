@@ -6,8 +6,9 @@
 // SaleRules'.
 
 #include "CharacterSelectLayer.h"
+#include "TutorialPopup.h"
 
-class YoukaiSaleSelectLayer : public CharacterSelectLayer {
+class YoukaiSaleSelectLayer : public CharacterSelectLayer, public TutorialPopupCloseCheck {
 public:
     static constexpr int kMaxChosen = 10;
     // The panel under the list: "character_list_popup" (scenes 6 in, 7 wait, 8 out) with the clear and
@@ -15,7 +16,10 @@ public:
     static constexpr const char* kPanelAnimation = "character_list_popup";
     static constexpr int kPanelIn = 6, kPanelWait = 7, kPanelOut = 8;
     enum PanelSymbols : int { kSymbolClear = 1, kSymbolSell = 2, kSymbolFirstAmount = 3 };
-    enum Tags : int { kTagPanel = 12000, kTagClear = 12, kTagSell = 13, kTagMessage = 5, kTagFirstAmount = 30 };
+    enum Tags : int { kTagPanel = 12000, kTagClear = 12, kTagSell = 13, kTagMessage = 5, kTagFirstAmount = 30, kTagTutorial = 12001 };
+    // The explanation of the first visit, and the extra tutorial step the server records for it.
+    static constexpr const char* kFirstVisitText = "first_oharai";
+    static constexpr int kExtraTutorialSale = 7;
     // What the picker is doing (Step).
     enum Steps : int { kIdle = 0, kSort = 1, kDetail = 2, kBonnouWarning = 3, kRarityWarning = 4, kMessage = 5, kSending = 6, kPartyWarning = 7 };
     static constexpr const char* kNothingChosen = "\n尚未選取妖怪。";
@@ -28,6 +32,7 @@ public:
     void animeOut() override;
     void endAnimeOut(CCNode* node) override;
     void responseCallback(CCObject* reply) override;
+    void closeFinishCallback2(CCNode* node) override;
     int getStep() const { return m_step; }
     CCFlashPlayer* getPanel();
     TouchSprite* getPanelButton(int tag);

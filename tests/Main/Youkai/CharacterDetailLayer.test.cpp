@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "CCFlashPlayer.h"
 #include "CCLabelTTF.h"
 #include "CCUserDefault.h"
 #include "CharacterDetailEntityLayer.h"
+#include "CharacterInfo.h"
+#include "SkillInfo.h"
 #include "CharacterDetailLayer.h"
 #include "CharacterListRules.h"
 #include "CharacterSelectLayer.h"
@@ -186,6 +190,57 @@ TEST(CharacterDetailGauges, aGaugeIsFullAtTheMaximumOrOverNoSpan) {
     EXPECT_FLOAT_EQ(0.3f, E::gaugeShare(false, 3, 10));
     EXPECT_FLOAT_EQ(1.0f, E::gaugeShare(false, 30, 10)) << "no overflow";
     EXPECT_FLOAT_EQ(0.0f, E::gaugeShare(false, -2, 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterDetailLayerTest, theArrowsTurnBetweenTheSkillsAndTheDescriptionWhileAHintBlinks) {
+    CharacterDetailLayer* detail = open([](CharacterDetailLayer* d) { d->setCardNo("5"); });
+    ASSERT_NE(nullptr, detail);
+    E* page = detail->getPage();
+    const CharacterInfo* row = owned("5")->getCharacterInfo();
+    auto shownText = [&](int tag) {
+        for (CCObject* o : *page->getSkillLayerList()) {
+            auto* layer = static_cast<CCNode*>(o);
+            if (!layer->isVisible()) continue;
+            auto* label = dynamic_cast<CCLabelTTF*>(layer->getChildByTag(tag));
+            return label ? std::string(label->getString()) : std::string("<none>");
+        }
+        return std::string("<no page>");
+    };
+    auto arrow = [&](int tag) { return page->getChildByTag(tag) && page->getChildByTag(tag)->isVisible(); };
+    ASSERT_EQ(2u, page->getSkillLayerList()->count());
+    struct Step {
+        int tap;
+        int page;
+        std::string first;
+        bool left, right;
+    } steps[] = {{0, 0, "妖術：" + row->getSkillInfo()->getname(), false, true},
+                 {E::kTagSkillRight, 1, row->getdescription(), true, false},
+                 {E::kTagSkillLeft, 0, "妖術：" + row->getSkillInfo()->getname(), false, true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.page);
+        if (s.tap) tapOn(centreOf(page->getChildByTag(s.tap)));
+        EXPECT_EQ(s.page, page->getSkillPage());
+        EXPECT_EQ(0u, shownText(E::kTagSkillText).rfind(s.first, 0)) << shownText(E::kTagSkillText);
+        EXPECT_EQ(s.left, arrow(E::kTagSkillLeft));
+        EXPECT_EQ(s.right, arrow(E::kTagSkillRight));
+    }
+    EXPECT_EQ(0u, shownText(E::kTagLeaderSkillText).rfind("隊長妖術：", 0));
+    // Over three and a half seconds the hint is seen and unseen, fading.
+    CCNode* hint = page->getChildByTag(E::kTagHint);
+    ASSERT_NE(nullptr, hint);
+    bool seen = false, unseen = false;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(3600)) {
+        frames(1);
+        (hint->isVisible() ? seen : unseen) = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(unseen);
 }
 
 }  // namespace

@@ -6,24 +6,29 @@
 
 #include "CCFlashPlayer.h"
 #include "CCUserDefault.h"
-#include "CTwTool.h"
 #include "CharacterDetailEntityLayer.h"
 #include "CharacterDetailLayer.h"
 #include "CharacterListRules.h"
+#include "CTwTool.h"
 #include "DeckLayer.h"
-#include "MyCharacterDictionary.h"
-#include "PlayerInfo.h"
-#include "ShopAgreeLayer.h"
-#include "ShopCheckLayer.h"
-#include "UserInfo.h"
-#include "PrivilegeEffectInfos.h"
-#include "SOutil.h"
-#include "SpecialPeriodInfos.h"
 #include "MainScene.h"
+#include "MyCharacterDictionary.h"
 #include "MyPartyArray.h"
 #include "NewInformation.h"
+#include "PlayerInfo.h"
+#include "PrivilegeEffectInfos.h"
+#include "ServerCallTest.h"
+#include "SettingData.h"
+#include "ShopAgreeLayer.h"
+#include "ShopCheckLayer.h"
+#include "SOutil.h"
+#include "SpecialPeriodInfos.h"
+#include "TallowinInfo.h"
 #include "TouchSprite.h"
 #include "TouchSpriteGroup.h"
+#include "TutorialInfos.h"
+#include "TutorialPopup.h"
+#include "UserInfo.h"
 #include "YoukaiListLayer.h"
 #include "YoukaiSaleSelectLayer.h"
 #include "YoukaiScreenFixture.h"
@@ -41,6 +46,9 @@ protected:
         gm->setMyNewInformation(NewInformation::create());
         gm->setIsInitFinished(true);
         gm->setPrevNewInfoTime(gm->getCurrentTime());
+        // The sale's explanation was seen; its first visit has a test of its own.
+        if (!gm->getSettingData()) gm->setSettingData(SettingData::create());
+        gm->getSettingData()->setShownOharai(true);
         main = MainScene::create();
         ASSERT_NE(nullptr, main);
         scene->addChild(main);
@@ -126,6 +134,40 @@ TEST_F(DeckLayerTest, theSaleButtonOpensTheSalePickerWithThePartiesMembersAndLea
     tapOn(centreOf(sale->getReturnButton()));
     ASSERT_TRUE(until([&] { return m->getPopup() == nullptr; }));
     EXPECT_EQ(DeckLayer::kScreen, main->getCurrentLayer());
+}
+
+TEST_F(DeckLayerTest, theFirstSaleVisitExplainsTheSaleOnceAndTellsTheServer) {
+    hub()->getSettingData()->setShownOharai(false);
+    // The explanations as the download leaves them.
+    hub()->setTutorialInfos(TutorialInfos::deserialize(TutorialInfos::kFileName));
+    ASSERT_NE(nullptr, hub()->getTutorialInfos());
+    // The signed-in player's platform record, which the tutorial steps are sent under.
+    CCRefPtr<TallowinInfo> account = TallowinInfo::create();
+    account->setPlayerId("100000001");
+    account->setTallowinId("member-1");
+    hub()->setTallowinInfo(account.get());
+    DeckLayer* m = openMenu();
+    ASSERT_NE(nullptr, m);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        tapOn(centreOf(button(m, DeckLayer::kTagSale)));
+        auto* sale = dynamic_cast<YoukaiSaleSelectLayer*>(m->getPopup());
+        ASSERT_NE(nullptr, sale);
+        ASSERT_TRUE(until([&] { return sale->getPanel() != nullptr; }));
+        frames(4);
+        auto* popup = dynamic_cast<TutorialPopup*>(sale->getChildByTag(YoukaiSaleSelectLayer::kTagTutorial));
+        EXPECT_EQ(visit == 0, popup != nullptr);
+        EXPECT_TRUE(hub()->getSettingData()->getShownOharai());
+        for (int tries = 0; tries < 20 && sale->getChildByTag(YoukaiSaleSelectLayer::kTagTutorial); ++tries)
+            tapOn(CCPoint(320, 480));
+        ASSERT_EQ(nullptr, sale->getChildByTag(YoukaiSaleSelectLayer::kTagTutorial)) << "its taps close it";
+        tapOn(centreOf(sale->getReturnButton()));
+        ASSERT_TRUE(until([&] { return m->getPopup() == nullptr; }));
+    }
+    ASSERT_TRUE(until([&] { return !env->gateway().callsTo("QorService.UpdateExtraTutorial").empty(); }));
+    const auto sent = env->gateway().callsTo("QorService.UpdateExtraTutorial");
+    ASSERT_EQ(1u, sent.size()) << "told once";
+    EXPECT_EQ("7", lvtest::argumentTexts(sent[0]).back());
 }
 
 TEST_F(DeckLayerTest, aSaleAsksItsQuestionsSendsTheChosenIdsAndAppliesTheReplyOnlyOn10000) {

@@ -3,6 +3,7 @@
 // like every battle picture.
 
 #include "BattleResultScene.h"
+#include "YoukaiSaleSelectLayer.h"
 #include "Pieces.h"
 #include "TutorialScript.h"
 
@@ -77,6 +78,8 @@ std::string tutorialTexts() {
         if (const TutorialScript::Kick* kick = TutorialScript::kick(number)) page(kick->key, number % 4);
     // The second tutorial battle's result, as its new bond quest shows.
     page(BattleResultScene::kTutorialText, 1);
+    // The sale picker's first visit.
+    page(YoukaiSaleSelectLayer::kFirstVisitText, 2);
     return xml + "</dict>\n</plist>\n";
 }
 

@@ -1128,6 +1128,7 @@ inline constexpr uikit::Box kDetailFavoriteBox{480, 900, 100, 50};
 inline constexpr uikit::Box kDetailExpBox{360, 540, 200, 12};
 inline constexpr uikit::Box kDetailBondBox{360, 520, 200, 12};
 inline constexpr Colour kExpGaugeColour{80, 200, 250};
+inline constexpr Colour kBodyColour{170, 150, 120};
 inline constexpr Colour kBondGaugeColour{250, 120, 170};
 inline constexpr Colour kFavoriteOffColour{130, 130, 130};
 inline constexpr Colour kFavoriteOnColour{250, 90, 150};

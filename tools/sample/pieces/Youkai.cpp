@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CharacterDetailEntityLayer.h"
+#include "CharacterInfo.h"
 #include "CharacterSelectLayer.h"
 #include "DeckLayer.h"
 #include "YoukaiSaleSelectLayer.h"
@@ -141,6 +142,9 @@ void add(SampleDeployment& d) {
     d.addPicture("png/parts/detail_kizuna_gage_03.png", 200, 12, {250, 200, 60}, "").downloaded();
     d.addPicture("png/parts/config_loupe.png", 40, 40, {200, 200, 200}, "Q").downloaded();
     d.addPicture("png/button/config_speaker.png", 40, 40, {200, 200, 200}, "V").downloaded();
+    // The box's kinds stand whole in the new-youkai page and the magnifier's view.
+    for (const world::OwnedYoukai& y : world::kBox)
+        d.addPicture(CharacterInfo::getBodyFileName(y.characterId), 300, 400, kBodyColour, y.characterId).downloaded();
     d.addAnimation(DeckLayer::kAnimation, {menuScene("menu_in"), menuScene("menu_wait"), menuScene("menu_out")})
         .downloaded();
     d.addAnimation(DeckLayer::kPartsAnimation, {{"parts_0", {uikit::spare("menu_parts", 0)}},
