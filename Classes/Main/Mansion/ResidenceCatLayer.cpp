@@ -89,10 +89,10 @@ void ResidenceCatLayer::onExit() {
 
 void ResidenceCatLayer::animeIn() {
     setButtonsEnabled(false);
-    speakBakeneko(false);
     if (CCFlashPlayer* player = getPlayer())
         player->setEndCallbackOnce(this, callfuncN_selector(ResidenceCatLayer::endAnimeIn));
     changeScene(kSceneIn);
+    speakBakeneko(false);
 }
 
 void ResidenceCatLayer::endAnimeIn(CCNode*) {
@@ -119,15 +119,24 @@ void ResidenceCatLayer::endAnimeOut(CCNode*) {}
 void ResidenceCatLayer::changeScene(int scene) {
     CCFlashPlayer* player = getPlayer();
     if (!player) return;
-    for (unsigned int i = 0; i < m_buttons->count(); ++i)
-        if (auto* b = dynamic_cast<TouchSprite*>(m_buttons->objectAtIndex(i))) b->removeFromParentAndCleanup(true);
-    m_buttons->removeAllObjects();
+    const auto waiting = [](int n) { return n == kSceneWait || n == kSceneWaitAgain; };
+    // From one wait scene to the other the buttons stay (they are the player's own children, which a scene
+    // change keeps): a tap whose release is still playing must not lose its button.
+    const bool keep = waiting(scene) && waiting(m_scene) && m_buttons->count() > 0;
+    if (!keep) {
+        for (unsigned int i = 0; i < m_buttons->count(); ++i)
+            if (auto* b = dynamic_cast<TouchSprite*>(m_buttons->objectAtIndex(i))) b->removeFromParentAndCleanup(true);
+        m_buttons->removeAllObjects();
+    }
     m_scene = scene;
     player->setSceneForIndex(static_cast<unsigned int>(scene));
     placeCat(player);
     FontManager::sharedFontManager()->setTTFontToFlash(player, kSymbolSpeech, m_speech, FontManager::kTTFFontChiauHei,
                                                        kSpeechSize, kSpeechColour, kLeft, 0, 0);
-    if (scene != kSceneWait && scene != kSceneWaitAgain) return;
+    if (!waiting(scene)) return;
+    if (keep) {
+        for (int symbol : {kSymbolCollect, kSymbolUpgrade, kSymbolReturn}) flash()->setVisibleToNode(player, symbol, false);
+    }
     const int priority = getPartsTouchPriority(1);
     const auto add = [&](int symbol, const char* picture, int tag) {
         auto* sprite = FlashSymbol::as<CCFlashSprite>(player, symbol, kTag);
@@ -138,9 +147,11 @@ void ResidenceCatLayer::changeScene(int scene) {
         player->addChild(button);
         m_buttons->addObject(button);
     };
-    add(kSymbolCollect, kCollectPicture, kTagCollect);
-    add(kSymbolUpgrade, kUpgradePicture, kTagUpgrade);
-    add(kSymbolReturn, kReturnPicture, kTagReturn);
+    if (!keep) {
+        add(kSymbolCollect, kCollectPicture, kTagCollect);
+        add(kSymbolUpgrade, kUpgradePicture, kTagUpgrade);
+        add(kSymbolReturn, kReturnPicture, kTagReturn);
+    }
     NewInformation* news = GameManager::sharedGameManager()->getMyNewInformation();
     if (news && news->getMaxMaterialTime() == 0) {
         CCFlashPlayer* mark = CCFlashPlayer::create(FlashManager::kPartsAnimation);
@@ -194,21 +205,12 @@ bool ResidenceCatLayer::ccTouchBegan(CCTouch* touch, CCEvent*) {
     if (!isAllTouchEnabled() || m_tapRunning || getChildByTag(kTagPanel) || getChildByTag(kTagDialog)) return false;
     if (m_scene != kSceneWait && m_scene != kSceneWaitAgain) return false;
     CCFlashPlayer* player = getPlayer();
-    CCNode* place = player ? player->getObjectFromIndex(kSymbolCat) : nullptr;
+    auto* clip = player ? dynamic_cast<CCMovieClip*>(player->getObjectFromIndex(kSymbolCat)) : nullptr;
+    // The clip draws nothing itself: its picture is its object.
+    CCNode* place = clip ? clip->getObjectFromIndex(0) : nullptr;
     if (!place || !place->getParent()) return false;
-    const CCRect box = place->boundingBox();
+    const CCRect area = place->boundingBox();
     const CCPoint at = place->getParent()->convertToNodeSpace(touch->getLocation());
-    CCRect area = box;
-    if (area.size.width <= 0 || area.size.height <= 0) {
-        // A clip has no size of its own: its objects' boxes make its picture.
-        CCArray* children = place->getChildren();
-        for (unsigned int i = 0; children && i < children->count(); ++i)
-            if (auto* child = dynamic_cast<CCNode*>(children->objectAtIndex(i))) {
-                CCRect b = child->boundingBox();
-                b.origin = b.origin + place->getPosition();
-                area = i == 0 ? b : area.unionWithRect(b);
-            }
-    }
     if (!area.containsPoint(at)) return false;
     ++m_taps;
     m_tapRunning = true;
@@ -278,7 +280,7 @@ void ResidenceCatLayer::endRequestPickupMaterial(CCObject* object) {
             return;
         case residence::PickupRoute::Failed: break;
     }
-    removeChildByTag(kTagDialog, true);
+    if (getChildByTag(kTagDialog)) removeChildByTag(kTagDialog, true);
     ResidenceDialogLayer* dialog = ResidenceDialogLayer::create(this);
     if (!dialog) {
         setButtonsEnabled(true);

@@ -26,6 +26,9 @@ constexpr int kTagPlayer = 0;
 constexpr int kLeft = 0, kCentre = 1;
 constexpr int kShortVoice = 10, kCloseVoice = 12;
 constexpr float kDescriptionSize = 20;
+// Ahead of the page strip's swipe (one below the panel), which would otherwise take the touches of the
+// buttons a tab change makes after it.
+constexpr int kButtonsBeforeSwipe = 2;
 const ccColor3B kDescriptionColour{255, 240, 200};
 
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
@@ -83,7 +86,7 @@ void ResidencePageLayer::setAllTouchEnabled(bool enabled) {
 
 TouchSprite* ResidencePageLayer::addButton(int symbol, const std::string& picture, int tag) {
     CCFlashPlayer* player = getPlayer();
-    const int priority = m_panel ? m_panel->getTouchPriority() - 1 : -1;
+    const int priority = m_panel ? m_panel->getTouchPriority() - kButtonsBeforeSwipe : -kButtonsBeforeSwipe;
     TouchSprite* button = flash()->addTouchSpriteToFlashSprite(player, symbol, picture, this,
                                                                callfuncND_selector(ResidencePageLayer::buttonPressed),
                                                                tag, priority, DialogFrame::kButtonPressScale);
@@ -115,7 +118,7 @@ void ResidencePageLayer::changeTab(ResidenceTabs tab) {
         TouchSprite* area = TouchSprite::create(symbol->getContentSize(), this,
                                                 callfuncND_selector(ResidencePageLayer::buttonPressed), 0,
                                                 DialogFrame::kButtonPressScale);
-        const int priority = m_panel ? m_panel->getTouchPriority() - 1 : -1;
+        const int priority = m_panel ? m_panel->getTouchPriority() - kButtonsBeforeSwipe : -kButtonsBeforeSwipe;
         if (area && flash()->addTouchSpriteToFlashSprite(player, liveTab, area,
                                                          tab == kResidenceTabGems ? kTagMaterialTab : kTagGemTab,
                                                          priority, DialogFrame::kButtonPressScale))

@@ -160,7 +160,7 @@ void ResidenceStrengthLayer::endAnimeIn(CCNode*) {
                                             tag, getTouchPriority() - 1);
         if (!button) return;
         sprite->setVisible(false);
-        removeChildByTag(tag, true);
+        if (getChildByTag(tag)) removeChildByTag(tag, true);
         addChild(button, kZArrow, tag);
         m_buttons->addObject(button);
     };
@@ -174,7 +174,7 @@ void ResidenceStrengthLayer::animeOut() {
     if (!player || m_closing) return;
     m_closing = true;
     setAllTouchEnabled(false);
-    for (int tag : {kTagLeft, kTagRight}) removeChildByTag(tag, true);
+    for (int tag : {kTagLeft, kTagRight}) if (getChildByTag(tag)) removeChildByTag(tag, true);
     m_buttons->removeAllObjects();
     if (PageScrollLayer* scroll = getScroll()) scroll->setVisible(false);
     player->setEndCallbackOnce(this, callfuncN_selector(ResidenceStrengthLayer::endAnimeOut));
@@ -302,7 +302,7 @@ void ResidenceStrengthLayer::endRequestLevelupMansion(CCObject* object) {
             sound->PlayVoice(ResidencePageLayer::kNaviVoice, first ? 8 : 9, nullptr, nullptr, false);
         CCFlashPlayer* upgrade = CCFlashPlayer::create(kUpgradeAnimation);
         if (upgrade) {
-            removeChildByTag(kTagUpgrade, true);
+            if (getChildByTag(kTagUpgrade)) removeChildByTag(kTagUpgrade, true);
             addChild(upgrade, kZUpgrade, kTagUpgrade);
             upgrade->setEndCallbackOnce(this, callfuncN_selector(ResidenceStrengthLayer::endAnimeStrength));
             upgrade->setSceneForIndex(0);
@@ -313,7 +313,7 @@ void ResidenceStrengthLayer::endRequestLevelupMansion(CCObject* object) {
     }
     m_busy = false;
     if (m_scene) m_scene->setAllTouchEnabled(true);
-    removeChildByTag(kTagDialog, true);
+    if (getChildByTag(kTagDialog)) removeChildByTag(kTagDialog, true);
     ResidenceDialogLayer* dialog = ResidenceDialogLayer::create(this);
     if (!dialog) return;
     addChild(dialog, kZDialog, kTagDialog);

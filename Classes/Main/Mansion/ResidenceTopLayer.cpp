@@ -227,7 +227,7 @@ void ResidenceTopLayer::showYoukais() {
 }
 
 void ResidenceTopLayer::showYoukai(CCFlashPlayer* cat, int scene, int level, int minimumLevel, int tag) {
-    removeChildByTag(tag, true);
+    if (getChildByTag(tag)) removeChildByTag(tag, true);
     if (level < minimumLevel) return;
     (void)cat;
     CCFlashPlayer* visitor = CCFlashPlayer::create(kCatAnimation);
@@ -239,7 +239,7 @@ void ResidenceTopLayer::showYoukai(CCFlashPlayer* cat, int scene, int level, int
 }
 
 void ResidenceTopLayer::hideYoukais() {
-    for (int tag = kFirstVisitorTag; tag <= kLastVisitorTag; ++tag) removeChildByTag(tag, true);
+    for (int tag = kFirstVisitorTag; tag <= kLastVisitorTag; ++tag) if (getChildByTag(tag)) removeChildByTag(tag, true);
 }
 
 // --- touches -------------------------------------------------------------------------------------------------
