@@ -223,7 +223,7 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
     }
     // The start-up files' two tables, the world's files, the header's animation and two gauges, and the
     // mission screens' three animations, four windows, return button and reward icons, and the other
-    // pieces' downloaded artwork.
+    // pieces' (the mansion's among them) downloaded artwork.
     const auto downloaded = [](void (*add)(sample::SampleDeployment&)) {
         sample::SampleDeployment piece({});
         add(piece);
@@ -234,6 +234,7 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
     EXPECT_EQ(2u + kMasterFileTypeCount + 3u + missionFiles + downloaded(sample::home::add) +
                   downloaded(sample::battlefield::add) + downloaded(sample::battlepanels::add) +
                   downloaded(sample::battleskills::add) + downloaded(sample::battleresult::add) +
+                  downloaded(sample::residence::add) +
                   downloaded(sample::information::add) + downloaded(sample::scenario::add),
               list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
