@@ -224,7 +224,7 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
     }
     // The start-up files' two tables, the world's files, the main frame's artwork (the header's animation
     // and two gauges, the backgrounds), and the mission screens' three animations, four windows, return
-    // button and reward icons, and the other pieces' downloaded artwork.
+    // button and reward icons, and the other pieces' (the mansion's among them) downloaded artwork.
     const auto downloaded = [](void (*add)(sample::SampleDeployment&)) {
         sample::SampleDeployment piece({});
         add(piece);
@@ -236,6 +236,7 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
                   downloaded(sample::home::add) +
                   downloaded(sample::battlefield::add) + downloaded(sample::battlepanels::add) +
                   downloaded(sample::battleskills::add) + downloaded(sample::battleresult::add) +
+                  downloaded(sample::residence::add) +
                   downloaded(sample::information::add) + downloaded(sample::scenario::add) +
                   downloaded(sample::youkai::add),
               list->getAssetInfos()->count());

@@ -10,6 +10,7 @@ void buildSample(SampleDeployment& deployment) {
     download::add(deployment);
     mainframe::add(deployment);
     missions::add(deployment);
+    residence::add(deployment);
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);

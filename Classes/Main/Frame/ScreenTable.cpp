@@ -5,6 +5,10 @@
 #include "MissionTopLayer.h"
 #include "MyPageLayer.h"
 #include "ReloadLayer.h"
+#include "ResidenceCatLayer.h"
+#include "ResidencePickupLayer.h"
+#include "ResidenceRefuseLayer.h"
+#include "ResidenceTopLayer.h"
 #include "ShopLayer.h"
 
 // One line per screen: its number and its class's factory, MainScene's screen type.
@@ -23,6 +27,10 @@ constexpr GameScreen kScreens[] = {
     {MainScene::kLayerReload, makeScreen<ReloadLayer>},
     {MainScene::kLayerShop, makeScreen<ShopLayer>},
     {MainScene::kLayerGemShop, makeScreen<ShopLayer>},
+    {ResidenceTopLayer::kScreen, makeScreen<ResidenceTopLayer>},
+    {ResidenceCatLayer::kScreen, makeScreen<ResidenceCatLayer>},
+    {ResidencePickupLayer::kScreen, makeScreen<ResidencePickupLayer>},
+    {ResidenceRefuseLayer::kScreen, makeScreen<ResidenceRefuseLayer>},
 };
 
 }  // namespace

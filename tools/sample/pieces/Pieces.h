@@ -474,6 +474,60 @@ inline constexpr Colour kBackgroundColour{56, 48, 72};
 // popup "mission_popup" (scenes 0-2 and 3-5), the badge scene of the shared parts, and the pictures the
 // screens put in. Boxes of the menu and the popup are in screen points from the bottom-left corner; the
 // row's are around its own origin (the list centres a row's player in its button).
+// The mansion screens' artwork (Residence.cpp): "y_oyashiki" with the top's, the cat screen's, the
+// panel's, the page's and the confirmation's scenes, the cat and visitors of "out_oyashiki_cat_x", the
+// upgrade flourish, the small and large cats, and the pictures the screens put into them; the named
+// player `residence` with buildings at 1, 2, 6, 10, 3 and the cat at 2. Boxes are design points, y upward
+// from the bottom of the screen.
+namespace residence {
+void add(SampleDeployment& deployment);
+
+inline constexpr const char* kPlayer = "residence";
+// Main house, warehouse, sub house, hot spring, gate, cat.
+inline constexpr int kLevels[6] = {1, 2, 6, 10, 3, 2};
+inline constexpr int kLevelsAfterUpgrade[6] = {2, 2, 6, 10, 3, 2};
+inline constexpr int kMaterials = 900;
+inline constexpr uikit::Box kMainHouseBox{200, 780, 240, 160};
+inline constexpr uikit::Box kSubHouseBox{30, 600, 180, 140};
+inline constexpr uikit::Box kWarehouseBox{430, 600, 180, 140};
+inline constexpr uikit::Box kHotSpringBox{30, 380, 200, 130};
+inline constexpr uikit::Box kGateBox{240, 220, 400, 300};
+inline constexpr uikit::Box kReturnBox{20, 900, 120, 56};
+inline constexpr uikit::Box kCatBox{300, 600, 100, 100};
+// The visitors: 40 × 40, the first at the building's place, the next 50 points to the right each.
+inline constexpr float kVisitorSize = 40, kVisitorStep = 50;
+inline constexpr float kVisitorPlaces[5][2] = {{220, 740}, {440, 550}, {40, 550}, {40, 330}, {250, 170}};
+inline constexpr Colour kVisitorColours[3] = {{250, 120, 200}, {120, 250, 200}, {250, 250, 120}};
+inline constexpr Colour kGroundColour{70, 90, 60};
+inline constexpr Colour kCatColour{250, 170, 60};
+inline constexpr Colour kRareCatColour{250, 250, 250};
+// The cat screen.
+inline constexpr uikit::Box kCatPlaceBox{200, 400, 240, 300};
+inline constexpr uikit::Box kCollectBox{60, 220, 240, 80};
+inline constexpr uikit::Box kUpgradeBox{340, 220, 240, 80};
+inline constexpr uikit::Box kCatReturnBox{20, 900, 120, 56};
+inline constexpr Colour kSmallCatColour{240, 200, 120};
+// The panel and a page.
+inline constexpr uikit::Box kPanelBox{20, 130, 600, 850};
+inline constexpr uikit::Box kLeftArrowBox{20, 500, 60, 100};
+inline constexpr uikit::Box kRightArrowBox{560, 500, 60, 100};
+inline constexpr uikit::Box kPageCloseBox{480, 880, 120, 56};
+inline constexpr uikit::Box kStrengthBox{220, 150, 200, 70};
+inline constexpr uikit::Box kMaterialTabBox{100, 860, 160, 50};
+inline constexpr uikit::Box kGemTabBox{280, 860, 160, 50};
+inline constexpr uikit::Box kConfirmYesBox{120, 370, 180, 70};
+inline constexpr uikit::Box kConfirmNoBox{340, 370, 180, 70};
+inline constexpr Colour kPanelColour{60, 50, 40};
+inline constexpr Colour kStrengthColour{220, 120, 40};
+inline constexpr Colour kShortColour{110, 110, 110};
+inline constexpr Colour kUpgradeFlourishColour{250, 230, 90};
+// The large cat's screens.
+inline constexpr uikit::Box kLargeCatBox{170, 450, 300, 400};
+inline constexpr uikit::Box kLargeCloseBox{240, 150, 160, 60};
+inline constexpr Colour kLargeCatColour{240, 180, 90};
+inline constexpr Colour kRefusedCatColour{180, 120, 200};
+}  // namespace residence
+
 namespace missions {
 void add(SampleDeployment& deployment);
 

@@ -887,7 +887,8 @@ value serialCodes() { return rowsOf(array{value(dated(object{{"id", s("1")}, {"i
 value errandRewards() { return rowsOf(array{value(dated(object{{"name", s("差事大豐收")}}))}); }
 
 constexpr int kMansionTypes = 6;
-constexpr int kMansionLevels = 3;
+// Ten levels, so that every visitor of a building can be reached.
+constexpr int kMansionLevels = 10;
 
 value mansion() {
     const char* names[kMansionTypes] = {"本館", "倉庫", "別館", "溫泉", "大門", "貓屋"};
@@ -903,7 +904,8 @@ value mansion() {
                                           {"material_fire", n(100 * level)},
                                           {"material_earth", n(100 * level)},
                                           {"material_metal", n(100 * level)},
-                                          {"material_water", n(100 * level)},
+                                          // Water costs nothing: a page shows only what an upgrade takes.
+                                          {"material_water", n(0)},
                                           {"param1", n(10 * level)},
                                           {"param2", n(level)}}));
         rows[text(t)] = value(object{{"mansion_type", n(t)}, {"level", value(levels)}});
