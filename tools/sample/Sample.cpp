@@ -18,6 +18,7 @@ void buildSample(SampleDeployment& deployment) {
     battlepanels::add(deployment);
     battleskills::add(deployment);
     battleresult::add(deployment);
+    youkaiCompose::add(deployment);
     information::add(deployment);
     battlefield::addRestartedDevice(deployment);
 }

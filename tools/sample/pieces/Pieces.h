@@ -987,4 +987,29 @@ inline constexpr int kRankingBonusAttribute = 2;
 inline constexpr const char* kRankingFirstReward = "p1";
 }  // namespace battleresult
 
+// --- composing, evolving and party building: their animations and pictures -----------------------------
+namespace youkaiCompose {
+void add(SampleDeployment& deployment);
+
+inline constexpr int kSceneFrames = 4;
+inline constexpr int kMarkFrames = 6;
+inline constexpr uikit::Box kOkBox{220, 140, 200, 80};
+inline constexpr uikit::Box kMarkBox{170, 500, 300, 120};
+inline constexpr Colour kLevelUpColour{250, 120, 40};
+inline constexpr uikit::Box kResultGaugeBox{400, 690, 200, 16};
+inline constexpr int kGaugeWidth = 200, kGaugeHeight = 16;
+inline constexpr int kSoulSize = 90;
+inline constexpr int kConfirmSymbols = 26;
+// Uchouten icons i_uchouten001l .. of the world's skill extensions.
+inline constexpr int kUchoutenIcons = 16;
+// The compose effect's first scene of "out_gocon": the base on symbol 6, ten souls, the great-success
+// symbols.
+SampleScene soulScene();
+// The compose confirmation's scene symbols.
+std::vector<SampleSymbol> confirmSymbols();
+// Ten faces in two rows, the objects of a warning's face clip.
+std::vector<SampleSymbol> faceRow(const std::string& name);
+}  // namespace youkaiCompose
+
 }  // namespace sample
+

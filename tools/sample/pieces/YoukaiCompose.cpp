@@ -1,0 +1,174 @@
+// The artwork of composing, evolving and party building: the compose confirmation and result
+// ("synthesis_menu"), the small popups over them ("synthesis_popup"), the marks of the result, the
+// composing souls of the effect, the party pages ("party_menu") and the evolution confirmation
+// ("evolution_menu"), with the pictures these screens name.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ComposeBonnouResultLayer.h"
+#include "ComposeEffectLayer.h"
+#include "ComposeResultLayer.h"
+#include "ComposeUchoutenResultLayer.h"
+#include "Pieces.h"
+
+namespace sample::youkaiCompose {
+
+namespace {
+
+using uikit::Box;
+using uikit::box;
+using uikit::button;
+using uikit::clip;
+using uikit::spare;
+
+std::string number(int n) { return std::to_string(n); }
+
+constexpr Colour kPanel{60, 60, 90};
+constexpr Colour kLabel{40, 40, 40};
+constexpr Colour kButton{200, 120, 60};
+constexpr Colour kFace{230, 230, 230};
+
+// Scenes of one popup life: in and out play kSceneFrames frames, the waiting scene holds.
+void addLife(std::vector<SampleScene>& scenes, const std::string& name, std::vector<SampleSymbol> symbols) {
+    scenes.push_back({name + "_in", symbols, kSceneFrames});
+    scenes.push_back({name + "_wait", symbols, 1});
+    scenes.push_back({name + "_out", std::move(symbols), kSceneFrames});
+}
+
+std::vector<SampleSymbol> spares(const std::string& scene, int count) {
+    std::vector<SampleSymbol> s;
+    for (int i = 0; i < count; ++i) s.push_back(spare(scene, i));
+    return s;
+}
+
+// The compose result's waiting scene.
+std::vector<SampleSymbol> resultSymbols() {
+    using R = ComposeResultLayer;
+    std::vector<SampleSymbol> s = spares("result", 10);
+    s[R::kSymbolOk] = box("result_ok", kOkBox, kButton);
+    s[R::kSymbolLevel] = box("result_level", {400, 760, 160, 30}, kLabel);
+    s[R::kSymbolExperience] = box("result_next", {400, 720, 160, 30}, kLabel);
+    s[R::kSymbolBustup] = box("result_bustup", {40, 500, 300, 400}, kPanel);
+    s[R::kSymbolLife] = box("result_life", {400, 640, 160, 30}, kLabel);
+    s[R::kSymbolAttack] = box("result_attack", {400, 600, 160, 30}, kLabel);
+    s[R::kSymbolGauge] = box("result_gauge", kResultGaugeBox, kLabel);
+    s[R::kSymbolFace] = box("result_face", {400, 820, 120, 120}, kFace);
+    s[R::kSymbolDefense] = box("result_defense", {400, 560, 160, 30}, kLabel);
+    s[R::kSymbolMax] = box("result_max", {570, 760, 60, 30}, {200, 60, 60});
+    return s;
+}
+
+std::vector<SampleScene> menuScenes() {
+    std::vector<SampleScene> scenes;
+    addLife(scenes, "gocon_confirm", confirmSymbols());
+    addLife(scenes, "gocon_result", resultSymbols());
+    return scenes;
+}
+
+std::vector<SampleSymbol> smallPopup(const std::string& name, int symbols) {
+    std::vector<SampleSymbol> s = spares(name, symbols);
+    s[0] = box(name + "_ok", kOkBox, kButton);
+    return s;
+}
+
+std::vector<SampleScene> popupScenes() {
+    std::vector<SampleScene> scenes;
+    // 0-5 and 9-11, 15-17 are the warnings' (faces in a row), 6-8 the bonnou result, 12-14 the
+    // uchouten result.
+    auto warning = [](const std::string& name) {
+        std::vector<SampleSymbol> s = spares(name, 14);
+        s[0] = box(name + "_frame", {40, 300, 560, 500}, kPanel);
+        s[1] = clip(name + "_faces", faceRow(name));
+        s[2] = button(name + "_no", {80, 330, 220, 80}, kButton);
+        s[3] = button(name + "_yes", {340, 330, 220, 80}, kButton);
+        return s;
+    };
+    addLife(scenes, "agree_carry", warning("agree_carry"));
+    addLife(scenes, "agree_loss", warning("agree_loss"));
+    {
+        std::vector<SampleSymbol> s = smallPopup("bonnou", 10);
+        for (int i = 0; i < 8; ++i)
+            s[ComposeBonnouResultLayer::kSymbolFirstValue + i] =
+                box("bonnou_value_" + number(i), {120.0f + 220 * static_cast<float>(i % 2), 700 - 50.0f * static_cast<float>(i / 2), 180, 36}, kLabel);
+        s[ComposeBonnouResultLayer::kSymbolEffect] = box("bonnou_effect", {220, 820, 200, 100}, kPanel);
+        addLife(scenes, "bonnou", s);
+    }
+    addLife(scenes, "agree_sale", warning("agree_sale"));
+    {
+        std::vector<SampleSymbol> s = smallPopup("uchouten", 7);
+        for (int i = 0; i < ComposeUchoutenResultLayer::kIcons; ++i)
+            s[ComposeUchoutenResultLayer::kSymbolFirstIcon + i] =
+                box("uchouten_icon_" + number(i), {70.0f + 104 * static_cast<float>(i), 620, 90, 90}, kFace);
+        s[ComposeUchoutenResultLayer::kSymbolEffect] = box("uchouten_effect", {220, 820, 200, 100}, kPanel);
+        addLife(scenes, "uchouten", s);
+    }
+    addLife(scenes, "agree_skill", warning("agree_skill"));
+    return scenes;
+}
+
+// A mark over the middle of the screen for a few frames.
+std::vector<SampleScene> mark(const std::string& name, Colour colour, int scenes = 1) {
+    std::vector<SampleScene> out;
+    for (int i = 0; i < scenes; ++i) out.push_back({name + "_" + number(i), {box(name + "_mark", kMarkBox, colour)}, kMarkFrames});
+    return out;
+}
+
+}  // namespace
+
+std::vector<SampleSymbol> faceRow(const std::string& name) {
+    std::vector<SampleSymbol> faces;
+    for (int i = 0; i < 10; ++i)
+        faces.push_back(box(name + "_face_" + number(i),
+                            {60.0f + 104 * static_cast<float>(i % 5), 640 - 110.0f * static_cast<float>(i / 5), 100, 100}, kFace));
+    return faces;
+}
+
+SampleScene soulScene() {
+    std::vector<SampleSymbol> s = spares("gocon_0", 35);
+    s[6] = box("gocon_base", {170, 400, 300, 400}, kPanel);
+    for (int i = 0; i < 10; ++i)
+        s[ComposeEffectLayer::kSoulSymbols[i]] =
+            box("gocon_soul_" + number(i), {40.0f + 112 * static_cast<float>(i % 5), 900 - 110.0f * static_cast<float>(i / 5), kSoulSize, kSoulSize}, {120, 160, 240});
+    for (int i = 0; i < 4; ++i)
+        s[ComposeEffectLayer::kGreatSymbols[i]] = box("gocon_great_" + number(i), {40.0f + 150 * static_cast<float>(i), 200, 120, 60}, {250, 210, 60});
+    return {"gocon_0", std::move(s), kSceneFrames};
+}
+
+std::vector<SampleSymbol> confirmSymbols() {
+    std::vector<SampleSymbol> s = spares("confirm", kConfirmSymbols);
+    return s;
+}
+
+void add(SampleDeployment& d) {
+    d.addAnimation(ComposeResultLayer::kAnimation, menuScenes()).downloaded();
+    d.addAnimation(ComposeBonnouResultLayer::kAnimation, popupScenes()).downloaded();
+    d.addAnimation("LV_UP", mark("lv_up", kLevelUpColour)).downloaded();
+    d.addAnimation("SLV_UP", mark("slv_up", {80, 220, 120})).downloaded();
+    d.addAnimation("out_bon-no", mark("bonnou", {220, 80, 160}, 2)).downloaded();
+    d.addAnimation("out_U-top", mark("utop", {120, 80, 220})).downloaded();
+    d.addAnimation("out_gocon_superUP", mark("super_up", {250, 230, 80})).downloaded();
+    for (const char* soul : {"soul_gold", "soul_blue", "soul_gold_plus", "soul_blue_plus"})
+        d.addPicture(std::string("png/parts/") + soul + ".png", kSoulSize, kSoulSize,
+                     std::string(soul).find("gold") != std::string::npos ? Colour{240, 200, 40} : Colour{60, 120, 240},
+                     std::string(soul).find("plus") != std::string::npos ? "+" : "")
+            .downloaded();
+    d.addPicture("png/parts/default_gauge_base.png", kGaugeWidth, kGaugeHeight, {40, 40, 40}, "").downloaded();
+    d.addPicture("png/parts/default_gauge_bar2.png", kGaugeWidth, kGaugeHeight, {120, 200, 250}, "").downloaded();
+    d.addPicture("png/parts/default_gauge_bar.png", kGaugeWidth, kGaugeHeight, {250, 200, 60}, "").downloaded();
+    for (const char* b : {"png/button/btn_rgr_x015.png", "png/button/btn_rgr_l002.png", "png/button/btn_rgr_l007.png",
+                          "png/button/btn_rgr_l020.png", "png/button/btn_rgr_l021.png", "png/button/btn_rgr_m017.png",
+                          "png/button/btn_rgr_m002.png", "png/button/btn_rgr_x032.png", "png/button/btn_rgr_x033.png"})
+        d.addPicture(b, static_cast<int>(kOkBox.width), static_cast<int>(kOkBox.height), kButton,
+                     std::string(b).substr(std::string(b).rfind('_') + 1, 4))
+            .downloaded();
+    d.addPicture("png/party/plate_bg.png", 110, 110, {150, 140, 110}, "").downloaded();
+    for (int id = 1; id <= kUchoutenIcons; ++id) {
+        char file[64];
+        std::snprintf(file, sizeof file, "png/parts/i_uchouten%03dl.png", id);
+        d.addPicture(file, 90, 90, {120, 80, 220}, number(id)).downloaded();
+    }
+}
+
+}  // namespace sample::youkaiCompose
