@@ -14,6 +14,7 @@
 #include "ComposeEffectLayer.h"
 #include "ComposeResultLayer.h"
 #include "ComposeUchoutenResultLayer.h"
+#include "EvolveEffectLayer.h"
 #include "GameManager.h"
 #include "MyCharacter.h"
 #include "MyCharacterDictionary.h"
@@ -131,8 +132,9 @@ TEST_F(ComposeEffectsTest, tenRareMaterialsWithBonnouShowTenGoldPlusSouls) {
         for (int i = 0; i < 10; ++i) {
             const int symbol = ComposeEffectLayer::kSoulSymbols[i];
             EXPECT_EQ(i < c.count, onStage(player, symbol)) << "soul " << i;
-            auto* sprite = dynamic_cast<CCSprite*>(player->getObjectFromIndex(static_cast<unsigned int>(symbol)));
-            if (i < c.count && sprite) EXPECT_EQ(expected, sprite->getTexture()) << "soul " << i;
+            auto* sprite = dynamic_cast<CCTextureProtocol*>(player->getObjectFromIndex(static_cast<unsigned int>(symbol)));
+            ASSERT_NE(nullptr, sprite);
+            if (i < c.count) EXPECT_EQ(expected, sprite->getTexture()) << "soul " << i;
         }
         for (int symbol : ComposeEffectLayer::kGreatSymbols) EXPECT_EQ(c.mode != 0, onStage(player, symbol));
         effect->removeFromParentAndCleanup(true);
@@ -177,6 +179,41 @@ TEST_F(ComposeEffectsTest, aFinishAskedWhileComingInClosesWhenTheSceneEnds) {
     ASSERT_TRUE(frameUntil([&] { return idle->getStage() == ComposeEffectLayer::Stage::Idle; }));
     EXPECT_EQ(1, opener->closes);
     ASSERT_TRUE(frameUntil([&] { return opener->closes == 2; }, 45)) << "the auto-finish closes it after a second";
+}
+
+TEST_F(ComposeEffectsTest, theEvolutionChangesTheYoukaiAndATouchOnlyAsksItToFinish) {
+    dir.write("png/character/100_btl_a.webp", flashwriter::solidWebp(40, 40, {250, 0, 0, 255}));
+    dir.write("png/character/101_btl_a.webp", flashwriter::solidWebp(40, 40, {0, 250, 0, 255}));
+    auto bodyIs = [&](EvolveEffectLayer* e, const char* file) {
+        auto* body = dynamic_cast<CCTextureProtocol*>(e->getAnimation()->getObjectFromIndex(EvolveEffectLayer::kSymbolBody));
+        return body && body->getTexture() == CCTextureCache::sharedTextureCache()->addImage(file);
+    };
+    EvolveEffectLayer* effect = EvolveEffectLayer::create(false);
+    effect->setBeforeId("100");
+    effect->setCharacterID("101");
+    opener->addChild(effect);
+    effect->animeIn();
+    EXPECT_TRUE(bodyIs(effect, "png/character/100_btl_a.webp")) << "the form before comes in";
+    ASSERT_TRUE(frameUntil([&] { return effect->getStage() == ComposeEffectLayer::Stage::Idle; }));
+    EXPECT_TRUE(bodyIs(effect, "png/character/101_btl_a.webp")) << "the evolved form idles";
+    tap(320, 548);
+    ASSERT_TRUE(frameUntil([&] { return opener->closes == 1; }));
+
+    EvolveEffectLayer* early = EvolveEffectLayer::create(true);
+    early->setBeforeId("100");
+    early->setCharacterID("101");
+    opener->addChild(early);
+    early->animeIn();
+    tap(320, 548);
+    EXPECT_EQ(ComposeEffectLayer::Stage::In, early->getStage()) << "no skip past the change";
+    bool idled = false;
+    ASSERT_TRUE(frameUntil([&] {
+        idled = idled || early->getStage() == ComposeEffectLayer::Stage::Idle;
+        return opener->closes == 2;
+    }));
+    EXPECT_FALSE(idled) << "asked early, it goes out after the change";
+    EXPECT_EQ("", EvolveEffectLayer::battlePicture("../101"));
+    EXPECT_EQ("png/character/101_btl_a.webp", EvolveEffectLayer::battlePicture("101"));
 }
 
 class ComposeResultTest : public ComposeEffectsTest {

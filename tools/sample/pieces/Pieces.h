@@ -1005,6 +1005,9 @@ inline constexpr int kUchoutenIcons = 16;
 // The compose effect's first scene of "out_gocon": the base on symbol 6, ten souls, the great-success
 // symbols.
 SampleScene soulScene();
+// The evolution's four stages after the card effect's scenes of "out_gocon": the battle picture on symbol
+// 0, the attribute on 1.
+std::vector<SampleScene> evolutionScenes();
 // The compose confirmation's scene symbols.
 std::vector<SampleSymbol> confirmSymbols();
 // Ten faces in two rows, the objects of a warning's face clip.

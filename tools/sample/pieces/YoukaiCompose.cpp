@@ -136,6 +136,17 @@ SampleScene soulScene() {
     return {"gocon_0", std::move(s), kSceneFrames};
 }
 
+std::vector<SampleScene> evolutionScenes() {
+    std::vector<SampleScene> scenes;
+    for (const char* stage : {"in", "change", "idle", "out"}) {
+        const std::string name = std::string("evolve_") + stage;
+        scenes.push_back({name,
+                          {box(name + "_body", {120, 350, 400, 400}, kPanel), box(name + "_attribute", {470, 700, 56, 56}, kFace)},
+                          std::string(stage) == "idle" ? 1 : kSceneFrames});
+    }
+    return scenes;
+}
+
 std::vector<SampleSymbol> confirmSymbols() {
     std::vector<SampleSymbol> s = spares("confirm", kConfirmSymbols);
     return s;
