@@ -1000,6 +1000,14 @@ inline constexpr uikit::Box kResultGaugeBox{400, 690, 200, 16};
 inline constexpr int kGaugeWidth = 200, kGaugeHeight = 16;
 inline constexpr int kSoulSize = 90;
 inline constexpr int kConfirmSymbols = 26;
+inline constexpr uikit::Box kGuideBox{170, 300, 300, 120};
+// The compose confirmation's ten material slots and the party pages' nine member slots.
+inline constexpr uikit::Box slotBox(int i) {
+    return {30.0f + 118 * static_cast<float>(i % 5), 420 - 118.0f * static_cast<float>(i / 5), 110, 110};
+}
+inline constexpr uikit::Box partySlotBox(int slot) {
+    return {40.0f + 140 * static_cast<float>(slot % 4), 760 - 150.0f * static_cast<float>(slot / 4), 120, 120};
+}
 // Uchouten icons i_uchouten001l .. of the world's skill extensions.
 inline constexpr int kUchoutenIcons = 16;
 // The compose effect's first scene of "out_gocon": the base on symbol 6, ten souls, the great-success

@@ -60,6 +60,44 @@ std::vector<SampleSymbol> resultSymbols() {
     return s;
 }
 
+std::vector<SampleScene> partyScenes() {
+    std::vector<SampleSymbol> s = spares("party", 18);
+    s[0] = box("party_frame", {20, 260, 600, 700}, kPanel);
+    for (int slot = 0; slot < 9; ++slot) {
+        const int symbol = slot < 5 ? slot + 1 : slot + 2;
+        s[static_cast<size_t>(symbol)] = box("party_slot_" + number(slot), partySlotBox(slot), {150, 140, 110});
+    }
+    s[6] = box("party_name", {40, 900, 300, 40}, kLabel);
+    s[11] = box("party_cost", {400, 900, 200, 40}, kLabel);
+    s[12] = box("party_skill", {40, 420, 560, 30}, kLabel);
+    s[13] = box("party_skill_text", {40, 340, 560, 70}, kLabel);
+    s[14] = box("party_prev", {20, 580, 60, 80}, kButton);
+    s[15] = box("party_next", {560, 580, 60, 80}, kButton);
+    s[16] = box("party_return", {20, 980, 120, 60}, kButton);
+    s[17] = box("party_disband", {420, 180, 200, 70}, kButton);
+    std::vector<SampleScene> scenes;
+    addLife(scenes, "party", s);
+    return scenes;
+}
+
+std::vector<SampleScene> evolutionMenuScenes() {
+    std::vector<SampleSymbol> s = spares("evolution", 17);
+    s[0] = box("evolution_before", {60, 700, 120, 120}, kFace);
+    s[1] = box("evolution_after", {460, 700, 120, 120}, kFace);
+    s[2] = box("evolution_before_name", {20, 640, 280, 40}, kLabel);
+    s[3] = box("evolution_after_name", {340, 640, 280, 40}, kLabel);
+    for (int i = 0; i < 5; ++i) {
+        s[static_cast<size_t>(4 + i)] = box("evolution_cost_" + number(i), {60.0f + 110 * static_cast<float>(i), 520, 100, 30}, kLabel);
+        s[static_cast<size_t>(9 + i)] = box("evolution_held_" + number(i), {60.0f + 110 * static_cast<float>(i), 470, 100, 30}, kLabel);
+    }
+    s[14] = box("evolution_evolve", {60, 200, 240, 80}, kButton);
+    s[15] = box("evolution_high", {340, 200, 240, 80}, kButton);
+    s[16] = box("evolution_return", {20, 980, 120, 60}, kButton);
+    std::vector<SampleScene> scenes;
+    addLife(scenes, "evolution", s);
+    return scenes;
+}
+
 std::vector<SampleScene> menuScenes() {
     std::vector<SampleScene> scenes;
     addLife(scenes, "gocon_confirm", confirmSymbols());
@@ -148,13 +186,36 @@ std::vector<SampleScene> evolutionScenes() {
 }
 
 std::vector<SampleSymbol> confirmSymbols() {
+    // Indices as the compose confirmation names them.
     std::vector<SampleSymbol> s = spares("confirm", kConfirmSymbols);
+    s[0] = box("confirm_gain", {420, 700, 160, 30}, kLabel);
+    s[1] = box("confirm_experience", {240, 700, 160, 30}, kLabel);
+    s[2] = box("confirm_level", {240, 750, 100, 30}, kLabel);
+    std::vector<SampleSymbol> status;
+    for (int i = 0; i < 9; ++i)
+        status.push_back(box("confirm_status_" + number(i), {240.0f + 180 * static_cast<float>(i / 6), 640 - 36.0f * static_cast<float>(i % 3), 150, 30}, kLabel));
+    s[3] = clip("confirm_status", std::move(status));
+    s[4] = box("confirm_base", {60, 640, 120, 120}, kFace);
+    s[5] = box("confirm_return", {20, 980, 120, 60}, kButton);
+    s[6] = box("confirm_gauge", {240, 670, kGaugeWidth, kGaugeHeight}, kLabel);
+    s[7] = box("confirm_change", {60, 140, 240, 80}, kButton);
+    s[8] = box("confirm_compose", {340, 140, 240, 80}, kButton);
+    s[10] = button("confirm_guide", kGuideBox, {90, 150, 90});
+    s[15] = box("confirm_max", {350, 750, 80, 30}, {200, 60, 60});
+    for (int i = 0; i < 10; ++i)
+        s[static_cast<size_t>(16 + i)] = box("confirm_slot_" + number(i), slotBox(i), {150, 140, 110});
     return s;
 }
 
 void add(SampleDeployment& d) {
     d.addAnimation(ComposeResultLayer::kAnimation, menuScenes()).downloaded();
     d.addAnimation(ComposeBonnouResultLayer::kAnimation, popupScenes()).downloaded();
+    d.addAnimation("party_menu", partyScenes()).downloaded();
+    d.addAnimation("evolution_menu", evolutionMenuScenes()).downloaded();
+    d.addPicture("png/party/plate_z006.png", 120, 120, {110, 110, 110}, "").downloaded();
+    d.addPicture("png/button/btn_arrow_right.png", 60, 80, kButton, ">").downloaded();
+    d.addPicture("png/button/btn_arrow_left.png", 60, 80, kButton, "<").downloaded();
+    d.addPicture("png/menu/wall_menu.webp", 640, 1096, {30, 30, 40}, "").downloaded();
     d.addAnimation("LV_UP", mark("lv_up", kLevelUpColour)).downloaded();
     d.addAnimation("SLV_UP", mark("slv_up", {80, 220, 120})).downloaded();
     d.addAnimation("out_bon-no", mark("bonnou", {220, 80, 160}, 2)).downloaded();
