@@ -77,6 +77,7 @@ std::string tutorialTexts() {
         if (const TutorialScript::Kick* kick = TutorialScript::kick(number)) page(kick->key, number % 4);
     // The second tutorial battle's result, as its new bond quest shows.
     page(BattleResultScene::kTutorialText, 1);
+    for (const char* key : youkaiCompose::kTutorialTexts) page(key, 2);
     return xml + "</dict>\n</plist>\n";
 }
 

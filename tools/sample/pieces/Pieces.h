@@ -993,6 +993,12 @@ void add(SampleDeployment& deployment);
 
 inline constexpr int kSceneFrames = 4;
 inline constexpr int kMarkFrames = 6;
+// The first visits' tutorial texts of composing, party building and evolving.
+inline constexpr const char* kTutorialTexts[] = {"first_gocon", "first_hensei", "first_syouka"};
+// The compose the sample's server answers: the base (the box's highest level), two levels up.
+inline constexpr const char* kComposeBase = "7";
+inline constexpr int kComposeLevel = 32;
+inline constexpr int kComposeExperience = 15;
 inline constexpr uikit::Box kOkBox{220, 140, 200, 80};
 inline constexpr uikit::Box kMarkBox{170, 500, 300, 120};
 inline constexpr Colour kLevelUpColour{250, 120, 40};

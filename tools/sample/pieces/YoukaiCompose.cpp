@@ -208,6 +208,16 @@ std::vector<SampleSymbol> confirmSymbols() {
 }
 
 void add(SampleDeployment& d) {
+    // The compose raises the sample's base two levels and keeps the rest of it.
+    for (const world::OwnedYoukai& y : world::kBox)
+        if (std::string(y.cardNo) == kComposeBase)
+            d.addReply("CharacterService.synthesizeCharacter",
+                       success("{\"player\":" + servercalls::player() + ",\"character_data\":{" + quoted(y.cardNo) +
+                               ":{\"id\":" + quoted(y.cardNo) + ",\"mst_character_id\":" + quoted(y.characterId) +
+                               ",\"level\":" + number(kComposeLevel) + ",\"experience\":" + number(kComposeExperience) +
+                               ",\"skill_level\":1,\"skill_extension_num\":0,\"bonus_num\":0}},"
+                               "\"synthesis_result\":{\"great_success\":0,\"skill_level\":0,"
+                               "\"bonus_great_success\":0,\"skill_extension_num\":0}}"));
     d.addAnimation(ComposeResultLayer::kAnimation, menuScenes()).downloaded();
     d.addAnimation(ComposeBonnouResultLayer::kAnimation, popupScenes()).downloaded();
     d.addAnimation("party_menu", partyScenes()).downloaded();
