@@ -224,7 +224,7 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
     EXPECT_EQ(2u + kMasterFileTypeCount + 3u + missionFiles + downloaded(sample::home::add) +
                   downloaded(sample::battlefield::add) + downloaded(sample::battlepanels::add) +
                   downloaded(sample::battleskills::add) + downloaded(sample::battleresult::add) +
-                  downloaded(sample::information::add),
+                  downloaded(sample::information::add) + downloaded(sample::youkai::add),
               list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";

@@ -100,6 +100,8 @@ const std::string& characters() {
     static const std::string all = [] {
         std::string s;
         for (const Glyph& g : kGlyphs) s += g.c;
+        // Lower case is drawn as upper case, and the fonts carry it so labels such as "Lv." draw whole.
+        for (char c = 'a'; c <= 'z'; ++c) s += c;
         return s;
     }();
     return all;

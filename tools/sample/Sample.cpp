@@ -13,12 +13,12 @@ void buildSample(SampleDeployment& deployment) {
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);
+    youkai::add(deployment);
     home::add(deployment);
     battlefield::add(deployment);
     battlepanels::add(deployment);
     battleskills::add(deployment);
     battleresult::add(deployment);
-    youkaiCompose::add(deployment);
     information::add(deployment);
     battlefield::addRestartedDevice(deployment);
 }

@@ -15,14 +15,16 @@ public:
 
     virtual MyCharacter* getMyCharacter() const { return m_character; }
     virtual void setMyCharacter(MyCharacter* character) { m_character = character; }
-    virtual const std::string& getMyCardNo() const { return m_cardNo; }
-    virtual void setMyCardNo(const std::string& cardNo) { m_cardNo = cardNo; }
+    virtual const std::string& getCardNo() const { return m_cardNo; }
+    virtual void setCardNo(const std::string& cardNo) { m_cardNo = cardNo; }
     virtual bool getIsFooterCtrl() const { return m_footerCtrl; }
     virtual void setIsFooterCtrl(bool control) { m_footerCtrl = control; }
     virtual bool getEnableFavoriteChange() const { return m_favoriteChange; }
     virtual void setEnableFavoriteChange(bool enabled) { m_favoriteChange = enabled; }
     virtual bool getNewChecIsBookList() const { return m_newCheckBookList; }
     virtual void setNewChecIsBookList(bool check) { m_newCheckBookList = check; }
+    virtual bool getAutoDownNewFlag() const { return m_autoDownNew; }
+    virtual void setAutoDownNewFlag(bool down) { m_autoDownNew = down; }
     virtual bool getIsFriendCharacter() const { return m_friendCharacter; }
     virtual void setIsFriendCharacter(bool friendCharacter) { m_friendCharacter = friendCharacter; }
 
@@ -41,4 +43,5 @@ private:
     bool m_favoriteChange = true;
     bool m_newCheckBookList = true;
     bool m_friendCharacter = false;
+    bool m_autoDownNew = false;
 };

@@ -9,6 +9,7 @@
 #include "CCTouch.h"
 #include "FlashManager.h"
 #include "FlashSymbol.h"
+#include "GameTrace.h"
 #include "MainLayer.h"
 #include "PopupLayer.h"
 #include "TouchSprite.h"
@@ -53,6 +54,8 @@ std::string SortLayer::getButtonFileName(int fileIndex, bool selected) {
 // --- scenes ------------------------------------------------------------------------------------------------
 
 void SortLayer::animeIn() {
+    // The run trace names every popup as it opens, the sort popups as the others.
+    GameTrace::dialog(ccClassName(*this), 0);
     if (CCFlashPlayer* player = getPlayer()) player->setEndCallbackOnce(this, callfuncN_selector(SortLayer::endAnimeIn));
     changeSceneIndex(getInAnimeIndex());
 }

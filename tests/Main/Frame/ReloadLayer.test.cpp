@@ -69,7 +69,9 @@ protected:
 
 TEST_F(ReloadLayerTest, aRefusedReloadShowsTheErrorAndAsksAgainAfterOkUntilItIsAccepted) {
     env.gateway().onJson(kFirstCall, R"({"code":30000})");
-    CharacterSelectLayer::scrollPositions()["box"] = 120;
+    GameManager::sharedGameManager()->setPrevYoukaiListScrollOffset(-120);
+    GameManager::sharedGameManager()->setPrevEvolveScrollOffset(-120);
+    GameManager::sharedGameManager()->setPrevYoukaiErrandScrollOffset(-120);
     ReloadLayer* screen = opened();
     ASSERT_NE(nullptr, screen);
     EXPECT_FALSE(main->isFooterEnabled()) << "touch off while it asks";
@@ -90,7 +92,9 @@ TEST_F(ReloadLayerTest, aRefusedReloadShowsTheErrorAndAsksAgainAfterOkUntilItIsA
     ASSERT_TRUE(backHome());
     EXPECT_EQ(2u, env.gateway().callsTo(kFirstCall).size()) << "asked once more after OK";
     EXPECT_EQ((std::vector<std::string>{"screen 105", "dialog DialogLayer 1", "screen 101"}), shownLines());
-    EXPECT_TRUE(CharacterSelectLayer::scrollPositions().empty()) << "the youkai lists open at the top";
+    EXPECT_EQ(1, GameManager::sharedGameManager()->getPrevYoukaiListScrollOffset()) << "the youkai lists open at the top";
+    EXPECT_EQ(1, GameManager::sharedGameManager()->getPrevEvolveScrollOffset());
+    EXPECT_EQ(-120, GameManager::sharedGameManager()->getPrevYoukaiErrandScrollOffset()) << "the errand picker keeps its own";
     EXPECT_TRUE(main->isFooterEnabled());
 }
 

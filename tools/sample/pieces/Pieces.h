@@ -186,6 +186,15 @@ inline constexpr Box kRarityBox{-56, 24, 58, 32};
 inline constexpr Box kLevelBox{-56, -58, 112, 24};
 inline constexpr Box kFrameBox{-60, -65, 120, 130};
 inline constexpr Box kUchoutenBox{30, -60, 30, 30};
+// The youkai lists' marks (favourite 5, leader 6, errand 7) and cover plates (errand 10, chosen 11,
+// leader 25) on the plate.
+struct MarkPlace {
+    int index;
+    Box place;
+};
+inline constexpr MarkPlace kFacePlateMarkPlaces[] = {{5, {-58, 30, 24, 24}},  {6, {-58, 2, 28, 24}},
+                                                     {7, {30, -30, 26, 26}},  {10, {-60, -60, 120, 120}},
+                                                     {11, {-60, -60, 120, 120}}, {25, {-60, -60, 120, 120}}};
 
 // Sort button: symbol 0 sizes the button, the title goes over symbol kSortButtonTitle.
 inline constexpr int kSortButtonTitle = 4;
@@ -987,7 +996,46 @@ inline constexpr int kRankingBonusAttribute = 2;
 inline constexpr const char* kRankingFirstReward = "p1";
 }  // namespace battleresult
 
-// --- composing, evolving and party building: their animations and pictures -----------------------------
+// The youkai management screens (pieces/Youkai.cpp): the youkai list animation "character_list_menu"
+// (scenes 0-8 and 12-17 filled, each with the backdrop, the return and sort places and the count and
+// maximum places), the plates, marks, badges and partition bars of the list, and the shared parts' "new"
+// effect (scene 10) and member highlight (scene 13).
+namespace youkai {
+void add(SampleDeployment& deployment);
+SampleScene newEffectScene();
+SampleScene memberScene();
+
+inline constexpr int kNewEffectScene = 10;  // of the shared parts
+inline constexpr int kMemberScene = 13;
+inline constexpr int kListScenes = 18;
+inline constexpr int kListSymbols = 8;
+inline constexpr int kListSceneFrames = 3;
+inline constexpr int kListReturnSymbol = 3, kListSortSymbol = 4, kListCountSymbol = 6, kListMaxSymbol = 7;
+inline constexpr uikit::Box kListBackBox{0, 120, 640, 850};
+inline constexpr uikit::Box kListReturnBox{20, 900, 120, 60};
+inline constexpr uikit::Box kListSortBox{480, 900, 140, 50};
+inline constexpr uikit::Box kListCountBox{200, 910, 80, 30};
+inline constexpr uikit::Box kListMaxBox{300, 910, 80, 30};
+inline constexpr Colour kListColour{40, 50, 70};
+inline constexpr Colour kTakeOutColour{90, 90, 110};
+inline constexpr Colour kNewMarkColour{250, 60, 60};
+inline constexpr uikit::Box kNewMarkBox{-20, -10, 40, 20};
+inline constexpr Colour kMemberGlowColour{250, 250, 120, 90};
+inline constexpr uikit::Box kMemberGlowBox{-60, -60, 120, 120};
+inline constexpr const char* kUsePlate = "png/party/plate_use.png";
+inline constexpr const char* kLeaderPlate = "png/party/plate_leader.png";
+inline constexpr const char* kErrandPlate = "png/party/plate_otsukai.png";
+inline constexpr const char* kCostPlate = "png/party/plate_cost.png";
+inline constexpr Colour kCostPlateColour{200, 40, 40};
+inline constexpr const char* kFavouriteMark = "png/party/i_okini.png";
+inline constexpr Colour kFavouriteColour{250, 110, 170};
+inline constexpr Colour kBadgeColour{250, 150, 30};
+inline constexpr int kBarWidth = 572, kBarHeight = 44;
+inline constexpr Colour kBarColour{70, 70, 90};
+inline constexpr Colour kBarOnColour{120, 90, 50};
+}  // namespace youkai
+
+// The compose, party and evolution artwork and replies (pieces/YoukaiCompose.cpp), added by youkai::add.
 namespace youkaiCompose {
 void add(SampleDeployment& deployment);
 

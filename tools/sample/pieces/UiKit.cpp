@@ -62,6 +62,9 @@ SampleScene facePlate() {
     s[kFacePlateFrame] = box("frame", kFrameBox, {30, 30, 30, 0});
     s[kFacePlateUchouten] = clip("uchouten", {box("uchouten_num", kUchoutenBox, {200, 60, 200})});
     s[kFacePlateUchoutenMax] = clip("uchouten_max", {box("uchouten_max", kUchoutenBox, {230, 90, 230})});
+    // Places of the youkai lists' marks and cover plates, drawn clear: the lists put pictures there.
+    for (const auto& [index, place] : kFacePlateMarkPlaces)
+        s[static_cast<std::size_t>(index)] = box("mark_" + std::to_string(index), place, {0, 0, 0, 0});
     return {"face_plate", std::move(s)};
 }
 
@@ -186,6 +189,8 @@ std::vector<SampleScene> partsScenes() {
     scenes[kSceneSortButton] = sortButton();
     scenes[kSceneItemIcon] = itemIcon();
     scenes[kSceneSaveSd] = saveSdCheck();
+    scenes[youkai::kNewEffectScene] = youkai::newEffectScene();
+    scenes.push_back(youkai::memberScene());
     return scenes;
 }
 

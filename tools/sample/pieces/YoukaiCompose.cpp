@@ -225,7 +225,6 @@ void add(SampleDeployment& d) {
     d.addPicture("png/party/plate_z006.png", 120, 120, {110, 110, 110}, "").downloaded();
     d.addPicture("png/button/btn_arrow_right.png", 60, 80, kButton, ">").downloaded();
     d.addPicture("png/button/btn_arrow_left.png", 60, 80, kButton, "<").downloaded();
-    d.addPicture("png/menu/wall_menu.webp", 640, 1096, {30, 30, 40}, "").downloaded();
     d.addAnimation("LV_UP", mark("lv_up", kLevelUpColour)).downloaded();
     d.addAnimation("SLV_UP", mark("slv_up", {80, 220, 120})).downloaded();
     d.addAnimation("out_bon-no", mark("bonnou", {220, 80, 160}, 2)).downloaded();
@@ -239,7 +238,7 @@ void add(SampleDeployment& d) {
     d.addPicture("png/parts/default_gauge_base.png", kGaugeWidth, kGaugeHeight, {40, 40, 40}, "").downloaded();
     d.addPicture("png/parts/default_gauge_bar2.png", kGaugeWidth, kGaugeHeight, {120, 200, 250}, "").downloaded();
     d.addPicture("png/parts/default_gauge_bar.png", kGaugeWidth, kGaugeHeight, {250, 200, 60}, "").downloaded();
-    for (const char* b : {"png/button/btn_rgr_x015.png", "png/button/btn_rgr_l002.png", "png/button/btn_rgr_l007.png",
+    for (const char* b : {"png/button/btn_rgr_x015.png", "png/button/btn_rgr_l007.png",
                           "png/button/btn_rgr_l020.png", "png/button/btn_rgr_l021.png", "png/button/btn_rgr_m017.png",
                           "png/button/btn_rgr_m002.png", "png/button/btn_rgr_x032.png", "png/button/btn_rgr_x033.png"})
         d.addPicture(b, static_cast<int>(kOkBox.width), static_cast<int>(kOkBox.height), kButton,

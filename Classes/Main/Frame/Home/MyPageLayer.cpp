@@ -663,7 +663,7 @@ void MyPageLayer::update(float dt) {
         m_longPressPending = false;
         if (CharacterDetailLayer* detail = CharacterDetailLayer::create()) {
             detail->setMyCharacter(m_shown);
-            detail->setMyCardNo(m_shown ? m_shown->getMyCardNo() : "");
+            detail->setCardNo(m_shown ? m_shown->getMyCardNo() : "");
             detail->setTouchPriority(getTouchPriority() - kDetailPriorityOffset);
             BonusPopupLayer::removeTagged(this, kTagCharacterDetail);
             addChild(detail, kZCharacterDetail, kTagCharacterDetail);
