@@ -237,7 +237,6 @@ void add(SampleDeployment& d) {
             .downloaded();
     d.addPicture("png/parts/default_gauge_base.png", kGaugeWidth, kGaugeHeight, {40, 40, 40}, "").downloaded();
     d.addPicture("png/parts/default_gauge_bar2.png", kGaugeWidth, kGaugeHeight, {120, 200, 250}, "").downloaded();
-    d.addPicture("png/parts/default_gauge_bar.png", kGaugeWidth, kGaugeHeight, {250, 200, 60}, "").downloaded();
     for (const char* b : {"png/button/btn_rgr_x015.png", "png/button/btn_rgr_l007.png",
                           "png/button/btn_rgr_l020.png", "png/button/btn_rgr_l021.png", "png/button/btn_rgr_m017.png",
                           "png/button/btn_rgr_m002.png", "png/button/btn_rgr_x032.png", "png/button/btn_rgr_x033.png"})
