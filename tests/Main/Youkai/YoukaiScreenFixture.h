@@ -82,6 +82,8 @@ protected:
         env->loader()->requestAllUserData(receiver.get(), callfuncO_selector(lvtest::CallbackRecorder<>::onReply));
         ASSERT_TRUE(until([&] { return receiver->calls == 1; }));
         ASSERT_NE(nullptr, gm->getMyCharacters());
+        // What a test's screens send is counted from here.
+        env->gateway().clearCalls();
         GameTrace::setSink([this](const std::string& line) { trace.push_back(line.substr(line.find(' ') + 1)); },
                            [] { return 0u; });
         host = HostLayer::create();

@@ -1033,6 +1033,17 @@ inline constexpr Colour kBadgeColour{250, 150, 30};
 inline constexpr int kBarWidth = 572, kBarHeight = 44;
 inline constexpr Colour kBarColour{70, 70, 90};
 inline constexpr Colour kBarOnColour{120, 90, 50};
+// The confirmation popups' button pictures the dialogs' art lacks (return, cancel, buy, recover, expand).
+struct ConfirmButton {
+    const char* file;
+    Colour colour;
+    const char* label;
+};
+inline constexpr ConfirmButton kConfirmButtons[] = {
+    {"png/button/btn_rgr_l001.png", {120, 120, 160}, "BACK"}, {"png/button/btn_rgr_l003.png", {160, 120, 120}, "CANCEL"},
+    {"png/button/btn_rgr_l050.png", {230, 180, 40}, "BUY"},   {"png/button/btn_rgr_l051.png", {60, 180, 220}, "HEAL"},
+    {"png/button/btn_rgr_l056.png", {170, 90, 220}, "WIDEN"},
+};
 }  // namespace youkai
 
 // The compose, party and evolution artwork and replies (pieces/YoukaiCompose.cpp), added by youkai::add.

@@ -9,6 +9,7 @@
 #include "CharacterSelectLayer.h"
 #include "FlashManager.h"
 #include "Pieces.h"
+#include "ShopDialogTypeLayer.h"
 
 namespace sample::youkai {
 
@@ -84,6 +85,9 @@ void add(SampleDeployment& d) {
     d.addPicture("png/menu/wall_menu.webp", SampleDeployment::kDesignWidth, SampleDeployment::kDesignHeight,
                  kListColour, "")
         .downloaded();
+    // The confirmation popups' buttons the dialogs' art does not carry.
+    for (const ConfirmButton& b : kConfirmButtons)
+        d.addPicture(b.file, 180, 70, b.colour, b.label).downloaded();
     youkaiCompose::add(d);
 }
 
