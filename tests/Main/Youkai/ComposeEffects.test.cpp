@@ -134,7 +134,9 @@ TEST_F(ComposeEffectsTest, tenRareMaterialsWithBonnouShowTenGoldPlusSouls) {
             EXPECT_EQ(i < c.count, onStage(player, symbol)) << "soul " << i;
             auto* sprite = dynamic_cast<CCTextureProtocol*>(player->getObjectFromIndex(static_cast<unsigned int>(symbol)));
             ASSERT_NE(nullptr, sprite);
-            if (i < c.count) EXPECT_EQ(expected, sprite->getTexture()) << "soul " << i;
+            if (i < c.count) {
+                EXPECT_EQ(expected, sprite->getTexture()) << "soul " << i;
+            }
         }
         for (int symbol : ComposeEffectLayer::kGreatSymbols) EXPECT_EQ(c.mode != 0, onStage(player, symbol));
         effect->removeFromParentAndCleanup(true);

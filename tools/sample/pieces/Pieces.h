@@ -1066,6 +1066,8 @@ inline constexpr int kGaugeWidth = 200, kGaugeHeight = 16;
 inline constexpr int kSoulSize = 90;
 inline constexpr int kConfirmSymbols = 26;
 inline constexpr uikit::Box kGuideBox{170, 300, 300, 120};
+// The list's panel below a picker's grid (which starts at y 408).
+inline constexpr uikit::Box kPanelBox{10, 140, 620, 260};
 // The compose confirmation's ten material slots and the party pages' nine member slots.
 inline constexpr uikit::Box slotBox(int i) {
     return {30.0f + 118 * static_cast<float>(i % 5), 420 - 118.0f * static_cast<float>(i / 5), 110, 110};

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ComposeAgreeLayer.h"
 #include "ComposeBonnouResultLayer.h"
+#include "ComposeSozaiSelectLayer.h"
+#include "CreatePartyLayer.h"
 #include "ComposeEffectLayer.h"
 #include "ComposeResultLayer.h"
 #include "ComposeUchoutenResultLayer.h"
@@ -58,6 +61,50 @@ std::vector<SampleSymbol> resultSymbols() {
     s[R::kSymbolDefense] = box("result_defense", {400, 560, 160, 30}, kLabel);
     s[R::kSymbolMax] = box("result_max", {570, 760, 60, 30}, {200, 60, 60});
     return s;
+}
+
+// The list's panel below the grid: the material picker's preview (scenes 3-5), the sale's (6-8, spare
+// here), the party warning of the compose (9-11) and the whole-party palette (12-14).
+std::vector<SampleScene> listPanelScenes() {
+    using S = ComposeSozaiSelectLayer;
+    std::vector<SampleScene> scenes;
+    for (int i = 0; i < 3; ++i) scenes.push_back({"list_popup_spare_" + number(i), {spare("list_popup_" + number(i))}, 1});
+    {
+        std::vector<SampleSymbol> s = spares("sozai", 11);
+        s[0] = box("sozai_frame", kPanelBox, kPanel);
+        s[S::kSymbolClear] = box("sozai_clear", {40, 150, 200, 80}, kButton);
+        s[S::kSymbolDecide] = box("sozai_decide", {400, 150, 200, 80}, kButton);
+        s[S::kSymbolSkillChance] = box("sozai_skill", {270, 340, 100, 30}, {80, 220, 120});
+        s[S::kSymbolUchoutenChance] = box("sozai_uchouten", {270, 300, 100, 30}, {120, 80, 220});
+        s[S::kSymbolLevel] = box("sozai_level", {40, 350, 100, 30}, kLabel);
+        s[S::kSymbolNextLevel] = box("sozai_next", {150, 350, 100, 30}, kLabel);
+        s[S::kSymbolExperience] = box("sozai_experience", {40, 300, 200, 30}, kLabel);
+        s[S::kSymbolBonnouBefore] = box("sozai_bonnou", {400, 350, 100, 30}, kLabel);
+        s[S::kSymbolBonnouAfter] = box("sozai_bonnou_after", {510, 350, 100, 30}, kLabel);
+        addLife(scenes, "sozai", s);
+    }
+    for (int i = 6; i < 9; ++i) scenes.push_back({"list_popup_spare_" + number(i), {spare("list_popup_" + number(i))}, 1});
+    {
+        std::vector<SampleSymbol> s = spares("party_warning", 4);
+        s[0] = box("party_warning_frame", {40, 300, 560, 500}, kPanel);
+        s[ComposeAgreeLayer::kSymbolFaces] = clip("party_warning_faces", faceRow("party_warning"));
+        s[ComposeAgreeLayer::kSymbolNo] = box("party_warning_no", {80, 330, 220, 80}, kButton);
+        s[ComposeAgreeLayer::kSymbolYes] = box("party_warning_yes", {340, 330, 220, 80}, kButton);
+        addLife(scenes, "party_warning", s);
+    }
+    {
+        using C = CreatePartyLayer;
+        std::vector<SampleSymbol> s = spares("create_party", C::kSymbolFirstPalette + 9);
+        s[0] = box("create_party_frame", kPanelBox, kPanel);
+        s[ComposeSozaiSelectLayer::kSymbolClear] = box("create_party_clear", {40, 150, 200, 80}, kButton);
+        s[ComposeSozaiSelectLayer::kSymbolDecide] = box("create_party_decide", {400, 150, 200, 80}, kButton);
+        s[C::kSymbolCost] = box("create_party_cost", {250, 170, 140, 40}, kLabel);
+        for (int i = 0; i < 9; ++i)
+            s[static_cast<size_t>(C::kSymbolFirstPalette + i)] =
+                box("create_party_slot_" + number(i), {14.0f + 69 * static_cast<float>(i), 260, 64, 64}, {150, 140, 110});
+        addLife(scenes, "create_party", s);
+    }
+    return scenes;
 }
 
 std::vector<SampleScene> partyScenes() {
@@ -221,6 +268,7 @@ void add(SampleDeployment& d) {
     d.addAnimation(ComposeResultLayer::kAnimation, menuScenes()).downloaded();
     d.addAnimation(ComposeBonnouResultLayer::kAnimation, popupScenes()).downloaded();
     d.addAnimation("party_menu", partyScenes()).downloaded();
+    d.addAnimation(ComposeSozaiSelectLayer::kPanelAnimation, listPanelScenes()).downloaded();
     d.addAnimation("evolution_menu", evolutionMenuScenes()).downloaded();
     d.addPicture("png/party/plate_z006.png", 120, 120, {110, 110, 110}, "").downloaded();
     d.addPicture("png/button/btn_arrow_right.png", 60, 80, kButton, ">").downloaded();
