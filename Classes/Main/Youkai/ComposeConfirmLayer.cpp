@@ -6,6 +6,7 @@
 #include "AmfLoader.h"
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
+#include "CCMenu.h"
 #include "CCMovieClip.h"
 #include "CharacterDetailLayer.h"
 #include "CharacterInfo.h"
@@ -40,6 +41,7 @@ constexpr int kTagGauge = 310;
 constexpr int kTagLabelFirst = 320;
 constexpr int kTagFace = 340;
 constexpr int kTagGuide = 350;
+constexpr int kGuidePriorityStep = 9;
 constexpr const char* kUnknownError = "不明錯誤";
 constexpr const char* kPlate = "png/party/plate_bg.png";
 constexpr const char* kRareText = "\n合魂素材內含高稀有度妖怪。\n要繼續嗎？ ";
@@ -178,6 +180,7 @@ void ComposeConfirmLayer::updateDisplay() {
                                                                 kTagFirstSlot + slot, getBtnTouchPriorityIs(), kPressScale);
         if (touch) touch->enableLongTouch();
     }
+    placeGuide();
     if (!base) return;
     CharacterInfo* row = base->getCharacterInfo();
     const compose::Preview p = compose::preview(m_baseNo, m_materials);
@@ -231,6 +234,16 @@ void ComposeConfirmLayer::updateDisplay() {
                                 : 1.f;
     ComposeResultLayer::drawGauge(player, kSymbolGauge, current, predicted, kTagGauge);
     if (!m_materials.empty()) removeFlashObject(player, kSymbolGuide);
+    placeGuide();
+}
+
+void ComposeConfirmLayer::placeGuide() {
+    // The guide is a button of the animation, whose menu would otherwise be asked before everything
+    // (the popups over this one too).
+    CCFlashPlayer* player = getAnimation();
+    CCNode* guide = player ? player->getObjectFromIndex(kSymbolGuide) : nullptr;
+    if (auto* menu = guide ? dynamic_cast<CCMenu*>(guide->getParent()) : nullptr)
+        menu->setHandlerPriority(getTouchPriority() - kGuidePriorityStep);
 }
 
 // --- touches ----------------------------------------------------------------------------------------------------

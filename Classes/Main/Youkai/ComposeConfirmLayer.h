@@ -90,6 +90,7 @@ protected:
 
 private:
     void updateDisplay();
+    void placeGuide();
     void openPicker(int slot);
     void openDetail(int slot);
     void onButton(CCNode* node, void* data);
