@@ -1,5 +1,6 @@
 #include "ScreenTable.h"
 
+#include "DeckLayer.h"
 #include "MissionDetailLayer.h"
 #include "MissionTopLayer.h"
 #include "MyPageLayer.h"
@@ -16,6 +17,7 @@ MainLayer* makeScreen(MainScene* scene) {
 
 constexpr GameScreen kScreens[] = {
     {MainScene::kLayerMyPage, makeScreen<MyPageLayer>},
+    {DeckLayer::kScreen, makeScreen<DeckLayer>},
     {MissionTopLayer::kScreen, makeScreen<MissionTopLayer>},
     {MissionDetailLayer::kScreen, makeScreen<MissionDetailLayer>},
     {MainScene::kLayerReload, makeScreen<ReloadLayer>},

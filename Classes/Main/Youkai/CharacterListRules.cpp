@@ -213,6 +213,12 @@ std::optional<float> openingOffset(float gap, int stored) {
     return std::max(static_cast<float>(stored), gap);
 }
 
+std::string idsText(const std::vector<std::string>& cards) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < cards.size(); ++i) text += (i ? "," : "") + cards[i];
+    return text + "]";
+}
+
 int countColour(int count, int maximum) { return count > maximum ? 2 : 0; }
 
 }  // namespace youkailist

@@ -89,6 +89,10 @@ inline bool coveredByErrand(int flags) { return (flags & 2) != 0; }
 // stored: the remembered offset (1 or more means none). None: at the grid's start.
 std::optional<float> openingOffset(float gap, int stored);
 
+// Lists of owned youkai travel to the server as one text: the card numbers joined by commas inside
+// square brackets ("[12,7]"; "[]" for none).
+std::string idsText(const std::vector<std::string>& cards);
+
 // The colour type of the youkai count: red when the list holds more than the box allows.
 int countColour(int count, int maximum);
 

@@ -126,7 +126,7 @@ void CharacterSelectLayer::createLayer() {
     grid->setMarginX(kGridMarginX);
     grid->setMarginY(kGridMarginY);
     grid->setVerticalLength(kGridColumns);
-    grid->setListRect(CCRect(kGridX, kGridY, kGridWidth, kGridHeight));
+    grid->setListRect(m_gridRect);
     grid->setMaskTouchPriority(getBtnTouchMaskPriorityIs());
     grid->setWasExposedDelegate(this);
     addChild(grid, 1, kTagGrid);

@@ -257,6 +257,8 @@ protected:
     int m_countSymbolIndex = 6, m_maxSymbolIndex = 7;
     int m_returnSymbolIndex = 3, m_sortSymbolIndex = 4;
     std::string m_returnButtonImage = "png/button/btn_return.png";
+    // The grid's rectangle in the list.
+    CCRect m_gridRect{kGridX, kGridY, kGridWidth, kGridHeight};
     // SettingData partition slots of the groupings.
     int m_raritySlot = 1, m_speciesSlot = 2, m_bondSlot = 3, m_attributeSlot = 4, m_favouriteSlot = 29;
 

@@ -1,27 +1,29 @@
 #pragma once
-// The sale picker. So far only what the youkai-box-full dialog needs of it: a popup that its opener sets
-// up with the party members (offered) and the parties' leaders (not to be chosen), adds and opens, and
-// that reports its closing through the opener's close check. The picker itself comes with the youkai
-// screens.
+// The sale picker: the owned youkai to be sold (purified) for the five element materials, chosen and
+// unchosen by tap with numbered badges (the order of the choice), with its own scenes, partition flags
+// and offset. The youkai menu opens it with the party members and leaders, the box-full dialog with the
+// members and the leaders not to be chosen. What a choice yields and whether it fits the caps is
+// SaleRules'.
 
-#include "CCArray.h"
-#include "PopupLayer.h"
+#include "CharacterSelectLayer.h"
 
-class YoukaiSaleSelectLayer : public PopupLayer {
+class YoukaiSaleSelectLayer : public CharacterSelectLayer {
 public:
+    static constexpr int kMaxChosen = 10;
     CREATE_FUNC(YoukaiSaleSelectLayer)
+    bool init() override;
 
-    // Card numbers (CCString); retained.
-    virtual void setMemberList(CCArray* list) { m_memberList = list; }
-    virtual CCArray* getMemberList() const { return m_memberList; }
-    virtual void setLeaderUnselectList(CCArray* list) { m_leaderUnselectList = list; }
-    virtual CCArray* getLeaderUnselectList() const { return m_leaderUnselectList; }
+    void onButtonCallBack(CCNode* node, void* data) override;
+    void saveScrollPosition(int offset) override;
+    int loadScrollPosition() override;
+
+    // The chosen card numbers, in the order chosen.
+    std::vector<std::string> getChosen() const { return cardsOf(getNumberdList()); }
 
 protected:
     YoukaiSaleSelectLayer() = default;
     ~YoukaiSaleSelectLayer() override = default;
 
 private:
-    CCRefPtr<CCArray> m_memberList;
-    CCRefPtr<CCArray> m_leaderUnselectList;
+    void toggle(TouchSprite* cell);
 };

@@ -14,6 +14,7 @@
 #include "CCLabelBMFont.h"
 #include "CCUserDefault.h"
 #include "CCValue.h"
+#include "CharacterDetailEntityLayer.h"
 #include "CharacterDetailLayer.h"
 #include "CharacterInfo.h"
 #include "CharacterListRules.h"
@@ -28,6 +29,7 @@
 #include "TouchSortButton.h"
 #include "TouchSprite.h"
 #include "UserInfo.h"
+#include "PartyMemberLayer.h"
 #include "YoukaiScreenFixture.h"
 
 namespace {
@@ -198,7 +200,9 @@ TEST_F(CharacterSelectLayerTest, touchesOpenThePopupsAndNoneLeavesTheListLocked)
     ASSERT_NE(nullptr, detail);
     EXPECT_EQ("29", detail->getCardNo());
     EXPECT_TRUE(list->isActionLocked()) << "no second popup while it is open";
-    detail->animeOut();
+    ASSERT_TRUE(until([&] { return detail->getPage() && detail->getPage()->getButton(CharacterDetailEntityLayer::kTagReturn); }));
+    frames(2);
+    tapOn(centreOf(detail->getPage()->getButton(CharacterDetailEntityLayer::kTagReturn)));
     ASSERT_TRUE(until([&] { return list->getChildLayer() == nullptr; }));
     EXPECT_FALSE(list->isActionLocked());
     EXPECT_EQ(L::kChildNone, list->getChildState());
@@ -207,6 +211,10 @@ TEST_F(CharacterSelectLayerTest, touchesOpenThePopupsAndNoneLeavesTheListLocked)
     // A tap opens the member popup; cancelled, the list stays with its choice unsent.
     tapOn(centreOf(cell(list, 2)));
     EXPECT_EQ(1, traced("dialog PartyMemberLayer").size());
+    auto* member = dynamic_cast<PartyMemberLayer*>(list->getChildLayer());
+    ASSERT_NE(nullptr, member);
+    ASSERT_TRUE(until([&] { return member->isWaiting(); }));
+    member->onClickKeyBackCallBack();
     ASSERT_TRUE(until([&] { return list->getChildLayer() == nullptr; }));
     EXPECT_FALSE(list->isActionLocked());
     EXPECT_TRUE(host->closed.empty()) << "the list did not close";

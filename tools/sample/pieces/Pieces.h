@@ -1033,6 +1033,31 @@ inline constexpr Colour kBadgeColour{250, 150, 30};
 inline constexpr int kBarWidth = 572, kBarHeight = 44;
 inline constexpr Colour kBarColour{70, 70, 90};
 inline constexpr Colour kBarOnColour{120, 90, 50};
+// The detail page "character_detail_menu" and its favourite switch (scenes 15 off, 16 on of
+// "character_detail_parts_list").
+inline constexpr int kDetailSymbols = 24;
+inline constexpr uikit::Box kDetailSheetBox{30, 300, 580, 680};
+inline constexpr Colour kDetailColour{60, 50, 80};
+inline constexpr uikit::Box kDetailReturnBox{30, 310, 120, 60};
+inline constexpr uikit::Box kDetailFavoriteBox{480, 900, 100, 50};
+inline constexpr uikit::Box kDetailExpBox{360, 540, 200, 12};
+inline constexpr uikit::Box kDetailBondBox{360, 520, 200, 12};
+inline constexpr Colour kExpGaugeColour{80, 200, 250};
+inline constexpr Colour kBondGaugeColour{250, 120, 170};
+inline constexpr Colour kFavoriteOffColour{130, 130, 130};
+inline constexpr Colour kFavoriteOnColour{250, 90, 150};
+// The youkai menu "character_menu_menu": five buttons (party, compose, evolve, sale, list) and the
+// bonus place beside the compose button; the bonus effects of "quest_out_parts_list".
+inline constexpr int kMenuSymbols = 10;
+inline constexpr uikit::Box kMenuButtonBoxes[5] = {
+    {40, 700, 270, 140}, {330, 700, 270, 140}, {40, 520, 270, 140}, {330, 520, 270, 140}, {185, 340, 270, 140}};
+inline constexpr Colour kMenuButtonColours[5] = {
+    {200, 90, 60}, {60, 160, 200}, {160, 90, 200}, {90, 180, 90}, {200, 170, 60}};
+inline constexpr const char* kMenuButtonLabels[5] = {"PARTY", "COMPOSE", "EVOLVE", "SELL", "LIST"};
+inline constexpr uikit::Box kMenuBonusBox{500, 800, 80, 30};
+inline constexpr int kEffectScenes = 4;
+inline constexpr int kEffectFrames = 6;
+inline constexpr Colour kEffectColour{250, 240, 80};
 // The confirmation popups' button pictures the dialogs' art lacks (return, cancel, buy, recover, expand).
 struct ConfirmButton {
     const char* file;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "CharacterDetailEntityLayer.h"
 #include "CharacterSelectLayer.h"
+#include "DeckLayer.h"
 #include "FlashManager.h"
 #include "Pieces.h"
 #include "ShopDialogTypeLayer.h"
@@ -43,6 +45,64 @@ std::vector<SampleScene> listScenes() {
 
 std::string number(int n) { return std::to_string(n); }
 
+// The youkai menu's scenes: the backdrop, the five button places, the bonus place beside the compose
+// button (9) and two decorations the menu takes away (7, 8).
+SampleScene menuScene(const std::string& name) {
+    std::vector<SampleSymbol> s;
+    for (int i = 0; i < kMenuSymbols; ++i) s.push_back(uikit::spare(name, i));
+    s[0] = box(name + "_back", kListBackBox, kListColour);
+    for (int b = 0; b < 5; ++b)
+        s[static_cast<std::size_t>(b + 1)] = box(name + "_button_" + number(b + 1), kMenuButtonBoxes[b], {80, 70, 90});
+    s[7] = box(name + "_deco_7", {20, 140, 40, 40}, {200, 200, 60});
+    s[8] = box(name + "_deco_8", {580, 140, 40, 40}, {200, 200, 60});
+    s[9] = box(name + "_bonus", kMenuBonusBox, {200, 200, 60});
+    return {name, std::move(s), kListSceneFrames};
+}
+
+// The detail page's scenes: the sheet, the face place, the stat lines, the gauges, the texts and the
+// buttons' places (CharacterDetailEntityLayer names the symbols).
+SampleScene detailScene(const std::string& name) {
+    using E = CharacterDetailEntityLayer;
+    std::vector<SampleSymbol> s;
+    for (int i = 0; i < kDetailSymbols; ++i) s.push_back(uikit::spare(name, i));
+    s[0] = box(name + "_sheet", kDetailSheetBox, kDetailColour);
+    s[1] = box(name + "_particle", {300, 860, 40, 40}, kDetailColour);
+    s[E::kSymbolFace] = box(name + "_face", {60, 700, 120, 130}, {80, 80, 100});
+    for (int i = E::kSymbolLevel; i <= E::kSymbolCost; ++i)
+        s[static_cast<std::size_t>(i)] =
+            box(name + "_stat_" + number(i), {360, 820 - 40.0f * static_cast<float>(i - E::kSymbolLevel), 180, 30}, {50, 60, 80});
+    s[E::kSymbolAttribute] = box(name + "_attribute", {200, 800, 40, 40}, {50, 60, 80});
+    s[E::kSymbolBondGauge] = box(name + "_bond", kDetailBondBox, {30, 30, 40});
+    s[E::kSymbolExpGauge] = box(name + "_exp", kDetailExpBox, {30, 30, 40});
+    s[E::kSymbolSub] = box(name + "_sub", {60, 640, 520, 24}, kDetailColour);
+    s[E::kSymbolName] = box(name + "_name", {60, 900, 400, 40}, kDetailColour);
+    s[E::kSymbolVoice] = box(name + "_voice", {60, 610, 300, 24}, kDetailColour);
+    s[E::kSymbolLoupe] = box(name + "_loupe", {200, 720, 40, 40}, {90, 90, 90});
+    s[E::kSymbolSpeaker] = box(name + "_speaker", {200, 670, 40, 40}, {90, 90, 90});
+    s[E::kSymbolReturn] = box(name + "_return", kDetailReturnBox, {90, 80, 100});
+    s[E::kSymbolFavorite] = box(name + "_favorite", kDetailFavoriteBox, {90, 80, 100});
+    s[E::kSymbolSkill] = box(name + "_skill", {60, 450, 520, 60}, kDetailColour);
+    s[E::kSymbolLeaderSkill] = box(name + "_leader", {60, 380, 520, 60}, kDetailColour);
+    return {name, std::move(s), kListSceneFrames};
+}
+
+std::vector<SampleScene> detailPartsScenes() {
+    std::vector<SampleScene> scenes;
+    for (int i = 0; i < CharacterDetailEntityLayer::kSwitchOffScene; ++i)
+        scenes.push_back({"detail_parts_" + number(i), {uikit::spare("detail_parts", i)}});
+    scenes.push_back({"favorite_off", {box("favorite_off", {-40, -20, 80, 40}, kFavoriteOffColour)}, 3});
+    scenes.push_back({"favorite_on", {box("favorite_on", {-40, -20, 80, 40}, kFavoriteOnColour)}, 3});
+    return scenes;
+}
+
+// The bonus effects: scene n is the effect of number n.
+std::vector<SampleScene> effectScenes() {
+    std::vector<SampleScene> scenes;
+    for (int i = 0; i < kEffectScenes; ++i)
+        scenes.push_back({"effect_" + number(i), {box("effect_" + number(i), {-40, -15, 80, 30}, kEffectColour)}, kEffectFrames});
+    return scenes;
+}
+
 }  // namespace
 
 SampleScene newEffectScene() { return {"new_mark", {box("new_mark", kNewMarkBox, kNewMarkColour)}}; }
@@ -53,6 +113,25 @@ SampleScene memberScene() {
 
 void add(SampleDeployment& d) {
     d.addAnimation(CharacterSelectLayer::kMenuAnimation, listScenes()).downloaded();
+    d.addAnimation(CharacterDetailEntityLayer::kAnimation,
+                   {detailScene("detail_in"), detailScene("detail_wait"), detailScene("detail_out")})
+        .downloaded();
+    d.addAnimation(CharacterDetailEntityLayer::kPartsAnimation, detailPartsScenes()).downloaded();
+    d.addPicture("png/parts/detail_exp_gage_01.png", 200, 12, kExpGaugeColour, "").downloaded();
+    d.addPicture("png/parts/detail_kizuna_gage_02.png", 200, 12, kBondGaugeColour, "").downloaded();
+    d.addPicture("png/parts/detail_kizuna_gage_03.png", 200, 12, {250, 200, 60}, "").downloaded();
+    d.addPicture("png/parts/config_loupe.png", 40, 40, {200, 200, 200}, "Q").downloaded();
+    d.addPicture("png/button/config_speaker.png", 40, 40, {200, 200, 200}, "V").downloaded();
+    d.addAnimation(DeckLayer::kAnimation, {menuScene("menu_in"), menuScene("menu_wait"), menuScene("menu_out")})
+        .downloaded();
+    d.addAnimation(DeckLayer::kPartsAnimation, {{"parts_0", {uikit::spare("menu_parts", 0)}},
+                                                {"parts_1", {box("menu_parts_1", {0, 0, 120, 40}, {90, 90, 90})}}})
+        .downloaded();
+    d.addAnimation(DeckLayer::kEffectAnimation, effectScenes()).downloaded();
+    for (int b = 0; b < 5; ++b)
+        d.addPicture("png/button/btn_form00" + number(b + 1) + ".png", static_cast<int>(kMenuButtonBoxes[b].width),
+                     static_cast<int>(kMenuButtonBoxes[b].height), kMenuButtonColours[b], kMenuButtonLabels[b])
+            .downloaded();
     for (int attribute = 0; attribute <= 6; ++attribute)
         if (attribute == 0 || attribute == 6)
             d.addPicture(FlashManager::getPlateFileName('z', attribute), 120, 120,

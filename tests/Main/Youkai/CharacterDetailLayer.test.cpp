@@ -1,0 +1,162 @@
+// The youkai detail popup on real GL against the loopback gateway: opened from the youkai list by a
+// long press and closed by its return button, the favourite switch kept on the server (set, released,
+// refused), another player's youkai without bond gauge, the voice message while voices are missing, and
+// the gauges' share.
+
+#include <gtest/gtest.h>
+
+#include "CCFlashPlayer.h"
+#include "CCLabelTTF.h"
+#include "CCUserDefault.h"
+#include "CharacterDetailEntityLayer.h"
+#include "CharacterDetailLayer.h"
+#include "CharacterListRules.h"
+#include "CharacterSelectLayer.h"
+#include "MyCharacterDictionary.h"
+#include "SettingData.h"
+#include "ShopCheckLayer.h"
+#include "TouchSprite.h"
+#include "YoukaiScreenFixture.h"
+
+namespace {
+
+namespace y = sample::youkai;
+using E = CharacterDetailEntityLayer;
+constexpr const char* kSetCall = "CharacterService.setFavoriteFlag";
+constexpr const char* kReleaseCall = "CharacterService.releaseFavoriteFlag";
+
+class CharacterDetailLayerTest : public youkaitest::YoukaiScreenTest {
+protected:
+    void SetUp() override {
+        YoukaiScreenTest::SetUp();
+        CCUserDefault::sharedUserDefault()->setIntegerForKey(youkailist::kSortKey, youkailist::kDefaultSort);
+        if (!hub()->getSettingData()) hub()->setSettingData(SettingData::create());
+        hub()->getSettingData()->setTutorialStep(16);
+    }
+    // The detail of the card opened over the host with its buttons live.
+    CharacterDetailLayer* open(const std::function<void(CharacterDetailLayer*)>& setUp) {
+        CharacterDetailLayer* detail = CharacterDetailLayer::create();
+        if (!detail) return nullptr;
+        setUp(detail);
+        host->addChild(detail);
+        detail->animeIn();
+        const bool live = until([&] { return detail->getPage() && detail->getPage()->getButton(E::kTagReturn); });
+        EXPECT_TRUE(live);
+        frames(2);
+        return live ? detail : nullptr;
+    }
+    static MyCharacter* owned(const std::string& cardNo) { return hub()->getMyCharacters()->getMyCharacter(cardNo); }
+    int inkAt(const sample::uikit::Box& b, sample::Colour c) {
+        return inkIn(CCRect(b.left + 4, b.bottom + 4, b.width - 8, b.height - 8),
+                     [&](const ccColor4B& p) { return looksLike(p, {c.r, c.g, c.b}, 12); })
+            .count;
+    }
+    ShopCheckLayer* message(E* page) { return dynamic_cast<ShopCheckLayer*>(page->getChildLayer()); }
+    void closeMessage(E* page) {
+        ShopCheckLayer* check = message(page);
+        ASSERT_NE(nullptr, check);
+        ASSERT_TRUE(until([&] { return check->getPlayer()->getChildByTag(ShopDialogTypeLayer::kTagFirstButton); }));
+        frames(2);
+        tapOn(centreOf(check->getPlayer()->getChildByTag(ShopDialogTypeLayer::kTagFirstButton)));
+        ASSERT_TRUE(until([&] { return page->getChildLayer() == nullptr; }));
+    }
+};
+
+TEST_F(CharacterDetailLayerTest, aLongPressInTheListOpensTheDetailAndItsReturnGivesTheListBack) {
+    hub()->getMyCharacters()->setNewShow("29");
+    CharacterSelectLayer* list = CharacterSelectLayer::create();
+    host->addChild(list);
+    list->animeIn();
+    ASSERT_TRUE(until([&] { return list->getReturnButton() != nullptr; }));
+    frames(14);
+    auto* cell = dynamic_cast<TouchSprite*>(list->getButtons()->objectAtIndex(1));
+    ASSERT_EQ("29", cell->getIdStr());
+    ASSERT_NE(nullptr, cell->getChildByTag(CharacterSelectLayer::kTagFirstNew + 1)) << "marked new";
+    longPress(centreOf(cell));
+    auto* detail = dynamic_cast<CharacterDetailLayer*>(list->getChildLayer());
+    ASSERT_NE(nullptr, detail);
+    ASSERT_TRUE(until([&] { return detail->getPage() && detail->getPage()->getButton(E::kTagReturn); }));
+    frames(2);
+    EXPECT_FALSE(hub()->getMyCharacters()->isNewShow("29")) << "the list's detail lowers the new mark";
+    EXPECT_EQ(1, traced("dialog CharacterDetailEntityLayer").size());
+    EXPECT_GT(inkAt(y::kDetailSheetBox, y::kDetailColour), 10000) << "the page is drawn";
+    tapOn(centreOf(detail->getPage()->getButton(E::kTagReturn)));
+    ASSERT_TRUE(until([&] { return list->getChildLayer() == nullptr; }));
+    EXPECT_FALSE(list->isActionLocked());
+    EXPECT_EQ(nullptr, cell->getChildByTag(CharacterSelectLayer::kTagFirstNew + 1)) << "redrawn without the mark";
+}
+
+TEST_F(CharacterDetailLayerTest, theSwitchSetsThenReleasesTheFavouriteThroughTheServer) {
+    MyCharacter* youkai = owned("5");
+    ASSERT_EQ(0, youkai->getIsFavorite());
+    CharacterDetailLayer* detail = open([](CharacterDetailLayer* d) { d->setCardNo("5"); });
+    ASSERT_NE(nullptr, detail);
+    E* page = detail->getPage();
+    EXPECT_GT(inkAt(y::kDetailFavoriteBox, y::kFavoriteOffColour), 500);
+    tapOn(centreOf(page->getButton(E::kTagFavorite)));
+    ASSERT_TRUE(until([&] { return youkai->getIsFavorite() == 1; }));
+    ASSERT_EQ(1u, env->gateway().callsTo(kSetCall).size());
+    EXPECT_EQ("5", env->gateway().callsTo(kSetCall)[0].arg(5));
+    ASSERT_TRUE(until([&] { return page->getState() == E::kStateShown; }));
+    frames(4);
+    EXPECT_GT(inkAt(y::kDetailFavoriteBox, y::kFavoriteOnColour), 500) << "the switch shows on";
+    tapOn(centreOf(page->getButton(E::kTagFavorite)));
+    ASSERT_TRUE(until([&] { return youkai->getIsFavorite() == 0; }));
+    ASSERT_EQ(1u, env->gateway().callsTo(kReleaseCall).size());
+    EXPECT_EQ("5", env->gateway().callsTo(kReleaseCall)[0].arg(5));
+}
+
+TEST_F(CharacterDetailLayerTest, aRefusedSwitchLeavesTheFlagAndShowsTheServersMessage) {
+    env->gateway().onJson(kSetCall, R"({"code":30000,"message":"無法設定"})");
+    MyCharacter* youkai = owned("5");
+    CharacterDetailLayer* detail = open([](CharacterDetailLayer* d) { d->setCardNo("5"); });
+    ASSERT_NE(nullptr, detail);
+    E* page = detail->getPage();
+    tapOn(centreOf(page->getButton(E::kTagFavorite)));
+    ASSERT_TRUE(until([&] { return message(page) != nullptr; }));
+    EXPECT_EQ(E::kStateError, page->getState());
+    EXPECT_EQ("無法設定", message(page)->getMessage());
+    EXPECT_EQ(0, youkai->getIsFavorite());
+    closeMessage(page);
+    EXPECT_EQ(E::kStateShown, page->getState()) << "the page stays open";
+    EXPECT_TRUE(host->closed.empty());
+}
+
+TEST_F(CharacterDetailLayerTest, anotherPlayersYoukaiHasNoBondGaugeAndMissingVoicesAreSaid) {
+    MyCharacter* helper = MyCharacter::create();
+    helper->setMyCardNo("9001");
+    helper->setCharacterId(owned("5")->getCharacterId());
+    helper->setLevel(3);
+    helper->setBondLevel(1);
+    CharacterDetailLayer* friendDetail = open([&](CharacterDetailLayer* d) {
+        d->setMyCharacter(helper);
+        d->setIsFriendCharacter(true);
+        d->setEnableFavoriteChange(false);
+    });
+    ASSERT_NE(nullptr, friendDetail);
+    CCNode* bondPlace = friendDetail->getPage()->getDetailParts()->getObjectFromIndex(E::kSymbolBondGauge);
+    EXPECT_EQ(nullptr, bondPlace->getChildByTag(E::kTagBondGauge));
+    EXPECT_EQ(nullptr, friendDetail->getPage()->getButton(E::kTagFavorite));
+    EXPECT_EQ(nullptr, friendDetail->getPage()->getButton(E::kTagSpeaker)) << "no speaker without the switch";
+    friendDetail->removeFromParentAndCleanup(true);
+
+    hub()->getSettingData()->setSoundDownload(0);
+    CharacterDetailLayer* own = open([](CharacterDetailLayer* d) { d->setCardNo("5"); });
+    ASSERT_NE(nullptr, own);
+    E* page = own->getPage();
+    EXPECT_NE(nullptr, page->getDetailParts()->getObjectFromIndex(E::kSymbolBondGauge)->getChildByTag(E::kTagBondGauge));
+    tapOn(centreOf(page->getButton(E::kTagSpeaker)));
+    ASSERT_NE(nullptr, message(page));
+    EXPECT_EQ(E::kVoiceMissing, message(page)->getMessage());
+    closeMessage(page);
+}
+
+TEST(CharacterDetailGauges, aGaugeIsFullAtTheMaximumOrOverNoSpan) {
+    EXPECT_FLOAT_EQ(1.0f, E::gaugeShare(true, 3, 10));
+    EXPECT_FLOAT_EQ(1.0f, E::gaugeShare(false, 3, 0));
+    EXPECT_FLOAT_EQ(0.3f, E::gaugeShare(false, 3, 10));
+    EXPECT_FLOAT_EQ(1.0f, E::gaugeShare(false, 30, 10)) << "no overflow";
+    EXPECT_FLOAT_EQ(0.0f, E::gaugeShare(false, -2, 10));
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The youkai menu (screen 102) in the main scene on real GL over the sample player: its five buttons,
+// the youkai list it opens with the party members highlighted, a youkai's detail opened from the list,
+// and the menu taking touches again once the list has closed.
+
+#include <gtest/gtest.h>
+
+#include "CCFlashPlayer.h"
+#include "CCUserDefault.h"
+#include "CTwTool.h"
+#include "CharacterDetailEntityLayer.h"
+#include "CharacterDetailLayer.h"
+#include "CharacterListRules.h"
+#include "DeckLayer.h"
+#include "MainScene.h"
+#include "MyPartyArray.h"
+#include "NewInformation.h"
+#include "TouchSprite.h"
+#include "TouchSpriteGroup.h"
+#include "YoukaiListLayer.h"
+#include "YoukaiSaleSelectLayer.h"
+#include "YoukaiScreenFixture.h"
+
+namespace {
+
+namespace y = sample::youkai;
+
+class DeckLayerTest : public youkaitest::YoukaiScreenTest {
+protected:
+    void SetUp() override {
+        YoukaiScreenTest::SetUp();
+        CCUserDefault::sharedUserDefault()->setIntegerForKey(youkailist::kSortKey, youkailist::kDefaultSort);
+        GameManager* gm = hub();
+        gm->setMyNewInformation(NewInformation::create());
+        gm->setIsInitFinished(true);
+        gm->setPrevNewInfoTime(gm->getCurrentTime());
+        main = MainScene::create();
+        ASSERT_NE(nullptr, main);
+        scene->addChild(main);
+    }
+    void TearDown() override {
+        if (main) main->removeFromParentAndCleanup(true);
+        main = nullptr;
+        YoukaiScreenTest::TearDown();
+    }
+    DeckLayer* menu() { return dynamic_cast<DeckLayer*>(main->getMainLayer()); }
+    DeckLayer* openMenu() {
+        main->prepareMainLayer(DeckLayer::kScreen, true);
+        const bool shown = until([&] { return menu() && menu()->getButtons() && !main->isSwitching(); });
+        EXPECT_TRUE(shown);
+        frames(4);
+        return shown ? menu() : nullptr;
+    }
+    static TouchSprite* button(DeckLayer* m, int tag) { return m->getButtons()->getChildObj(tag - DeckLayer::kTagParty); }
+    MainScene* main = nullptr;
+};
+
+TEST_F(DeckLayerTest, theListButtonOpensTheYoukaiListOverTheMenuAndItsCloseGivesTheMenuBack) {
+    DeckLayer* m = openMenu();
+    ASSERT_NE(nullptr, m);
+    EXPECT_EQ(1, traced("screen 102").size());
+    for (int tag = DeckLayer::kTagParty; tag <= DeckLayer::kTagList; ++tag) EXPECT_NE(nullptr, button(m, tag)) << tag;
+    EXPECT_TRUE(m->getEffects().empty()) << "no special bonus runs in the sample";
+    EXPECT_EQ(nullptr, button(m, DeckLayer::kTagCompose)->getChildByTag(DeckLayer::kTagEffect));
+    const CCRect composeBox = CCRect(y::kMenuButtonBoxes[1].left, y::kMenuButtonBoxes[1].bottom,
+                                     y::kMenuButtonBoxes[1].width, y::kMenuButtonBoxes[1].height);
+    EXPECT_TRUE(composeBox.containsPoint(centreOf(button(m, DeckLayer::kTagCompose)))) << "on its place";
+
+    tapOn(centreOf(button(m, DeckLayer::kTagList)));
+    auto* list = dynamic_cast<YoukaiListLayer*>(m->getPopup());
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(DeckLayer::kPopupMarker, main->getCurrentLayer());
+    EXPECT_EQ(1, traced("dialog YoukaiListLayer 0").size());
+    ASSERT_TRUE(until([&] { return list->getReturnButton() != nullptr; }));
+    frames(14);
+    MyPartyArray* parties = hub()->getMyParties();
+    EXPECT_EQ(CharacterSelectLayer::cardsOf(parties->getFullMember()), CharacterSelectLayer::cardsOf(list->getMemberList()));
+
+    // A tap on a youkai opens its detail (no long press needed here).
+    auto* first = dynamic_cast<TouchSprite*>(list->getButtons()->objectAtIndex(0));
+    ASSERT_NE(nullptr, first);
+    EXPECT_FALSE(first->isLongTouchEnabled());
+    tapOn(centreOf(first));
+    auto* detail = dynamic_cast<CharacterDetailLayer*>(list->getChildLayer());
+    ASSERT_NE(nullptr, detail);
+    EXPECT_EQ(first->getIdStr(), detail->getCardNo());
+    EXPECT_EQ(1, traced("dialog CharacterDetailLayer").size());
+    ASSERT_TRUE(until([&] { return detail->getPage() && detail->getPage()->getButton(CharacterDetailEntityLayer::kTagReturn); }));
+    frames(2);
+    tapOn(centreOf(detail->getPage()->getButton(CharacterDetailEntityLayer::kTagReturn)));
+    ASSERT_TRUE(until([&] { return list->getChildLayer() == nullptr && !list->isActionLocked(); }));
+
+    tapOn(centreOf(list->getReturnButton()));
+    ASSERT_TRUE(until([&] { return m->getPopup() == nullptr; }));
+    EXPECT_EQ(DeckLayer::kScreen, main->getCurrentLayer());
+    EXPECT_FALSE(button(m, DeckLayer::kTagList)->getTouchDisable()) << "the menu takes touches again";
+}
+
+TEST_F(DeckLayerTest, theSaleButtonOpensTheSalePickerWithThePartiesMembersAndLeaders) {
+    DeckLayer* m = openMenu();
+    ASSERT_NE(nullptr, m);
+    tapOn(centreOf(button(m, DeckLayer::kTagSale)));
+    auto* sale = dynamic_cast<YoukaiSaleSelectLayer*>(m->getPopup());
+    ASSERT_NE(nullptr, sale);
+    MyPartyArray* parties = hub()->getMyParties();
+    EXPECT_EQ(CharacterSelectLayer::cardsOf(parties->getFullLeader()), CharacterSelectLayer::cardsOf(sale->getLeaderList()));
+    EXPECT_EQ(CharacterSelectLayer::cardsOf(parties->getFullMember()), CharacterSelectLayer::cardsOf(sale->getMemberList()));
+    ASSERT_TRUE(until([&] { return sale->getReturnButton() != nullptr; }));
+    frames(14);
+    // Taps choose and unchoose, in order, with the order's badges.
+    auto cellAt = [&](unsigned int i) { return dynamic_cast<TouchSprite*>(sale->getButtons()->objectAtIndex(i)); };
+    tapOn(centreOf(cellAt(2)));
+    tapOn(centreOf(cellAt(0)));
+    EXPECT_EQ((std::vector<std::string>{cellAt(2)->getIdStr(), cellAt(0)->getIdStr()}), sale->getChosen());
+    EXPECT_NE(nullptr, cellAt(0)->getChildByTag(CharacterSelectLayer::kTagBadge));
+    tapOn(centreOf(cellAt(2)));
+    EXPECT_EQ((std::vector<std::string>{cellAt(0)->getIdStr()}), sale->getChosen());
+    EXPECT_EQ(nullptr, cellAt(2)->getChildByTag(CharacterSelectLayer::kTagBadge));
+    tapOn(centreOf(sale->getReturnButton()));
+    ASSERT_TRUE(until([&] { return m->getPopup() == nullptr; }));
+    EXPECT_EQ(DeckLayer::kScreen, main->getCurrentLayer());
+}
+
+}  // namespace
