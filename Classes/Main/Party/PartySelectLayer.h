@@ -39,6 +39,7 @@ public:
     static int slotSymbol(int slot) { return slot < 5 ? slot + 1 : slot + 2; }
 
     CREATE_FUNC(PartySelectLayer)
+    bool init() override { return initAlphaGray(); }
 
     virtual int getNowPage() const { return m_nowPage; }
     virtual void setNowPage(int page) { m_nowPage = page; }
