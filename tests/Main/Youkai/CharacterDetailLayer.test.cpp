@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CCFlashPlayer.h"
 #include "CCLabelTTF.h"
 #include "CCUserDefault.h"
@@ -149,6 +151,33 @@ TEST_F(CharacterDetailLayerTest, anotherPlayersYoukaiHasNoBondGaugeAndMissingVoi
     ASSERT_NE(nullptr, message(page));
     EXPECT_EQ(E::kVoiceMissing, message(page)->getMessage());
     closeMessage(page);
+}
+
+TEST_F(CharacterDetailLayerTest, underTheFavouriteSortAYoukaiMadeAFavouriteMovesToItsGroupOnReturn) {
+    CCUserDefault::sharedUserDefault()->setIntegerForKey(youkailist::kSortKey, kSortCharacterFavorite);
+    CharacterSelectLayer* list = CharacterSelectLayer::create();
+    host->addChild(list);
+    list->animeIn();
+    ASSERT_TRUE(until([&] { return list->getReturnButton() != nullptr; }));
+    frames(14);
+    // The favourites' bar first, then the others'.
+    ASSERT_EQ((std::vector<int>{0, 3}), list->getPartitionStarts()) << "the sample's two favourites";
+    auto* first = dynamic_cast<TouchSprite*>(list->getButtons()->objectAtIndex(4));
+    ASSERT_NE(nullptr, first);
+    const std::string cardNo = first->getIdStr();
+    EXPECT_EQ(0, owned(cardNo)->getIsFavorite());
+    longPress(centreOf(first));
+    auto* detail = dynamic_cast<CharacterDetailLayer*>(list->getChildLayer());
+    ASSERT_NE(nullptr, detail);
+    ASSERT_TRUE(until([&] { return detail->getPage() && detail->getPage()->getButton(E::kTagFavorite); }));
+    frames(2);
+    tapOn(centreOf(detail->getPage()->getButton(E::kTagFavorite)));
+    ASSERT_TRUE(until([&] { return owned(cardNo)->getIsFavorite() == 1 && detail->getPage()->getState() == E::kStateShown; }));
+    tapOn(centreOf(detail->getPage()->getButton(E::kTagReturn)));
+    ASSERT_TRUE(until([&] { return list->getChildLayer() == nullptr; }));
+    EXPECT_EQ((std::vector<int>{0, 4}), list->getPartitionStarts()) << "three favourites now";
+    const std::vector<std::string> cards = CharacterSelectLayer::cardsOf(list->getYoukaiList());
+    EXPECT_NE(cards.begin() + 3, std::find(cards.begin(), cards.begin() + 3, cardNo)) << "among the favourites";
 }
 
 TEST(CharacterDetailGauges, aGaugeIsFullAtTheMaximumOrOverNoSpan) {

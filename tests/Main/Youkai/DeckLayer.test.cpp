@@ -11,6 +11,9 @@
 #include "CharacterDetailLayer.h"
 #include "CharacterListRules.h"
 #include "DeckLayer.h"
+#include "PrivilegeEffectInfos.h"
+#include "SOutil.h"
+#include "SpecialPeriodInfos.h"
 #include "MainScene.h"
 #include "MyPartyArray.h"
 #include "NewInformation.h"
@@ -118,6 +121,37 @@ TEST_F(DeckLayerTest, theSaleButtonOpensTheSalePickerWithThePartiesMembersAndLea
     tapOn(centreOf(sale->getReturnButton()));
     ASSERT_TRUE(until([&] { return m->getPopup() == nullptr; }));
     EXPECT_EQ(DeckLayer::kScreen, main->getCurrentLayer());
+}
+
+TEST_F(DeckLayerTest, runningBonusesTakeTurnsOnTheComposeButtonAndOnesWithoutASceneAreLeftOut) {
+    // Three youkai bonuses open now (types 3, 1, 2 give the order 1, 2, 3 of their effects) and one whose
+    // effect the effect animation has no scene for.
+    auto table = [&](const std::string& name, const std::string& json) {
+        return dir.write("json/" + name + ".enc", SOutil::encipherWhole(json, kKeys.data));
+    };
+    std::string periods = R"({"mst_special_period":[)";
+    const int rows[][2] = {{3, 93}, {1, 91}, {2, 92}, {4, 99}};
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        periods += std::string(i ? "," : "") + R"({"period_setting_type":3,"special_period_category":1,"special_period_type":)" +
+                   std::to_string(rows[i][0]) + R"(,"mst_privilege_effect_id":)" + std::to_string(rows[i][1]) + "}";
+    periods += "]}";
+    hub()->setPrivilegeEffectInfos(PrivilegeEffectInfos::deserialize(table("mst_privilege_effect",
+        R"({"mst_privilege_effect":[{"id":"91","effect_type":1,"effect_num":1},{"id":"92","effect_type":1,"effect_num":2},
+            {"id":"93","effect_type":1,"effect_num":3},{"id":"99","effect_type":1,"effect_num":40}]})")));
+    hub()->setSpecialPeriodInfos(SpecialPeriodInfos::deserialize(table("mst_special_period", periods)));
+    ASSERT_NE(nullptr, hub()->getSpecialPeriodInfos());
+    DeckLayer* m = openMenu();
+    ASSERT_NE(nullptr, m);
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), m->getEffects());
+    auto* effect = dynamic_cast<CCFlashPlayer*>(button(m, DeckLayer::kTagCompose)->getChildByTag(DeckLayer::kTagEffect));
+    ASSERT_NE(nullptr, effect);
+    std::vector<int> shown{effect->getCurrentSceneIndex()};
+    for (int i = 0; i < 4; ++i) {
+        const int before = m->getShownEffect();
+        ASSERT_TRUE(until([&] { return m->getShownEffect() != before; }));
+        shown.push_back(effect->getCurrentSceneIndex());
+    }
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 1, 2}), shown) << "in turn, then from the first again";
 }
 
 }  // namespace

@@ -18,15 +18,15 @@ std::string success(const std::string& value, int code) {
 
 namespace sample::account {
 
-namespace {
-
-std::string platformRecord() {
+std::string platformRecord(int extraTutorial) {
     return "{\"playerid\":" + quoted(kPlayerId) + ",\"tallowinid\":" + quoted(kMemberId) +
            ",\"password\":" + quoted(kPassword) + ",\"tutorial\":" + std::to_string(kTutorialStep) +
-           ",\"extra_tutorial\":" + std::to_string(kExtraTutorial) + ",\"isopen\":" + std::to_string(kShopButtonSwitch) +
+           ",\"extra_tutorial\":" + std::to_string(extraTutorial) + ",\"isopen\":" + std::to_string(kShopButtonSwitch) +
            ",\"conversations\":[{\"id\":" + std::to_string(kShopConversationId) +
            ",\"qor_shop_conversation\":" + quoted(kShopConversation) + "}]}";
 }
+
+namespace {
 
 std::string counters() {
     std::string json = "{";
@@ -50,8 +50,8 @@ void add(SampleDeployment& d) {
                success("{\"app_version\":" + std::to_string(kServerAppVersion) +
                        ",\"hidden_serial_android\":" + std::to_string(kHiddenSerialAndroid) +
                        ",\"hidden_serial_ios\":" + std::to_string(kHiddenSerialIos) + "}"));
-    d.addReply("QorService.checkTallowinId", success(platformRecord()));
-    d.addReply("QorService.GetTallowin", success(platformRecord()));
+    d.addReply("QorService.checkTallowinId", success(platformRecord(kExtraTutorial)));
+    d.addReply("QorService.GetTallowin", success(platformRecord(kExtraTutorial)));
     d.addReply("AccountService.existingUserLogin",
                success("{\"sessioncode\":" + quoted(kSessionCode) + ",\"recovery_flag\":0}"));
     d.addReply("AccountService.createNewPlayerID",

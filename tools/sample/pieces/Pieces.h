@@ -131,6 +131,8 @@ inline constexpr Counter kCounters[] = {
     {"gemGacha1", 19},     {"buyItem", 20},       {"normalGacha", 21}, {"levelupMansion", 22},
     {"exchange", 23},
 };
+// The platform's record of the sample player with those explanations seen (bits of extra_tutorial).
+std::string platformRecord(int extraTutorial);
 inline constexpr int kCollaborationGachaId = 7;
 inline constexpr int kCollaborationGachaCount = 24;
 }  // namespace account
@@ -595,12 +597,16 @@ inline constexpr const char* kRankingId = "1";
 inline constexpr const char* kExchangeId = "1";
 inline constexpr int kTipTypes[] = {1, 2};
 
-// The default sample player's box: card number, master id, level, bond level.
+// The default sample player's box: card number, master id, level, bond level, and whether it is a
+// favourite, its bonus count and its skill level.
 struct OwnedYoukai {
     const char* cardNo;
     const char* characterId;
     int level;
     int bondLevel;
+    int favorite = 0;
+    int bonusNum = 0;
+    int skillLevel = 1;
 };
 inline constexpr OwnedYoukai kBox[] = {
     {"1", "1001", 10, 2},  {"2", "1002", 5, 1},   {"3", "1003", 1, 1},   {"4", "1004", 12, 3},
@@ -608,8 +614,8 @@ inline constexpr OwnedYoukai kBox[] = {
     {"9", "1009", 3, 1},   {"10", "1010", 18, 1}, {"11", "1011", 7, 1},  {"12", "1012", 9, 2},
     {"13", "1013", 14, 1}, {"14", "1014", 2, 1},  {"15", "1015", 11, 1}, {"16", "1016", 6, 1},
     {"17", "1017", 16, 3}, {"18", "1018", 4, 1},  {"19", "1019", 13, 1}, {"20", "1020", 1, 1},
-    {"21", "1021", 19, 2}, {"22", "1022", 20, 1}, {"23", "1023", 5, 1},  {"24", "1024", 10, 1},
-    {"25", "1025", 8, 1},  {"26", "1026", 17, 1}, {"27", "1027", 2, 1},  {"28", "1028", 12, 2},
+    {"21", "1021", 19, 2, 1}, {"22", "1022", 20, 1}, {"23", "1023", 5, 1},  {"24", "1024", 10, 1},
+    {"25", "1025", 8, 1},  {"26", "1026", 17, 1, 1}, {"27", "1027", 2, 1},  {"28", "1028", 12, 2},
     {"29", "1029", 6, 1},  {"30", "1001", 1, 1},
 };
 // The card number the next youkai that joins the box gets.
@@ -1069,6 +1075,14 @@ inline constexpr ConfirmButton kConfirmButtons[] = {
     {"png/button/btn_rgr_l050.png", {230, 180, 40}, "BUY"},   {"png/button/btn_rgr_l051.png", {60, 180, 220}, "HEAL"},
     {"png/button/btn_rgr_l056.png", {170, 90, 220}, "WIDEN"},
 };
+}  // namespace youkai
+
+namespace youkai {
+// A player who has not yet seen the compose explanation (extra-tutorial bit 5), with no login bonus and
+// no news waiting, so the home screen lets the road go straight to the youkai menu.
+inline constexpr const char* kFirstComposePlayer = "first_compose";
+inline constexpr int kComposeExplanationBit = 5;
+inline constexpr int kFirstComposeExtraTutorial = account::kExtraTutorial & ~(1 << kComposeExplanationBit);
 }  // namespace youkai
 
 // The compose, party and evolution artwork and replies (pieces/YoukaiCompose.cpp), added by youkai::add.

@@ -39,9 +39,10 @@ std::string youkaiBox() {
     bool first = true;
     for (const Youkai& y : kYoukai) {
         json += std::string(first ? "" : ",") + quoted(y.cardNo) + ":{\"id\":" + quoted(y.cardNo) +
-                ",\"mst_character_id\":" + quoted(y.characterId) + ",\"status\":0,\"favorite\":0,\"level\":" +
-                number(y.level) + ",\"experience\":0,\"bond_level\":" + number(y.bondLevel) +
-                ",\"bond_experience\":0,\"skill_level\":1,\"bonus_num\":0,\"skill_extension_num\":0}";
+                ",\"mst_character_id\":" + quoted(y.characterId) + ",\"status\":0,\"favorite\":" + number(y.favorite) +
+                ",\"level\":" + number(y.level) + ",\"experience\":0,\"bond_level\":" + number(y.bondLevel) +
+                ",\"bond_experience\":0,\"skill_level\":" + number(y.skillLevel) +
+                ",\"bonus_num\":" + number(y.bonusNum) + ",\"skill_extension_num\":0}";
         first = false;
     }
     return json + "}}";

@@ -167,6 +167,14 @@ void add(SampleDeployment& d) {
     // The confirmation popups' buttons the dialogs' art does not carry.
     for (const ConfirmButton& b : kConfirmButtons)
         d.addPicture(b.file, 180, 70, b.colour, b.label).downloaded();
+    SamplePlayer& firstCompose = d.player(kFirstComposePlayer);
+    firstCompose.addReply("QorService.checkTallowinId", success(account::platformRecord(kFirstComposeExtraTutorial)));
+    firstCompose.addReply("QorService.GetTallowin", success(account::platformRecord(kFirstComposeExtraTutorial)));
+    firstCompose.addReply("PlayerService.getLoginBonus", success("", 10001));
+    firstCompose.addReply("PlayerService.getNewInformation",
+                          success("{\"presentbox\":0,\"new_friend\":0,\"pending_friend\":0,\"mission\":0,"
+                                  "\"next_pickup_time\":" +
+                                  std::to_string(static_cast<long long>(kServerTime + 1800)) + "}"));
     youkaiCompose::add(d);
 }
 
