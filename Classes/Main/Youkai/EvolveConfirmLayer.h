@@ -42,6 +42,7 @@ public:
     };
 
     CREATE_FUNC(EvolveConfirmLayer)
+    bool init() override { return initAlphaGray(); }
 
     virtual const std::string& getBaseNo() const { return m_baseNo; }
     virtual void setBaseNo(const std::string& id) { m_baseNo = id; }

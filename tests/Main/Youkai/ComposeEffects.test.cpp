@@ -209,9 +209,11 @@ TEST_F(ComposeEffectsTest, theEvolutionChangesTheYoukaiAndATouchOnlyAsksItToFini
     tap(320, 548);
     EXPECT_EQ(ComposeEffectLayer::Stage::In, early->getStage()) << "no skip past the change";
     bool idled = false;
+    // The opener removes the effect as it hears it close: it is looked at only before that.
     ASSERT_TRUE(frameUntil([&] {
+        if (opener->closes == 2) return true;
         idled = idled || early->getStage() == ComposeEffectLayer::Stage::Idle;
-        return opener->closes == 2;
+        return false;
     }));
     EXPECT_FALSE(idled) << "asked early, it goes out after the change";
     EXPECT_EQ("", EvolveEffectLayer::battlePicture("../101"));
