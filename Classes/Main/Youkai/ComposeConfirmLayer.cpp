@@ -161,7 +161,8 @@ void ComposeConfirmLayer::updateDisplay() {
     CCFlashPlayer* player = getAnimation();
     MyCharacter* base = owned(m_baseNo);
     if (!player) return;
-    player->setSceneForIndex(kSceneWait);
+    // A scene set anew drops what was put into it (the buttons among it): only the first time.
+    if (player->getCurrentSceneIndex() != kSceneWait) player->setSceneForIndex(kSceneWait);
     FlashManager* flash = FlashManager::sharedFlashManager();
     FontManager* fonts = FontManager::sharedFontManager();
     // Faces: the base and one per slot, every slot a touch target.
@@ -171,6 +172,8 @@ void ComposeConfirmLayer::updateDisplay() {
         setNodeOnFlash(player, kSymbolBase, face, 0, 0);
     }
     for (int slot = 0; slot < compose::kMaxMaterials; ++slot) {
+        if (CCNode* place = player->getObjectFromIndex(static_cast<unsigned>(kSymbolFirstSlot + slot)))
+            removeChildIfAny(place, kTagFirstSlot + slot);
         CCNode* content = nullptr;
         if (slot < static_cast<int>(m_materials.size())) content = flash->createFaceSet2(m_materials[slot], false);
         if (!content) content = CCSprite::create(kPlate);

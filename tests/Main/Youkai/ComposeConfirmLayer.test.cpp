@@ -109,6 +109,10 @@ TEST_F(ComposeConfirmTest, aComposeSendsTheListAppliesTheReplyAtOnceThenPlaysThe
     ASSERT_TRUE(press(result, ComposeResultLayer::kTagOk));
     ASSERT_TRUE(until([&] { return confirm->getStep() == C::Step::Idle && !confirm->getChainLayer(); }));
     EXPECT_TRUE(confirm->getMaterials().empty()) << "the consumed materials leave the slots";
+    frames(2);
+    ASSERT_TRUE(press(confirm, C::kTagReturn)) << "its buttons are there again";
+    ASSERT_TRUE(until([&] { return !host->closed.empty(); }));
+    EXPECT_EQ(-1, host->closed.back().selected);
 }
 
 TEST_F(ComposeConfirmTest, theQuestionsComeInOrderAndANoSendsNothing) {
