@@ -284,7 +284,6 @@ void add(SampleDeployment& d) {
                      std::string(soul).find("plus") != std::string::npos ? "+" : "")
             .downloaded();
     d.addPicture("png/parts/default_gauge_base.png", kGaugeWidth, kGaugeHeight, {40, 40, 40}, "").downloaded();
-    d.addPicture("png/parts/default_gauge_bar2.png", kGaugeWidth, kGaugeHeight, {120, 200, 250}, "").downloaded();
     for (const char* b : {"png/button/btn_rgr_x015.png", "png/button/btn_rgr_l007.png",
                           "png/button/btn_rgr_l020.png", "png/button/btn_rgr_l021.png", "png/button/btn_rgr_m017.png",
                           "png/button/btn_rgr_m002.png", "png/button/btn_rgr_x032.png", "png/button/btn_rgr_x033.png"})
