@@ -206,7 +206,8 @@ void BattleResultScene::endRequestBattleResult(CCObject* reply) {
         if ((!quest || quest->getQuestStatus() == QuestData::kQuestOpen) && detail && detail->getobj_num() != 0)
             hub->setIsSpecialQuestBonus(true);
     }
-    if (info && info->getIsRanking()) {
+    // The reply decides, as the result panel does: a battle counts for its ranking when it scored.
+    if (battleresult::isRanking(*result)) {
         RankingInfos* rankings = hub->getRankingInfos();
         if (RankingInfo* event = rankings ? rankings->getAvailableRankingInfoBySpecialQuestDetailId(detailId) : nullptr) {
             const double total = result->getaccumulated_total_point();

@@ -132,6 +132,7 @@ public:
     // The won ending's first scene has ended: it waits for a tap anywhere (winChoice).
     void battleWinEnd(CCNode* node);
     void winChoice(CCObject* sender);
+    void exitBattle() override { exitDo(); }
     // The defeat ending without a continue, then result 2 and the exit.
     void continueCheckYesEnd(CCNode* node);
     void continueCheckYesEnd2(CCNode* node);
@@ -334,6 +335,10 @@ public:
     void continueCheckNoEnd(CCNode* node);
     void continueYesEnd(CCNode* node);
     void endRequestContinueBattle(CCObject* reply);
+    // The model's answer to the continue reply: the panel goes and the reserve buttons follow, or the
+    // error popup opens.
+    void continued() override;
+    void continueRefused() override;
     // The party placed again at full strength, the reserve buttons of the start, the resume file written.
     void continueDo();
     void continueErrorPopOpen();

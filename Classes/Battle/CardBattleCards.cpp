@@ -17,6 +17,7 @@
 #include "SoundManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -35,10 +36,17 @@ constexpr int kObjectLife = 1, kObjectAtb = 2, kObjectSoul = 3, kObjectSkill = 5
 // An enemy whose attribute a skill changed shows the new one over its gauge's object 3.
 constexpr int kObjectChangedAttribute = 3, kTagChangedAttribute = 14, kEffectAttributeChange = 27;
 
+// The number player keeps the value it shows in its user data (the value + 1, so that a new player, at
+// null, is drawn): a card is redrawn every frame, and its life changes in few of them.
 void drawLifeNumber(CCFlashPlayer* frame, int object, int value) {
     CCNode* place = FlashSymbol::at(frame, object, kLogTag);
     auto* number = place ? dynamic_cast<CCFlashPlayer*>(place->getChildByTag(kTagNumber)) : nullptr;
-    if (number) number->UpdateNumber(static_cast<unsigned long long>(std::max(0, value)), 0, 9, 1, false, ccc4f(1, 1, 1, 1));
+    if (!number) return;
+    const int shown = std::max(0, value);
+    void* const mark = reinterpret_cast<void*>(static_cast<std::intptr_t>(shown) + 1);
+    if (number->getUserData() == mark) return;
+    number->UpdateNumber(static_cast<unsigned long long>(shown), 0, 9, 1, false, ccc4f(1, 1, 1, 1));
+    number->setUserData(mark);
 }
 
 void showChangedAttribute(CCFlashPlayer* frame, const BattleCard& card) {
@@ -273,10 +281,11 @@ void CardBattle::roundAnimationEnded() {
 }
 
 void CardBattle::enemyPlaced(BattleCard* enemy, float x, float y) {
-    const int slot = CardBattleModel::kFirstEnemySlot + static_cast<int>(m_model.getEnemies().size()) - 1;
-    if (CCNode* s = slotNode(slot)) s->setPosition(CCPoint(x, y));
+    if (CCNode* s = slotNode(CardBattleModel::kFirstEnemySlot + enemy->getSlotNo())) s->setPosition(CCPoint(x, y));
     CCNode* node = loadCard(enemy);
     node->setPosition(CCPoint(x, y));
+    reorderCard(enemy, kZOnField);
+    redrawCard(enemy);
     showEnemyName(enemy);
 }
 

@@ -68,7 +68,7 @@ constexpr int kTitleObject = 16;
 constexpr ccColor3B kErrorTextColour{60, 40, 20};
 constexpr int kEffectConfirm = 7, kEffectTest = 11;
 constexpr int kBgmNormal = 4, kBgmBoss = 5;
-constexpr float kResumedPauseDelay = 0.1f, kRetryDelay = 0.1f, kResumedActionDelay = 1.f;
+constexpr float kResumedPauseDelay = 0.1f, kRetryDelay = 0.1f;
 
 struct Button {
     float x, y, width, height;
@@ -501,27 +501,20 @@ void CardBattle::sendContinueRequest() {
 }
 
 void CardBattle::endRequestContinueBattle(CCObject* reply) {
-    auto* result = dynamic_cast<ServerObject*>(reply);
-    if (result && result->getStatus() == ServerObject::kStatusCodeSuccess) {
-        m_model.setBattleEnd(false);
-        if (!GameManager::sharedGameManager()->serialize()) CCLogError(kLogTag, "the save file could not be written");
-        continueDo();
-        removeTagged(this, kTagContinuePanel);
-        return;
-    }
-    m_model.continueErrorKind = result ? 1 : 2;
-    m_model.continueErrorMessage = result ? result->getMessage() : std::string();
-    if (m_model.continueErrorMessage.empty()) {
-        m_model.continueErrorKind = 2;
-        m_model.continueErrorMessage = ServerObject::getDefaultMessage(ServerObject::kStatusCodeError);
-    }
-    continueErrorPopOpen();
+    m_model.continueReplied(dynamic_cast<ServerObject*>(reply));
 }
+
+void CardBattle::continued() {
+    for (int i = 0; i < 4; ++i)
+        if (CCNode* menu = getChildByTag(kTagFirstReserve + i)) menu->setVisible(m_model.reserveAvailable[static_cast<std::size_t>(i)]);
+    removeTagged(this, kTagContinuePanel);
+}
+
+void CardBattle::continueRefused() { continueErrorPopOpen(); }
 
 void CardBattle::continueDo() {
     m_model.continueDo();
-    for (int i = 0; i < 4; ++i)
-        if (CCNode* menu = getChildByTag(kTagFirstReserve + i)) menu->setVisible(m_model.reserveAvailable[static_cast<std::size_t>(i)]);
+    continued();
     serialize(getBattleDataPath());
 }
 
@@ -592,7 +585,7 @@ bool CardBattle::deserialize(const std::string& path) {
     for (const auto* side : {&m_model.getYoukais(), &m_model.getEnemies()})
         for (BattleCard* card : *side) cardRemoved(card);
     BattleResume::Layout layout;
-    switch (BattleResume::read(bytes, GameManager::getAppVersionCode(), m_model.stageCount(), m_model, &layout)) {
+    switch (m_model.resume(bytes, GameManager::getAppVersionCode(), &layout)) {
         case BattleResume::Result::Usable:
             break;
         case BattleResume::Result::OtherVersion:
@@ -604,25 +597,16 @@ bool CardBattle::deserialize(const std::string& path) {
             CCLogError(kLogTag, "the resume file '%s' is damaged or out of bounds; not read", path.c_str());
             return false;
     }
-    // The new battle's opening does not run: the field stands as it was written.
-    m_model.timeline().clear();
-    m_model.setPrologueFlag(false);
-    m_model.setRoundProceeding(false);
     for (int i = 0; i < 6; ++i)
         if (CCNode* node = slotNode(CardBattleModel::kFirstEnemySlot + i))
             node->setPosition(CCPoint(layout.enemySlots[static_cast<std::size_t>(i)][0],
                                       layout.enemySlots[static_cast<std::size_t>(i)][1]));
+    // A continue applied on reading has placed its party already.
     for (BattleCard* youkai : m_model.getYoukais()) {
+        if (cardNode(youkai)) continue;
         CCNode* node = loadCard(youkai);
         if (CCNode* slot = slotNode(youkai->getSlotNo())) node->setPosition(slot->getPosition());
         redrawCard(youkai);
-    }
-    for (int i = 0; i < 6; ++i) {
-        BattleCard* enemy = m_model.slot(CardBattleModel::kFirstEnemySlot + i).getCard();
-        if (!enemy) continue;
-        CCNode* node = loadCard(enemy);
-        if (CCNode* slot = slotNode(CardBattleModel::kFirstEnemySlot + i)) node->setPosition(slot->getPosition());
-        redrawCard(enemy);
     }
     for (int i = 0; i < 4; ++i)
         if (CCNode* menu = getChildByTag(kTagFirstReserve + i))
@@ -633,21 +617,10 @@ bool CardBattle::deserialize(const std::string& path) {
     SoundManager::GetInstance()->PlayBGM(m_model.checkBossFlag(std::max(m_model.roundIndex, 0)) == 1 ? kBgmBoss
                                                                                                      : kBgmNormal,
                                          true);
-    if (!m_model.getYoukais().empty()) {
-        m_model.actionDelay = kResumedActionDelay;
-        deserialize_pause();
-    }
+    if (!m_model.getYoukais().empty()) deserialize_pause();
     return true;
 }
 
 bool CardBattle::resumeSavedBattle() {
-    if (m_setup.tutorialBattle != 0 || checkBattleResumeData() != 0 || !deserialize(getBattleDataPath())) return false;
-    GameManager* hub = GameManager::sharedGameManager();
-    // A continue paid for in the shop: applied once, then the next write counts the continue.
-    if (hub->getIsContinueNeeded()) {
-        hub->setIsContinueNeeded(false);
-        continueDo();
-        m_model.setCountUpContinueSeq(true);
-    }
-    return true;
+    return m_setup.tutorialBattle == 0 && checkBattleResumeData() == 0 && deserialize(getBattleDataPath());
 }

@@ -80,9 +80,7 @@ void CardBattle::battleWinEnd(CCNode*) {
 }
 
 void CardBattle::winChoice(CCObject*) {
-    if (!m_model.getBattleEnd() || m_exiting) return;
-    GameManager::sharedGameManager()->setBattleResult(Result::Win);
-    exitDo();
+    if (!m_exiting) m_model.winTapped();
 }
 
 void CardBattle::continueCheckYesEnd(CCNode*) {

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -78,14 +80,37 @@ void CardBattle::updateSkillIcons(BattleCard* card) {
     holder->addChild(picture, 0, kTagStatusIcon);
 }
 
+// The look reaches the card's animations when it changes or when the card's own children do (one came,
+// went or was replaced): walking every card's whole tree each frame cost as much as the rest of the
+// layer's logic. Animations built inside them later take their player's look by themselves. Cards are
+// known by their node's id, which no later node takes.
 void CardBattle::updateStoneEffect(BattleCard* card) {
     CCNode* node = cardNode(card);
     CCArray* children = node ? node->getChildren() : nullptr;
     if (!children) return;
     const CCFlashPlayer::ShaderKind look = lookOf(*card);
+    struct Applied {
+        CCFlashPlayer::ShaderKind look;
+        std::vector<unsigned int> children;
+    };
+    static std::unordered_map<unsigned int, Applied> applied;
+    Applied& last = applied[node->m_uID];
+    bool same = !last.children.empty() && last.look == look && last.children.size() == children->count();
+    for (unsigned int i = 0; same && i < children->count(); ++i)
+        same = static_cast<CCNode*>(children->objectAtIndex(i))->m_uID == last.children[i];
+    if (same) return;
     for (CCObject* o : *children) {
         auto* child = static_cast<CCNode*>(o);
         if (child->getTag() == kTagOwnLook1 || child->getTag() == kTagOwnLook2) continue;
         FlashManager::sharedFlashManager()->setShaderKind(child, look);
     }
+    // Nodes of battles long over would pile up: forgetting them all now and then costs one walk each.
+    if (applied.size() > 256) {
+        applied.clear();
+        return;
+    }
+    Applied& now = applied[node->m_uID];
+    now.look = look;
+    now.children.clear();
+    for (CCObject* o : *children) now.children.push_back(static_cast<CCNode*>(o)->m_uID);
 }

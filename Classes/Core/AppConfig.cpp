@@ -66,10 +66,15 @@ bool AppConfig::loadText(const std::string& text, const std::string& origin) {
         size_t eq = t.find('=');
         std::string key = eq == std::string::npos ? std::string() : trim(t.substr(0, eq));
         if (key.empty()) {
-            // The line may hold a key's value ("data_key abcdefgh"): name only what stands before it.
-            const std::string name = t.substr(0, t.find_first_of(" \t="));
-            CCLogError(kTag, "%s line %d: expected 'key = value' for '%s'; line skipped", origin.c_str(),
-                       number, name.c_str());
+            // The line may hold a key's value ("data_key abcdefgh", "data_key:abcdefgh") or be a value
+            // alone: it is named by the word before a separator, and a line without one by its number only.
+            const std::size_t separator = t.find_first_of(" \t=:");
+            if (separator == std::string::npos) {
+                CCLogError(kTag, "%s line %d: expected 'key = value'; line skipped", origin.c_str(), number);
+            } else {
+                CCLogError(kTag, "%s line %d: expected 'key = value' for '%s'; line skipped", origin.c_str(),
+                           number, t.substr(0, separator).c_str());
+            }
             continue;
         }
         parsed[key] = trim(t.substr(eq + 1));
@@ -168,4 +173,12 @@ std::optional<std::string> AppConfig::require(const std::string& key) const {
     CCLogError(kTag, "required setting '%s' is %s: add '%s = ...' to %s or set %s", key.c_str(),
                v ? "empty" : "missing", key.c_str(), origin.c_str(), environmentName(key).c_str());
     return std::nullopt;
+}
+
+std::optional<std::string> AppConfig::checkWholeNumber(const std::string& key, long long least) const {
+    auto v = find(key);
+    if (!v) return std::nullopt;
+    auto n = parseWhole<long long>(*v, [](const char* text, char** end) { return std::strtoll(text, end, 10); });
+    if (n && *n >= least) return std::nullopt;
+    return "setting '" + key + "' must be a whole number of at least " + std::to_string(least) + ", not '" + *v + "'";
 }

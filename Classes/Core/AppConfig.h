@@ -65,6 +65,9 @@ public:
     double getDouble(const std::string& key, double fallback) const;
     // true/false, yes/no, on/off, 1/0 (any case).
     bool getBool(const std::string& key, bool fallback) const;
+    // Why a setting that must be a whole number of at least `least` is not one ("setting 'K' must be a
+    // whole number of at least N, not 'V'"); nothing when it is, or is not given (its default holds).
+    std::optional<std::string> checkWholeNumber(const std::string& key, long long least) const;
 
     // A value that must be present and non-empty: nothing (with a logged error that says where to
     // set it) otherwise.

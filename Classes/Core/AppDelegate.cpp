@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "AppBilling.h"
+#include "BannerInfos.h"
 #include "CCAudioEngine.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
@@ -18,6 +19,7 @@
 #include "FontManager.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "InformationArray.h"
 #include "LocalNotification.h"
 #include "LocalNotificationData.h"
 #include "LocalNotificationDataArray.h"
@@ -41,14 +43,10 @@ void resumeVoices() {
     for (int channel = 0; channel < SoundManager::kVoiceChannelCount; ++channel) sound->ResumeVoice(channel);
 }
 
-// A write of the save file, the user defaults or a master cache that the process did not live to finish
-// leaves its temporary file beside the real one, and no later write removes it.
+// A write the process did not live to finish leaves its temporary file beside the real one, and no later
+// write removes it.
 void removeInterruptedWrites() {
-    GameManager* hub = GameManager::sharedGameManager();
-    CCFileUtils::removeStaleTemporaryFiles(GameManager::getFilePath());
-    CCFileUtils::removeStaleTemporaryFiles(CCUserDefault::sharedUserDefault()->getFilePath());
-    for (int type = 0; type < kMasterFileTypeCount; ++type)
-        CCFileUtils::removeStaleTemporaryFiles(hub->getMasterFilePath(static_cast<MasterFileTypes>(type)));
+    for (const std::string& file : AppDelegate::atomicallyWrittenFiles()) CCFileUtils::removeStaleTemporaryFiles(file);
 }
 
 LocalNotificationData* reminder(LocalNotificationData::LocalNotificationTags tag, int seconds,
@@ -61,6 +59,20 @@ LocalNotificationData* reminder(LocalNotificationData::LocalNotificationTags tag
 }
 
 }  // namespace
+
+std::vector<std::string> AppDelegate::atomicallyWrittenFiles() {
+    std::vector<std::string> files = {
+        GameManager::getFilePath(),
+        CCUserDefault::sharedUserDefault()->getFilePath(),
+        CardBattle::getBattleDataPath(),
+        InformationArray::getSaveFilePath(),
+        BannerInfos::getSaveFilePath(),
+    };
+    GameManager* hub = GameManager::sharedGameManager();
+    for (int type = 0; type < kMasterFileTypeCount; ++type)
+        files.push_back(hub->getMasterFilePath(static_cast<MasterFileTypes>(type)));
+    return files;
+}
 
 AppDelegate::~AppDelegate() {
     CCAudioEngine::end();
@@ -76,7 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setContentScaleFactor(1.0f);
     director->setAnimationInterval(kAnimationInterval);
     director->setRunningSceneObserver(&GameTrace::runningSceneChanged);
-    srand48(static_cast<long>(std::time(nullptr)));
+    srand48(m_seed ? *m_seed : static_cast<long>(std::time(nullptr)));
     removeInterruptedWrites();
     CCScene* title = TitleScene::scene();
     LocalNotificationDataArray::removeAllNotification();

@@ -2,9 +2,14 @@
 // The application object: it receives the engine's lifecycle callbacks and the host's renderer hook. It
 // sets up the screen and the frame rate, starts the title scene, schedules the reminders shown while the
 // game is in the background, resumes the game when it comes back, and releases the static resources on
-// exit. It holds no state of its own.
+// exit. It holds no state of its own but the seed it was given.
+
+#include <string>
+#include <vector>
 
 #include "CCApplication.h"
+
+#include <optional>
 
 class LocalNotificationDataArray;
 
@@ -24,13 +29,19 @@ public:
     // Posted after the game came back to the foreground.
     static constexpr const char* kEnterForegroundNotification = "APP_ENTER_FOREGROUND";
 
-    AppDelegate() = default;
+    // Every file the game writes atomically (a temporary file beside it, then a rename), as full paths:
+    // the launch removes the temporary files that writes of an earlier run left behind. A file written
+    // that way belongs here.
+    static std::vector<std::string> atomicallyWrittenFiles();
+
+    // A seed makes the game's random draws the same run after run; without one they start from the clock.
+    explicit AppDelegate(std::optional<long> seed = std::nullopt) : m_seed(seed) {}
     // Ends the audio engine, releases the Flash runtime's static programs and disposes of the billing
     // bridge.
     ~AppDelegate() override;
 
     // The view at 640 × 1096 show-all, content scale 1, 30 frames per second, scene changes told to the
-    // run trace, the random generator seeded from the clock, pending reminders cancelled, the title scene
+    // run trace, the random generator seeded (from the clock without a seed), pending reminders cancelled, the title scene
     // running. False when the title scene cannot be made.
     bool applicationDidFinishLaunching() override;
     // Stops the frame loop, pauses music and voices, stops effects, and schedules the reminders.
@@ -46,4 +57,7 @@ public:
     // places from 1): none without settings, below tutorial step 16 or with the push setting not 2;
     // stamina full (not during a battle), materials full, and the running errands of types 1 to 3.
     static LocalNotificationDataArray* collectLocalNotifications();
+
+private:
+    std::optional<long> m_seed;
 };

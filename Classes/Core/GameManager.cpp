@@ -22,6 +22,7 @@
 #include <cstdio>
 
 #include <picojson.h>
+#include <stdexcept>
 
 namespace {
 
@@ -120,10 +121,22 @@ std::optional<std::string> GameManager::readJsonText(const std::string& path) {
     return text;
 }
 
+std::string GameManager::parseJson(picojson::value& out, const std::string& text) {
+    try {
+        std::string error = picojson::parse(out, text);
+        if (!error.empty()) out = picojson::value();
+        return error;
+    } catch (const std::exception& e) {
+        out = picojson::value();
+        return std::string("a value the parser cannot hold (") +
+               (dynamic_cast<const std::overflow_error*>(&e) ? "a number past the double range" : e.what()) + ")";
+    }
+}
+
 std::unique_ptr<picojson::value> GameManager::parseJsonText(const std::string& path,
                                                             const std::string& text) {
     auto result = std::make_unique<picojson::value>();
-    std::string error = picojson::parse(*result, text);
+    std::string error = parseJson(*result, text);
     if (!error.empty()) {
         CCLogError(kTag, "'%s' is not JSON: %s", path.c_str(), error.c_str());
         *result = picojson::value();

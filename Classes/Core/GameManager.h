@@ -202,6 +202,10 @@ public:
     // it cannot be read or deciphered), and the text parsed (a null value, logged, when it is no JSON).
     static std::optional<std::string> readJsonText(const std::string& path);
     static std::unique_ptr<picojson::value> parseJsonText(const std::string& path, const std::string& text);
+    // The parse itself, for every JSON text that comes from a file or a server: "" when out holds the
+    // value, else why not. Never throws: a number past the double range, which the parser reports by
+    // throwing, is a damaged text like any other.
+    static std::string parseJson(picojson::value& out, const std::string& text);
     // Whether a value is stored for the path.
     bool hasJson(const std::string& path);
 
@@ -329,7 +333,8 @@ public:
     // The engine's writable folder + "game_manager_data.bin".
     static std::string getFilePath();
     static constexpr const char* kSaveFileName = "game_manager_data.bin";
-    // 0 the file starts with the app version code; -1 no file; -2 anything else.
+    // 0 the file reads whole (its version code at head and tail, every record between); -1 no file; -2
+    // anything else (logged).
     int checkSaveFile() const;
     // Writes the player's records and the battle hand-over state (atomically). False (logged) when it
     // cannot be written or no data key is set.
@@ -372,6 +377,7 @@ private:
     std::vector<MasterFileTypes> m_masterLoadFailures;
 
     struct SaveFileContent;  // a save file read in full before any of it reaches the hub
+    int readSaveFile(SaveFileContent& content) const;
     void applySaveFile(SaveFileContent& content);
     void writeSaveStream(ByteStream& stream) const;
     std::mutex m_jsonMutex;

@@ -1,13 +1,19 @@
 // The hub's master data: the binary caches of the tables, and the start-up load that reads caches and
 // parses the JSON of the tables whose cache is missing or unsound on a worker thread.
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <picojson.h>
 
 #include "AppConfig.h"
+#include "Blowfish.h"
 #include "ByteStream.h"
 #include "CCDirector.h"
 #include "CCFileUtils.h"
@@ -42,6 +48,94 @@ bool holdsRows(ParameterBase* table) {
     }
     return false;
 }
+
+// The table in a cache's deciphered bytes (`path` for the logs): the head tag, the null flag, the table's
+// stream form ending exactly where the tail tag begins, the tail tag. Null when any of them is wrong.
+ParameterBase* tableFromCache(MasterFileTypes type, std::string data, const std::string& path) {
+    const MasterDataRegistry::TableClass* tableClass = MasterDataRegistry::shared().find(type);
+    if (!tableClass) return nullptr;
+    const char* tag = MasterDataRegistry::getTag(type);
+    ByteStream stream(std::move(data));
+    char head[kTagSize];
+    if (!stream.read(head, kTagSize) || std::memcmp(head, tag, kTagSize) != 0) {
+        CCLogError(kTag, "cache '%s' does not start with its tag %s", path.c_str(), tag);
+        return nullptr;
+    }
+    bool isNull = true;
+    if (!SOutil::deserialize4SsTemple<bool>(stream, &isNull)) return nullptr;
+    if (isNull) return nullptr;  // a cache without a table holds nothing worth keeping
+    ParameterBase* table = tableClass->create();
+    // Damage inside the stream can leave head and tail intact; the table must then end exactly where
+    // the tail tag begins.
+    if (!table || !table->deserialize(stream) || stream.remaining() != kTagSize) {
+        CCLogError(
+            kTag, "cache '%s' is damaged (table form unreadable or %zu bytes before the tail instead of %zu)",
+            path.c_str(), stream.remaining(), kTagSize);
+        return nullptr;
+    }
+    char tail[kTagSize];
+    if (!stream.read(tail, kTagSize) || std::memcmp(tail, tag, kTagSize) != 0) {
+        CCLogError(kTag, "cache '%s' does not end with its tag %s", path.c_str(), tag);
+        return nullptr;
+    }
+    return table;
+}
+
+// Reads and deciphers a start's caches on a thread of its own, in order, while the main thread reads
+// the rows of those already done: the two take about as long as each other, so the start waits for
+// little more than one of them. The thread is joined before the reader goes.
+class CacheReader {
+public:
+    CacheReader(std::vector<std::string> paths, std::string key)
+        : m_paths(std::move(paths)), m_key(std::move(key)), m_slots(m_paths.size()) {
+        if (m_paths.empty()) return;
+        try {
+            m_thread = std::thread([this] { readAll(); });
+        } catch (const std::system_error& e) {
+            CCLogError(kTag, "cannot start the cache reader (%s); reading on this thread", e.what());
+            readAll();
+        }
+    }
+    ~CacheReader() {
+        if (m_thread.joinable()) m_thread.join();
+        volatile char* p = m_key.data();
+        for (std::size_t i = 0; i < m_key.size(); ++i) p[i] = 0;
+    }
+    CacheReader(const CacheReader&) = delete;
+    CacheReader& operator=(const CacheReader&) = delete;
+
+    // The deciphered bytes of the i-th cache, or nothing when it could not be read (missing included).
+    std::optional<std::string> take(std::size_t i) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_ready.wait(lock, [&] { return m_done > i; });
+        return std::move(m_slots[i]);
+    }
+
+private:
+    void readAll() {
+        // Every cache is under the one data key.
+        const Blowfish::KeyScheduleScope oneSchedule;
+        for (std::size_t i = 0; i < m_paths.size(); ++i) {
+            std::string data;
+            std::optional<std::string> slot;
+            if (SOutil::readFromFile(m_paths[i], m_key, &data)) slot = std::move(data);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_slots[i] = std::move(slot);
+                ++m_done;
+            }
+            m_ready.notify_one();
+        }
+    }
+
+    const std::vector<std::string> m_paths;
+    std::string m_key;
+    std::vector<std::optional<std::string>> m_slots;  // written by the reader, taken under the mutex
+    std::size_t m_done = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::thread m_thread;
+};
 
 }  // namespace
 
@@ -96,36 +190,13 @@ bool GameManager::serializeMasterData(MasterFileTypes type) const {
 }
 
 bool GameManager::deserializeMasterData(MasterFileTypes type) {
-    const MasterDataRegistry::TableClass* tableClass = MasterDataRegistry::shared().find(type);
     auto key = dataKey();
-    if (!tableClass || !key) return false;
+    if (!MasterDataRegistry::shared().find(type) || !key) return false;
     const std::string path = getMasterFilePath(type);
     std::string data;
     if (!SOutil::readFromFile(path, *key, &data)) return false;
-    const char* tag = MasterDataRegistry::getTag(type);
-    ByteStream stream(std::move(data));
-    char head[kTagSize];
-    if (!stream.read(head, kTagSize) || std::memcmp(head, tag, kTagSize) != 0) {
-        CCLogError(kTag, "cache '%s' does not start with its tag %s", path.c_str(), tag);
-        return false;
-    }
-    bool isNull = true;
-    if (!SOutil::deserialize4SsTemple<bool>(stream, &isNull)) return false;
-    if (isNull) return false;  // a cache without a table holds nothing worth keeping
-    ParameterBase* table = tableClass->create();
-    // Damage inside the stream can leave head and tail intact; the table must then end exactly where
-    // the tail tag begins.
-    if (!table || !table->deserialize(stream) || stream.remaining() != kTagSize) {
-        CCLogError(
-            kTag, "cache '%s' is damaged (table form unreadable or %zu bytes before the tail instead of %zu)",
-            path.c_str(), stream.remaining(), kTagSize);
-        return false;
-    }
-    char tail[kTagSize];
-    if (!stream.read(tail, kTagSize) || std::memcmp(tail, tag, kTagSize) != 0) {
-        CCLogError(kTag, "cache '%s' does not end with its tag %s", path.c_str(), tag);
-        return false;
-    }
+    ParameterBase* table = tableFromCache(type, std::move(data), path);
+    if (!table) return false;
     setMasterTable(type, table);
     return true;
 }
@@ -174,11 +245,28 @@ int GameManager::loadMasterData() {
     // thread, and the worker only reads files.
     std::vector<std::pair<std::string, std::string>> paths;
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    std::vector<MasterFileTypes> registered;
+    std::vector<std::string> cachePaths;
     for (int i = 0; i < kMasterFileTypeCount; ++i) {
         const auto type = static_cast<MasterFileTypes>(i);
         // A table nobody registered would be cached as empty and stay empty once its class exists.
         if (!registry.find(type)) continue;
-        if (checkMasterDataFile(type) == 0 && deserializeMasterData(type)) continue;
+        registered.push_back(type);
+        cachePaths.push_back(getMasterFilePath(type));
+    }
+    // Without the key no cache can be read: every table is parsed.
+    const std::optional<std::string> key = dataKey();
+    CacheReader caches(key ? cachePaths : std::vector<std::string>(), key.value_or(std::string()));
+    for (std::size_t n = 0; n < registered.size(); ++n) {
+        const MasterFileTypes type = registered[n];
+        // Reading the cache checks its head and tail tags as it goes.
+        if (key) {
+            std::optional<std::string> data = caches.take(n);
+            if (ParameterBase* table = data ? tableFromCache(type, std::move(*data), cachePaths[n]) : nullptr) {
+                setMasterTable(type, table);
+                continue;
+            }
+        }
         removeMasterDataFile(type);
         m_masterJsonTypes.push_back(type);
         const std::string jsonPath = getMasterJsonFilePath(type);

@@ -85,20 +85,6 @@ std::string GameManager::getFilePath() {
     return CCFileUtils::sharedFileUtils()->getWritablePath() + kSaveFileName;
 }
 
-int GameManager::checkSaveFile() const {
-    const std::string path = getFilePath();
-    if (!CCFileUtils::sharedFileUtils()->isFile(path)) return -1;
-    auto key = AppConfig::shared().require(AppConfig::kDataKey);
-    std::string data;
-    if (!key || !SOutil::readFromFile(path, *key, &data)) return -2;
-    const std::string head = versionHead();
-    const std::string tail = versionTail();
-    if (data.size() < head.size() + tail.size() || data.compare(0, head.size(), head) != 0 ||
-        data.compare(data.size() - tail.size(), tail.size(), tail) != 0)
-        return -2;
-    return 0;
-}
-
 // Everything the file holds, read in full before any of it reaches the hub.
 struct GameManager::SaveFileContent {
 #define LV_SAVE_DECLARE_RECORD(member, Class) CCRefPtr<Class> member;
@@ -141,24 +127,38 @@ bool GameManager::serialize() const {
     return SOutil::writeToFile(stream.str(), getFilePath(), *key);
 }
 
-bool GameManager::deserialize() {
+// The one reader behind the check and the load: 0 with the content read in full, -1 without a file, -2
+// (logged) for a file that cannot be deciphered, is of another version, or does not read whole. A file
+// that passes the check therefore always loads, so a resumed battle never goes on without its records.
+int GameManager::readSaveFile(SaveFileContent& content) const {
     const std::string path = getFilePath();
+    if (!CCFileUtils::sharedFileUtils()->isFile(path)) return -1;
     auto key = AppConfig::shared().require(AppConfig::kDataKey);
     std::string data;
-    if (!key || !SOutil::readFromFile(path, *key, &data)) return false;
+    if (!key || !SOutil::readFromFile(path, *key, &data)) return -2;
+    const std::string head = versionHead();
+    if (data.size() < head.size() || data.compare(0, head.size(), head) != 0) {
+        CCLogError(kTag, "save file '%s' is not of app version %d; not read", path.c_str(), kAppVersionCode);
+        return -2;
+    }
     ByteStream stream(std::move(data));
     int version = 0;
-    if (!SOutil::deserialize4SsTemple<int>(stream, &version) || version != kAppVersionCode) {
-        CCLogError(kTag, "save file '%s' is of app version %d, not %d; not read", path.c_str(), version,
-                   kAppVersionCode);
-        return false;
-    }
-    SaveFileContent content;
-    if (!content.read(stream)) {
+    if (!SOutil::deserialize4SsTemple<int>(stream, &version) || !content.read(stream)) {
         CCLogError(kTag, "save file '%s' is short or damaged (stopped at byte %zu of %zu); not read",
                    path.c_str(), stream.tell(), stream.size());
-        return false;
+        return -2;
     }
+    return 0;
+}
+
+int GameManager::checkSaveFile() const {
+    SaveFileContent content;
+    return readSaveFile(content);
+}
+
+bool GameManager::deserialize() {
+    SaveFileContent content;
+    if (readSaveFile(content) != 0) return false;
     applySaveFile(content);
     return true;
 }

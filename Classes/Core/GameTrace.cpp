@@ -49,6 +49,14 @@ void GameTrace::screen(int number) {
     if (isEnabled()) write("screen " + std::to_string(number));
 }
 
+void GameTrace::battleRound(int round) {
+    if (isEnabled()) write("battle round " + std::to_string(round));
+}
+
+void GameTrace::battleEnd(bool won) {
+    if (isEnabled()) write(won ? "battle end win" : "battle end lose");
+}
+
 void GameTrace::dialog(const std::string& kind, int type) {
     if (isEnabled()) write("dialog " + kind + " " + std::to_string(type));
 }

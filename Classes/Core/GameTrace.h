@@ -8,6 +8,8 @@
 //   35 dialog DialogLayer 4                     a dialog or popup of this kind and type opened
 //   41 call QorService.checkTallowinId 10000    a server reply reached the main thread, with its status
 //                                               ("none": no reply, or one without a status)
+//   80 battle round 1                           round N of a battle started (its enemies stand)
+//   95 battle end win                           a battle's result was decided: "win" or "lose"
 //
 // A line carries names, types and status codes only: never a call's arguments, ids, passwords or session
 // codes, so a trace can be kept with a test's output and shown.
@@ -37,6 +39,8 @@ public:
     static void titleLayer(int type);
     static void screen(int number);
     static void dialog(const std::string& kind, int type);
+    static void battleRound(int round);
+    static void battleEnd(bool won);
     static void call(const std::string& target, std::optional<int> status);
     // The same with the status read from a reply's "code" (a null reply: none).
     static void call(const std::string& target, const AMF3::amf_object_handle& reply);

@@ -7,6 +7,7 @@
 #include "CCAudioEngine.h"
 #include "CCDirector.h"
 #include "CCFileUtils.h"
+#include "CommonFunctions.h"
 #include "CCLog.h"
 #include "CCScheduler.h"
 #include "CharacterInfos.h"
@@ -176,20 +177,28 @@ void SoundManager::saveVoiceVolume(float volume) {
 std::string SoundManager::bgmFileName(int number) {
     return playableName(numbered("%sbgm_%02d.mp3", "bgm/", number));
 }
-std::string SoundManager::bgmFileName(const std::string& name) {
-    return playableName("bgm/" + name + ".mp3");
+// Names of sounds come from tables, replies and scripts: one that could reach outside its folder gives
+// no file (logged), and nothing is opened for it.
+std::string SoundManager::namedFile(const char* folder, const std::string& name, const char* tail) {
+    if (name.empty() || !isSafePathName(name)) {
+        CCLogError(kTag, "refused the sound name '%s': not a plain name in '%s'", name.c_str(), folder);
+        return {};
+    }
+    return playableName(folder + name + tail);
 }
+
+std::string SoundManager::bgmFileName(const std::string& name) { return namedFile("bgm/", name, ".mp3"); }
 std::string SoundManager::seFileName(int number) {
     return playableName(numbered("%sse_%02d.mp3", "se/", number));
 }
-std::string SoundManager::seFileName(const std::string& name) { return playableName("se/" + name + ".mp3"); }
+std::string SoundManager::seFileName(const std::string& name) { return namedFile("se/", name, ".mp3"); }
 std::string SoundManager::jingleFileName(int number) {
     return playableName(numbered("%sjingle_%02d.mp3", "se/", number));
 }
 std::string SoundManager::voiceFileName(const std::string& youkaiId, int number) {
-    char name[256];
-    std::snprintf(name, sizeof name, "%s%s_%03d.mp3", "voice/", youkaiId.c_str(), number);
-    return playableName(name);
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "_%03d.mp3", number);
+    return namedFile("voice/", youkaiId, tail);
 }
 
 // --- music -------------------------------------------------------------------------------------------------
@@ -201,7 +210,8 @@ void SoundManager::PlayBGM(int number, bool loop) {
 
 void SoundManager::PlayBGM(const std::string& name, bool loop) {
     if (loadBgmVolume() == 0) return;
-    PlayBGMByFileName(bgmFileName(name), loop);
+    const std::string file = bgmFileName(name);
+    if (!file.empty()) PlayBGMByFileName(file, loop);
 }
 
 void SoundManager::PlayBGMByFileName(const std::string& file, bool loop) {
@@ -232,7 +242,7 @@ void SoundManager::StopBGMFading() { m_fader->stopFade(); }
 
 int SoundManager::playEffectFile(const std::string& file, bool loop) {
     const float volume = loadSeVolume();
-    if (volume == 0) return -1;
+    if (volume == 0 || file.empty()) return -1;
     audio()->setEffectsVolume(volume);
     audio()->preloadEffect(file.c_str());
     return static_cast<int>(audio()->playEffect(file.c_str(), loop));
@@ -280,6 +290,8 @@ int SoundManager::PlayVoice(const std::string& youkaiId, int number, CCObject* t
                             bool loop) {
     const float volume = loadVoiceVolume();
     if (volume == 0) return -1;
+    const std::string file = voiceFileName(youkaiId, number);
+    if (file.empty()) return -1;
     // A channel whose voice has ended but whose callback the next frame still owes counts as busy:
     // taking it would drop that callback, and whoever waits for it would wait for ever.
     int channel = 0;
@@ -287,7 +299,7 @@ int SoundManager::PlayVoice(const std::string& youkaiId, int number, CCObject* t
         ++channel;
     if (channel == kVoiceChannelCount) return -1;
     AppPlatform::setSoundVolume(channel, volume);
-    AppPlatform::playSound(channel, voiceFileName(youkaiId, number), loop);
+    AppPlatform::playSound(channel, file, loop);
     VoiceSlot& slot = m_voices[channel];
     slot.target = target;
     slot.callback = callback;
@@ -310,7 +322,9 @@ int SoundManager::PlayVoiceByCharacterID(const std::string& characterId, int num
 }
 
 void SoundManager::PreloadVoice(const std::string& youkaiId, int number, int channel) {
-    if (validChannel(channel)) AppPlatform::preloadSound(channel, voiceFileName(youkaiId, number));
+    if (!validChannel(channel)) return;
+    const std::string file = voiceFileName(youkaiId, number);
+    if (!file.empty()) AppPlatform::preloadSound(channel, file);
 }
 
 void SoundManager::forgetVoice(int channel) {

@@ -148,6 +148,7 @@ public:
     static std::string seFileName(int number);
     static std::string seFileName(const std::string& name);
     static std::string jingleFileName(int number);
+    // "" (logged) for a name that is empty or could leave its folder.
     static std::string voiceFileName(const std::string& youkaiId, int number);
 
 protected:
@@ -155,6 +156,7 @@ protected:
     ~SoundManager() override;
 
 private:
+    static std::string namedFile(const char* folder, const std::string& name, const char* tail);
     struct VoiceSlot {
         CCRefPtr<CCObject> target;
         SEL_CallFunc callback = nullptr;

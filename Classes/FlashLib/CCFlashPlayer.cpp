@@ -34,7 +34,10 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -81,32 +84,94 @@ const ccBlendFunc kBlendModes[] = {
     {GL_ONE_MINUS_DST_COLOR, GL_ONE_MINUS_SRC_COLOR},  // exclusion
 };
 
-// A texture of encoded picture bytes (PNG or WebP), premultiplied, that comes back after a lost context.
+// A texture decoded from a picture embedded in an animation file or from a picture file, shared by every
+// player while any of them uses it: the players of one scene often embed the very same picture (each
+// number's animation carries the digit sheets) or swap in the same file, and one decode per player made
+// entering a battle decode hundreds of pictures twice over, and gave a grid of plates a texture, so a
+// draw call, per plate. Embedded pictures are keyed by their encoded bytes, so only identical ones share;
+// files by their full path. A texture leaves its table when the last of its users lets it go, as an
+// unshared one is freed.
+class SharedPictureTexture : public CCTexture2D {
+public:
+    enum class Source { Bytes, File };
+
+    static CCTexture2D* find(Source source, std::string_view key) {
+        Table& t = table(source);
+        auto it = t.find(key);
+        return it == t.end() ? nullptr : it->second;
+    }
+    // A new texture of the image, entered in the table under the key; null when it cannot be made.
+    static CCTexture2D* make(Source source, std::string_view key, CCImage* image) {
+        auto* texture = new SharedPictureTexture();
+        // Small pictures share pages, so a grid of plates drawn from them batches.
+        if (!texture->initWithImageSharingPage(image)) {
+            texture->release();
+            return nullptr;
+        }
+        texture->m_source = source;
+        texture->m_key = &table(source).emplace(std::string(key), texture).first->first;
+        return texture;
+    }
+    // The shared texture retained by an autorelease, as a made one is handed out.
+    static CCTexture2D* handOut(CCTexture2D* texture) {
+        texture->retain();
+        texture->autorelease();
+        return texture;
+    }
+
+protected:
+    ~SharedPictureTexture() override {
+        if (!m_key) return;
+        Table& t = table(m_source);
+        auto it = t.find(*m_key);
+        if (it != t.end() && it->second == this) t.erase(it);
+    }
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    using Table = std::unordered_map<std::string, SharedPictureTexture*, KeyHash, std::equal_to<>>;
+    // Players live on the main thread, as their textures do.
+    static Table& table(Source source) {
+        static Table* tables = new Table[2];  // never destroyed: textures may outlive static destruction
+        return tables[source == Source::Bytes ? 0 : 1];
+    }
+
+    Source m_source = Source::Bytes;
+    const std::string* m_key = nullptr;  // the table's own key, which stays put while the entry does
+};
+
+// A texture of encoded picture bytes (PNG or WebP), premultiplied, that comes back after a lost
+// context; the same bytes give the texture already made while it is in use.
 CCTexture2D* textureFromBytes(std::string_view bytes, const std::string& what) {
+    using Source = SharedPictureTexture::Source;
+    if (CCTexture2D* shared = SharedPictureTexture::find(Source::Bytes, bytes))
+        return SharedPictureTexture::handOut(shared);
     auto* image = CCImage::create();
     if (!image->initWithImageData(bytes.data(), bytes.size())) {
         CCLogError(kTag, "picture '%s' (%zu bytes) could not be decoded", what.c_str(), bytes.size());
         return nullptr;
     }
-    auto* texture = new CCTexture2D();
-    if (!texture->initWithImage(image)) {
-        texture->release();
-        return nullptr;
-    }
+    CCTexture2D* texture = SharedPictureTexture::make(Source::Bytes, bytes, image);
+    if (!texture) return nullptr;
     CCTextureReloadList::addEncodedData(texture, bytes.data(), bytes.size());
     texture->autorelease();
     return texture;
 }
 
+// The same file gives the texture already made while it is in use.
 CCTexture2D* textureFromFile(const std::string& file) {
+    using Source = SharedPictureTexture::Source;
     const std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename(file);
+    if (path.empty()) return nullptr;
+    if (CCTexture2D* shared = SharedPictureTexture::find(Source::File, path))
+        return SharedPictureTexture::handOut(shared);
     auto* image = CCImage::create();
     if (!image->initWithImageFile(path)) return nullptr;
-    auto* texture = new CCTexture2D();
-    if (!texture->initWithImage(image)) {
-        texture->release();
-        return nullptr;
-    }
+    CCTexture2D* texture = SharedPictureTexture::make(Source::File, path, image);
+    if (!texture) return nullptr;
     CCTextureReloadList::addFile(texture, path);
     texture->autorelease();
     return texture;
@@ -1049,6 +1114,13 @@ void CCFlashPlayer::onEvent(int kind, uint32_t value) {
 
 void CCFlashPlayer::setChangeImageData(const char* from, const char* to) {
     if (!from || !to) return;
+    // Substitutes are built from ids in tables and replies: one that could leave the game's folders keeps
+    // the animation's own picture.
+    if (const char* why = CCFlashFile::unsafePictureName(to)) {
+        CCLogError(kTag, "substitute picture '%s' for '%s' %s; the animation's own is kept",
+                   CCFlashFile::printableName(to).c_str(), from, why);
+        return;
+    }
     m_substitutions[from] = to;
 }
 

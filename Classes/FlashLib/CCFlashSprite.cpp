@@ -279,13 +279,13 @@ void CCFlashSprite::setTextureCoords(const CCRect& rectInPoints) {
     const float scale = CCDirector::sharedDirector()->getContentScaleFactor();
     CCTexture2D* texture = m_pobBatchNode && m_pobTextureAtlas ? m_pobTextureAtlas->getTexture() : m_pobTexture;
     if (!texture) return;
-    const float w = static_cast<float>(texture->getPixelsWide());
-    const float h = static_cast<float>(texture->getPixelsHigh());
-    if (w <= 0 || h <= 0) return;
+    if (texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return;
+    const CCSize named = texture->getNameSize();
     ccSetQuadTexCoords(m_sQuad,
-                       CCRect(rectInPoints.origin.x * scale, rectInPoints.origin.y * scale,
-                              rectInPoints.size.width * scale, rectInPoints.size.height * scale),
-                       w, h, m_bRectRotated, m_bFlipX, m_bFlipY);
+                       texture->rectInName(CCRect(rectInPoints.origin.x * scale, rectInPoints.origin.y * scale,
+                                                  rectInPoints.size.width * scale, rectInPoints.size.height * scale)),
+                       named.width, named.height, m_bRectRotated, m_bFlipX, m_bFlipY);
+    m_texturePlacement = texture->getPlacement();
 }
 
 void CCFlashSprite::setDisplayFrame(CCSpriteFrame* frame) {
@@ -360,6 +360,7 @@ void CCFlashSprite::draw() {
     }
     const GLuint name = m_pobTexture ? m_pobTexture->getName() : 0;
     if (m_pobTexture && !name) return;  // the picture has nothing in this context
+    if (m_pobTexture && m_pobTexture->getPlacement() != m_texturePlacement) setTextureCoords(m_obRect);
 
     m_sDrawQuad = m_sQuad;
     if (m_bClipEnabled) {
@@ -370,13 +371,16 @@ void CCFlashSprite::draw() {
             const float du = (m_sQuad.br.texCoords.u - m_sQuad.bl.texCoords.u) / width;
             const float dv = (m_sQuad.bl.texCoords.v - m_sQuad.tl.texCoords.v) / height;
             const float v0 = m_sQuad.bl.texCoords.v;
+            // Where the picture starts on a shared page (0 on a texture of its own).
+            const float u0 =
+                m_pobTexture ? m_pobTexture->rectInName(CCRectZero).origin.x / m_pobTexture->getNameSize().width : 0.f;
             ccV3F_C4F_C4F_T2F_Quad& q = m_sDrawQuad;
             q.bl.vertices.x = q.tl.vertices.x = r.getMinX();
             q.br.vertices.x = q.tr.vertices.x = r.getMaxX();
             q.bl.vertices.y = q.br.vertices.y = r.getMinY();
             q.tl.vertices.y = q.tr.vertices.y = r.getMaxY();
-            q.bl.texCoords.u = q.tl.texCoords.u = r.getMinX() * du;
-            q.br.texCoords.u = q.tr.texCoords.u = r.getMaxX() * du;
+            q.bl.texCoords.u = q.tl.texCoords.u = u0 + r.getMinX() * du;
+            q.br.texCoords.u = q.tr.texCoords.u = u0 + r.getMaxX() * du;
             q.tl.texCoords.v = q.tr.texCoords.v = v0 - r.getMaxY() * dv;
             q.bl.texCoords.v = q.br.texCoords.v = v0 - r.getMinY() * dv;
         }

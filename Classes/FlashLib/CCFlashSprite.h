@@ -139,6 +139,7 @@ protected:
     bool m_bFlipX = false, m_bFlipY = false;
     bool m_bDrawable = true;
     CCRect m_clipRect;
+    unsigned int m_texturePlacement = 0;  // the texture's placement the coordinates were mapped for
     bool m_bClipEnabled = false;
 
     uint8_t m_realOpacity = 255;

@@ -60,7 +60,23 @@ void amf_object::add_ref() { ref_count.fetch_add(1, std::memory_order_relaxed); 
 void amf_object::release() {
     // The thread that takes the count from 1 to 0 is the only one that can see it there, so exactly one
     // thread frees the node.
-    if (ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    if (ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy(this);
+}
+
+void amf_object::destroy(amf_object* node) {
+    // The work list starts as the node's own children, so a leaf or a node whose children live on
+    // allocates nothing here.
+    std::vector<amf_object_handle> work = std::move(node->children);
+    delete node;
+    while (!work.empty()) {
+        amf_object* child = work.back().m_node;
+        work.back().m_node = nullptr;
+        work.pop_back();
+        if (!child || child->ref_count.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
+        for (amf_object_handle& grandchild : child->children) work.push_back(std::move(grandchild));
+        child->children.clear();
+        delete child;
+    }
 }
 
 void amf_object::clear_value() {
@@ -70,7 +86,6 @@ void amf_object::clear_value() {
     number_value = 0;
     string_value.clear();
     bytes.clear();
-    time_value = std::tm{};
     back_reference = false;
 }
 
@@ -97,17 +112,20 @@ void amf_object::set_as_unsigned_number(unsigned n) {
 }
 
 double amf_object::get_time_seed() const {
-    std::tm copy = time_value;
-    return static_cast<double>(std::mktime(&copy)) * 1000.0;
+    std::tm calendar = time_value();
+    return static_cast<double>(std::mktime(&calendar)) * 1000.0;
 }
 
-void amf_object::set_time_seed(double ms) {
-    time_value = std::tm{};
-    const double seconds = std::trunc(ms / 1000.0);
+void amf_object::set_time_seed(double ms) { number_value = ms; }
+
+std::tm amf_object::time_value() const {
+    std::tm calendar{};
+    const double seconds = std::trunc(number_value / 1000.0);
     // Beyond about 3e13 years no calendar fits a struct tm; the cast below must stay in range.
-    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e15) return;
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e15) return calendar;
     const std::time_t t = static_cast<std::time_t>(seconds);
-    if (!localtime_r(&t, &time_value)) time_value = std::tm{};
+    if (!localtime_r(&t, &calendar)) calendar = std::tm{};
+    return calendar;
 }
 
 bool amf_object::has_child(const char* key) const { return !get_child(key).isnull(); }
@@ -148,7 +166,8 @@ void render(std::ostringstream& out, const amf_object* node) {
     case DataType::Xml: out << "xml?"; break;
     case DataType::Date: {
         char text[64];
-        std::strftime(text, sizeof text, "%Y/%m/%d %H/%M/%S", &node->time_value);
+        const std::tm calendar = node->time_value();
+        std::strftime(text, sizeof text, "%Y/%m/%d %H/%M/%S", &calendar);
         out << text;
         break;
     }

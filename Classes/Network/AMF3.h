@@ -10,7 +10,12 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace AMF3 {
@@ -37,6 +42,88 @@ inline constexpr int32_t kMaxInteger = 0x0FFFFFFF;
 inline constexpr int32_t kMinInteger = -0x10000000;
 
 class amf_object;
+
+// A text or byte block that most nodes do without: while empty it is one null pointer, so a node carries
+// the block only when its kind has one (the text of a string, the class name of an object, the bytes of
+// a byte array). Reads see an empty value; writes make the block.
+template <class T>
+class kind_field {
+public:
+    kind_field() = default;
+    kind_field(const kind_field& other) : m_value(other.m_value ? std::make_unique<T>(*other.m_value) : nullptr) {}
+    kind_field(kind_field&&) noexcept = default;
+    kind_field& operator=(const kind_field& other) {
+        if (this != &other) m_value = other.m_value ? std::make_unique<T>(*other.m_value) : nullptr;
+        return *this;
+    }
+    kind_field& operator=(kind_field&&) noexcept = default;
+    template <class U>
+        requires(!std::is_same_v<std::remove_cvref_t<U>, kind_field> && std::is_assignable_v<T&, U &&>)
+    kind_field& operator=(U&& value) {
+        edit() = std::forward<U>(value);
+        return *this;
+    }
+    kind_field& operator=(std::initializer_list<typename T::value_type> list) {
+        edit() = list;
+        return *this;
+    }
+
+    const T& get() const { return m_value ? *m_value : none(); }
+    operator const T&() const { return get(); }  // NOLINT: reads like the value it holds
+    T& edit() {
+        if (!m_value) m_value = std::make_unique<T>();
+        return *m_value;
+    }
+    const T* operator->() const { return &get(); }
+
+    bool empty() const { return !m_value || m_value->empty(); }
+    std::size_t size() const { return m_value ? m_value->size() : 0; }
+    auto data() const { return get().data(); }
+    auto begin() const { return get().begin(); }
+    auto end() const { return get().end(); }
+    void resize(std::size_t n) { edit().resize(n); }
+    template <class... A>
+    void assign(A&&... args) {
+        edit().assign(std::forward<A>(args)...);
+    }
+    void clear() { m_value.reset(); }
+    const char* c_str() const
+        requires std::is_same_v<T, std::string>
+    {
+        return get().c_str();
+    }
+
+    friend bool operator==(const kind_field& a, const T& b) { return a.get() == b; }
+    friend bool operator==(const kind_field& a, const char* b)
+        requires std::is_same_v<T, std::string>
+    {
+        return a.get() == b;
+    }
+    template <class L>
+        requires std::is_same_v<T, std::string> && std::is_convertible_v<const L&, std::string_view>
+    friend std::string operator+(const L& left, const kind_field& right) {
+        std::string text{std::string_view(left)};
+        return text += right.get();
+    }
+    template <class R>
+        requires std::is_same_v<T, std::string> && std::is_convertible_v<const R&, std::string_view>
+    friend std::string operator+(const kind_field& left, const R& right) {
+        return left.get() + std::string(std::string_view(right));
+    }
+    template <class Stream>
+        requires requires(Stream& out, const T& value) { out << value; }
+    friend Stream& operator<<(Stream& out, const kind_field& field) {
+        out << field.get();
+        return out;
+    }
+
+private:
+    static const T& none() {
+        static const T empty;
+        return empty;
+    }
+    std::unique_ptr<T> m_value;
+};
 
 // Shares one node. Copying adds a reference, destroying drops one; two handles are equal when they hold
 // the same node. Nodes are never copied deeply.
@@ -90,9 +177,12 @@ public:
     void set_as_unsigned_number(unsigned n);
     // Milliseconds since the epoch of a date node, from its local broken-down time (whole seconds).
     double get_time_seed() const;
-    // Local broken-down time of the whole seconds in ms; a moment the calendar cannot hold (not finite,
-    // or past any year a struct tm can carry) leaves the time zeroed.
+    // The date is ms; its broken-down time is that of the whole seconds.
     void set_time_seed(double ms);
+    // Local broken-down time of a date node's whole seconds, made when asked (a node does not carry a
+    // calendar it rarely needs); zeroed for a moment the calendar cannot hold (not finite, or past any
+    // year a struct tm can carry).
+    std::tm time_value() const;
 
     bool has_child(const char* key) const;
     // First direct child with exactly that member name; never looks deeper.
@@ -101,7 +191,7 @@ public:
 
     std::atomic<int32_t> ref_count{1};
     // The traits class name of an object read from the wire; empty for anonymous objects.
-    std::string class_name;
+    kind_field<std::string> class_name;
     // The key under which the node hangs in its parent (object member or associative array key); empty
     // for dense array elements and for the root.
     std::string name;
@@ -110,20 +200,26 @@ public:
     // For an integer node its value; for a string node the text's leading decimal integer (atoi), so that
     // a number sent as text reads as an integer.
     int32_t int_value = 0;
-    // For a double node its value; a date node read from the wire also keeps its exact milliseconds here.
+    // For a double node its value; for a date node its milliseconds since the epoch.
     double number_value = 0;
     // Text of a string or XML node, UTF-8 bytes as received.
-    std::string string_value;
-    std::tm time_value{};
-    std::vector<uint8_t> bytes;
+    kind_field<std::string> string_value;
+    kind_field<std::vector<uint8_t>> bytes;
     // Object members or array elements in reading order; for arrays the associative part comes first.
     std::vector<amf_object_handle> children;
     // Set on the stand-in for a reference to a value that was still being read (the value itself or one
     // of its ancestors). Such a reference cannot be kept without an ownership cycle, so it becomes an
     // empty node of the same type and class; int_value holds the object-table index it named.
     bool back_reference = false;
+    // Levels of arrays and objects from this node down (0 for a scalar). The decoder keeps it so that a
+    // reference placing a finished value deep inside another stays within the nesting limit.
+    uint8_t height = 0;
 
 private:
+    // Frees a node whose count reached 0 and, through a work list rather than recursion, every child that
+    // it held last: a chain of any length is released on a small stack.
+    static void destroy(amf_object* node);
+
     amf_object() = default;
     ~amf_object() = default;
 };

@@ -1,10 +1,12 @@
 #include "AMF3Codec.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace AMF3 {
 
@@ -61,6 +63,26 @@ bool raw_write(_context& ctx, const void* source, std::size_t count) {
 // Reads the body of a value whose marker is already consumed; the node is fresh.
 amf_object_handle read_body(_context& ctx, uint8_t marker, std::size_t start);
 
+// A fresh node of that type, charged to the decode's value budget.
+amf_object_handle new_node(_context& ctx, DataType type, std::size_t start) {
+    if (ctx.values_left == 0) {
+        fail(ctx, start, "more values than input bytes");
+        return {};
+    }
+    --ctx.values_left;
+    amf_object_handle node = amf_object::Alloc();
+    node->type = type;
+    return node;
+}
+
+bool charge_copies(_context& ctx, std::size_t cost, std::size_t start) {
+    if (cost <= ctx.copies_left) {
+        ctx.copies_left -= cost;
+        return true;
+    }
+    return fail(ctx, start, "references would copy more than the reply's budget of shared items");
+}
+
 // A reference to an earlier object-table entry of the expected type. A value still being read (itself or
 // an ancestor) cannot be shared without an ownership cycle, so it is answered with an empty stand-in.
 amf_object_handle object_reference(_context& ctx, uint32_t index, DataType expected, std::size_t start) {
@@ -74,9 +96,17 @@ amf_object_handle object_reference(_context& ctx, uint32_t index, DataType expec
              static_cast<int>(entry->type), static_cast<int>(expected));
         return {};
     }
-    if (!ctx.object_open[index]) return entry;
-    amf_object_handle stand_in = amf_object::Alloc();
-    stand_in->type = expected;
+    if (!ctx.object_open[index]) {
+        // Hanging a finished value here nests it as deep as it is tall, past what was counted on entry.
+        if (ctx.depth + entry->height > kMaxDepth) {
+            fail(ctx, start, "reference %u would nest deeper than %d", index, kMaxDepth);
+            return {};
+        }
+        return entry;
+    }
+    amf_object_handle stand_in = new_node(ctx, expected, start);
+    if (stand_in.isnull()) return {};
+    stand_in->height = 1;
     stand_in->class_name = entry->class_name;
     stand_in->back_reference = true;
     stand_in->int_value = static_cast<int32_t>(index);
@@ -95,10 +125,9 @@ amf_object_handle read_date(_context& ctx, std::size_t start) {
     if (is_refrence(header)) return object_reference(ctx, header >> 1, DataType::Date, start);
     double ms = 0;
     if (!read_double(ctx, ms)) return {};
-    amf_object_handle node = amf_object::Alloc();
-    node->type = DataType::Date;
+    amf_object_handle node = new_node(ctx, DataType::Date, start);
+    if (node.isnull()) return {};
     node->set_time_seed(ms);
-    node->number_value = ms;
     add_ref_tab(ctx, node, false);
     return node;
 }
@@ -113,14 +142,16 @@ amf_object_handle read_blob(_context& ctx, DataType type, std::size_t start) {
         fail(ctx, start, "length %zu past the %zu bytes left", length, bytes_left(ctx));
         return {};
     }
-    amf_object_handle node = amf_object::Alloc();
-    node->type = type;
+    amf_object_handle node = new_node(ctx, type, start);
+    if (node.isnull()) return {};
     if (type == DataType::ByteArray) {
-        node->bytes.resize(length);
-        if (!read_raw(ctx, node->bytes.data(), length)) return {};
+        std::vector<uint8_t>& bytes = node->bytes.edit();
+        bytes.resize(length);
+        if (!read_raw(ctx, bytes.data(), length)) return {};
     } else {
-        node->string_value.resize(length);
-        if (!read_raw(ctx, node->string_value.data(), length)) return {};
+        std::string& text = node->string_value.edit();
+        text.resize(length);
+        if (!read_raw(ctx, text.data(), length)) return {};
     }
     add_ref_tab(ctx, node, false);
     return node;
@@ -130,6 +161,24 @@ bool enter(_context& ctx, std::size_t start) {
     if (ctx.depth >= kMaxDepth) return fail(ctx, start, "nesting deeper than %d", kMaxDepth);
     ++ctx.depth;
     return true;
+}
+
+// The empty list the container just entered gathers its children in (see _context::gathering).
+std::vector<amf_object_handle>& gathered(_context& ctx) {
+    // Sized once for every depth, so that an inner container never moves the lists outer ones hold.
+    if (ctx.gathering.size() <= static_cast<std::size_t>(kMaxDepth)) ctx.gathering.resize(kMaxDepth + 1);
+    std::vector<amf_object_handle>& list = ctx.gathering[static_cast<std::size_t>(ctx.depth)];
+    list.clear();
+    return list;
+}
+
+void close_container(_context& ctx, amf_object& node, std::vector<amf_object_handle>& children, uint8_t below,
+                     std::size_t slot) {
+    node.children.assign(std::make_move_iterator(children.begin()), std::make_move_iterator(children.end()));
+    children.clear();
+    node.height = static_cast<uint8_t>(below + 1);
+    ctx.object_open[slot] = false;
+    --ctx.depth;
 }
 
 // The kinds the object table holds, which a later reference can name again.
@@ -146,24 +195,20 @@ bool in_object_table(DataType type) {
 }
 
 // A node of its own for one more spot of a value that already hangs elsewhere: same value, the same
-// children handles, the spot's name. What it copies is bounded per decode, since a few bytes of
-// references could otherwise copy a large array or byte block over and over.
+// children handles, the spot's name. What it copies is charged to the decode's budget, since a few bytes
+// of references could otherwise copy a large array or byte block over and over.
 amf_object_handle spot_node(_context& ctx, const amf_object& shared, std::string name, std::size_t start) {
-    const std::size_t cost = 1 + shared.children.size() + shared.bytes.size() + shared.string_value.size();
-    if (cost > kMaxSharedCopy - ctx.shared_copied) {
-        fail(ctx, start, "references would copy more than %zu shared items", kMaxSharedCopy);
+    if (!charge_copies(ctx, shared.children.size() + shared.bytes.size() + shared.string_value.size(), start))
         return {};
-    }
-    ctx.shared_copied += cost;
-    amf_object_handle node = amf_object::Alloc();
+    amf_object_handle node = new_node(ctx, shared.type, start);
+    if (node.isnull()) return {};
     node->class_name = shared.class_name;
     node->name = std::move(name);
-    node->type = shared.type;
+    node->height = shared.height;
     node->bool_value = shared.bool_value;
     node->int_value = shared.int_value;
     node->number_value = shared.number_value;
     node->string_value = shared.string_value;
-    node->time_value = shared.time_value;
     node->bytes = shared.bytes;
     node->children = shared.children;
     return node;
@@ -213,20 +258,23 @@ amf_object_handle read_array(_context& ctx, std::size_t start) {
         return {};
     }
     if (!enter(ctx, start)) return {};
-    amf_object_handle node = amf_object::Alloc();
-    node->type = DataType::Array;
+    amf_object_handle node = new_node(ctx, DataType::Array, start);
+    if (node.isnull()) return {};
     const std::size_t slot = add_ref_tab(ctx, node, true);
-    const bool named_ok =
-        read_named_members(ctx, [&node](amf_object_handle value) { node->children.push_back(std::move(value)); });
-    if (!named_ok) return {};
-    node->children.reserve(node->children.size() + dense);
+    std::vector<amf_object_handle>& children = gathered(ctx);
+    uint8_t below = 0;
+    auto keep = [&children, &below](amf_object_handle value) {
+        below = std::max(below, value->height);
+        children.push_back(std::move(value));
+    };
+    if (!read_named_members(ctx, keep)) return {};
+    children.reserve(children.size() + std::min(dense, kMaxReservedElements));
     for (std::size_t i = 0; i < dense; ++i) {
         amf_object_handle value = read_spot(ctx, std::string());
         if (value.isnull()) return {};
-        node->children.push_back(std::move(value));
+        keep(std::move(value));
     }
-    ctx.object_open[slot] = false;
-    --ctx.depth;
+    close_container(ctx, *node.get(), children, below, slot);
     return node;
 }
 
@@ -272,14 +320,17 @@ amf_object_handle read_obj(_context& ctx, std::size_t start) {
     const bool dynamic = traits->dynamic;
 
     if (!enter(ctx, start)) return {};
-    amf_object_handle node = amf_object::Alloc();
-    node->type = DataType::Object;
+    amf_object_handle node = new_node(ctx, DataType::Object, start);
+    if (node.isnull()) return {};
     node->class_name = class_name;
     const std::size_t slot = add_ref_tab(ctx, node, true);
+    std::vector<amf_object_handle>& children = gathered(ctx);
+    uint8_t below = 0;
     // An undefined member is left out, so readers see the key as missing.
-    auto keep = [&node](amf_object_handle value) {
+    auto keep = [&children, &below](amf_object_handle value) {
         if (value->type == DataType::Undefined) return;
-        node->children.push_back(std::move(value));
+        below = std::max(below, value->height);
+        children.push_back(std::move(value));
     };
     for (const std::string& member : sealed_names) {
         amf_object_handle value = read_spot(ctx, member);
@@ -287,8 +338,7 @@ amf_object_handle read_obj(_context& ctx, std::size_t start) {
         keep(std::move(value));
     }
     if (dynamic && !read_named_members(ctx, keep)) return {};
-    ctx.object_open[slot] = false;
-    --ctx.depth;
+    close_container(ctx, *node.get(), children, below, slot);
     return node;
 }
 
@@ -296,39 +346,36 @@ amf_object_handle read_body(_context& ctx, uint8_t marker, std::size_t start) {
     amf_object_handle node;
     switch (static_cast<DataType>(marker)) {
     case DataType::Undefined:
-    case DataType::Null:
-        node = amf_object::Alloc();
-        node->type = static_cast<DataType>(marker);
-        return node;
+    case DataType::Null: return new_node(ctx, static_cast<DataType>(marker), start);
     case DataType::False:
     case DataType::True:
-        node = amf_object::Alloc();
-        node->type = static_cast<DataType>(marker);
+        node = new_node(ctx, static_cast<DataType>(marker), start);
+        if (node.isnull()) return {};
         node->bool_value = marker == static_cast<uint8_t>(DataType::True);
         return node;
     case DataType::Integer: {
         uint32_t u29 = 0;
         if (!read_int(ctx, u29)) return {};
-        node = amf_object::Alloc();
-        node->type = DataType::Integer;
+        node = new_node(ctx, DataType::Integer, start);
+        if (node.isnull()) return {};
         node->int_value = u29_to_int(u29);
         return node;
     }
     case DataType::Double: {
         double v = 0;
         if (!read_double(ctx, v)) return {};
-        node = amf_object::Alloc();
-        node->type = DataType::Double;
+        node = new_node(ctx, DataType::Double, start);
+        if (node.isnull()) return {};
         node->number_value = v;
         return node;
     }
     case DataType::String: {
         std::string text;
         if (!read_string(ctx, text)) return {};
-        node = amf_object::Alloc();
-        node->type = DataType::String;
+        node = new_node(ctx, DataType::String, start);
+        if (node.isnull()) return {};
         node->int_value = leading_int(text);
-        node->string_value = std::move(text);
+        if (!text.empty()) node->string_value = std::move(text);
         return node;
     }
     case DataType::XmlDocument:
@@ -349,9 +396,14 @@ void empty_tables(_context& ctx) {
     ctx.object_table.clear();
     ctx.object_open.clear();
     ctx.string_table.clear();
+    ctx.string_text.clear();
     ctx.traits_table.clear();
+    ctx.written_table.clear();
+    // Lists left half full by a failed decode must not keep its values alive.
+    for (auto& list : ctx.gathering) list.clear();
     ctx.depth = 0;
-    ctx.shared_copied = 0;
+    ctx.values_left = 0;
+    ctx.copies_left = 0;
 }
 
 }  // namespace
@@ -383,6 +435,12 @@ bool decode_value(_context& ctx, void* read_user, amf_object_handle& out) {
     if (!ctx.read || !ctx.remaining) {
         fail(ctx, 0, "the reader cannot tell how many bytes it holds");
     } else {
+        const std::size_t input = bytes_left(ctx);
+        ctx.values_left = input;
+        const std::size_t scaled = input > (kMaxSharedCopy - kCopyFloor) / kCopiesPerInputByte
+                                       ? kMaxSharedCopy
+                                       : input * kCopiesPerInputByte + kCopyFloor;
+        ctx.copies_left = std::min(scaled, kMaxSharedCopy);
         out = read_elem(ctx);
     }
     empty_tables(ctx);
@@ -401,7 +459,11 @@ bool encode(_context& ctx, void* write_user, const amf_object_handle& value) {
     ctx.write_user = write_user;
     ctx.depth = 0;
     ctx.written = 0;
-    return write_elem(ctx, value);
+    ctx.reached = 0;
+    ctx.written_table.clear();
+    const bool ok = write_elem(ctx, value);
+    ctx.written_table.clear();
+    return ok;
 }
 
 // ---- readers ----------------------------------------------------------------------------------------------
@@ -461,7 +523,9 @@ bool read_string(_context& ctx, std::string& out) {
         const uint32_t index = header >> 1;
         if (index >= ctx.string_table.size())
             return fail(ctx, start, "string reference %u past the %zu strings read", index, ctx.string_table.size());
-        out = ctx.string_table[index];
+        const auto [offset, size] = ctx.string_table[index];
+        if (!charge_copies(ctx, size, start)) return false;
+        out.assign(ctx.string_text, offset, size);
         return true;
     }
     const std::size_t length = header >> 1;
@@ -471,9 +535,11 @@ bool read_string(_context& ctx, std::string& out) {
     }
     if (length > bytes_left(ctx))
         return fail(ctx, start, "string of %zu bytes past the %zu bytes left", length, bytes_left(ctx));
-    out.resize(length);
-    if (!read_raw(ctx, out.data(), length)) return false;
-    ctx.string_table.push_back(out);
+    const std::size_t offset = ctx.string_text.size();
+    ctx.string_text.resize(offset + length);
+    if (!read_raw(ctx, ctx.string_text.data() + offset, length)) return false;
+    ctx.string_table.emplace_back(offset, length);
+    out.assign(ctx.string_text, offset, length);
     return true;
 }
 
@@ -577,6 +643,20 @@ bool write_obj(_context& ctx, const amf_object& node) {
 bool write_elem(_context& ctx, const amf_object_handle& value) {
     if (value.isnull()) return write_type(ctx, DataType::Null);
     const amf_object& node = *value.get();
+    if (in_object_table(node.type)) {
+        const auto known = ctx.written_table.find(&node);
+        if (known != ctx.written_table.end()) {
+            // The reader nests a referenced value as deep as it is tall, so the limit holds here too.
+            const int deepest = ctx.depth + known->second.height;
+            if (deepest > kMaxDepth) return false;
+            ctx.reached = std::max(ctx.reached, deepest);
+            return write_type(ctx, node.type) && write_u29(ctx, known->second.index << 1);
+        }
+        if (ctx.written_table.size() >= 0x0FFFFFFF) return false;
+        // Indexes follow the order values start, as the reader fills its table.
+        const uint32_t index = static_cast<uint32_t>(ctx.written_table.size());
+        ctx.written_table.emplace(&node, _context::written_entry{index, 0});
+    }
     switch (node.type) {
     case DataType::Undefined:
     case DataType::Null:
@@ -598,8 +678,12 @@ bool write_elem(_context& ctx, const amf_object_handle& value) {
     case DataType::Object: {
         if (ctx.depth >= kMaxDepth) return false;
         ++ctx.depth;
+        const int outer = ctx.reached;
+        ctx.reached = ctx.depth;
         const bool ok = write_type(ctx, node.type) &&
                         (node.type == DataType::Array ? write_array(ctx, node) : write_obj(ctx, node));
+        ctx.written_table[&node].height = static_cast<uint8_t>(ctx.reached - ctx.depth + 1);
+        ctx.reached = std::max(outer, ctx.reached);
         --ctx.depth;
         return ok;
     }

@@ -11,16 +11,24 @@
 // member name, or a dense element of a value first met under a key), that spot gets a node of its own
 // with the spot's name and the shared value and children handles, so every spot keeps its own name.
 //
+// What one decode may cost is tied to its input: it makes at most one value per input byte (every value
+// takes at least its marker byte, so only a fault could pass this), and what references copy (the
+// children handles and bytes of a shared value hung under another name, the text of a string named
+// again) is at most kCopiesPerInputByte per input byte plus kCopyFloor. A reference also counts the depth
+// it places: a finished value hung inside another adds its own height to the current nesting.
+//
 // The encoder writes what requests and the test gateway need: every scalar kind, strings inline, arrays
 // (named children in the associative part, the rest dense), objects as dynamic objects of their class.
-// It keeps no reference tables: a node reachable twice is written twice, so a tree sharing its branches
-// can write out far larger than it is (doubling with each level); the output is bounded.
+// A node reachable twice (a decoded tree sharing its branches) is written once and then as an object
+// reference, so a shared tree writes out no larger than its distinct nodes; the output is still bounded.
 
 #include "AMF3.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace AMF3 {
@@ -37,8 +45,15 @@ inline constexpr int kMaxDepth = 64;
 // of a player's data, is about 90 KB), and small enough that decoding it again (a node per byte at worst)
 // stays quick.
 inline constexpr std::size_t kMaxEncodedBytes = std::size_t{1} << 20;
-// Most children handles and value bytes one decode copies to hang a shared value in spots of other names.
+// Most children handles and value bytes one decode copies for references, however large the input.
 inline constexpr std::size_t kMaxSharedCopy = std::size_t{1} << 22;
+// Below kMaxSharedCopy, the copies one decode may make: this many per input byte plus the floor, which
+// lets a small reply name a value or a text several times.
+inline constexpr std::size_t kCopiesPerInputByte = 4;
+inline constexpr std::size_t kCopyFloor = std::size_t{1} << 16;
+// Most elements an array reserves room for before they arrive; the rest grows as they are read, so a
+// count that claims every byte left costs nothing until the bytes are there.
+inline constexpr std::size_t kMaxReservedElements = 256;
 
 struct traits_info {
     std::string class_name;
@@ -57,12 +72,28 @@ struct _context {
     std::vector<amf_object_handle> object_table;
     // Parallel to object_table: true while that value's members are still being read.
     std::vector<bool> object_open;
-    // Every non-empty string read inline (values, keys and class names alike).
-    std::vector<std::string> string_table;
+    // Every non-empty string read inline (values, keys and class names alike), as a span (offset, length)
+    // of one text: a reply's thousands of strings cost no allocation each.
+    std::vector<std::pair<std::size_t, std::size_t>> string_table;
+    std::string string_text;
     std::vector<traits_info> traits_table;
 
+    // Encoder: the index (and, for arrays and objects, the height) each object-table kind got when
+    // written inline, for writing it again as a reference.
+    struct written_entry {
+        uint32_t index = 0;
+        uint8_t height = 0;
+    };
+    std::unordered_map<const amf_object*, written_entry> written_table;
+    int reached = 0;  // encoder: the deepest nesting the value being written reaches
+
+    // Decoder: the children of the array or object open at each depth gather here and move to the node,
+    // in one allocation of their exact number, when it closes.
+    std::vector<std::vector<amf_object_handle>> gathering;
+
     int depth = 0;
-    std::size_t shared_copied = 0;  // against kMaxSharedCopy
+    std::size_t values_left = 0;  // decode budget, set from the input's length
+    std::size_t copies_left = 0;  // decode budget of reference copies
     std::size_t written = 0;        // against kMaxEncodedBytes
     std::size_t consumed = 0;       // bytes read so far
     bool failed = false;

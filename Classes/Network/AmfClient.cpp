@@ -16,9 +16,10 @@ namespace {
 
 constexpr const char* kTag = "AmfClient";
 
-// The largest reply the game gets is well under a megabyte; a server sending far more is refused
-// before it can exhaust memory.
-constexpr std::size_t kMaxReplyBytes = 64u << 20;
+// The largest reply the game gets (all of a player's data) is well under a megabyte; this leaves a wide
+// margin, and what a decode may cost grows with the reply, so a server sending more is refused before it
+// can exhaust memory.
+constexpr std::size_t kMaxReplyBytes = 16u << 20;
 
 std::size_t receive(char* chunk, std::size_t size, std::size_t count, void* user) {
     auto* buffer = static_cast<AmfClient::ReceiveBuffer*>(user);
@@ -102,7 +103,8 @@ AMF3::amf_object_handle AmfClient::DecodeAmf0(const uint8_t* bytes, std::size_t 
 bool AmfClient::DecodeAmfPacket(const uint8_t* bytes, std::size_t length, std::vector<AMF3::amf_object_handle>& headers,
                                 std::vector<AMF3::amf_object_handle>& messages) {
     AmfPacket packet;
-    if (!packet.decode(bytes, length)) {
+    // The caller reads the first message only.
+    if (!packet.decode(bytes, length, 1)) {
         CCLogError(kTag, "reply of %zu bytes refused at offset %zu: %s", length, packet.errorOffset(),
                    packet.error().c_str());
         return false;
@@ -111,14 +113,12 @@ bool AmfClient::DecodeAmfPacket(const uint8_t* bytes, std::size_t length, std::v
         CCLogError(kTag, "reply envelope has version %u, not 0", packet.version);
         return false;
     }
-    for (const auto& h : packet.headers) {
-        if (h.value.isnull() || h.value->type == AMF3::DataType::Undefined) return false;
-        headers.push_back(h.value);
-    }
+    for (const auto& h : packet.headers) headers.push_back(h.value);
     for (const auto& m : packet.messages) {
-        if (m.body.isnull() || m.body->type == AMF3::DataType::Undefined) return false;
+        if (!m.body.isnull() && m.body->type == AMF3::DataType::Undefined) return false;
         messages.push_back(m.body);
     }
+    if (!messages.empty() && messages.front().isnull()) return false;
     return true;
 }
 
@@ -130,7 +130,11 @@ AMF3::amf_object_handle AmfClient::FindNamedAmfObj(const AMF3::amf_object_handle
 
 AmfClient::TransferSettings AmfClient::currentTransferSettings() {
     TransferSettings settings;
-    settings.timeoutMs = AppConfig::shared().getInt(kRequestTimeoutKey, settings.timeoutMs);
+    const long long timeout = AppConfig::shared().getInt(kRequestTimeoutKey, settings.timeoutMs);
+    // The transfer reads 0 as no time-out at all: a stalled server would hold the call for good.
+    if (timeout > 0) settings.timeoutMs = timeout;
+    else CCLogError(kTag, "setting '%s' is %lld, not a positive time-out; using %lld ms", kRequestTimeoutKey, timeout,
+                    static_cast<long long>(settings.timeoutMs));
     settings.caFilePath = GameManager::sharedGameManager()->getCaFilePath();
     return settings;
 }

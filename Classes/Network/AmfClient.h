@@ -86,7 +86,8 @@ public:
     static std::vector<uint8_t> GetAmf3Packet(const std::string& method, const std::string& responseUri,
                                               const std::vector<argument>& arguments);
     // True when the bytes are a version-0 packet read to their exact end whose header values and message
-    // bodies are all AMF3 values.
+    // bodies are all switched to AMF3 and whose first body is an AMF3 value. Only that body is decoded:
+    // the handles of header values and later bodies are null.
     static bool DecodeAmfPacket(const uint8_t* bytes, std::size_t length, std::vector<AMF3::amf_object_handle>& headers,
                                 std::vector<AMF3::amf_object_handle>& messages);
     // One header value or message body: the marker 0x11 and one AMF3 value filling exactly the rest.

@@ -1,11 +1,14 @@
 #include "AmfLoader.h"
 
+#include <algorithm>
+
 #include "AppBilling.h"
 #include "AppConfig.h"
 #include "CCArray.h"
 #include "CCDirector.h"
 #include "CCLog.h"
 #include "CCScheduler.h"
+#include "CCUserDefault.h"
 #include "GameManager.h"
 #include "GameTrace.h"
 #include "ServerObject.h"
@@ -116,8 +119,10 @@ void AmfLoader::startRequest(const std::string& method, const std::vector<argume
         custom = launcher();
     }
     auto body = [job]() mutable { startAsyncRequest(std::move(job)); };
-    const bool started = custom ? custom(body) : workerthreads::start(body);
-    if (!started) {
+    if (requestCountKey == kRequestCountKeyRefused) {
+        CCLogError(kTag, "%s: its counter has no key; the call ends with no reply", method.c_str());
+        request->setIsCompleted(true);
+    } else if (!(custom ? custom(body) : workerthreads::start(body))) {
         CCLogError(kTag, "%s: no worker could be started; the call ends with no reply", method.c_str());
         request->setIsCompleted(true);
     }
@@ -157,7 +162,7 @@ AmfRequest::WorkerSettings AmfLoader::currentWorkerSettings() {
 AmfRequest::WorkerSettings AmfLoader::readWorkerSettings() {
     AmfRequest::WorkerSettings settings;
     settings.transfer = AmfClient::currentTransferSettings();
-    settings.retryWaitMs = AppConfig::shared().getInt(kRetryWaitKey, settings.retryWaitMs);
+    settings.retryWaitMs = std::max<long long>(0, AppConfig::shared().getInt(kRetryWaitKey, settings.retryWaitMs));
     GameManager* gm = GameManager::sharedGameManager();
     settings.appVersion = gm->getAppVersion();
     settings.os = gm->getOs();
@@ -168,15 +173,18 @@ AmfRequest::WorkerSettings AmfLoader::readWorkerSettings() {
 
 void AmfLoader::startAsyncRequest(WorkerJob job) {
     AMF3::amf_object_handle result;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    constexpr int kAttempts = 2;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // Each attempt's outcome replaces the one before: a resend after a renewal that gets no reply
         // ends with no reply, not with the expired one.
         result = job.client ? job.client->send(job.method.c_str(), job.arguments, job.resourceServer,
                                                job.settings.transfer)
                             : AMF3::amf_object_handle();
         if (result.isnull()) {
-            CCLogError(kTag, "%s: no reply (attempt %d of 2)", job.method.c_str(), attempt + 1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(job.settings.retryWaitMs));
+            CCLogError(kTag, "%s: no reply (attempt %d of %d)", job.method.c_str(), attempt + 1, kAttempts);
+            // The wait spaces the attempts; after the last one the caller hears at once.
+            if (attempt + 1 < kAttempts)
+                std::this_thread::sleep_for(std::chrono::milliseconds(job.settings.retryWaitMs));
             continue;
         }
         AMF3::amf_object_handle code = AmfClient::FindNamedAmfObj(result, "code");
@@ -279,7 +287,8 @@ std::string AmfLoader::loginForSession(const std::shared_ptr<AmfClient>& transpo
     std::vector<argument> arguments;
     appendLoginArguments(arguments, playerId, password, settings);
     AMF3::amf_object_handle reply = transport->send(kLoginMethod, arguments, false, settings.transfer);
-    AMF3::amf_object_handle value = AmfClient::FindNamedAmfObj(reply, "value");
+    // A null value is no login: the pending push id must still be sent with the next one.
+    AMF3::amf_object_handle value = lvreply::member(reply, "value");
     if (value.isnull()) return {};
     {
         std::lock_guard<std::recursive_mutex> lock(sessionMutex());
@@ -316,7 +325,11 @@ void AmfLoader::update(float dt) {
         }
         GameTrace::call(done->getMethodName(), done->getResponse());
         SEL_AmfProcResponse handler = done->getProcResponse();
-        if (handler) (this->*handler)(done);
+        {
+            // The counters a reply hands back are written to disk once, here, outside every lock.
+            CCUserDefault::Batch writes;
+            if (handler) (this->*handler)(done);
+        }
         m_requests->removeObject(done);
     }
     if (m_requests->count() == 0) scheduler()->pauseTarget(this);

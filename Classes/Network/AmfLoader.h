@@ -45,6 +45,7 @@ class CCString;
 class MyCharacter;
 class MyNormalGachaLog;
 class PlayerInfo;
+class Present;
 class QorMessageInfo;
 class QuestData;
 class ServerObject;
@@ -71,7 +72,14 @@ public:
         kRequestCountKeyTutorialGacha = 13,
         kRequestCountKeyExchange = 14,
         kRequestCountKeyCollaborationGachaBase = 100,
+        // A call whose counter cannot be named (a collaboration id that is no small number) is not sent:
+        // it ends with no reply, as when no worker can start.
+        kRequestCountKeyRefused = -1,
     };
+    // The key of a collaboration summon's counter from its gacha id as the server writes it (decimal
+    // digits, at most kMaxCollaborationGachaId); kRequestCountKeyRefused for anything else.
+    static constexpr long kMaxCollaborationGachaId = 1000000;
+    static int collaborationCountKey(const std::string& gachaId);
 
     // Settings (AppConfig).
     static constexpr const char* kRetryWaitKey = "server.retry_wait_ms";  // default 15000
@@ -362,6 +370,10 @@ public:
     void endRequestGetPresentBoxLog(AmfRequest* request);
     void requestOpenPresentBox(CCObject* target, SEL_CallFuncO callback, const std::vector<std::string>& presentIds);
     void endRequestOpenPresentBox(AmfRequest* request);
+    // The readers those replies go through: a new dictionary of one MissionStatus per present member (by
+    // the member's name), and one Present from a present-box element; null for a missing object.
+    static CCDictionary* parseMissionStatus(const AMF3::amf_object_handle& object);
+    static Present* parsePresent(const AMF3::amf_object_handle& element);
 
     // --- notice, banner and bonus calls (AmfLoaderInformation.cpp) ---------------------------------------
     // All send and count counter 0; the three notice calls and the news show the busy indicator. The

@@ -67,6 +67,13 @@ std::string sha1Hex(const std::string& text) {
 void AmfLoader::requestWinBattle(CCObject* target, SEL_CallFuncO callback, const std::string& logId,
                                  const std::vector<std::string>& statusList, int defeatPoint, int maxDamage,
                                  int movementCount) {
+    // A win without its battle's log id cannot be the battle the server started; it would settle
+    // whatever battle the server holds open for the player.
+    if (logId.empty()) {
+        CCLogError(kTag, "QuestService.winBattle not sent: no battle log id");
+        if (target && callback) (target->*callback)(nullptr);
+        return;
+    }
     argument statuses;
     statuses.setArg(statusList);
     std::vector<argument> own = {text(logId), statuses};

@@ -13,13 +13,13 @@
 #include "UserSequence.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 constexpr const char* kTag = "AmfLoader";
-constexpr long kMaxCollaborationGachaId = 1000000;
 
 // The counters the server can hand back, by reply key: one table for reading the reply and for logs.
 struct RestorableCounter {
@@ -48,6 +48,16 @@ const RestorableCounter kRestorableCounters[] = {
 
 using lvreply::doubleOf;
 using lvreply::member;
+using lvreply::present;
+
+int AmfLoader::collaborationCountKey(const std::string& gachaId) {
+    if (gachaId.empty() || gachaId.size() > 7 ||
+        gachaId.find_first_not_of("0123456789") != std::string::npos)
+        return kRequestCountKeyRefused;
+    const long id = std::strtol(gachaId.c_str(), nullptr, 10);
+    if (id > kMaxCollaborationGachaId) return kRequestCountKeyRefused;
+    return kRequestCountKeyCollaborationGachaBase + static_cast<int>(id);
+}
 
 argument AmfLoader::text(const std::string& value) {
     argument a;
@@ -99,18 +109,22 @@ int AmfLoader::getSeqCount(int key) {
     return CCUserDefault::sharedUserDefault()->getIntegerForKey(getSeqCountKey(key), 1);
 }
 
+// The file is written when the batch closes, after the session mutex is let go.
 void AmfLoader::saveSeqCount(int key, int value) {
+    CCUserDefault::Batch writes;
     std::lock_guard<std::recursive_mutex> lock(sessionMutex());
     CCUserDefault::sharedUserDefault()->setIntegerForKey(getSeqCountKey(key), value);
 }
 
 void AmfLoader::countUp(int, int key) {
+    CCUserDefault::Batch writes;
     std::lock_guard<std::recursive_mutex> lock(sessionMutex());
     const long long next = static_cast<long long>(getSeqCount(key)) + 1;
     saveSeqCount(key, next > kMaxSeqCount ? 1 : static_cast<int>(next));
 }
 
 void AmfLoader::countUpContinueSeq() {
+    CCUserDefault::Batch writes;
     std::lock_guard<std::recursive_mutex> lock(sessionMutex());
     const int current = getSeqCount(kRequestCountKeyContinueBattle);
     saveSeqCount(kRequestCountKeyContinueBattle, current == INT_MAX ? current : current + 1);
@@ -131,7 +145,8 @@ void AmfLoader::parseResponse(const AMF3::amf_object_handle& reply, ServerObject
     AMF3::amf_object_handle value = member(reply, "value");
     if (!value.isnull()) result->setValue(value);
     AMF3::amf_object_handle time = member(reply, "time");
-    if (!time.isnull()) {
+    // A clock of infinity or NaN would break every time comparison that follows.
+    if (!time.isnull() && std::isfinite(doubleOf(time))) {
         const double t = doubleOf(time);
         result->setTime(t);
         GameManager::sharedGameManager()->setCurrentTime(t);
@@ -150,27 +165,27 @@ void AmfLoader::requestGetNextSequnece(CCObject* target, SEL_CallFuncO callback)
 void AmfLoader::endRequestGetNextSequnece(AmfRequest* request) {
     request->callBack(readReply<UserSequence>(request, [](UserSequence* sequence, const AMF3::amf_object_handle& value) {
         if (value.isnull()) return;
+        // A counter sent as null is one the server did not hand back.
         for (const RestorableCounter& c : kRestorableCounters) {
-            AMF3::amf_object_handle node = AmfClient::FindNamedAmfObj(value, c.replyKey);
+            AMF3::amf_object_handle node = member(value, c.replyKey);
             if (node.isnull()) continue;
             const int n = intValueOf(node);
             (sequence->*c.set)(n);
             saveSeqCount(c.key, n);
         }
-        AMF3::amf_object_handle collaboration = AmfClient::FindNamedAmfObj(value, "collaborationGacha");
+        AMF3::amf_object_handle collaboration = member(value, "collaborationGacha");
         if (!collaboration.isnull()) {
             CCDictionary* counters = CCDictionary::create();
             for (const AMF3::amf_object_handle& counter : collaboration->children) {
-                if (counter.isnull()) continue;
-                char* end = nullptr;
-                const long id = std::strtol(counter->name.c_str(), &end, 10);
-                // The key is 100 + the gacha id; a name that is no small id has no counter.
-                if (counter->name.empty() || *end != '\0' || id < 0 || id > kMaxCollaborationGachaId) {
+                if (!present(counter)) continue;
+                // A name that is no small id has no counter.
+                const int key = collaborationCountKey(counter->name);
+                if (key == kRequestCountKeyRefused) {
                     CCLogError(kTag, "collaborationGacha member '%s' is not a gacha id", counter->name.c_str());
                     continue;
                 }
                 const int n = intValueOf(counter);
-                saveSeqCount(kRequestCountKeyCollaborationGachaBase + static_cast<int>(id), n);
+                saveSeqCount(key, n);
                 counters->setObject(CCInteger::create(n), counter->name);
             }
             sequence->setcollaborationGacha(counters);

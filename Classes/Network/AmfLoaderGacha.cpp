@@ -84,7 +84,7 @@ void AmfLoader::requestCollaborationGacha(CCObject* target, SEL_CallFuncO callba
           .end = &AmfLoader::endRequestCollaborationGacha,
           .commonArguments = true,
           .busy = true,
-          .countKey = kRequestCountKeyCollaborationGachaBase + std::atoi(id.c_str())},
+          .countKey = collaborationCountKey(id)},
          target, callback, own);
 }
 

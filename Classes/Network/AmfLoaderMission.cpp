@@ -52,6 +52,14 @@ void AmfLoader::endRequestReviewWrite(AmfRequest* request) {
     request->callBack(readFields<WriteReviewResult>(request, WriteReviewResult::replyFields()));
 }
 
+CCDictionary* AmfLoader::parseMissionStatus(const AMF3::amf_object_handle& object) {
+    CCDictionary* missions = nullptr;
+    if (!lvreply::present(object) || !lvreply::RecordsByName<MissionStatus>::read(object, missions)) return nullptr;
+    return missions;
+}
+
+Present* AmfLoader::parsePresent(const AMF3::amf_object_handle& element) { return lvreply::recordOf<Present>(element); }
+
 void AmfLoader::requestGetPresentBox(CCObject* target, SEL_CallFuncO callback, bool flag) {
     send({.method = "PresentboxService.getPresentBox",
           .end = &AmfLoader::endRequestGetPresentBox,

@@ -93,7 +93,7 @@ AMF3::amf_object_handle AmfPacket::decodeValue(const uint8_t* data, std::size_t 
     return r.value;
 }
 
-bool AmfPacket::decode(const uint8_t* data, std::size_t size) {
+bool AmfPacket::decode(const uint8_t* data, std::size_t size, std::size_t bodiesToRead) {
     version = 0;
     headers.clear();
     messages.clear();
@@ -106,11 +106,16 @@ bool AmfPacket::decode(const uint8_t* data, std::size_t size) {
         return false;
     };
     // A value of the stated length starting at the reader's position; its own offsets are made absolute.
-    auto value = [&](uint32_t length, AMF3::amf_object_handle& out) {
+    auto value = [&](uint32_t length, AMF3::amf_object_handle& out, bool read) {
         const std::size_t at = in.pos();
         if (length > in.left())
             return failAt(at, "value of " + std::to_string(length) + " bytes past the " + std::to_string(in.left()) +
                                   " bytes left");
+        if (!read) {
+            if (length == 0 || in.here()[0] != kAvmPlusMarker) return failAt(at, "value is not AMF3");
+            in.skip(length);
+            return true;
+        }
         std::string why;
         std::size_t where = 0;
         out = decodeValue(in.here(), length, &why, &where);
@@ -129,7 +134,7 @@ bool AmfPacket::decode(const uint8_t* data, std::size_t size) {
         if (!in.text(h.name) || !in.u8(must) || !in.u32(length))
             return failAt(at, "header " + std::to_string(i) + " is cut short");
         h.mustUnderstand = must != 0;
-        if (!value(length, h.value)) return false;
+        if (!value(length, h.value, bodiesToRead == kEveryBody)) return false;
         headers.push_back(std::move(h));
     }
     uint16_t messageCount = 0;
@@ -140,7 +145,7 @@ bool AmfPacket::decode(const uint8_t* data, std::size_t size) {
         const std::size_t at = in.pos();
         if (!in.text(m.target) || !in.text(m.response) || !in.u32(length))
             return failAt(at, "message " + std::to_string(i) + " is cut short");
-        if (!value(length, m.body)) return false;
+        if (!value(length, m.body, i < bodiesToRead)) return false;
         messages.push_back(std::move(m));
     }
     if (in.left() != 0) return failAt(in.pos(), std::to_string(in.left()) + " bytes after the last message");

@@ -35,7 +35,11 @@ public:
 
     // Reads a whole packet: every value must fill its stated length exactly and the last message must end
     // at the end of the bytes. False on anything else, with error() and errorOffset() telling why and where.
-    bool decode(const uint8_t* data, std::size_t size);
+    // Only the first bodiesToRead message bodies are decoded; header values and later bodies are checked
+    // for their AMF3 marker and length only and keep null handles, so a reader that uses one message does
+    // not pay for (or hold) trees it never looks at.
+    static constexpr std::size_t kEveryBody = static_cast<std::size_t>(-1);
+    bool decode(const uint8_t* data, std::size_t size, std::size_t bodiesToRead = kEveryBody);
     const std::string& error() const { return m_error; }
     std::size_t errorOffset() const { return m_errorOffset; }
 

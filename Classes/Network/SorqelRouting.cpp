@@ -97,8 +97,9 @@ void SorqelRouting::conServer(int build, std::string versionServerUrl) {
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &fetch);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
         // The loading thread waits for this fetch; it must not hang the start-up.
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
-                         static_cast<long>(AppConfig::shared().getInt(kRoutingTimeoutKey, 10000)));
+        // 0 would be no time-out at all to the transfer.
+        const long long timeout = AppConfig::shared().getInt(kRoutingTimeoutKey, 10000);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout > 0 ? timeout : 10000));
         const CURLcode rc = curl_easy_perform(curl);
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -309,6 +309,7 @@ void DownloadLayer::onEnter() {
 void DownloadLayer::onExit() {
     unscheduleAllSelectors();
     m_procedure->stop();
+    m_procedure->waitForWorkers(DownloadProcedure::kExitPatience);
     // The screen stays awake after the download too.
     AppPlatform::setSleepEnabled(false);
     TitleLayer::onExit();
@@ -465,12 +466,25 @@ void DownloadLayer::endRequestGetLastQuest(CCObject* reply) {
             m_lastQuest = true;
             m_procedure->setResumeMode(true);
             CardBattle::removeBattleResumeData();
-            if (!hub->deserialize()) CCLogError(kTag, "the save file could not be read for the last quest");
+            if (!hub->deserialize()) {
+                loseUnreadableBattle("the last quest");
+                return;
+            }
             hub->setBattleInfo(quest);
             if (!hub->serialize()) CCLogError(kTag, "the save file could not be written with the last quest");
             afterDelay(kListStepDelay, schedule_selector(DownloadLayer::listStepLater));
             return;
     }
+}
+
+// The check passed the file a moment ago, so this is a file changed under the game: the battle cannot go
+// on without its records, and it ends as a battle whose save file was damaged from the start does.
+void DownloadLayer::loseUnreadableBattle(const char* purpose) {
+    CCLogError(kTag, "the save file could not be read for %s; the battle is reported lost", purpose);
+    m_battleResume = m_lastQuest = false;
+    m_procedure->setResumeMode(false);
+    AmfLoader::sharedAmfLoader()->requestLoseBattle(this, callfuncO_selector(DownloadLayer::endRequestLoseBattle),
+                                                    m_lastQuestInfo ? m_lastQuestInfo->getLogId() : std::string());
 }
 
 void DownloadLayer::endRequestLoseBattle(CCObject* reply) {
@@ -491,7 +505,10 @@ void DownloadLayer::endRequestGetLastContinueSeq(CCObject* reply) {
     }
     GameManager* hub = GameManager::sharedGameManager();
     if (continued->getSeq() == AmfLoader::getSeqCount(kSeqContinue)) hub->setIsContinueNeeded(true);
-    if (!hub->deserialize()) CCLogError(kTag, "the save file could not be read for the continue's gems");
+    if (!hub->deserialize()) {
+        loseUnreadableBattle("the continue's gems");
+        return;
+    }
     UserInfo* account = hub->getUserInfo();
     if (PlayerInfo* player = account ? account->getPlayerInfo() : nullptr) {
         player->setGem(continued->getgem());
@@ -603,7 +620,11 @@ void DownloadLayer::sceneOutEnded(CCNode*) {
     ScenarioData* story = hub->getScenarioData();
     const HandOverState state{step, m_battleResume, m_lastQuest,
                               story && story->getDestScene() != 0 && !story->getepilogue_script().empty()};
-    const HandOver where = handOverFor(state);
+    HandOver where = handOverFor(state);
+    if (where == HandOver::Battle && !hub->getBattleInfo()) {
+        CCLogError(kTag, "no battle info to start the battle with; going to the home screen instead");
+        where = HandOver::Transition;
+    }
     if (step >= kTutorialDownloadStep && step <= 15) {
         const int next = tutorialStepAfterDownload(step);
         if (next != step && s) {

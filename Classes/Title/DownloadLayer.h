@@ -126,6 +126,7 @@ public:
     void initResourceDownload();
     void checkResumeData();
     void endRequestGetLastQuest(CCObject* reply);
+    void loseUnreadableBattle(const char* purpose);
     void endRequestLoseBattle(CCObject* reply);
     void endRequestGetLastContinueSeq(CCObject* reply);
     void endRequestAllUserData(CCObject* reply);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <thread>
 
 #include "AMF3.h"
 #include "AmfLoader.h"
@@ -163,6 +165,19 @@ void DownloadProcedure::stop() {
     CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
 }
 
+bool DownloadProcedure::waitForWorkers(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!m_work->idle()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            CCLogError(kTag, "%d download workers still run after %lld ms; they are left to finish on their own",
+                       m_work->running.load(), static_cast<long long>(patience.count()));
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 // --- folder and recorded list ---------------------------------------------------------------------------
 
 bool DownloadProcedure::createAssetDirectory() {
@@ -239,7 +254,14 @@ void DownloadProcedure::endRequestAssetList(CCObject* object) {
     if (m_stopped) return;
     auto* reply = dynamic_cast<AssetList*>(object);
     const int status = reply ? reply->getStatus() : ServerObject::kStatusCodeNoReplyYet;
-    if (status != ServerObject::kStatusCodeSuccess && status != ServerObject::kStatusCodeUnchanged) {
+    // A device that sent version 0 has no list: "unchanged" cannot be true for it, and taking it would
+    // leave every file it lacks missing. It fails as an unreadable list does, with its retry.
+    const bool unchangedWithoutList = status == ServerObject::kStatusCodeUnchanged && m_type == kDownloadResources &&
+                                      m_clientList->getVersion() == 0;
+    if (unchangedWithoutList)
+        CCLogError(kTag, "the server calls the asset list unchanged, but this device has none; retry offered");
+    if ((status != ServerObject::kStatusCodeSuccess && status != ServerObject::kStatusCodeUnchanged) ||
+        unchangedWithoutList) {
         if (m_screen)
             m_screen->showServerError(dynamic_cast<ServerObject*>(object),
                                       m_type == kDownloadVoices ? kRetryVoiceList : kRetryAssetList);
@@ -270,7 +292,7 @@ void DownloadProcedure::endRequestAssetList(CCObject* object) {
         int dialog = 0;
         if (!downloadwork::writeWholeFile(archive, value->bytes.data(), value->bytes.size())) {
             dialog = kDialogWrite;
-        } else if (!downloadwork::unzipTo(archive, listFile)) {
+        } else if (downloadwork::unzipTo(archive, listFile) != DownloadWork::kErrorNone) {
             dialog = kDialogUnzip;
         } else {
             std::string why;
@@ -407,7 +429,21 @@ bool DownloadProcedure::endGetAssetsCallBack() {
     }
     if (!fresh.empty()) {
         CCArray* rows = CCArray::createWithCapacity(static_cast<unsigned>(fresh.size()));
-        for (std::size_t index : fresh) rows->addObject(m_updateList->objectAtIndex(static_cast<unsigned>(index)));
+        std::set<std::string> folders;
+        for (std::size_t index : fresh) {
+            auto* info = static_cast<AssetInfo*>(m_updateList->objectAtIndex(static_cast<unsigned>(index)));
+            rows->addObject(info);
+            const std::string path = m_resourcePath + info->getName();
+            folders.insert(path.substr(0, path.rfind('/') + 1));
+        }
+        // A row is committed only once its file's name is on the disk too (the file itself was synced
+        // before its rename): after a power cut no row names bytes that never got there.
+        bool synced = true;
+        for (const std::string& folder : folders) synced = downloadwork::syncFolder(folder) && synced;
+        if (!synced) {
+            showDialog(kDialogWrite);
+            return true;
+        }
         if (!DatabaseManager::saveAssetInfos(rows)) {
             showDialog(kDialogListUnsaved);
             return true;

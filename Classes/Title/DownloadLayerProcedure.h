@@ -10,6 +10,7 @@
 // leaves; a worker still running then keeps the shared state alive by itself, and Close and Retry
 // (afterWorkers) wait for running workers to end before the screen goes or the list starts again.
 
+#include <chrono>
 #include <functional>
 
 #include "CCArray.h"
@@ -107,6 +108,11 @@ public:
     // Unschedules every callback and forgets the screen: replies and workers that end later change
     // nothing. The screen calls it when it leaves.
     void stop();
+    // Blocks for at most patience until no worker runs (after stop: each ends with its current file);
+    // false (logged) when one still ran then. The screen waits so that the next one cannot start workers
+    // on the same paths while these still write them.
+    bool waitForWorkers(std::chrono::milliseconds patience);
+    static constexpr std::chrono::milliseconds kExitPatience{3000};
 
     // --- rules -------------------------------------------------------------------------------------
     struct UpdateRules {

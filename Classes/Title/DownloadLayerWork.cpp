@@ -1,6 +1,8 @@
 #include "DownloadLayerWork.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +13,7 @@
 
 #include "AMF3.h"
 #include "AmfLoader.h"
+#include "GameManager.h"
 #include "CCLog.h"
 #include "CCZipFile.h"
 #include "WorkerThreads.h"
@@ -55,6 +58,11 @@ int fetchAsset(const std::string& resourcePath, const DownloadAsset& asset) {
     if (file.isnull() || file->type != AMF3::DataType::ByteArray) return DownloadWork::kErrorNoFile;
 
     const std::string downloaded = resourcePath + asset.downloadName;
+    if (!asset.zipped && asset.size > 0 && file->bytes.size() != static_cast<std::size_t>(asset.size)) {
+        CCLogError(kTag, "'%s' came with %zu bytes, listed with %d; not kept", asset.name.c_str(), file->bytes.size(),
+                   asset.size);
+        return DownloadWork::kErrorNoFile;
+    }
     downloadwork::createSubDirectory(resourcePath, asset.downloadName);
     if (!downloadwork::writeWholeFile(downloaded, file->bytes.data(), file->bytes.size()))
         return DownloadWork::kErrorWrite;
@@ -64,8 +72,7 @@ int fetchAsset(const std::string& resourcePath, const DownloadAsset& asset) {
         return DownloadWork::kErrorUnzip;
     }
     downloadwork::createSubDirectory(resourcePath, asset.name);
-    if (!downloadwork::unzipTo(downloaded, resourcePath + asset.name)) return DownloadWork::kErrorUnzip;
-    return DownloadWork::kErrorNone;
+    return downloadwork::unzipTo(downloaded, resourcePath + asset.name, asset.size);
 }
 
 }  // namespace
@@ -129,7 +136,7 @@ void compareListWithDirectory(DownloadWork& work) {
 
 void parseJson(DownloadWork& work) {
     picojson::value parsed;
-    const std::string why = picojson::parse(parsed, work.listText);
+    const std::string why = GameManager::parseJson(parsed, work.listText);
     if (!why.empty()) {
         CCLogError(kTag, "the asset list is not JSON: %s", why.c_str());
         work.fail(DownloadWork::kErrorJson);
@@ -249,31 +256,57 @@ void collectFilesInDirectory(const std::string& folder, std::size_t baseLength, 
     }
 }
 
-OutputFile::OutputFile(const std::string& path) : m_path(path), m_file(std::fopen(path.c_str(), "wb")) {
+OutputFile::OutputFile(const std::string& path)
+    : m_path(path), m_partial(path + kPartialSuffix), m_file(std::fopen(m_partial.c_str(), "wb")) {
     m_ok = m_file != nullptr;
-    if (!m_ok) CCLogError(kTag, "cannot open '%s' for writing: %s", path.c_str(), std::strerror(errno));
+    if (!m_ok) CCLogError(kTag, "cannot open '%s' for writing: %s", m_partial.c_str(), std::strerror(errno));
 }
 
-OutputFile::~OutputFile() {
-    if (m_file) std::fclose(m_file);
-}
+OutputFile::~OutputFile() { discard(); }
 
 bool OutputFile::write(const void* bytes, std::size_t count) {
     if (!m_ok) return false;
     if (count > 0 && std::fwrite(bytes, 1, count, m_file) != count) {
-        CCLogError(kTag, "cannot write %zu bytes to '%s': %s", count, m_path.c_str(), std::strerror(errno));
+        CCLogError(kTag, "cannot write %zu bytes to '%s': %s", count, m_partial.c_str(), std::strerror(errno));
         m_ok = false;
     }
+    m_written += count;
     return m_ok;
 }
 
 bool OutputFile::close() {
     if (!m_file) return false;
+    // The bytes reach the disk before the name does: a rename that survives a power cut never names a
+    // file whose contents did not.
+    const bool flushed = std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
+    const int flushError = errno;
     const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;
-    if (!closed && m_ok) CCLogError(kTag, "cannot finish writing '%s': %s", m_path.c_str(), std::strerror(errno));
-    m_ok = m_ok && closed;
+    if (m_ok && (!flushed || !closed))
+        CCLogError(kTag, "cannot finish writing '%s': %s", m_partial.c_str(), std::strerror(flushed ? errno : flushError));
+    m_ok = m_ok && flushed && closed;
+    if (m_ok && std::rename(m_partial.c_str(), m_path.c_str()) != 0) {
+        CCLogError(kTag, "cannot put '%s' in place: %s", m_path.c_str(), std::strerror(errno));
+        m_ok = false;
+    }
+    if (!m_ok) std::remove(m_partial.c_str());
     return m_ok;
+}
+
+void OutputFile::discard() {
+    if (!m_file) return;
+    std::fclose(m_file);
+    m_file = nullptr;
+    m_ok = false;
+    std::remove(m_partial.c_str());
+}
+
+bool syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (!synced) CCLogError(kTag, "cannot sync the folder '%s': %s", folder.c_str(), std::strerror(errno));
+    if (fd >= 0) ::close(fd);
+    return synced;
 }
 
 bool writeWholeFile(const std::string& path, const void* bytes, std::size_t count) {
@@ -282,27 +315,52 @@ bool writeWholeFile(const std::string& path, const void* bytes, std::size_t coun
     return out.close();
 }
 
-bool unzipTo(const std::string& archivePath, const std::string& outputPath) {
+int unzipTo(const std::string& archivePath, const std::string& outputPath, std::int64_t listedSize) {
     CCZipFile zip(archivePath);
     if (!zip.isOpen()) {
         CCLogError(kTag, "cannot open the archive '%s': %s", archivePath.c_str(), zip.error().c_str());
-        return false;
+        return DownloadWork::kErrorUnzip;
     }
+    // An asset's archive holds its one file; with more, which one is the asset would be a guess.
+    if (zip.entryCount() != 1) {
+        CCLogError(kTag, "the archive '%s' holds %llu files, not one", archivePath.c_str(),
+                   static_cast<unsigned long long>(zip.entryCount()));
+        return DownloadWork::kErrorUnzip;
+    }
+    const bool listed = listedSize > 0;
+    const std::uint64_t limit = listed ? static_cast<std::uint64_t>(listedSize) : kLargestAsset;
     std::unique_ptr<OutputFile> out;
-    bool outputOk = true;
-    int entries = 0;
+    std::uint64_t announced = 0;
+    bool tooLarge = false;
     const bool walked = zip.forEachEntry(
-        [&](const std::string&, std::uint64_t) {
-            if (out) outputOk = out->close() && outputOk;
+        [&](const std::string&, std::uint64_t size) {
+            announced = size;
+            tooLarge = size > limit;
+            if (tooLarge) return false;
             out = std::make_unique<OutputFile>(outputPath);
-            ++entries;
-            return outputOk && out->isOpen();
+            return out->isOpen();
         },
-        [&](const char* bytes, std::size_t count) { return out->write(bytes, count); });
-    if (out) outputOk = out->close() && outputOk;
-    if (!walked) CCLogError(kTag, "cannot unpack '%s': %s", archivePath.c_str(), zip.error().c_str());
-    if (walked && entries == 0) CCLogError(kTag, "the archive '%s' holds no file", archivePath.c_str());
-    return walked && outputOk && entries > 0;
+        [&](const char* bytes, std::size_t count) {
+            // The announced size is the archive maker's word: the bytes themselves are held to the limit.
+            tooLarge = out->written() + count > limit;
+            return !tooLarge && out->write(bytes, count);
+        });
+    if (tooLarge) {
+        CCLogError(kTag, "the archive '%s' unpacks to more than %s %llu bytes (announced %llu); refused",
+                   archivePath.c_str(), listed ? "its listed" : "the largest asset's", static_cast<unsigned long long>(limit),
+                   static_cast<unsigned long long>(announced));
+        return listed ? DownloadWork::kErrorNoFile : DownloadWork::kErrorUnzip;
+    }
+    if (!walked || !out || !out->isOpen()) {
+        CCLogError(kTag, "cannot unpack '%s': %s", archivePath.c_str(), walked ? "its file cannot be written" : zip.error().c_str());
+        return DownloadWork::kErrorUnzip;
+    }
+    if (listed && out->written() != limit) {
+        CCLogError(kTag, "the archive '%s' unpacks to %llu bytes, listed with %lld; not kept", archivePath.c_str(),
+                   static_cast<unsigned long long>(out->written()), static_cast<long long>(listedSize));
+        return DownloadWork::kErrorNoFile;
+    }
+    return out->close() ? DownloadWork::kErrorNone : DownloadWork::kErrorUnzip;
 }
 
 }  // namespace downloadwork

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -104,29 +105,49 @@ bool createSubDirectory(const std::string& base, const std::string& relativeName
 // A trailing "/" of the folder is dropped; symbolic links are neither listed nor followed.
 void collectFilesInDirectory(const std::string& folder, std::size_t baseLength, std::vector<std::string>& out);
 
-// A file written in pieces that reports every failure: the open, each write and the close.
+// The largest unpacked file the download accepts when its list gives no size: far above the largest real
+// asset, far below what would fill a device.
+inline constexpr std::uint64_t kLargestAsset = 64ull * 1024 * 1024;
+// What a file is written as until it is whole: a kill or a power cut mid-write leaves this name, never a
+// torn file under a name a row records. The removal step sweeps such leftovers as files no list names.
+inline constexpr const char* kPartialSuffix = ".part";
+
+// A file written in pieces under a temporary name beside its path, reporting every failure: the open,
+// each write, the sync and close, and the rename that makes it appear under its path.
 class OutputFile {
 public:
     explicit OutputFile(const std::string& path);
+    // A file never closed cleanly leaves nothing: its temporary goes, the path keeps what it held.
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
     bool isOpen() const { return m_file != nullptr; }
     bool write(const void* bytes, std::size_t count);
-    // True only when the open, every write and the close succeeded.
+    std::uint64_t written() const { return m_written; }
+    // Flushes and syncs the bytes to the disk, closes, and renames the temporary to the path. True only
+    // when the open, every write and each of these succeeded; otherwise the path is untouched. The folder
+    // entry itself is made durable by syncFolder, once for many files.
     bool close();
+    // Drops what was written; the path is untouched.
+    void discard();
 
 private:
-    std::string m_path;
+    std::string m_path, m_partial;
     std::FILE* m_file = nullptr;
     bool m_ok = false;
+    std::uint64_t m_written = 0;
 };
 
-// Writes the bytes to the path as one file ("wb"); false (logged) on any failure.
+// Makes the folder's entries (files renamed into it) durable; false (logged) when it cannot be synced.
+bool syncFolder(const std::string& folder);
+// Writes the bytes to the path as one file; false (logged) on any failure.
 bool writeWholeFile(const std::string& path, const void* bytes, std::size_t count);
-// Unpacks every entry of the archive to the one output path (the entries' own names are never used as
-// paths); false (logged) when the archive, an entry or the output fails.
-bool unzipTo(const std::string& archivePath, const std::string& outputPath);
+// Unpacks the archive's one entry to the output path (its own name is never used as a path). With a
+// listed size (> 0) the entry must be exactly that long: kErrorNoFile otherwise, and an entry announced
+// or found longer is refused before its bytes are written. Without one, an entry above kLargestAsset is
+// refused. kErrorUnzip (logged) for an archive that cannot be read, holds other than one entry, is too
+// large, or whose output fails; kErrorNone once the file is whole under the output path.
+int unzipTo(const std::string& archivePath, const std::string& outputPath, std::int64_t listedSize = 0);
 
 }  // namespace downloadwork

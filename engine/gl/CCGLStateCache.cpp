@@ -14,6 +14,7 @@ struct State {
     bool attribsKnown = false;
     unsigned int attribs = 0;
     unsigned int drawCalls = 0;
+    unsigned int textureBinds = 0;
     State() { forget(); }
     void forget() {
         program = kUnknown;
@@ -70,6 +71,7 @@ void CCGLStateCache::bindTexture2DN(GLuint unit, GLuint texture) {
     }
     if (s.textures[unit] == texture) return;
     s.textures[unit] = texture;
+    ++s.textureBinds;
     glCheck(glBindTexture(GL_TEXTURE_2D, texture));
 }
 
@@ -131,4 +133,8 @@ unsigned int CCGLStateCache::enabledVertexAttribs() { return state().attribs; }
 
 void CCGLStateCache::incrementDrawCalls(unsigned int count) { state().drawCalls += count; }
 unsigned int CCGLStateCache::drawCalls() { return state().drawCalls; }
-void CCGLStateCache::resetDrawCalls() { state().drawCalls = 0; }
+unsigned int CCGLStateCache::textureBinds() { return state().textureBinds; }
+void CCGLStateCache::resetDrawCalls() {
+    state().drawCalls = 0;
+    state().textureBinds = 0;
+}

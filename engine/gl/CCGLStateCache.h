@@ -46,8 +46,10 @@ public:
     static void enableVertexAttribs(unsigned int flags);
     static unsigned int enabledVertexAttribs();
 
-    // Draw calls issued since the counter was last reset (the frame statistics read it).
+    // Draw calls issued since the counters were last reset (the frame statistics read them), and the
+    // texture binds that reached GL (a bind of the texture already bound is not one).
     static void incrementDrawCalls(unsigned int count = 1);
     static unsigned int drawCalls();
+    static unsigned int textureBinds();
     static void resetDrawCalls();
 };

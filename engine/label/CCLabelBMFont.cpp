@@ -220,10 +220,11 @@ void CCLabelBMFont::updateLabel() {
 
                 ccV3F_C4B_T2F_Quad q;
                 CCTexture2D* page = m_pages.count(def->page) ? m_pages[def->page] : nullptr;
-                const float pw = page ? static_cast<float>(page->getPixelsWide()) : 1.f;
-                const float ph = page ? static_cast<float>(page->getPixelsHigh()) : 1.f;
-                const float u0 = def->rect.getMinX() / pw, u1 = def->rect.getMaxX() / pw;
-                const float v0 = def->rect.getMinY() / ph, v1 = def->rect.getMaxY() / ph;
+                const CCSize named = page ? page->getNameSize() : CCSize(1, 1);
+                const CCRect glyph = page ? page->rectInName(def->rect) : def->rect;
+                const float pw = named.width, ph = named.height;
+                const float u0 = glyph.getMinX() / pw, u1 = glyph.getMaxX() / pw;
+                const float v0 = glyph.getMinY() / ph, v1 = glyph.getMaxY() / ph;
                 q.bl.vertices = {g.rect.getMinX(), g.rect.getMinY(), 0};
                 q.br.vertices = {g.rect.getMaxX(), g.rect.getMinY(), 0};
                 q.tl.vertices = {g.rect.getMinX(), g.rect.getMaxY(), 0};

@@ -33,6 +33,18 @@ std::string asFolder(const std::string& path) {
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
+// A relative name with a ".." component would climb out of the search path it is looked up in.
+bool climbsOut(const std::string& name) {
+    if (isAbsolute(name)) return false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = name.find_first_of("/\\", start);
+        if (name.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
+}
+
 std::string defaultWritablePath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return asFolder(xdg) + "lumenvale/";
     if (const char* home = std::getenv("HOME"); home && *home) return asFolder(home) + ".local/share/lumenvale/";
@@ -152,6 +164,12 @@ void CCFileUtils::purgeCachedEntries() {
 std::optional<std::string> CCFileUtils::findLocked(const std::string& fileName) {
     if (fileName.empty()) return std::nullopt;
     if (isAbsolute(fileName)) return fileName;
+    // The last guard: names from data are checked where they become paths, and one that slipped through
+    // still never reaches a file outside the game's folders.
+    if (climbsOut(fileName)) {
+        CCLogError(kTag, "refused the name '%s': it climbs out of the search paths", fileName.c_str());
+        return std::nullopt;
+    }
     if (auto it = m_fullPathCache.find(fileName); it != m_fullPathCache.end()) return it->second;
     for (const auto& entry : m_searchPaths) {
         std::string candidate = (isAbsolute(entry) ? entry : m_resourceRoot + entry) + fileName;
@@ -169,7 +187,9 @@ std::optional<std::string> CCFileUtils::find(const std::string& fileName) {
 }
 
 std::string CCFileUtils::fullPathForFilename(const std::string& fileName) {
-    return find(fileName).value_or(fileName);
+    auto found = find(fileName);
+    if (found) return *found;
+    return climbsOut(fileName) ? std::string() : fileName;
 }
 
 // The whole file in one read into a buffer of its size (a stream read byte by byte costs more than
@@ -282,8 +302,12 @@ std::string CCFileUtils::getWritablePath() {
 }
 
 void CCFileUtils::setWritablePath(const std::string& folder) {
+    // Always absolute: a relative one would be looked up in the search paths by isFile, and refused by
+    // removeFile, so files the game writes there could be neither found nor removed.
+    std::error_code ec;
+    const fs::path full = folder.empty() || isAbsolute(folder) ? fs::path(folder) : fs::absolute(folder, ec);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_writablePath = asFolder(folder);
+    m_writablePath = asFolder(ec ? folder : full.lexically_normal().string());
 }
 
 std::string CCFileUtils::getAppSupportPath(int storageType) {

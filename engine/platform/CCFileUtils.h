@@ -49,7 +49,9 @@ public:
     void removeSearchPath(const std::string& path);
     void purgeCachedEntries();
 
-    // The path of the first match in the search paths; the name itself when nothing matches.
+    // The path of the first match in the search paths; the name itself when nothing matches. A relative
+    // name with a ".." component matches nothing and gives "" (logged): no name reaches outside the
+    // search paths through it.
     std::string fullPathForFilename(const std::string& fileName);
 
     // The whole file as bytes; null (logged) when it cannot be read. The name is resolved like

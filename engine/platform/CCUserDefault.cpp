@@ -76,6 +76,7 @@ CCUserDefault::CCUserDefault() {
 
 void CCUserDefault::reload() {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_unsaved = false;
     loadLocked();
 }
 
@@ -179,7 +180,35 @@ bool CCUserDefault::saveLocked() {
 
 void CCUserDefault::setLocked(const std::string& key, Value value) {
     m_values[key] = std::move(value);
+    if (m_batches > 0) {
+        m_unsaved = true;
+        return;
+    }
     if (!saveLocked()) CCLogError(kTag, "'%s' is set for this run only", key.c_str());
+}
+
+CCUserDefault::Batch::Batch() {
+    CCUserDefault* store = sharedUserDefault();
+    std::lock_guard<std::mutex> lock(store->m_mutex);
+    ++store->m_batches;
+}
+
+CCUserDefault::Batch::~Batch() {
+    CCUserDefault* store = sharedUserDefault();
+    {
+        std::lock_guard<std::mutex> lock(store->m_mutex);
+        if (--store->m_batches > 0) return;
+    }
+    store->flush();
+}
+
+bool CCUserDefault::flush() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_unsaved) return true;
+    m_unsaved = false;
+    if (saveLocked()) return true;
+    CCLogError(kTag, "the settings of this run could not be written to %s", m_filePath.c_str());
+    return false;
 }
 
 bool CCUserDefault::getBoolForKey(const std::string& key, bool defaultValue) {

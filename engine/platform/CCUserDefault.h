@@ -5,6 +5,9 @@
 // CCFileUtils had when the store was loaded (reload() loads again from the current writable path). Every
 // set writes the whole file at once through a temporary file and a rename, so a crash leaves the old or
 // the new file, never half of one. A missing or unreadable file reads as empty (logged once per load).
+// While a Batch is open, sets change the values in memory only, and the last batch to close writes the
+// file once: a run of writes (the counters a reply hands back) costs one write, done where the batch
+// closes rather than under whatever lock the setter held.
 //
 // A value read as another kind than it was stored converts: numbers and bools into each other, text by
 // its leading number (or, for bool, "t"/"y"/non-zero), numbers into their decimal text.
@@ -34,6 +37,17 @@ public:
 
     // Drops what is in memory and reads the file under the current writable path.
     void reload();
+
+    // Defers the writes of every set made while it is open (on any thread) to the end of the outermost.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+    // Writes the file now when a set is waiting; true when nothing is left unwritten.
+    bool flush();
     // The file this store reads and writes.
     std::string getFilePath() const;
 
@@ -55,4 +69,6 @@ private:
     mutable std::mutex m_mutex;
     std::string m_filePath;
     std::map<std::string, Value> m_values;
+    int m_batches = 0;      // open batches
+    bool m_unsaved = false;  // a set is waiting for the file
 };

@@ -3,6 +3,7 @@
 #include "CCLog.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -15,14 +16,17 @@ using MethodKey = std::tuple<std::string, std::string, std::string>;
 
 struct Registration {
     JniSignature signature;
-    JniStaticMethod method;
+    // Shared so that a call takes the method out of the lock without copying it.
+    std::shared_ptr<const JniStaticMethod> method;
 };
 
+// Looked up by the caller's own strings (std::less<>), so that a call that the game polls each frame
+// builds no key.
 struct Registry {
     std::mutex mutex;
-    std::map<MethodKey, Registration> methods;
+    std::map<MethodKey, Registration, std::less<>> methods;
     // Missing methods already reported, so that a per-frame poll logs once.
-    std::set<MethodKey> reportedMissing;
+    std::set<MethodKey, std::less<>> reportedMissing;
 };
 
 Registry& registry() {
@@ -49,8 +53,8 @@ std::optional<JniType> readType(const std::string& s, std::size_t& pos) {
     }
 }
 
-std::string describe(const MethodKey& key) {
-    return std::get<0>(key) + "." + std::get<1>(key) + std::get<2>(key);
+std::string describe(const std::string& className, const std::string& methodName, const std::string& signature) {
+    return className + "." + methodName + signature;
 }
 
 }  // namespace
@@ -89,7 +93,7 @@ bool JniHelper::registerStaticMethod(const std::string& className, const std::st
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     MethodKey key{className, methodName, signature};
-    r.methods[key] = Registration{*parsed, std::move(method)};
+    r.methods[key] = Registration{*parsed, std::make_shared<const JniStaticMethod>(std::move(method))};
     r.reportedMissing.erase(key);
     return true;
 }
@@ -117,41 +121,45 @@ bool JniHelper::getStaticMethodInfo(const std::string& className, const std::str
 
 JniValue JniHelper::callStaticMethod(const std::string& className, const std::string& methodName,
                                      const std::string& signature, JniType expected, JniArguments arguments) {
-    const MethodKey key{className, methodName, signature};
-    const std::string name = describe(key);
+    const auto key = std::tie(className, methodName, signature);
+    // Built only for a log line.
+    auto name = [&] { return describe(className, methodName, signature); };
 
     auto parsed = parseSignature(signature);
     if (!parsed) {
-        CCLogError(kTag, "%s: unreadable signature; returning the zero %s", name.c_str(), typeName(expected));
+        CCLogError(kTag, "%s: unreadable signature; returning the zero %s", name().c_str(), typeName(expected));
         return zeroValue(expected);
     }
     if (parsed->result != expected) {
-        CCLogError(kTag, "%s returns %s but was called for %s; returning the zero %s", name.c_str(),
+        CCLogError(kTag, "%s returns %s but was called for %s; returning the zero %s", name().c_str(),
                    typeName(parsed->result), typeName(expected), typeName(expected));
         return zeroValue(expected);
     }
     if (parsed->parameters.size() != arguments.size()) {
-        CCLogError(kTag, "%s takes %zu arguments, the call passed %zu; not called", name.c_str(),
+        CCLogError(kTag, "%s takes %zu arguments, the call passed %zu; not called", name().c_str(),
                    parsed->parameters.size(), arguments.size());
         return zeroValue(expected);
     }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         JniType given = typeOf(arguments[i]);
         if (given != parsed->parameters[i]) {
-            CCLogError(kTag, "%s: argument %zu is %s, the signature wants %s; not called", name.c_str(), i + 1,
+            CCLogError(kTag, "%s: argument %zu is %s, the signature wants %s; not called", name().c_str(), i + 1,
                        typeName(given), typeName(parsed->parameters[i]));
             return zeroValue(expected);
         }
     }
 
-    JniStaticMethod method;
+    std::shared_ptr<const JniStaticMethod> method;
     {
         Registry& r = registry();
         std::lock_guard<std::mutex> lock(r.mutex);
         auto it = r.methods.find(key);
         if (it == r.methods.end()) {
-            if (r.reportedMissing.insert(key).second)
-                CCLogError(kTag, "the host has no method %s; returning the zero %s", name.c_str(), typeName(expected));
+            if (r.reportedMissing.find(key) == r.reportedMissing.end()) {
+                r.reportedMissing.emplace(className, methodName, signature);
+                CCLogError(kTag, "the host has no method %s; returning the zero %s", name().c_str(),
+                           typeName(expected));
+            }
             return zeroValue(expected);
         }
         method = it->second.method;
@@ -159,17 +167,17 @@ JniValue JniHelper::callStaticMethod(const std::string& className, const std::st
 
     JniValue answer;
     try {
-        answer = method(arguments);
+        answer = (*method)(arguments);
     } catch (const std::exception& e) {
-        CCLogError(kTag, "%s failed in the host: %s; returning the zero %s", name.c_str(), e.what(),
+        CCLogError(kTag, "%s failed in the host: %s; returning the zero %s", name().c_str(), e.what(),
                    typeName(expected));
         return zeroValue(expected);
     } catch (...) {
-        CCLogError(kTag, "%s failed in the host; returning the zero %s", name.c_str(), typeName(expected));
+        CCLogError(kTag, "%s failed in the host; returning the zero %s", name().c_str(), typeName(expected));
         return zeroValue(expected);
     }
     if (typeOf(answer) != expected) {
-        CCLogError(kTag, "%s answered %s instead of %s; returning the zero %s", name.c_str(),
+        CCLogError(kTag, "%s answered %s instead of %s; returning the zero %s", name().c_str(),
                    typeName(typeOf(answer)), typeName(expected), typeName(expected));
         return zeroValue(expected);
     }

@@ -146,9 +146,12 @@ void CCSprite::setTextureCoords(const CCRect& r) {
     const CCSize& cs = m_pobTexture->getContentSize();
     float sx = cs.width > 0 ? m_pobTexture->getPixelsWide() / cs.width : 1.f;
     float sy = cs.height > 0 ? m_pobTexture->getPixelsHigh() / cs.height : 1.f;
-    ccSetQuadTexCoords(m_sQuad, CCRect(r.origin.x * sx, r.origin.y * sy, r.size.width * sx, r.size.height * sy),
-                       static_cast<float>(m_pobTexture->getPixelsWide()),
-                       static_cast<float>(m_pobTexture->getPixelsHigh()), m_bRectRotated, m_bFlipX, m_bFlipY);
+    const CCSize named = m_pobTexture->getNameSize();
+    ccSetQuadTexCoords(m_sQuad,
+                       m_pobTexture->rectInName(
+                           CCRect(r.origin.x * sx, r.origin.y * sy, r.size.width * sx, r.size.height * sy)),
+                       named.width, named.height, m_bRectRotated, m_bFlipX, m_bFlipY);
+    m_texturePlacement = m_pobTexture->getPlacement();
 }
 
 void CCSprite::setDisplayFrame(CCSpriteFrame* frame) {
@@ -240,6 +243,7 @@ void CCSprite::draw() {
     if (!program || m_obRect.size.width == 0 || m_obRect.size.height == 0) return;
     GLuint name = m_pobTexture ? m_pobTexture->getName() : 0;
     if (m_pobTexture && !name) return;  // the texture has nothing in this context
+    if (m_pobTexture && m_pobTexture->getPlacement() != m_texturePlacement) setTextureCoords(m_obRect);
     CCRenderer::addQuads(
         {program, name, m_sBlendFunc, m_pobTexture ? &kCCQuadLayoutPosColorTex : &kCCQuadLayoutPosColor},
         &m_sQuad, 1);

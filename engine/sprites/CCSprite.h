@@ -95,4 +95,5 @@ protected:
     ccBlendFunc m_sBlendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
     bool m_bOpacityModifyRGB = false;
     bool m_bFlipX = false, m_bFlipY = false;
+    unsigned int m_texturePlacement = 0;  // the texture's placement the coordinates were mapped for
 };

@@ -5,6 +5,14 @@
 // The GL name belongs to one context generation: getName() is 0 when the texture has nothing in the
 // current context (created before any context, or lost with an old one and not on the reload list).
 // Textures on the reload list (CCTextureReloadList) get a new name in every new generation.
+//
+// A small picture may live on a shared page instead of a texture of its own (initSharingPage): a
+// rectangle of a large texture that many pictures share, so that sprites of different pictures draw in
+// one call. getName() then names the page, and texture coordinates reach the picture through
+// rectInName() and getNameSize(). Each picture on a page has a one-pixel border copied from its edge, so
+// linear filtering at its edge reads what clamping to the edge of a texture of its own reads. A picture
+// leaves its page for a texture of its own when it is asked for other filtering or wrapping, or has its
+// pixels replaced; getPlacement() changes then, so that whoever keeps coordinates maps them again.
 
 #include "CCGL.h"
 #include "CCGeometry.h"
@@ -25,10 +33,26 @@ public:
     // RGBA8 pixels, top row first; null data makes an uninitialised texture (render targets).
     [[nodiscard]] bool initWithData(const void* rgba, int pixelsWide, int pixelsHigh, const CCSize& contentSize,
                                     bool premultiplied);
+    // Like initWithData, on a shared page when the picture is small enough (at most kPagePictureLimit
+    // pixels on each side) and a context is current; otherwise a texture of its own.
+    [[nodiscard]] bool initSharingPage(const void* rgba, int pixelsWide, int pixelsHigh, bool premultiplied);
+    [[nodiscard]] bool initWithImageSharingPage(CCImage* image);
+    static constexpr int kPagePictureLimit = 256;
+    static constexpr int kPageSize = 2048;
+
     // Replaces the pixels of a rectangle (x, y from the top-left, in pixels).
     void updateWithData(const void* rgba, int x, int y, int width, int height);
 
     GLuint getName() const;
+    bool isOnPage() const { return m_page != nullptr; }
+    // A rectangle in pixels of the picture as a rectangle in pixels of the texture getName() names, and
+    // that texture's size in pixels (the picture's own size when it has a texture of its own).
+    CCRect rectInName(const CCRect& pixels) const;
+    CCSize getNameSize() const;
+    // Changes whenever the picture moves to another texture or place in one.
+    unsigned int getPlacement() const { return m_placement; }
+    // Shared pages in use (tests and statistics).
+    static unsigned int pageCount();
     int getPixelsWide() const { return m_pixelsWide; }
     int getPixelsHigh() const { return m_pixelsHigh; }
     // In points.
@@ -60,7 +84,16 @@ protected:
     ~CCTexture2D() override;
 
 private:
+    struct Page;
+    static std::vector<Page*>& pages();
     void applyParameters();
+    bool writeToPage(const void* rgba);
+    void leavePage();
+    void freePageRect();
+
+    Page* m_page = nullptr;
+    int m_pageX = 0, m_pageY = 0;  // the picture's top-left pixel on the page (inside its border)
+    unsigned int m_placement = 0;
 
     GLuint m_name = 0;
     unsigned int m_generation = 0;

@@ -81,7 +81,7 @@ CCTexture2D* CCTextureCache::addImage(const char* path) {
     auto* image = CCImage::create();
     if (!image->initWithImageFile(key)) return nullptr;
     auto* texture = new CCTexture2D();
-    if (!texture->initWithImage(image)) {
+    if (!texture->initWithImageSharingPage(image)) {
         texture->release();
         return nullptr;
     }
@@ -99,8 +99,9 @@ CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key) {
         auto it = m_textures.find(k);
         if (it != m_textures.end()) return it->second;
     }
+    // A texture that no key finds again is its caller's alone, to filter or draw into as it likes.
     auto* texture = new CCTexture2D();
-    if (!texture->initWithImage(image)) {
+    if (!(k.empty() ? texture->initWithImage(image) : texture->initWithImageSharingPage(image))) {
         texture->release();
         return nullptr;
     }
@@ -227,8 +228,7 @@ void CCTextureCache::processAsyncResults(float) {
         } else if (r->ok) {
             auto* t = new CCTexture2D();
             auto& p = r->pixels;
-            if (t->initWithData(p.rgba.data(), p.width, p.height,
-                                CCSize(static_cast<float>(p.width), static_cast<float>(p.height)), p.premultiplied)) {
+            if (t->initSharingPage(p.rgba.data(), p.width, p.height, p.premultiplied)) {
                 CCTextureReloadList::addFile(t, r->request->fullPath);
                 texture = insert(r->request->fullPath, t);
             } else {

@@ -1,6 +1,7 @@
 #pragma once
 // Textures by key: a file's full path, or a key the caller gives for pixels it decoded itself. Every
-// texture the cache makes is on the reload list, so it comes back after the GL context is lost.
+// texture the cache makes is on the reload list, so it comes back after the GL context is lost. Cached
+// pictures small enough share pages (CCTexture2D::initSharingPage), so sprites of many of them batch.
 //
 // Asynchronous adds decode on one worker thread; the texture is made and the callback called on the
 // main thread from the director's frame (a scheduler callback), never from the worker.

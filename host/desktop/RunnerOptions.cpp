@@ -69,6 +69,15 @@ RunnerArguments parseRunnerArguments(int argc, const char* const* argv) {
             error = value(&options.traceFile);
         } else if (arg == "--fixed-step") {
             options.fixedStep = true;
+        } else if (arg == "--seed") {
+            std::string text;
+            error = value(&text);
+            unsigned long long seed = 0;
+            const char* end = text.data() + text.size();
+            const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+            if (error.empty() && (ec != std::errc() || ptr != end || seed > UINT_MAX))
+                error = "--seed wants a whole number from 0 to " + std::to_string(UINT_MAX) + ", not '" + text + "'";
+            if (error.empty()) options.seed = static_cast<long>(seed);
         } else if (arg.rfind("-", 0) == 0) {
             error = "unknown option '" + arg + "'";
         } else {
@@ -81,11 +90,12 @@ RunnerArguments parseRunnerArguments(int argc, const char* const* argv) {
 
 std::string runnerUsage(const std::string& program) {
     return "usage: " + program +
-           " [--frames N] [--headless] [--fixed-step] [--screenshot FILE] [--frame-size WxH] [--data DIR]\n"
-           "       [--assets DIR] [--events FILE] [--trace FILE] [--settings FILE] [--help]\n"
+           " [--frames N] [--headless] [--fixed-step] [--seed N] [--screenshot FILE] [--frame-size WxH]\n"
+           "       [--data DIR] [--assets DIR] [--events FILE] [--trace FILE] [--settings FILE] [--help]\n"
            "  --frames N    exit after N frames (otherwise run until the window closes or Ctrl-C)\n"
            "  --headless    run without a window (EGL, no display needed)\n"
            "  --fixed-step  every frame advances the game by exactly 1/30 s, so frame N is repeatable\n"
+           "  --seed N      start the game's random draws from N (battles, tips), so a run is repeatable\n"
            "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
            "  --frame-size WxH   frame size in pixels (default 640x1096 headless, 400x685 windowed)\n"
            "  --data DIR    folder for the files the game writes (settings, saves, downloads)\n"

@@ -28,6 +28,8 @@ struct RunnerOptions {
     // Every frame advances the game by exactly 1/30 s whatever the wall clock did, so that frame N
     // shows the same on a busy machine (the frames are still paced by the wall clock).
     bool fixedStep = false;
+    // The game's random source starts from this seed, so one script plays one battle; none: the clock.
+    std::optional<long> seed;
 };
 
 // Options, or the message for a command line that cannot be run (the caller prints it with the usage

@@ -7,15 +7,27 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "AmfClient.h"
+#include "AmfLoader.h"
 #include "AppConfig.h"
 #include "AppDelegate.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "SorqelRouting.h"
 #include "WorkerThreads.h"
 #include "desktop/DesktopRunner.h"
+#include "desktop/RunnerFolders.h"
 
 namespace {
+
+// Settings that are whole numbers of at least this much when they are given.
+constexpr std::pair<const char*, long long> kNumberSettings[] = {
+    {AmfClient::kRequestTimeoutKey, 1},
+    {SorqelRouting::kRoutingTimeoutKey, 1},
+    {AmfLoader::kRetryWaitKey, 0},
+};
 
 // The explicit settings file must be readable; the default one is optional (the environment may carry
 // every setting).
@@ -49,6 +61,10 @@ int main(int argc, char** argv) {
         std::fputs(runnerUsage(program).c_str(), stdout);
         return 0;
     }
+    if (const std::string why = prepareRunnerFolders(*parsed.options); !why.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
+        return kRunnerUsageError;
+    }
     std::string error;
     if (!loadSettings(*parsed.options, &error)) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
@@ -63,7 +79,15 @@ int main(int argc, char** argv) {
             return kRunnerUsageError;
         }
     }
-    DesktopRunner runner(*parsed.options, [] { return std::make_unique<AppDelegate>(); });
+    // A time-out of 0 would mean none at all to the transfer, so a stalled server would hold the game for
+    // good: like a missing key, a bad number stops the start-up.
+    for (const auto& [key, least] : kNumberSettings) {
+        if (auto why = AppConfig::shared().checkWholeNumber(key, least)) {
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), why->c_str());
+            return kRunnerUsageError;
+        }
+    }
+    DesktopRunner runner(*parsed.options, [seed = parsed.options->seed] { return std::make_unique<AppDelegate>(seed); });
     // The runner keeps the game's trace for the script's `when` lines (and writes it with --trace), and
     // `clock` events move the clock the hub reads.
     GameTrace::setSink([&runner](const std::string& line) { runner.traceLine(line); },

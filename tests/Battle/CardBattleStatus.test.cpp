@@ -3,6 +3,7 @@
 
 #include "BattleArtFixture.h"
 
+#include "CCFlashSprite.h"
 #include "CCLabelBMFont.h"
 #include "CCSprite.h"
 #include "FlashSymbol.h"
@@ -154,6 +155,68 @@ TEST_F(CardBattleStatus, AnEnemyShowsItsChangedAttributeOnlyWhileTheChangeLasts)
     enemy->getSkillEffects().clear();
     step();
     EXPECT_EQ(nullptr, icon());
+}
+
+TEST_F(CardBattleStatus, AnAnimationAddedToAStonedCardTakesTheStoneLookAndLosesItWithTheCard) {
+    carry(40, 3);
+    step();
+    ASSERT_EQ(CCFlashPlayer::kShaderDark, look());
+    // A mark put on the card while it is stone, as a charging enemy's is, and one put in another's place.
+    CCFlashPlayer* mark = CCFlashPlayer::create("btl_menu_number");
+    ASSERT_NE(nullptr, mark);
+    node->addChild(mark, 30, 40);
+    step();
+    EXPECT_EQ(CCFlashPlayer::kShaderDark, mark->getShaderKind());
+    EXPECT_EQ(CCFlashPlayer::kShaderDark, look());
+    CCNode* replaced = node->getChildByTag(40);
+    replaced->removeFromParentAndCleanup(true);
+    CCFlashPlayer* again = CCFlashPlayer::create("btl_menu_number");
+    ASSERT_NE(nullptr, again);
+    node->addChild(again, 30, 40);
+    step();
+    EXPECT_EQ(CCFlashPlayer::kShaderDark, again->getShaderKind());
+
+    youkai->getSkillEffects().clear();
+    step();
+    EXPECT_EQ(CCFlashPlayer::kShaderAddColor, look());
+    EXPECT_EQ(CCFlashPlayer::kShaderAddColor, again->getShaderKind());
+}
+
+// What a card's number player shows, place by place, beside a fresh number player given the value.
+::testing::AssertionResult showsNumber(CCFlashPlayer* shown, int value) {
+    CCFlashPlayer* fresh = CCFlashPlayer::create("btl_menu_number");
+    if (!shown || !fresh) return ::testing::AssertionFailure() << "no number player";
+    fresh->setSceneForIndex(0);
+    fresh->UpdateNumber(static_cast<unsigned long long>(value), 0, 9, 1, false, ccc4f(1, 1, 1, 1));
+    for (unsigned int i = 0; i < 10 && i < fresh->getObjectCount(); ++i) {
+        auto* want = dynamic_cast<CCFlashSprite*>(fresh->getObjectFromIndex(i));
+        auto* got = dynamic_cast<CCFlashSprite*>(shown->getObjectFromIndex(i));
+        if (!want) continue;
+        if (!got || got->getDrawable() != want->getDrawable() || got->getTexture() != want->getTexture() ||
+            !(got->getTextureRect() == want->getTextureRect()))
+            return ::testing::AssertionFailure() << "place " << i << " does not show the digit of " << value;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(CardBattleStatus, AYoukaisLifeNumbersShowItsLifeAndFollowItWhenItChanges) {
+    auto* frame = dynamic_cast<CCFlashPlayer*>(node->getChildByTag(1));
+    ASSERT_NE(nullptr, frame);
+    const auto number = [frame](int object) -> CCFlashPlayer* {
+        CCNode* place = FlashSymbol::at(frame, object, "test");
+        return place ? dynamic_cast<CCFlashPlayer*>(place->getChildByTag(3)) : nullptr;
+    };
+    const int full = youkai->getMaxHP_withSkill();
+    ASSERT_GT(full, 20);
+    // Each step: the life set before the frames, and how many frames then pass.
+    struct Step { int life; int frames; };
+    for (const Step& s : {Step{full, 2}, Step{full - 7, 1}, Step{full - 7, 3}, Step{12, 1}, Step{full, 1}}) {
+        youkai->setNowHP(s.life);
+        calm();
+        step(s.frames);
+        EXPECT_TRUE(showsNumber(number(8), youkai->getNowHP())) << "life " << s.life;
+        EXPECT_TRUE(showsNumber(number(9), full)) << "life " << s.life;
+    }
 }
 
 }  // namespace

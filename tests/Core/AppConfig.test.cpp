@@ -48,6 +48,10 @@ TEST(AppConfig, aMalformedLineIsLoggedByItsNumberAndKeyNameNeverItsValue) {
         {"data_key abcdefgh", "'data_key'", "abcdefgh"},
         {"  battle_key\tS3cr3tK3  ", "'battle_key'", "S3cr3tK3"},
         {"= orphan-value", "''", "orphan-value"},
+        {"data_key:Q7xK9pZ2", "'data_key'", "Q7xK9pZ2"},
+        {"data_key: Q7xK9pZ2", "'data_key'", "Q7xK9pZ2"},
+        // A value alone on its line: only the line's number is given.
+        {"Q7xK9pZ2", "expected 'key = value';", "Q7xK9pZ2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -60,6 +64,28 @@ TEST(AppConfig, aMalformedLineIsLoggedByItsNumberAndKeyNameNeverItsValue) {
         EXPECT_FALSE(log.contains(c.secret)) << log.lines()[0];
         EXPECT_FALSE(config.has("data_key"));
         EXPECT_EQ(1, config.getInt("other", 0));
+    }
+}
+
+TEST(AppConfig, aNumberSettingBelowItsLeastOrNotWholeIsNamedAndAnAbsentOneHoldsItsDefault) {
+    struct Case {
+        const char* value;  // nullptr: not given
+        long long least;
+        bool refused;
+    } cases[] = {
+        {nullptr, 1, false}, {"90000", 1, false}, {"1", 1, false}, {"0", 1, true},   {"-5", 1, true},
+        {"0", 0, false},     {"-1", 0, true},     {"10s", 1, true}, {"", 1, true},   {"1e3", 1, true},
+        {"99999999999999999999", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(not given)");
+        AppConfig config;
+        ASSERT_TRUE(config.loadText(c.value ? std::string("server.wait_ms = ") + c.value + "\n" : "", "settings.conf"));
+        const auto why = config.checkWholeNumber("server.wait_ms", c.least);
+        EXPECT_EQ(c.refused, why.has_value());
+        if (why) {
+            EXPECT_NE(std::string::npos, why->find("'server.wait_ms'")) << *why;
+        }
     }
 }
 

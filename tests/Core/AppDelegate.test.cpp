@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,9 @@ TEST_F(Lifecycle, theLaunchRemovesTheTemporaryFilesThatWritesOfAnEarlierRunLeft)
         {"game_manager_data.bin.a1B2c3", true, true},
         {"UserDefault.plist.Zz9Yy8", true, true},
         {cache + ".Q1w2E3", true, true},
+        {"battle_data.bin.k3J9aQ", true, true},
+        {"information.bin.Pq7Rs2", true, true},
+        {"eventinformation.bin.m4N5o6", true, true},
         {"game_manager_data.bin.x7Y8z9", false, false},  // a write of this run, under way
         {"game_manager_data.bin.bak", true, false},      // not a temporary file's name
         {"game_manager_data.bin.a1B2c3d", true, false},
@@ -241,6 +245,26 @@ TEST_F(Lifecycle, theLaunchRemovesTheTemporaryFilesThatWritesOfAnEarlierRunLeft)
     for (const Case& c : cases)
         EXPECT_EQ(!c.removed, std::filesystem::exists(data.path() / c.name)) << c.name;
     EXPECT_EQ("the save", lvtest::readFile((data.path() / "game_manager_data.bin").string()));
+}
+
+// The list the sweep works from holds every file the game writes atomically, each in the writable
+// folder: a save file's, the user defaults', the resume file's, both read-mark lists' and every master
+// cache's temporary files are all swept.
+TEST_F(Lifecycle, theSweepListHoldsEveryAtomicallyWrittenFileOnce) {
+    const std::vector<std::string> files = AppDelegate::atomicallyWrittenFiles();
+    const std::string writable = CCFileUtils::sharedFileUtils()->getWritablePath();
+    std::set<std::string> names;
+    for (const std::string& file : files) {
+        EXPECT_EQ(0u, file.rfind(writable, 0)) << file;
+        EXPECT_TRUE(names.insert(file).second) << file << " is listed twice";
+    }
+    for (const char* name : {GameManager::kSaveFileName, "UserDefault.plist", CardBattle::kResumeFile, "information.bin",
+                             "eventinformation.bin"})
+        EXPECT_TRUE(names.count(writable + name)) << name;
+    for (int type = 0; type < kMasterFileTypeCount; ++type) {
+        const std::string cache = GameManager::sharedGameManager()->getMasterFilePath(static_cast<MasterFileTypes>(type));
+        EXPECT_TRUE(names.count(cache)) << cache;
+    }
 }
 
 TEST_F(Lifecycle, goingToTheBackgroundSchedulesTheRemindersThePlayerIsOwedWithIdsFromOne) {

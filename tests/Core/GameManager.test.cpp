@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "AmfLoader.h"
+#include "CountingAllocator.h"
+#include "JniHelper.h"
 #include "CCDirector.h"
 #include "CCValue.h"
 #include "ErrandDataArray.h"
@@ -138,6 +140,22 @@ TEST_F(HubTest, thePushIdIsTakenOnceTheHostHasOneAndPolledAgainAfterAReset) {
     gm->update(0);
     EXPECT_EQ(1, gm->getPushIdStatus());
     EXPECT_EQ("reg-2", gm->getPushId());
+}
+
+TEST_F(HubTest, aSteadyFrameWhileNoPushIdHasComeAllocatesNothing) {
+    // As the desktop host answers: a constant.
+    ASSERT_TRUE(JniHelper::registerStaticMethod(JniHelper::kHostClassName, "hasRegistrationId", "()Z",
+                                                [](const JniArguments&) -> JniValue { return false; }));
+    GameManager* gm = hub();
+    gm->update(0);
+    lvalloc::startCountingAllocations();
+    for (int i = 1; i <= 120; ++i) {
+        g_wall = 1000.0 + i / 60.0;
+        gm->update(1 / 60.0f);
+    }
+    EXPECT_EQ(0u, lvalloc::stopCountingAllocations());
+    EXPECT_EQ(0, gm->getPushIdStatus());
+    JniHelper::unregisterStaticMethod(JniHelper::kHostClassName, "hasRegistrationId", "()Z");
 }
 
 TEST_F(HubTest, thePushIdPollWaitsAFrameRatherThanStallWhileAWorkerRenewsTheSession) {

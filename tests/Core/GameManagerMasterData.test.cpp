@@ -291,9 +291,13 @@ TEST_F(MasterDataTest, aJsonFileThatGivesNoTableWritesNoCacheAndIsTriedAgainNext
         const char* text;  // null: no file at all
         bool encipher;
     };
+    const std::string depthBomb = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
         {"a missing file", nullptr, false},
         {"enciphered text that is not JSON", "{\"mst_banner\": {", true},
+        {"a number past the double range", R"({"mst_banner":[{"id":1,"cost":1e999}]})", true},
+        {"a text holding a lone surrogate", R"({"mst_banner":[{"id":1,"url":"\ud800x"}]})", true},
+        {"arrays nested a hundred thousand deep", depthBomb.c_str(), true},
         {"a JSON array", "[1, 2]", true},
         {"an object without the table's member", R"({"mst_bond":{}})", true},
         {"bytes enciphered under another key", nullptr, true},

@@ -377,20 +377,18 @@ TEST_F(SaveFileTest, aFileOfAnotherVersionOrWithAWrongTailIsNotRead) {
     struct Case {
         const char* what;
         std::string stream;
-        int check;  // checkSaveFile looks at the head and the tail only
     };
     const Case cases[] = {
-        {"version 13 at the head", std::string("\x0d\0\0\0", 4) + plain.substr(4), -2},
-        {"version 15 at both ends", std::string("\x0f\0\0\0", 4) + plain.substr(4, plain.size() - 5) + "\x0f",
-         -2},
-        {"another tail", plain.substr(0, plain.size() - 1) + "\x0d", -2},
-        {"a byte after the tail", plain + "\x0e", 0},
+        {"version 13 at the head", std::string("\x0d\0\0\0", 4) + plain.substr(4)},
+        {"version 15 at both ends", std::string("\x0f\0\0\0", 4) + plain.substr(4, plain.size() - 5) + "\x0f"},
+        {"another tail", plain.substr(0, plain.size() - 1) + "\x0d"},
+        {"a byte after the tail", plain + "\x0e"},
     };
     for (const Case& c : cases) {
         writeRaw(path(), SOutil::encipherWhole(c.stream, kKey));
         GameManager::purge();
         markUntouched(hub());
-        EXPECT_EQ(c.check, hub()->checkSaveFile()) << c.what;
+        EXPECT_EQ(-2, hub()->checkSaveFile()) << c.what;
         EXPECT_FALSE(hub()->deserialize()) << c.what;
         expectUntouched(hub(), c.what);
     }
@@ -425,6 +423,30 @@ TEST_F(SaveFileTest, aFileCutShortAnywhereIsNotRead) {
         EXPECT_EQ(whole, hub()->deserialize()) << "stream cut at " << cut << " of " << full;
         if (!whole) expectUntouched(hub(), "stream cut at " + std::to_string(cut));
     }
+}
+
+// The check decides whether a battle is resumed from the file, so it must never pass a file the load then
+// refuses: one flipped bit anywhere either still reads whole (a string's byte) or fails both.
+TEST_F(SaveFileTest, theCheckPassesExactlyTheFilesThatLoad) {
+    fill(hub());
+    ASSERT_TRUE(hub()->serialize());
+    const std::string file = rawFile(path());
+    int refused = 0;
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        std::string flipped = file;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
+        writeRaw(path(), flipped);
+        GameManager::purge();
+        markUntouched(hub());
+        const int check = hub()->checkSaveFile();
+        EXPECT_EQ(check == 0, hub()->deserialize()) << "bit 4 of byte " << at;
+        if (check != 0) {
+            EXPECT_EQ(-2, check) << "bit 4 of byte " << at;
+            expectUntouched(hub(), "bit 4 of byte " + std::to_string(at));
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(SaveFileTest, aWriteThatFailsLeavesThePreviousFileWholeAndNoTemporaryFile) {

@@ -139,6 +139,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(lvtest::runnerPath()))
             << lvtest::runnerPath() << " is not built (build the lumenvale target before this test)";
+        // An empty assets folder: the start-up's own files only.
+        std::filesystem::create_directories(data.path() / "assets");
         ASSERT_TRUE(gateway.isRunning()) << gateway.startError();
         gateway.setRoutingText(gateway.routingTextFor(AmfClient::kBuild));
     }

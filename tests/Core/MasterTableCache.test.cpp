@@ -5,14 +5,20 @@
 #include <gtest/gtest.h>
 #include <picojson.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameManager.h"
 #include "GameManagerFixture.h"
 #include "MasterDataRegistry.h"
 #include "MasterJson.h"
+#include "Pieces.h"
+#include "SampleDeployment.h"
 
 namespace {
 
@@ -94,9 +100,6 @@ const Case kCases[] = {
 };
 static_assert(sizeof kCases / sizeof kCases[0] == kMasterFileTypeCount);
 
-// Every table is registered: a type without a class fails.
-constexpr bool kEveryTableRegistered = true;
-
 class MasterTableCacheTest : public HubFixture {};
 
 TEST_F(MasterTableCacheTest, everyTableComesBackFromItsCacheWithEveryFieldOfEveryRow) {
@@ -134,13 +137,10 @@ TEST_F(MasterTableCacheTest, everyTableComesBackFromItsCacheWithEveryFieldOfEver
             EXPECT_EQ(rows, rowsOf(back)) << name;
         }
     }
-    if (kEveryTableRegistered) {
-        EXPECT_TRUE(unregistered.empty()) << unregistered.size() << " tables have no class";
-    } else if (!unregistered.empty()) {
-        std::string list;
-        for (const std::string& n : unregistered) list += " " + n;
-        std::printf("tables without a class yet (%zu):%s\n", unregistered.size(), list.c_str());
-    }
+    // Every table is registered: a type without a class fails, naming each.
+    std::string list;
+    for (const std::string& n : unregistered) list += " " + n;
+    EXPECT_TRUE(unregistered.empty()) << unregistered.size() << " tables have no class:" << list;
 }
 
 TEST_F(MasterTableCacheTest, aSyntheticTableFillsEveryFieldSoALostFieldShows) {
@@ -153,6 +153,57 @@ TEST_F(MasterTableCacheTest, aSyntheticTableFillsEveryFieldSoALostFieldShows) {
         const std::string rows = rowsOf(tableClass->fromJsonFile(path));
         for (const char* empty : {":0,", ":0}", ":\"\"", ":null", ":[]"})
             EXPECT_EQ(std::string::npos, rows.find(empty)) << empty << " in\n" << rows;
+    }
+}
+
+// The load the player's start makes, run to its end through the main thread's poll.
+bool finishLoad(GameManager* gm) {
+    for (int i = 0; i < 2000 && !gm->isMasterDataLoaded(); ++i) {
+        gm->pollMasterJsonLoad();
+        if (!gm->isMasterDataLoaded()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return gm->isMasterDataLoaded();
+}
+
+TEST_F(MasterTableCacheTest, theSampleWorldsTablesComeBackFromTheNextStartsCachesAsTheJsonLoadGaveThem) {
+    sample::SampleDeployment deployment({kKey, "Tb8bytes"});
+    sample::core::add(deployment);
+    sample::world::add(deployment);
+    std::set<MasterFileTypes> written;
+    for (const sample::SampleFile& f : deployment.files()) {
+        const int type = GameManager::getMasterFileType(f.path());
+        if (type < 0) continue;
+        writeAsset(f.path(), f.bytes());
+        written.insert(static_cast<MasterFileTypes>(type));
+    }
+    ASSERT_FALSE(written.empty());
+    int registered = 0;
+    for (int i = 0; i < kMasterFileTypeCount; ++i)
+        if (MasterDataRegistry::shared().find(static_cast<MasterFileTypes>(i))) ++registered;
+
+    // A first start parses every table and caches those its files gave.
+    EXPECT_EQ(registered, hub()->loadMasterData());
+    ASSERT_TRUE(finishLoad(hub()));
+    std::map<MasterFileTypes, std::pair<std::string, std::string>> loaded;  // rows, kept form
+    for (MasterFileTypes type : written) {
+        ParameterBase* table = hub()->getMasterTable(type);
+        ASSERT_NE(nullptr, table) << MasterDataRegistry::getName(type);
+        loaded[type] = {rowsOf(table), streamOf(table)};
+    }
+
+    // The next start reads those from their caches and parses only the tables the sample has no file of.
+    GameManager::purge();
+    EXPECT_EQ(registered - static_cast<int>(written.size()), hub()->loadMasterData());
+    ASSERT_TRUE(finishLoad(hub()));
+    for (const Case& c : kCases) {
+        if (!written.count(c.type)) continue;
+        const char* name = MasterDataRegistry::getName(c.type);
+        ParameterBase* back = hub()->getMasterTable(c.type);
+        ASSERT_NE(nullptr, back) << name;
+        EXPECT_EQ(loaded[c.type].second, streamOf(back)) << name;
+        if (c.fieldsAsLoaded) {
+            EXPECT_EQ(loaded[c.type].first, rowsOf(back)) << name;
+        }
     }
 }
 

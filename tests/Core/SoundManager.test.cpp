@@ -420,6 +420,28 @@ TEST_F(VoiceTest, aYoukaisVoiceIsPlayedFromTheVoiceSetItsMasterRowNames) {
     EXPECT_EQ(1u, plays().size());
 }
 
+// Sound names come from tables, replies and scripts: one that could leave its folder opens nothing.
+TEST_F(VoiceTest, aSoundNameThatCouldLeaveItsFolderPlaysNothing) {
+    std::string json = R"({"mst_character":{"100":{"id":"100","voice_id":"../../../OUTSIDE/evil"}}})";
+    while (json.size() % 8 == 0) json += ' ';
+    CharacterInfos* table = CharacterInfos::deserialize(data.write("json/mst_character.json", json));
+    ASSERT_NE(nullptr, table);
+    GameManager::sharedGameManager()->setMasterTable(MasterFileTypes::Character, table);
+    lvtest::LogCapture log;
+    EXPECT_EQ(-1, sound()->PlayVoiceByCharacterID("100", 1, nullptr, nullptr, false));
+    for (const char* name : {"../x", "a/b", "..", "a\\b", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(-1, sound()->PlayVoice(name, 1, nullptr, nullptr, false));
+        sound()->PreloadVoice(name, 1, 0);
+        EXPECT_EQ("", SoundManager::seFileName(std::string(name)));
+        EXPECT_EQ("", SoundManager::bgmFileName(std::string(name)));
+        EXPECT_EQ(-1, sound()->PlaySE(std::string(name), false, true));
+    }
+    EXPECT_TRUE(plays().empty());
+    EXPECT_TRUE(host.callsTo("preloadBackgroundMusic").empty());
+    EXPECT_TRUE(log.contains("refused the sound name"));
+}
+
 // --- voices on the desktop's channels ----------------------------------------------------------------------
 
 TEST_F(SoundTest, onTheDesktopChannelsAShortVoiceEndsByItselfAndCallsBackOnceWhileALongOneGoesOn) {

@@ -3,12 +3,14 @@
 
 #include "CCFlashPlayer.h"
 
+#include "CCAutoreleasePool.h"
 #include "CCDirector.h"
 #include "CCFlashSprite.h"
 #include "CCLayer.h"
 #include "CCMenuItemFlashSprite.h"
 #include "CCNotificationCenter.h"
 #include "CCSpriteFrameCache.h"
+#include "CCTextureReloadList.h"
 #include "FlashTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +284,22 @@ TEST_F(PlayerDrawing, aSubstitutedImageIsDrawnFromItsReplacementFile) {
     EXPECT_TRUE(near(drawAndRead(100, 100), ccc4(250, 200, 0, 255)));
 }
 
+// A substitute named from data that could leave the game's folders is refused where it is given, and the
+// animation's own picture is drawn, whatever lies at the place the name leads to.
+TEST_F(PlayerDrawing, aSubstituteThatClimbsOutOfTheFoldersKeepsTheAnimationsPicture) {
+    writeFile("png/character/face.png", solid(20, 20, {250, 200, 0, 255}));
+    FlashFileWriter w;
+    ImageId img = solidImage(w, "face_placeholder", {0, 0, 255, 255});
+    w.addScene("s", 10).layers.push_back(Layer::graphic("face", img).at(100, 100));
+    CCFlashPlayer* player = load("climb", w);
+    ASSERT_TRUE(player);
+    lvtest::LogCapture log;
+    player->setChangeImageData("face_placeholder", "png/character/../character/face.png");
+    player->setSceneForIndex(0);
+    EXPECT_TRUE(near(drawAndRead(100, 100), ccc4(0, 0, 255, 255)));
+    EXPECT_TRUE(log.contains("face_placeholder"));
+}
+
 TEST_F(PlayerDrawing, aPlaceholderImageUsesTheDummyPicture) {
     writeFile("flash/png/flash_dummy.png", solid(20, 20, {10, 200, 30, 255}));
     FlashFileWriter w;
@@ -306,6 +324,98 @@ TEST_F(PlayerDrawing, theEmbeddedPictureFormatsDrawTheSame) {
     EXPECT_TRUE(near(gl.pixelAt(200, 100), ccc4(40, 80, 120, 255)));
     EXPECT_TRUE(player->getTexture("webp"));
     EXPECT_EQ(player->getTexture("nope"), nullptr);
+}
+
+TEST_F(PlayerDrawing, playersEmbeddingTheSamePictureShareOneDecodeWhileAnyOfThemUsesIt) {
+    const std::string digits = solidPng(12, 12, {200, 40, 40, 255});
+    auto animation = [&](Pixel own) {
+        FlashFileWriter w;
+        ImageId shared = w.addImage({.name = "digits", .data = digits});
+        ImageId mine = w.addImage({.name = "own", .data = solidPng(12, 12, own)});
+        Scene& s = w.addScene("s", 10);
+        s.layers.push_back(Layer::graphic("a", shared).at(100, 100));
+        s.layers.push_back(Layer::graphic("b", mine).at(200, 100));
+        return w;
+    };
+    const std::size_t listedBefore = CCTextureReloadList::count();
+    CCFlashPlayer* first = load("first", animation({0, 200, 0, 255}));
+    CCFlashPlayer* again = CCFlashPlayer::create("first");
+    scene->addChild(again);
+    CCFlashPlayer* second = load("second", animation({0, 0, 200, 255}));
+    for (CCFlashPlayer* p : {first, again, second}) {
+        ASSERT_TRUE(p);
+        p->setSceneForIndex(0);
+    }
+    second->setPosition(0, 200);
+    gl.drawNode(scene);
+    EXPECT_TRUE(near(gl.pixelAt(100, 100), ccc4(200, 40, 40, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(100, 300), ccc4(200, 40, 40, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(200, 100), ccc4(0, 200, 0, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(200, 300), ccc4(0, 0, 200, 255)));
+
+    CCTexture2D* digitsTexture = first->getTexture("digits");
+    ASSERT_TRUE(digitsTexture);
+    EXPECT_EQ(again->getTexture("digits"), digitsTexture);
+    EXPECT_EQ(second->getTexture("digits"), digitsTexture);
+    EXPECT_EQ(again->getTexture("own"), first->getTexture("own"));
+    EXPECT_NE(second->getTexture("own"), first->getTexture("own"));
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore + 3);
+
+    // One player gone: the others keep the shared picture; all gone: nothing is left of it.
+    scene->removeChild(first, true);
+    CCPoolManager::sharedPoolManager()->finalize();
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore + 3);
+    scene->removeChild(again, true);
+    scene->removeChild(second, true);
+    CCPoolManager::sharedPoolManager()->finalize();
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore);
+
+    // A later player decodes it anew and draws it as before.
+    CCFlashPlayer* later = CCFlashPlayer::create("second");
+    ASSERT_TRUE(later);
+    scene->addChild(later);
+    later->setSceneForIndex(0);
+    gl.drawNode(scene);
+    EXPECT_TRUE(near(gl.pixelAt(100, 100), ccc4(200, 40, 40, 255)));
+    EXPECT_TRUE(near(gl.pixelAt(200, 100), ccc4(0, 0, 200, 255)));
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore + 2);
+}
+
+TEST_F(PlayerDrawing, playersSwappingInTheSameFileShareItsTextureAndAnotherFileGetsItsOwn) {
+    writeFile("flash/png/one.png", solid(20, 20, {250, 200, 0, 255}));
+    writeFile("flash/png/two.png", solid(20, 20, {0, 200, 250, 255}));
+    FlashFileWriter w;
+    ImageId img = solidImage(w, "face_placeholder", {0, 0, 255, 255});
+    w.addScene("s", 10).layers.push_back(Layer::graphic("face", img).at(100, 100));
+    writeAnimation("plate", w);
+    const std::size_t listedBefore = CCTextureReloadList::count();
+    // Each plate: the file swapped in, and where it stands.
+    const struct { const char* file; float y; ccColor4B colour; } plates[] = {
+        {"flash/png/one.png", 0, ccc4(250, 200, 0, 255)},
+        {"flash/png/one.png", 100, ccc4(250, 200, 0, 255)},
+        {"flash/png/two.png", 200, ccc4(0, 200, 250, 255)},
+    };
+    std::vector<CCTexture2D*> faces;
+    for (const auto& plate : plates) {
+        CCFlashPlayer* player = CCFlashPlayer::create("plate");
+        ASSERT_TRUE(player);
+        player->setChangeImageData("face_placeholder", plate.file);
+        player->setSceneForIndex(0);
+        player->setPosition(0, plate.y);
+        scene->addChild(player);
+        auto* sprite = dynamic_cast<CCFlashSprite*>(player->getObjectFromIndex(0));
+        ASSERT_TRUE(sprite);
+        faces.push_back(sprite->getTexture());
+    }
+    gl.drawNode(scene);
+    for (const auto& plate : plates) EXPECT_TRUE(near(gl.pixelAt(100, 100 + plate.y), plate.colour)) << plate.y;
+    EXPECT_EQ(faces[0], faces[1]);
+    EXPECT_NE(faces[0], faces[2]);
+    // The placeholder of the animation is never decoded: only the two files are listed.
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore + 2);
+    scene->removeAllChildrenWithCleanup(true);
+    CCPoolManager::sharedPoolManager()->finalize();
+    EXPECT_EQ(CCTextureReloadList::count(), listedBefore);
 }
 
 // --- colour and programs of a whole player ------------------------------------------------------------------------------------

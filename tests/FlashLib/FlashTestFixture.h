@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the animation tests: a headless GL context at the design size, a temporary asset
 // folder searched first for "flash/..." files, a running scene to put players into, and stepping the
-// engine's clock by frames of 1/30 s.
+// engine's clock by frames of 1/30 s, each ending with the autorelease pool drained as the director does.
 //
 // Timing note: the engine counts the first step after an action starts as no time, so a key that is
 // reached after n frames is shown after n + 1 steps of a freshly started scene.
@@ -73,9 +73,13 @@ protected:
         return player;
     }
 
-    // n steps of one frame each.
+    // n frames as the director runs them: the scheduler, then the autorelease pool drained, so a node whose
+    // last owner let go of it during the frame is freed before the next one, as in the game.
     static void step(int n = 1) {
-        for (int i = 0; i < n; ++i) CCDirector::sharedDirector()->getScheduler()->update(kFrame);
+        for (int i = 0; i < n; ++i) {
+            CCDirector::sharedDirector()->getScheduler()->update(kFrame);
+            CCPoolManager::sharedPoolManager()->pop();
+        }
     }
 
     ccColor4B drawAndRead(float x, float y) {

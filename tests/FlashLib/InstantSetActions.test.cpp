@@ -79,7 +79,8 @@ TEST_F(InstantActions, aColourAnimationTweensFromTheColoursAtItsStart) {
 TEST_F(InstantActions, changingTheSpriteFrameShowsItAndHasNoReverse) {
     CCFlashSprite* s = sprite();
     const std::string path = writeFile("wide.png", solid(16, 4, {0, 255, 0, 255}));
-    CCFlashSprite* source = CCFlashSprite::create(path.c_str());
+    // Nothing else holds the source sprite across the frame below.
+    CCRefPtr<CCFlashSprite> source = CCFlashSprite::create(path.c_str());
     CCSpriteFrame* frame = CCSpriteFrame::createWithTexture(source->getTexture(), CCRect(4, 0, 8, 4));
     CCRefPtr<CCChangeSpriteFrame> change = CCChangeSpriteFrame::create(frame);
     EXPECT_EQ(change->reverse(), nullptr);

@@ -140,14 +140,14 @@ TEST(AmfValue, datesConvertBetweenMillisecondsAndLocalTime) {
     amf_object_handle d = amf_object::Alloc();
     d->type = DataType::Date;
     d->set_time_seed(1000.0);
-    EXPECT_EQ(70, d->time_value.tm_year);
-    EXPECT_EQ(8, d->time_value.tm_hour);
-    EXPECT_EQ(1, d->time_value.tm_sec);
+    EXPECT_EQ(70, d->time_value().tm_year);
+    EXPECT_EQ(8, d->time_value().tm_hour);
+    EXPECT_EQ(1, d->time_value().tm_sec);
     EXPECT_EQ(1000.0, d->get_time_seed());
     // A milliseconds value no calendar holds leaves the time zeroed instead of misbehaving.
     d->set_time_seed(1e300);
-    EXPECT_EQ(0, d->time_value.tm_year);
-    EXPECT_EQ(0, d->time_value.tm_mday);
+    EXPECT_EQ(0, d->time_value().tm_year);
+    EXPECT_EQ(0, d->time_value().tm_mday);
 }
 
 TEST(AmfValue, rendersForLogsWithoutMemberNames) {

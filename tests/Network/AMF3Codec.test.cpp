@@ -1,9 +1,13 @@
 #include "AMF3Codec.h"
 #include "AmfFixtures.h"
+#include "CountingAllocator.h"
 #include "SharedAmfValues.h"
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -187,7 +191,7 @@ TEST(AmfCodec, referencesThatWouldCopyALargeValueOverAndOverFailTheDecode) {
     // {x: [4096 nulls], y: [refs references to x]}: each dense reference to the keyed x hangs a node of
     // its own holding x's 4096 children handles.
     constexpr std::size_t kElements = 4096;
-    constexpr std::size_t kCostPerReference = kElements + 1;
+    constexpr std::size_t kCostPerReference = kElements;
     auto u29 = [](std::vector<uint8_t>& out, std::size_t v) {  // two-byte U29, v < 16384
         out.push_back(static_cast<uint8_t>(0x80 | (v >> 7)));
         out.push_back(static_cast<uint8_t>(v & 0x7F));
@@ -205,7 +209,13 @@ TEST(AmfCodec, referencesThatWouldCopyALargeValueOverAndOverFailTheDecode) {
         b.push_back(0x01);
         return b;
     };
-    const std::size_t most = AMF3::kMaxSharedCopy / kCostPerReference;
+    // What references may copy grows with the reply's length, so the boundary moves with the count.
+    auto budget = [](std::size_t inputBytes) {
+        return std::min(inputBytes * AMF3::kCopiesPerInputByte + AMF3::kCopyFloor, AMF3::kMaxSharedCopy);
+    };
+    std::size_t most = 0;
+    while ((most + 1) * kCostPerReference <= budget(reply(most + 1).size())) ++most;
+    ASSERT_GT(most, 1u);
     std::vector<uint8_t> fits = reply(most);
     AMF3::decode_result ok = AMF3::decode_bytes(fits.data(), fits.size(), true);
     ASSERT_TRUE(ok.ok) << ok.error;
@@ -217,6 +227,154 @@ TEST(AmfCodec, referencesThatWouldCopyALargeValueOverAndOverFailTheDecode) {
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.value.isnull());
     EXPECT_NE(std::string::npos, failed.error.find("shared")) << failed.error;
+}
+
+TEST(AmfCodec, aLongTextNamedAgainAndAgainFailsTheDecodeInsteadOfCopyingItEachTime) {
+    // [text of 64 KiB, then references to it]: each reference is two bytes and would copy the whole text.
+    auto reply = [](std::size_t refs) {
+        std::vector<uint8_t> b = hexBytes("09");
+        b.push_back(static_cast<uint8_t>(0x80 | ((refs + 1) * 2 + 1) >> 14));
+        b.push_back(static_cast<uint8_t>(0x80 | ((((refs + 1) * 2 + 1) >> 7) & 0x7F)));
+        b.push_back(static_cast<uint8_t>(((refs + 1) * 2 + 1) & 0x7F));
+        b.push_back(0x01);
+        const std::size_t length = 65536;  // U29 of length*2+1 in three bytes
+        b.push_back(0x06);
+        b.push_back(static_cast<uint8_t>(0x80 | ((length * 2 + 1) >> 14)));
+        b.push_back(static_cast<uint8_t>(0x80 | (((length * 2 + 1) >> 7) & 0x7F)));
+        b.push_back(static_cast<uint8_t>((length * 2 + 1) & 0x7F));
+        b.insert(b.end(), length, 'x');
+        for (std::size_t i = 0; i < refs; ++i)
+            for (uint8_t x : hexBytes("06 00")) b.push_back(x);
+        return b;
+    };
+    std::vector<uint8_t> few = reply(3);
+    AMF3::decode_result ok = AMF3::decode_bytes(few.data(), few.size(), true);
+    ASSERT_TRUE(ok.ok) << ok.error;
+    EXPECT_EQ(65536u, ok.value->children.back()->string_value.size());
+
+    std::vector<uint8_t> many = reply(100000);
+    lvalloc::startCountingAllocations();
+    AMF3::decode_result failed = AMF3::decode_bytes(many.data(), many.size(), true);
+    lvalloc::stopCountingAllocations();
+    EXPECT_FALSE(failed.ok);
+    EXPECT_NE(std::string::npos, failed.error.find("budget")) << failed.error;
+    EXPECT_LT(lvalloc::countedBytes(), 64ull * many.size());
+}
+
+TEST(AmfCodec, countsThatClaimEveryByteLeftReserveLittleBeforeTheirElementsArrive) {
+    // 64 nested arrays, each claiming as many elements as bytes remain, in front of 8 MB that holds no
+    // value: the decode fails at the first of them, having reserved next to nothing.
+    std::vector<uint8_t> bytes;
+    constexpr std::size_t kPadding = 8u << 20;
+    for (int i = 0; i < AMF3::kMaxDepth; ++i) {
+        const std::size_t header = kPadding * 2 + 1;
+        bytes.push_back(0x09);
+        bytes.push_back(static_cast<uint8_t>(0x80 | (header >> 22)));
+        bytes.push_back(static_cast<uint8_t>(0x80 | ((header >> 15) & 0x7F)));
+        bytes.push_back(static_cast<uint8_t>(0x80 | ((header >> 8) & 0x7F)));
+        bytes.push_back(static_cast<uint8_t>(header & 0xFF));
+        bytes.push_back(0x01);
+    }
+    bytes.resize(bytes.size() + kPadding, 0xFF);
+    lvalloc::startCountingAllocations();
+    AMF3::decode_result r = AMF3::decode_bytes(bytes.data(), bytes.size(), true);
+    lvalloc::stopCountingAllocations();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(std::string::npos, r.error.find("bad marker 0xff")) << r.error;
+    EXPECT_LT(lvalloc::countedBytes(), 1ull << 20);
+}
+
+// Runs work on a thread with a stack of that size, as a phone's request worker has.
+void onSmallStack(std::size_t stackBytes, void (*work)()) {
+    pthread_attr_t attr;
+    ASSERT_EQ(0, pthread_attr_init(&attr));
+    ASSERT_EQ(0, pthread_attr_setstacksize(&attr, stackBytes));
+    pthread_t thread;
+    ASSERT_EQ(0, pthread_create(&thread, &attr, [](void* w) -> void* {
+        reinterpret_cast<void (*)()>(w)();
+        return nullptr;
+    }, reinterpret_cast<void*>(work)));
+    pthread_attr_destroy(&attr);
+    ASSERT_EQ(0, pthread_join(thread, nullptr));
+}
+
+// n values of 62 nested arrays, the innermost of each holding a reference to the previous value: read
+// naively, one ownership chain 62 times n deep.
+std::vector<uint8_t> referenceChain(std::size_t values) {
+    constexpr int kLevels = 62;
+    std::vector<uint8_t> b;
+    const std::size_t header = values * 2 + 1;  // the outer dense array of every value
+    b.push_back(0x09);
+    b.push_back(static_cast<uint8_t>(0x80 | (header >> 14)));
+    b.push_back(static_cast<uint8_t>(0x80 | ((header >> 7) & 0x7F)));
+    b.push_back(static_cast<uint8_t>(header & 0x7F));
+    b.push_back(0x01);
+    std::size_t tableEntries = 1;  // the outer array
+    for (std::size_t v = 0; v < values; ++v) {
+        const std::size_t first = tableEntries;
+        for (int l = 0; l < kLevels; ++l)
+            for (uint8_t x : hexBytes("09 03 01")) b.push_back(x);
+        tableEntries += kLevels;
+        if (v == 0) {
+            b.push_back(0x01);
+        } else {
+            const std::size_t ref = (first - kLevels) << 1;  // the previous value's outermost array
+            b.push_back(0x09);
+            b.push_back(static_cast<uint8_t>(0x80 | (ref >> 14)));
+            b.push_back(static_cast<uint8_t>(0x80 | ((ref >> 7) & 0x7F)));
+            b.push_back(static_cast<uint8_t>(ref & 0x7F));
+        }
+    }
+    return b;
+}
+
+TEST(AmfCodec, aReferenceCountsTheDepthOfTheValueItHangs) {
+    struct Case {
+        const char* name;
+        int outer;   // arrays open where the reference stands
+        int height;  // arrays the referenced value is tall
+        bool ok;
+    } cases[] = {
+        {"fits exactly", AMF3::kMaxDepth / 2, AMF3::kMaxDepth / 2, true},
+        {"one level too deep", AMF3::kMaxDepth / 2 + 1, AMF3::kMaxDepth / 2, false},
+        {"a tall value named at the top", 1, AMF3::kMaxDepth - 1, true},
+    };
+    for (const auto& c : cases) {
+        // [tall value, outer arrays holding a reference to it]
+        std::string hex = "09 05 01";
+        for (int i = 0; i < c.height; ++i) hex += " 09 03 01";
+        hex += " 01";
+        for (int i = 1; i < c.outer; ++i) hex += " 09 03 01";
+        hex += " 09 02";
+        AMF3::decode_result r = decodeHex(hex);
+        EXPECT_EQ(c.ok, r.ok) << c.name << ": " << r.error;
+        if (!c.ok) {
+            EXPECT_NE(std::string::npos, r.error.find("nest deeper")) << c.name << ": " << r.error;
+        }
+    }
+}
+
+TEST(AmfCodec, aMegabyteReferenceChainFailsAndAHandBuiltChainIsReleasedOnASmallStack) {
+    onSmallStack(256 << 10, [] {
+        std::vector<uint8_t> chain = referenceChain((1u << 20) / (3 * 62 + 4));
+        AMF3::decode_result r = AMF3::decode_bytes(chain.data(), chain.size(), true);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(std::string::npos, r.error.find("nest deeper")) << r.error;
+    });
+    onSmallStack(256 << 10, [] {
+        // Built through the interface, a chain may be as deep as memory allows; its release may not recurse.
+        amf_object_handle root = amf_object::Alloc();
+        root->type = DataType::Array;
+        amf_object* tip = root.get();
+        for (int i = 0; i < 1000000; ++i) {
+            amf_object_handle next = amf_object::Alloc();
+            next->type = DataType::Array;
+            tip->add_child(next);
+            tip = next.get();
+        }
+        root.release();
+        EXPECT_TRUE(root.isnull());
+    });
 }
 
 TEST(AmfCodec, anAssociativeArrayKeepsItsKeysBeforeItsDenseElements) {
@@ -332,7 +490,36 @@ TEST(AmfCodec, refusesToWriteWhatTheFormatCannotSay) {
         deep = outer;
     }
     EXPECT_TRUE(AMF3::encode_to_bytes(deep).empty());
-    // Each level holds the one below twice: small in memory, 2^30 arrays written out.
+    // Written in full it would be larger than any request or reply.
+    amf_object_handle large = amf("[]");
+    amf_object_handle text = amf_object::Alloc();
+    text->type = DataType::String;
+    text->string_value.assign(AMF3::kMaxEncodedBytes, 'x');
+    large->add_child(text);
+    EXPECT_TRUE(AMF3::encode_to_bytes(large).empty());
+    // A shared branch nested so that its second spot would sit past the depth limit.
+    amf_object_handle tall = amf("[]");
+    for (int i = 1; i < AMF3::kMaxDepth / 2 + 1; ++i) {
+        amf_object_handle outer = amf("[]");
+        outer->add_child(tall);
+        tall = outer;
+    }
+    amf_object_handle holder = amf("[]");
+    amf_object_handle spot = holder;
+    for (int i = 1; i < AMF3::kMaxDepth / 2; ++i) {
+        amf_object_handle inner = amf("[]");
+        spot->add_child(inner);
+        spot = inner;
+    }
+    spot->add_child(tall);
+    amf_object_handle both = amf("[]");
+    both->add_child(tall);
+    both->add_child(holder);
+    EXPECT_TRUE(AMF3::encode_to_bytes(both).empty());
+}
+
+TEST(AmfCodec, aTreeSharingItsBranchesIsWrittenOnceAndReadsBackShared) {
+    // Each level holds the one below twice: 2^30 arrays if every spot were written out.
     amf_object_handle doubling = amf("[]");
     for (int i = 0; i < 30; ++i) {
         amf_object_handle outer = amf("[]");
@@ -340,7 +527,18 @@ TEST(AmfCodec, refusesToWriteWhatTheFormatCannotSay) {
         outer->add_child(doubling);
         doubling = outer;
     }
-    EXPECT_TRUE(AMF3::encode_to_bytes(doubling).empty());
+    std::vector<uint8_t> bytes = AMF3::encode_to_bytes(doubling);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_LT(bytes.size(), 200u);
+    AMF3::decode_result r = AMF3::decode_bytes(bytes.data(), bytes.size(), true);
+    ASSERT_TRUE(r.ok) << r.error;
+    const amf_object* level = r.value.get();
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_EQ(2u, level->children.size()) << "level " << i;
+        EXPECT_EQ(level->children[0], level->children[1]) << "level " << i;
+        level = level->children[0].get();
+    }
+    EXPECT_TRUE(level->children.empty());
 }
 
 TEST(AmfCodec, aReplyCutShortAtAnyOffsetFailsCleanly) {

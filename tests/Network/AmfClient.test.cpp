@@ -131,6 +131,37 @@ TEST(AmfClientPacket, repliesThatAreNotOneVersionZeroEnvelopeOfAmf3ValuesAreRefu
     EXPECT_EQ(10000, messages[0]->get_child("code")->int_value);
 }
 
+TEST(AmfClientPacket, onlyTheFirstMessageOfAReplyIsDecodedTheRestIsFramed) {
+    const std::string header = "00 01 68 00 00 00 00 03 11 04 01";  // "h": AMF3 integer 1
+    const std::string first = "00 01 61 00 01 62 00 00 00 03 11 04 05";
+    struct Case {
+        const char* name;
+        std::string later;  // the second message
+        bool accepted;
+    } cases[] = {
+        {"a later body the codec cannot read", "00 01 61 00 01 62 00 00 00 02 11 FF", true},
+        {"a later body not switched to AMF3", "00 01 61 00 01 62 00 00 00 02 05 01", false},
+        {"a later body longer than the packet", "00 01 61 00 01 62 00 00 00 09 11 01", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = hexBytes("00 00 00 01 " + header + " 00 02 " + first + " " + c.later);
+        std::vector<amf_object_handle> headers, messages;
+        ASSERT_EQ(c.accepted, AmfClient::DecodeAmfPacket(bytes.data(), bytes.size(), headers, messages)) << c.name;
+        if (!c.accepted) continue;
+        ASSERT_EQ(2u, messages.size()) << c.name;
+        ASSERT_FALSE(messages[0].isnull()) << c.name;
+        EXPECT_EQ(5, messages[0]->int_value) << c.name;
+        EXPECT_TRUE(messages[1].isnull()) << c.name;
+        ASSERT_EQ(1u, headers.size()) << c.name;
+        EXPECT_TRUE(headers[0].isnull()) << c.name;
+    }
+    // Asked for every body, the packet reader refuses the unreadable one.
+    std::vector<uint8_t> bytes = hexBytes("00 00 00 00 00 02 " + first + " " + cases[0].later);
+    AmfPacket packet;
+    EXPECT_FALSE(packet.decode(bytes.data(), bytes.size()));
+    EXPECT_NE(std::string::npos, packet.error().find("bad marker")) << packet.error();
+}
+
 TEST(AmfClientPacket, findNamedAmfObjMatchesWholeNamesOneLevelDeep) {
     amf_object_handle body = amf(R"({"value":{"player":{"level":3}},"friendship.favorite":1})");
     amf_object_handle value = AmfClient::FindNamedAmfObj(body, "value");

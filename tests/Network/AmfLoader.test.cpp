@@ -123,6 +123,21 @@ TEST_F(AmfLoaderTest, twoSendsWithoutReplyGiveTheCallbackNull) {
     EXPECT_EQ(2u, env.gateway().callsTo("S.a").size());
 }
 
+// The wait spaces the two attempts; once the second has failed too, the caller hears at once.
+TEST_F(AmfLoaderTest, noWaitFollowsTheLastAttempt) {
+    const std::string wait = AppConfig::shared().getString(AmfLoader::kRetryWaitKey, "");
+    AppConfig::shared().set(AmfLoader::kRetryWaitKey, "1200");
+    env.gateway().inject("S.a", {GatewayFault::Http500, 2});
+    const auto begin = std::chrono::steady_clock::now();
+    start("S.a");
+    ASSERT_TRUE(repliesReach(1));
+    const auto took = std::chrono::steady_clock::now() - begin;
+    AppConfig::shared().set(AmfLoader::kRetryWaitKey, wait);
+    EXPECT_FALSE(receiver->replies[0].present);
+    EXPECT_GE(took, 1200ms);
+    EXPECT_LT(took, 2300ms) << "one wait, not two";
+}
+
 TEST_F(AmfLoaderTest, anExpiredSessionIsRenewedAndTheCallResentWithTheNewSession) {
     env.gateway().inject("PlayerService.getNextSequnece", {GatewayFault::SessionExpired, 1});
     env.loader()->requestGetNextSequnece(receiver.get(), callfuncO_selector(Receiver::onReply));

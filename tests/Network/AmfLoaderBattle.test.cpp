@@ -149,6 +149,28 @@ TEST_F(BattleCalls, aWinThatNeedsADigestIsNotSentWithoutValidLabelsAndTheLabelsA
     EXPECT_EQ(1u, env.gateway().callsTo("QuestService.winBattle").size());
 }
 
+TEST_F(BattleCalls, aWinWithoutItsBattleLogIdIsNeverSent) {
+    struct Case {
+        const char* what;
+        int defeatPoint, maxDamage, movementCount;
+    };
+    const Case cases[] = {{"nothing to check", 0, 0, 0}, {"numbers to report", 5, 100, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = receiver->calls;
+        const int counter = AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyWinBattle);
+        lvtest::LogCapture log;
+        loader()->requestWinBattle(receiver.get(), cb(), "", {"-1", "-1"}, c.defeatPoint, c.maxDamage,
+                                   c.movementCount);
+        EXPECT_EQ(before + 1, receiver->calls) << "the caller hears at once";
+        EXPECT_EQ(nullptr, receiver->reply.get());
+        EXPECT_EQ(counter, AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyWinBattle));
+        EXPECT_TRUE(log.contains("log id"));
+    }
+    for (int i = 0; i < 5; ++i) env.frame();
+    EXPECT_TRUE(env.gateway().callsTo("QuestService.winBattle").empty());
+}
+
 TEST_F(BattleCalls, theWinReplyFillsTheResultWithDropsYoukaiThePlayerAndTheBonuses) {
     PlayerInfo* held = PlayerInfo::create();
     held->setMoney(100);

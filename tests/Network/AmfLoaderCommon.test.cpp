@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using lvgateway::amf;
 using lvgateway::GatewayCall;
 using lvgateway::ServerApiEnvironment;
@@ -103,6 +105,33 @@ TEST_F(CommonArgumentsTest, parseResponseCopiesTheEnvelopeAndCountsEveryReplyWit
     EXPECT_EQ(1, full->getValue()->get_child("k")->int_value);
     EXPECT_EQ(9.0, full->getTime());
     EXPECT_EQ(1, AmfLoader::getSeqCount(0)) << "no count-up asked for";
+    // A clock sent as a date is its seconds; one that is no finite number leaves the clock.
+    struct Clock {
+        const char* name;
+        AMF3::amf_object_handle time;
+        double after;
+    };
+    AMF3::amf_object_handle date = AMF3::amf_object::Alloc();
+    date->type = AMF3::DataType::Date;
+    date->set_time_seed(1700000000000.0);
+    AMF3::amf_object_handle infinite = amf("1.5");
+    infinite->number_value = std::numeric_limits<double>::infinity();
+    AMF3::amf_object_handle notANumber = amf("1.5");
+    notANumber->number_value = std::numeric_limits<double>::quiet_NaN();
+    const Clock clocks[] = {
+        {"a date", date, 1700000000.0}, {"infinity", infinite, 5.0}, {"not a number", notANumber, 5.0}};
+    for (const Clock& c : clocks) {
+        GameManager::sharedGameManager()->setCurrentTime(5.0);
+        AMF3::amf_object_handle reply = amf(R"({"code":10000})");
+        c.time->name = "time";
+        reply->add_child(c.time);
+        env.gateway().on("PlayerService.getNextSequnece", [reply](const GatewayCall&) { return reply; });
+        CCRefPtr<Receiver> receiver = Receiver::create();
+        env.loader()->requestGetNextSequnece(receiver.get(), callfuncO_selector(Receiver::onReply));
+        ASSERT_TRUE(env.framesUntil([&] { return receiver->calls > 0; })) << c.name;
+        // The game clock runs on from the server's time while the frames pass.
+        EXPECT_NEAR(c.after, GameManager::sharedGameManager()->getCurrentTime(), 2.0) << c.name;
+    }
 }
 
 TEST_F(CommonArgumentsTest, theHandBackRestoresEveryCounterTheReplyNames) {
@@ -129,6 +158,50 @@ TEST_F(CommonArgumentsTest, theHandBackRestoresEveryCounterTheReplyNames) {
     auto* three = dynamic_cast<CCInteger*>(s->getcollaborationGacha()->objectForKey(std::string("3")));
     ASSERT_NE(nullptr, three);
     EXPECT_EQ(4, three->getValue());
+}
+
+TEST_F(CommonArgumentsTest, aCounterHandedBackAsNullKeepsItsStoredValue) {
+    struct Case {
+        const char* name;
+        const char* value;
+        int key;
+        int after;  // every counter is stored as 41 beforehand
+    } cases[] = {
+        {"a null counter", R"({"quest":null,"winBattle":3})", AmfLoader::kRequestCountKeyQuest, 41},
+        {"beside it a sent one", R"({"quest":null,"winBattle":3})", AmfLoader::kRequestCountKeyWinBattle, 3},
+        {"a null collaboration counter", R"({"collaborationGacha":{"5":null,"6":2}})", 105, 41},
+        {"beside it a sent one", R"({"collaborationGacha":{"5":null,"6":2}})", 106, 2},
+        {"a collaboration id that is no number", R"({"collaborationGacha":{"7x":2}})", 107, 41},
+        {"a null collaboration member", R"({"collaborationGacha":null,"quest":4})", AmfLoader::kRequestCountKeyQuest, 4},
+    };
+    for (const auto& c : cases) {
+        for (int key : {1, 2, 105, 106, 107}) AmfLoader::saveSeqCount(key, 41);
+        env.gateway().onJson("PlayerService.getNextSequnece",
+                             std::string(R"({"code":10000,"value":)") + c.value + "}");
+        CCRefPtr<Receiver> receiver = Receiver::create();
+        env.loader()->requestGetNextSequnece(receiver.get(), callfuncO_selector(Receiver::onReply));
+        ASSERT_TRUE(env.framesUntil([&] { return receiver->calls > 0; })) << c.name;
+        ASSERT_TRUE(receiver->as<UserSequence>()) << c.name;
+        EXPECT_EQ(c.after, AmfLoader::getSeqCount(c.key)) << c.name;
+    }
+}
+
+TEST_F(CommonArgumentsTest, aCollaborationCounterKeyIsNamedOnlyByASmallDecimalId) {
+    struct Case {
+        const char* id;
+        int key;
+    } cases[] = {
+        {"7", 107},
+        {"0", 100},
+        {"1000000", 1000100},
+        {"1000001", AmfLoader::kRequestCountKeyRefused},
+        {"", AmfLoader::kRequestCountKeyRefused},
+        {"7x", AmfLoader::kRequestCountKeyRefused},
+        {"-3", AmfLoader::kRequestCountKeyRefused},
+        {" 7", AmfLoader::kRequestCountKeyRefused},
+        {"99999999999999999999", AmfLoader::kRequestCountKeyRefused},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.key, AmfLoader::collaborationCountKey(c.id)) << '"' << c.id << '"';
 }
 
 TEST_F(CommonArgumentsTest, theLoginSendsThePushRegistrationOnlyWhileOneIsPending) {
@@ -169,6 +242,11 @@ TEST_F(CommonArgumentsTest, requestSessionReturnsTheNewSessionAndMarksThePushIdS
     EXPECT_EQ("", AmfLoader::requestSession("p1", "pw"));
     env.gateway().onJson("AccountService.existingUserLogin", R"({"code":30000})");
     EXPECT_EQ("", AmfLoader::requestSession("p1", "pw"));
+    // A login answered with a null value registered nothing: the push id is still to be sent.
+    gm->setPushIdStatus(1);
+    env.gateway().onJson("AccountService.existingUserLogin", R"({"code":10000,"value":null})");
+    EXPECT_EQ("", AmfLoader::requestSession("p1", "pw"));
+    EXPECT_EQ(1, gm->getPushIdStatus());
 }
 
 }  // namespace

@@ -65,6 +65,16 @@ TEST_F(GachaCalls, eachSummonSendsAndCountsItsOwnCounter) {
     EXPECT_EQ(50, AmfLoader::getSeqCount(13)) << "the tutorial's own counter is never counted up";
 }
 
+TEST_F(GachaCalls, aCollaborationSummonWhoseIdIsNoNumberIsNotSentAndEndsWithNoReply) {
+    AmfLoader::saveSeqCount(AmfLoader::kRequestCountKeyCollaborationGachaBase, 50);
+    loader()->requestCollaborationGacha(receiver.get(), cb(), CCString::create("abc"), "c2");
+    ASSERT_TRUE(env.framesUntil([&] { return receiver->calls > 0; }));
+    EXPECT_EQ(nullptr, receiver->reply.get());
+    EXPECT_TRUE(env.gateway().callsTo("GachaService.CollaborationGacha").empty());
+    EXPECT_EQ(50, AmfLoader::getSeqCount(AmfLoader::kRequestCountKeyCollaborationGachaBase))
+        << "the counter of id 0 is not the one of a text id";
+}
+
 TEST_F(GachaCalls, summonRepliesFillTheGemsTheYoukaiTheCampaignsAndTheLog) {
     auto* gem = answer<MyGemGacha>("GachaService.GemGacha", R"({"code":10000,"value":{"player":{"gem":12},
         "character_data":{"41":{"id":"41","mst_character_id":"2001"},"42":null},"gacha_campaign":{"c5":2}}})",

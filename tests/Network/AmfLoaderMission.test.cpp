@@ -128,3 +128,23 @@ TEST_F(MissionCalls, thePresentBoxItsHistoryAndOpenedPresentsReadTheirOwnKeys) {
     EXPECT_EQ(1u, opened->getMyItems()->count());
     EXPECT_EQ(1u, opened->getPresentBox()->count());
 }
+
+TEST_F(MissionCalls, theNamedReadersOfMissionsAndPresentsSkipWhatIsNotThere) {
+    AMF3::amf_object_handle missions =
+        lvgateway::amf(R"({"a":{"mst_mission_id":"101","status":1},"b":null,"c":{"mst_mission_id":7}})");
+    CCDictionary* byName = AmfLoader::parseMissionStatus(missions);
+    ASSERT_NE(nullptr, byName);
+    EXPECT_EQ(2u, byName->count()) << "a null member is no mission";
+    auto* c = dynamic_cast<MissionStatus*>(byName->objectForKey("c"));
+    ASSERT_NE(nullptr, c);
+    EXPECT_EQ("7", c->getmst_mission_id());
+    EXPECT_EQ(nullptr, AmfLoader::parseMissionStatus(lvgateway::amf("null")));
+    EXPECT_EQ(nullptr, AmfLoader::parseMissionStatus(AMF3::amf_object_handle()));
+
+    Present* present = AmfLoader::parsePresent(lvgateway::amf(R"({"id":"p9","obj_num":"3","time":1711944000.5})"));
+    ASSERT_NE(nullptr, present);
+    EXPECT_EQ("p9", present->getId());
+    EXPECT_EQ(3, present->getObjNum());
+    EXPECT_DOUBLE_EQ(1711944000.5, present->getInsertTime());
+    EXPECT_EQ(nullptr, AmfLoader::parsePresent(lvgateway::amf("null")));
+}

@@ -220,6 +220,21 @@ TEST_F(DownloadScreenTest, midDownloadTheGaugeIsFilledAtItsLeftEndAndEmptyAtItsR
     EXPECT_FLOAT_EQ(1.0f, layer->getGauge()->getScaleX()) << "the whole gauge once every file is in";
 }
 
+// A screen that leaves mid-download (the player went on, or another screen replaced it) lets its workers
+// put down the file each holds before it goes, so the next download cannot meet them on the same paths.
+TEST_F(DownloadScreenTest, leavingMidDownloadWaitsForTheWorkersToPutTheirFileDown) {
+    serveFilesSlowly(std::chrono::milliseconds(300));
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(until([&] { return layer->getProgressTask() == 2 && layer->getProcedure()->isWorking(); }));
+    CCRefPtr<DownloadProcedure> procedure(layer->getProcedure());
+    layer->removeFromParentAndCleanup(true);
+    layer = nullptr;
+    EXPECT_FALSE(procedure->isWorking());
+    const std::size_t calls = env.gateway().callsTo(kGetFile).size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(calls, env.gateway().callsTo(kGetFile).size()) << "no worker takes another file";
+}
+
 TEST_F(DownloadScreenTest, aFailedStepShowsCloseAndRetryAndRetryRepeatsThatStep) {
     answer(kLastQuest, R"({"code":30000,"message":"維護中","time":1711944000})");
     ASSERT_TRUE(start());
@@ -277,7 +292,9 @@ TEST_F(DownloadScreenTest, theHandOverGoesThroughTheTransitionSceneToTheMainScen
     ASSERT_TRUE(until([&] { return dynamic_cast<CCTransitionFade*>(director->getNextScene()) != nullptr; }));
     EXPECT_EQ(0, GameManager::sharedGameManager()->getPrevTitleLayer());
     EXPECT_FALSE(GameManager::sharedGameManager()->getIsInitFinished());
-    auto* fade = static_cast<CCTransitionFade*>(director->getNextScene());
+    // The director lets go of the first fade when the next one is queued; it is held here so that the
+    // scene inside it lives on and a new fade cannot take its address.
+    CCRefPtr<CCTransitionFade> fade = static_cast<CCTransitionFade*>(director->getNextScene());
     CCScene* inner = fade->getInScene();
     ASSERT_NE(nullptr, inner);
     auto* transition = dynamic_cast<TransitionScene*>(inner->getChildren()->objectAtIndex(0));
@@ -290,7 +307,7 @@ TEST_F(DownloadScreenTest, theHandOverGoesThroughTheTransitionSceneToTheMainScen
     step(5);
     auto* next = dynamic_cast<CCTransitionFade*>(director->getNextScene());
     ASSERT_NE(nullptr, next);
-    ASSERT_NE(fade, next);
+    ASSERT_NE(fade.get(), next);
     CCScene* main = next->getInScene();
     ASSERT_NE(nullptr, main);
     EXPECT_NE(nullptr, dynamic_cast<MainScene*>(main->getChildren()->objectAtIndex(0)));

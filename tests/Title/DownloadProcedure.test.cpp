@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +18,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "AmfFixtures.h"
 #include "AppConfig.h"
@@ -32,6 +36,7 @@
 #include "ServerApiEnvironment.h"
 #include "SettingData.h"
 #include "TestSupport.h"
+#include "ZipBytes.h"
 
 namespace fs = std::filesystem;
 using lvgateway::GatewayCall;
@@ -61,7 +66,7 @@ const RefusedList kRefusedLists[] = {
     {"lists/into.json",
      R"({"version":2,"file":[{"dl_name":"data/big.zip","fl_name":"a/../../escape.bin","ver":1,"fl_size":1}]})", 111, 0},
     // The archive arrives, but where its file goes there is a folder.
-    {"lists/blocked.json", R"({"version":2,"file":[{"dl_name":"data/big.zip","fl_name":"occupied","ver":1,"fl_size":1}]})",
+    {"lists/blocked.json", R"({"version":2,"file":[{"dl_name":"data/big.zip","fl_name":"occupied","ver":1,"fl_size":5003}]})",
      109, 1},
 };
 
@@ -284,6 +289,24 @@ TEST_F(DownloadTest, anUpToDateListFetchesNothingAndKeepsTheRecordedVersionAndAF
     }
 }
 
+// A device without a list (version 0: new, or its last download never finished) cannot be up to date: an
+// "unchanged" answer is a failed step, and its retry, answered with the list, fetches everything.
+TEST_F(DownloadTest, anUnchangedListForADeviceWithoutAListOffersItsRetry) {
+    env.gateway().onJson(kGetList, R"({"code":10001})");
+    DownloadProcedure* p = runDownload();
+    ASSERT_EQ(std::vector<int>{DownloadProcedure::kRetryAssetList}, screen->serverErrors);
+    EXPECT_EQ(0, screen->downloaded);
+    EXPECT_EQ("0", env.gateway().callsTo(kGetList).at(0).arg(2));
+    EXPECT_TRUE(fetched().empty());
+    EXPECT_EQ(0, recorded()->getVersion());
+
+    env.gateway().on(kGetList, [this](const GatewayCall& call) { return folder->reply(call); });
+    p->retryListStep();
+    ASSERT_TRUE(env.framesUntil([&] { return screen->downloaded == 1; }));
+    EXPECT_EQ(restOf({}), fetched());
+    EXPECT_EQ(sample::SampleDeployment::kAssetListVersion, recorded()->getVersion());
+}
+
 TEST_F(DownloadTest, theVoiceDownloadEmptiesTheRecordedListAndTakesEveryVoiceOfTheVoiceList) {
     runDownload();
     ASSERT_EQ(1, screen->downloaded);
@@ -334,6 +357,40 @@ TEST_F(DownloadTest, theRetryAfterNoFileWaitsForTheWorkersAndFetchesOnlyWhatIsNo
     EXPECT_EQ(restOf(kept), fetched());
     EXPECT_EQ(sample::SampleDeployment::kAssetListVersion, recorded()->getVersion());
     EXPECT_FLOAT_EQ(1.0f, p->getProgress());
+}
+
+// A file cut on its way and an archive that unpacks to far more than its listed size: neither is kept
+// under its name nor recorded, the download offers its retry, and the retry takes the whole file.
+TEST_F(DownloadTest, aFileOfAnotherSizeThanListedIsNotRecordedAndTheRetryTakesItWhole) {
+    const std::string served = deployment.str() + "/resources/";
+    struct Case {
+        const char* name;
+        std::string download, damage;
+    } cases[] = {
+        {"png/p2.png", "png/p2.png", bytes.at("png/p2.png").substr(0, 10)},
+        {"data/big.bin", "data/big.zip", lvtest::zipOf({{"big.bin", std::string(200000, '\0'), true}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(resources());
+        ASSERT_TRUE(DownloadProcedure::setClientVersionZero(true));
+        const std::string original = lvtest::readFile(served + c.download);
+        writeAt(served + c.download, c.damage);
+        lvtest::LogCapture log;
+        DownloadProcedure* p = runDownload();
+        ASSERT_EQ(1, screen->noFile);
+        EXPECT_TRUE(screen->dialogs.empty());
+        EXPECT_TRUE(log.contains("listed")) << "the size is what failed";
+        ASSERT_TRUE(env.framesUntil([&] { return !p->isWorking(); }));
+        EXPECT_FALSE(recordedNames().count(c.name));
+        EXPECT_FALSE(fs::exists(resources() + c.name)) << "nothing under its name";
+
+        writeAt(served + c.download, original);
+        p->retryListStep();
+        ASSERT_TRUE(env.framesUntil([&] { return screen->downloaded == 1; }));
+        EXPECT_TRUE(recordedNames().count(c.name));
+        EXPECT_EQ(bytes.at(c.name), lvtest::readFile(resources() + c.name));
+    }
 }
 
 TEST_F(DownloadTest, aFailedStartKeepsTheOldListVersionSoTheNextStartFetchesTheRest) {
@@ -406,6 +463,26 @@ TEST_F(DownloadTest, closeMidDownloadWaitsForTheWorkersAndAScreenGoneAtOnceLeave
     EXPECT_EQ(calls, env.gateway().callsTo(kGetFile).size());
     EXPECT_EQ(0, screen->events());
     EXPECT_NE(sample::SampleDeployment::kAssetListVersion, recorded()->getVersion());
+
+    // A screen that leaves waits, for a while, until its workers have put their file down.
+    for (const auto& [delay, patience, ended] :
+         {std::tuple{150, 2000, true}, std::tuple{1500, 100, false}}) {
+        SCOPED_TRACE("files take " + std::to_string(delay) + " ms");
+        serveFiles([this](const GatewayCall& call) { return folder->reply(call); }, std::chrono::milliseconds(delay));
+        p = newProcedure();
+        p->downloadAssets();
+        ASSERT_TRUE(env.framesUntil([&] { return concurrent.load() == DownloadProcedure::kDownloadWorkers; }));
+        p->stop();
+        const auto before = std::chrono::steady_clock::now();
+        lvtest::LogCapture log;
+        EXPECT_EQ(ended, p->waitForWorkers(std::chrono::milliseconds(patience)));
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(patience + 500));
+        EXPECT_EQ(!ended, p->isWorking());
+        EXPECT_EQ(!ended, log.contains("still run"));
+        ASSERT_TRUE(env.framesUntil([&] { return !p->isWorking(); }));
+        procedures.clear();
+    }
+    serveFiles([this](const GatewayCall& call) { return folder->reply(call); }, std::chrono::milliseconds(150));
 
     // A screen that goes without waiting: the workers end on their own state.
     env.gateway().clearCalls();
@@ -600,25 +677,81 @@ TEST_F(DownloadMasterTest, aTableThatCannotBeReadStopsWithItsDialogAndDownloaded
     EXPECT_EQ(0, hub->checkMasterDataFile(MasterFileTypes::Experience));
 }
 
-// A file counts as written only when its open, every write and its close succeeded: a full disk shows
-// only at the close of a small buffered file.
+// A file counts as written only when its open, every write, its sync and close and its rename succeeded:
+// a full disk shows only at the close of a small buffered file. Until then its path keeps what it held.
 TEST(DownloadFiles, aFileIsWrittenOnlyWhenItsOpenWritesAndCloseAllSucceed) {
     lvtest::TempDir dir;
     const std::string bytes(3000, 'x');
     struct Case {
         std::string path;
         bool written;
-    } cases[] = {{dir.str() + "/whole.bin", true}, {dir.str() + "/no/such/folder.bin", false}, {"/dev/full", false}};
+    } cases[] = {{dir.str() + "/whole.bin", true}, {dir.str() + "/no/such/folder.bin", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(c.written, downloadwork::writeWholeFile(c.path, bytes.data(), bytes.size()));
     }
     EXPECT_EQ(bytes, lvtest::readFile(dir.str() + "/whole.bin"));
 
+    // The disk fills up under a file that is already there: the write fails only at the close.
+    const std::string old = dir.write("kept.bin", "the old file");
+    struct rlimit limit {};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &limit));
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = limit;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    const bool written = downloadwork::writeWholeFile(old, bytes.data(), bytes.size());
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ("the old file", lvtest::readFile(old));
+
+    // A file abandoned mid-write (its worker stopped) leaves the old one and no temporary.
+    {
+        downloadwork::OutputFile torn(old);
+        ASSERT_TRUE(torn.write("half", 4));
+    }
+    EXPECT_EQ("the old file", lvtest::readFile(old));
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(std::string::npos, entry.path().string().find(downloadwork::kPartialSuffix)) << entry.path();
+
     // Bytes that are no archive unpack to nothing.
     const std::string notZip = dir.write("not.zip", "PK but no archive");
-    EXPECT_FALSE(downloadwork::unzipTo(notZip, dir.str() + "/out.bin"));
+    EXPECT_EQ(DownloadWork::kErrorUnzip, downloadwork::unzipTo(notZip, dir.str() + "/out.bin"));
     EXPECT_FALSE(fs::exists(dir.str() + "/out.bin"));
+}
+
+// An archive unpacks to its listed size or not at all; a file that fails leaves the old one in place.
+TEST(DownloadFiles, anArchiveUnpacksOnlyItsOneEntryOfTheListedSize) {
+    lvtest::TempDir dir;
+    const std::string data(2000, 'd');
+    const auto big = static_cast<std::int64_t>(downloadwork::kLargestAsset) + 1;
+    struct Case {
+        const char* what;
+        std::vector<lvtest::ZipEntry> entries;
+        std::int64_t listed;
+        int result;
+    } cases[] = {
+        {"the listed size", {{"a.bin", data, true}}, 2000, DownloadWork::kErrorNone},
+        {"no size listed", {{"a.bin", data, true}}, 0, DownloadWork::kErrorNone},
+        {"shorter than listed", {{"a.bin", data, true}}, 2001, DownloadWork::kErrorNoFile},
+        {"announced larger than listed", {{"a.bin", data, true}}, 1999, DownloadWork::kErrorNoFile},
+        // The reader ends the entry at its announced size, and the checksum then fails.
+        {"announced as listed, the bytes larger", {{"a.bin", data, true, false, 100}}, 100, DownloadWork::kErrorUnzip},
+        {"announced above the cap, no size listed", {{"a.bin", data, true, false, big}}, 0, DownloadWork::kErrorUnzip},
+        {"two files", {{"a.bin", data, true}, {"b.bin", "bb"}}, 0, DownloadWork::kErrorUnzip},
+        {"no file", {}, 0, DownloadWork::kErrorUnzip},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string archive = dir.write("asset.zip", lvtest::zipOf(c.entries));
+        const std::string out = dir.write("asset.bin", "the old version");
+        lvtest::LogCapture log;
+        EXPECT_EQ(c.result, downloadwork::unzipTo(archive, out, c.listed));
+        EXPECT_EQ(c.result == DownloadWork::kErrorNone ? data : "the old version", lvtest::readFile(out));
+        EXPECT_EQ(c.result != DownloadWork::kErrorNone, !log.lines().empty());
+        EXPECT_FALSE(fs::exists(out + downloadwork::kPartialSuffix));
+    }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string shellWord(const std::string& path) { return "'" + path + "'"; }
 
 }  // namespace
 
-RoadTest::RoadTest(const std::string& player) : m_player(player) {
+RoadTest::RoadTest(const std::string& player, Transport transport) : m_player(player), m_transport(transport) {
     sample::SampleDeployment deployment(kKeys);
     sample::buildSample(deployment);
     std::string error;
@@ -42,13 +42,23 @@ RoadTest::RoadTest(const std::string& player) : m_player(player) {
         m_why = error;
         return;
     }
-    m_gateway = std::make_unique<lvgateway::LoopbackGateway>();
+    if (transport == Transport::Https)
+        m_gateway = std::make_unique<lvgateway::LoopbackGateway>(lvgateway::LoopbackGateway::TlsFiles{
+            this->deployment() + "/" + lvgateway::DeploymentFolder::kServerCertificatePath,
+            this->deployment() + "/" + lvgateway::DeploymentFolder::kServerKeyPath});
+    else
+        m_gateway = std::make_unique<lvgateway::LoopbackGateway>();
     if (!m_gateway->isRunning()) {
         m_why = "the gateway did not start: " + m_gateway->startError();
         return;
     }
     m_gateway->setRoutingText(m_gateway->routingTextFor(14));
     folder.serve(*m_gateway);
+    // The routing server is another host, checked against the system's store: plain http beside it.
+    if (transport == Transport::Https) {
+        m_router = std::make_unique<lvgateway::LoopbackGateway>();
+        m_router->setRoutingText(m_gateway->routingTextFor(14));
+    }
 }
 
 RoadTest::~RoadTest() {
@@ -68,28 +78,35 @@ RoadTest::~RoadTest() {
     std::fprintf(stderr, "road screenshot kept at %s\n", kept.string().c_str());
 }
 
-RunnerOutcome RoadTest::run(const std::string& events, unsigned frames, Data data) {
+RunnerOutcome RoadTest::run(const std::string& events, unsigned frames, Data data, const std::string& runnerArguments) {
     if (!ready()) return RunnerOutcome{-1, m_why};
     ++m_runs;
     const std::string run = m_dir.str() + "/run" + std::to_string(m_runs);
     std::error_code ec;
-    if (data == Data::Fresh || !fs::is_directory(dataFolder(), ec)) {
-        fs::remove_all(dataFolder(), ec);
-        fs::create_directories(dataFolder(), ec);
-        if (!m_player.empty() && fs::is_directory(deployment() + "/data/" + m_player, ec))
-            fs::copy(deployment() + "/data/" + m_player, dataFolder(), fs::copy_options::recursive, ec);
-    }
+    if (data == Data::Fresh || !fs::is_directory(dataFolder(), ec)) freshData();
     const std::string script = m_dir.write("run" + std::to_string(m_runs) + ".events", events);
     m_trace = run + ".trace";
     m_screenshot = run + ".png";
     const std::string arguments = "--headless --fixed-step --frames " + std::to_string(frames) + " --assets " +
-                                  shellWord(deployment() + "/assets") + " --data " + shellWord(dataFolder()) +
+                                  shellWord(deployment() + "/assets") + " --data " +
+                                  shellWord(m_relativeData ? fs::relative(dataFolder(), fs::current_path(ec)).string()
+                                                           : dataFolder()) +
                                   " --settings " + shellWord(deployment() + "/settings.conf") + " --events " +
                                   shellWord(script) + " --trace " + shellWord(m_trace) + " --screenshot " +
-                                  shellWord(m_screenshot);
+                                  shellWord(m_screenshot) + " --seed " + std::to_string(kSeed) +
+                                  (runnerArguments.empty() ? "" : " " + runnerArguments);
     // The settings file carries the sample's keys; the environment's test keys say the same.
     return runRunner(arguments, "SDL_AUDIODRIVER=dummy LV_DATA_KEY=" + kKeys.data + " LV_BATTLE_KEY=" + kKeys.battle +
-                                    " LV_SERVER_VERSION_URL=" + m_gateway->versionUrl());
+                                    " LV_SERVER_VERSION_URL=" + (m_router ? m_router : m_gateway)->versionUrl() +
+                                    (m_transport == Transport::Https ? " LV_SERVER_GATEWAY_SCHEME=https" : ""));
+}
+
+void RoadTest::freshData() {
+    std::error_code ec;
+    fs::remove_all(dataFolder(), ec);
+    fs::create_directories(dataFolder(), ec);
+    if (!m_player.empty() && fs::is_directory(deployment() + "/data/" + m_player, ec))
+        fs::copy(deployment() + "/data/" + m_player, dataFolder(), fs::copy_options::recursive, ec);
 }
 
 std::vector<std::string> RoadTest::trace() const {

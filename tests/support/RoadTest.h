@@ -37,7 +37,10 @@ public:
     // The keys the sample is enciphered with (the runner gets them through its settings file).
     static const sample::SampleKeys kKeys;
 
-    explicit RoadTest(const std::string& player = {});
+    // Https: the gateway serves with the deployment's server certificate and the game talks https,
+    // checking it against the authority the sample packages.
+    enum class Transport { Http, Https };
+    explicit RoadTest(const std::string& player = {}, Transport transport = Transport::Http);
     ~RoadTest();
     RoadTest(const RoadTest&) = delete;
     RoadTest& operator=(const RoadTest&) = delete;
@@ -50,7 +53,17 @@ public:
     // lines included). Each run starts from a fresh writable folder unless it keeps the one the run before
     // left (a second start on the same device); the gateway's call counts go on.
     enum class Data { Fresh, Kept };
-    RunnerOutcome run(const std::string& events, unsigned frames, Data data = Data::Fresh);
+    // Every run draws from the same seed (so a battle plays alike run after run) unless `runnerArguments`
+    // gives another `--seed`; they come after the road's own arguments.
+    static constexpr long kSeed = 20240401;
+    RunnerOutcome run(const std::string& events, unsigned frames, Data data = Data::Fresh,
+                      const std::string& runnerArguments = {});
+    // The runs after this give the runner its writable folder as a path relative to the current folder,
+    // as a player typing `--data NAME` does.
+    void useRelativeData() { m_relativeData = true; }
+    // Makes the writable folder as a fresh run would, so that a test can change its files (a damaged
+    // device) before a run that keeps it.
+    void freshData();
 
     // The trace of the last run, one line each ("<frame> <kind> <detail>").
     std::vector<std::string> trace() const;
@@ -69,10 +82,13 @@ public:
 private:
     TempDir m_dir;
     std::string m_player;
+    Transport m_transport = Transport::Http;
     std::string m_why;
     std::unique_ptr<lvgateway::LoopbackGateway> m_gateway;
+    std::unique_ptr<lvgateway::LoopbackGateway> m_router;
     std::string m_trace, m_screenshot;
     int m_runs = 0;
+    bool m_relativeData = false;
 };
 
 }  // namespace lvtest

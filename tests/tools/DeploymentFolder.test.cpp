@@ -86,6 +86,28 @@ TEST_F(DeploymentFolderTest, numberedRepliesAnswerTheirCallThenThePlainFileAnswe
     EXPECT_EQ((std::vector<int>{1, 9, 3, 9, 9}), codes);
 }
 
+// A reply chosen by what the call asks (an asset list by the version sent) answers that call whatever its
+// number; an argument that could not be a plain file name is never looked for.
+TEST_F(DeploymentFolderTest, aReplyForTheLastArgumentComesBeforeNumberedAndPlainOnes) {
+    dir.write("replies/Svc.list.when-7.json", R"({"code":70})");
+    dir.write("replies/Svc.list.1.json", R"({"code":1})");
+    dir.write("replies/Svc.list.json", R"({"code":9})");
+    dir.write("replies/quester/Svc.list.when-0.json", R"({"code":100})");
+    serve("quester");
+    struct Case {
+        std::vector<std::string> arguments;
+        int code;
+    } cases[] = {
+        {{"player", "session", "3"}, 1},  {{"player", "session", "7"}, 70}, {{"player", "session", "0"}, 100},
+        {{"player", "session", "3"}, 9},  {{"player", "session", "7"}, 70}, {{"player", "session", "../x"}, 9},
+        {{}, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "(no arguments)" : c.arguments.back());
+        EXPECT_EQ(c.code, post(gateway, "Svc.list", c.arguments).code());
+    }
+}
+
 TEST_F(DeploymentFolderTest, aNamedPlayersRepliesComeFirstAndTheSamplePlayersFillTheRest) {
     dir.write("replies/Svc.a.json", R"({"code":1})");
     dir.write("replies/Svc.b.json", R"({"code":2})");

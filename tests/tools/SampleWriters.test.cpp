@@ -10,6 +10,7 @@
 #include "CCImage.h"
 #include "CCMenuItemFlashSprite.h"
 #include "GLTestSupport.h"
+#include "PixelFont.h"
 #include "SampleDeployment.h"
 #include "TestSupport.h"
 
@@ -152,16 +153,31 @@ TEST_F(SampleWriter, picturesAreLabelledRectanglesAsPngOrWebpByTheirName) {
 TEST_F(SampleWriter, aSoundPlaysThroughTheMixerUnderItsMp3NameAndEndsByItself) {
     lvtest::useDummyAudioDriver();
     deployment.addSound("se/se_01.mp3", 0.15, 440).packaged();
+    deployment.addSound("bgm/bgm_01.mp3", 0.5, 330).packaged();
+    deployment.addSound("se/tone.wav", 0.15, 440).packaged();
     write();
-    const std::string bytes = lvtest::readFile(at("assets/se/se_01.mp3"));
-    EXPECT_EQ(0u, bytes.find("RIFF"));
-    EXPECT_EQ(8u, bytes.find("WAVE"));
-    EXPECT_EQ(44u + 2 * static_cast<std::size_t>(0.15 * 22050), bytes.size());
+    // MPEG frames under an ".mp3" name (the music player decodes by the name), a WAV file otherwise.
+    for (const char* mp3 : {"assets/se/se_01.mp3", "assets/bgm/bgm_01.mp3"}) {
+        const std::string bytes = lvtest::readFile(at(mp3));
+        ASSERT_GE(bytes.size(), 4u) << mp3;
+        EXPECT_EQ(0xFF, static_cast<unsigned char>(bytes[0])) << mp3 << ": a frame sync first";
+        EXPECT_EQ(0xE0, static_cast<unsigned char>(bytes[1]) & 0xE0) << mp3;
+    }
+    const std::string wav = lvtest::readFile(at("assets/se/tone.wav"));
+    EXPECT_EQ(0u, wav.find("RIFF"));
+    EXPECT_EQ(8u, wav.find("WAVE"));
+    EXPECT_EQ(44u + 2 * static_cast<std::size_t>(0.15 * 22050), wav.size());
     CCAudioEngine* audio = CCAudioEngine::sharedEngine();
-    const unsigned id = audio->playEffect(at("assets/se/se_01.mp3").c_str());
-    ASSERT_NE(0u, id);
-    EXPECT_EQ(CCAudioState::Playing, audio->getEffectState(id));
-    EXPECT_TRUE(lvtest::eventually([&] { return audio->getEffectState(id) == CCAudioState::Stopped; }));
+    lvtest::LogCapture log;
+    for (const char* effect : {"assets/se/se_01.mp3", "assets/se/tone.wav"}) {
+        const unsigned id = audio->playEffect(at(effect).c_str());
+        ASSERT_NE(0u, id) << effect;
+        EXPECT_EQ(CCAudioState::Playing, audio->getEffectState(id));
+        EXPECT_TRUE(lvtest::eventually([&] { return audio->getEffectState(id) == CCAudioState::Stopped; }));
+    }
+    audio->playBackgroundMusic(at("assets/bgm/bgm_01.mp3").c_str(), false);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << "the music decodes";
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     CCAudioEngine::end();
 }
 
@@ -174,12 +190,19 @@ TEST_F(SampleWriter, aBitmapFontAndItsPageGoTogetherAndDrawEveryCharacterOfThePi
     EXPECT_TRUE(fs::exists(at("resources/fonts/bmp_fnt_24.png"))) << "the page goes wherever the font goes";
     CCRefPtr<CCImage> page = CCImage::create();
     ASSERT_TRUE(page->initWithImageFile(at("assets/fonts/bmp_fnt_24.png")));
-    // 'A' follows the space and the ten digits: its glyph's top row (".###.") at scale 3.
-    const int cellW = 6 * 3 + 1, x = 11 * cellW;
+    // 'A' follows the space and the ten digits: its glyph's top row (".###.") at scale 3, in cells wide
+    // enough for the Chinese characters.
+    const int cellW = sample::pixelfont::kWideAdvance * 3 + 1, x = 11 * cellW;
     EXPECT_EQ(0, pixelOf(*page, x, 0).a);
     EXPECT_EQ(ccc4(255, 255, 255, 255), pixelOf(*page, x + 3, 0));
     const std::string fnt = lvtest::readFile(at("assets/fonts/bmp_fnt_24.fnt"));
     EXPECT_NE(std::string::npos, fnt.find("char id=65 x=" + std::to_string(x) + " y=0 width=15 height=21")) << fnt;
+    // Every printable ASCII character, and the Chinese ones the game writes in its bitmap fonts.
+    for (char32_t c = 0x20; c <= 0x7E; ++c)
+        EXPECT_NE(std::string::npos, fnt.find("char id=" + std::to_string(static_cast<int>(c)) + " ")) << int(c);
+    for (char32_t c : {U'還', U'有', U'最', U'大'})
+        EXPECT_NE(std::string::npos, fnt.find("char id=" + std::to_string(static_cast<int>(c)) + " ")) << int(c);
+    EXPECT_NE(std::string::npos, fnt.find("chars count=" + std::to_string(95 + sample::pixelfont::wideCharacters().size())));
 }
 
 TEST_F(SampleWriter, aNamedPlayersRepliesAndDataFilesGoToTheirOwnFolders) {

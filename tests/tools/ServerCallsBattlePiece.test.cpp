@@ -15,6 +15,8 @@
 #include "CallbackRecorder.h"
 #include "DeploymentFolder.h"
 #include "DropCharacter.h"
+#include "AttackPatternInfos.h"
+#include "EnemyAction.h"
 #include "EnemyInfo.h"
 #include "FriendInfo.h"
 #include "FriendInfos.h"
@@ -251,4 +253,29 @@ TEST_F(ServerCallsBattlePiece, theAllBattleDataChainRunsThroughTheSamplesAnswers
     EXPECT_NE(nullptr, hub->getMyQuestData()->getNormalQuestDataByDetailId(sc::kNormalQuestDetailId));
     ASSERT_NE(nullptr, env.user()->getPlayerInfo());
     EXPECT_EQ(sc::kPlayerName, env.user()->getPlayerInfo()->getName());
+}
+
+// The bond quest's enemies must fight back: every action of their patterns is a normal attack (type 0)
+// or an enemy skill with a skill type, never the empty skill that does nothing.
+TEST_F(ServerCallsBattlePiece, theBondQuestsEnemiesAttack) {
+    auto* battle = call<BattleInfo>([](AmfLoader* l, CCObject* t, SEL_CallFuncO c) {
+        l->requestBondQuest(t, c, sample::world::kBondProgress[0].detailId, sc::kFriends[0].id, 2, sc::kCurrentPartyId,
+                            sc::kFriends[0].leaderCharacterId);
+    });
+    ASSERT_NE(nullptr, battle);
+    ASSERT_NE(nullptr, battle->getBattleStages());
+    int actions = 0;
+    for (CCObject* s : *battle->getBattleStages())
+        for (CCObject* e : *dynamic_cast<BattleStageInfo*>(s)->getEnemies())
+            for (CCObject* p : *dynamic_cast<EnemyInfo*>(e)->getAttackPatterns())
+                for (CCObject* turn : *dynamic_cast<AttackPatternInfos*>(p)->getTurnActions())
+                    for (CCObject* group : *dynamic_cast<EnemyTurnAction*>(turn)->getActions())
+                        for (CCObject* a : *dynamic_cast<EnemyActions*>(group)->getActions()) {
+                            auto* action = dynamic_cast<EnemyAction*>(a);
+                            ASSERT_NE(nullptr, action);
+                            ++actions;
+                            EXPECT_TRUE(action->getType() == 0 || action->getSkillType() != 0)
+                                << "type " << action->getType() << ", skill type " << action->getSkillType();
+                        }
+    EXPECT_GT(actions, 0);
 }

@@ -26,10 +26,12 @@ std::string masterdumpPath() {
 
 class MasterdumpTest : public ::testing::Test {
 protected:
-    // Runs masterdump with the arguments (a shell fragment, run in the test's folder).
-    Outcome run(const std::string& args) {
-        const std::string command = "cd " + dir.str() + " && " + masterdumpPath() + " " + args + " > " +
-                                    dir.str() + "/out.txt 2> " + dir.str() + "/err.txt";
+    // Runs masterdump with the arguments (a shell fragment, run in the test's folder), LV_DATA_KEY unset
+    // unless `environment` ("LV_DATA_KEY=...") sets it.
+    Outcome run(const std::string& args, const std::string& environment = "") {
+        const std::string command = "cd " + dir.str() + " && env -u LV_DATA_KEY " + environment + " " +
+                                    masterdumpPath() + " " + args + " > " + dir.str() + "/out.txt 2> " +
+                                    dir.str() + "/err.txt";
         Outcome r;
         const int raw = std::system(command.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -95,6 +97,8 @@ TEST_F(MasterdumpTest, aFileThatDoesNotDecipherOrParseOrHoldsNoTableExitsWithOne
     enciphered("garbage/mst_config.enc", "not json at all");
     enciphered("other/mst_config.enc", R"({"mst_skill":{}})");
     dir.write("broken/mst_config.json", R"({"mst_config":{)");
+    enciphered("huge/mst_config.enc", R"({"mst_config":{"a":{"config_key":"a","int_value":1e999}}})");
+    dir.write("huge/mst_config.json", R"({"mst_config":{"a":{"config_key":"a","int_value":1e999}}})");
     struct Case {
         const char* args;
         const char* message;
@@ -103,6 +107,8 @@ TEST_F(MasterdumpTest, aFileThatDoesNotDecipherOrParseOrHoldsNoTableExitsWithOne
         {"--key DumpKey8 garbage/mst_config.enc", "does not decipher"},
         {"--key DumpKey8 other/mst_config.enc", "has no member 'mst_config'"},
         {"--key DumpKey8 broken/mst_config.json", "is not JSON"},
+        {"--key DumpKey8 huge/mst_config.enc", "huge/mst_config.enc"},
+        {"--key DumpKey8 huge/mst_config.json", "past the double range"},
         {"--key DumpKey8 missing/mst_config.enc", "cannot read"},
         {"--key DumpKey8 missing/mst_config.json", "cannot read"},
     };
@@ -114,6 +120,28 @@ TEST_F(MasterdumpTest, aFileThatDoesNotDecipherOrParseOrHoldsNoTableExitsWithOne
     }
 }
 
+TEST_F(MasterdumpTest, theKeyMayComeFromAFileOrTheEnvironmentInsteadOfTheCommandLine) {
+    enciphered("mst_config.enc", kConfig);
+    dir.write("key.txt", std::string(kKey) + "\n");
+    dir.write("wrong.txt", "WrongKy8\n");
+    struct Case {
+        const char* args;
+        const char* environment;
+        int status;
+    } cases[] = {
+        {"--key-file key.txt mst_config.enc", "", 0},
+        {"mst_config.enc", "LV_DATA_KEY=DumpKey8", 0},
+        {"--key-file key.txt mst_config.enc", "LV_DATA_KEY=WrongKy8", 0},
+        {"--key-file wrong.txt mst_config.enc", "LV_DATA_KEY=DumpKey8", 1},
+        {"mst_config.enc", "LV_DATA_KEY=WrongKy8", 1},
+    };
+    for (const Case& c : cases) {
+        Outcome r = run(c.args, c.environment);
+        EXPECT_EQ(c.status, r.status) << c.args << " " << c.environment << ": " << r.err;
+        EXPECT_EQ(c.status == 0 ? kConfigRows : "", r.out) << c.args << " " << c.environment;
+    }
+}
+
 TEST_F(MasterdumpTest, badArgumentsExitWithTwoAndSayWhy) {
     enciphered("mst_config.enc", kConfig);
     enciphered("config.enc", kConfig);
@@ -121,8 +149,11 @@ TEST_F(MasterdumpTest, badArgumentsExitWithTwoAndSayWhy) {
         const char* args;
         const char* message;
     } cases[] = {
-        {"", "--key KEY is required"},
-        {"mst_config.enc", "--key KEY is required"},
+        {"", "a key is required"},
+        {"mst_config.enc", "a key is required: --key KEY, --key-file F or LV_DATA_KEY"},
+        {"--key-file missing.txt mst_config.enc", "cannot read the key file 'missing.txt'"},
+        {"--key DumpKey8 --key-file key.txt mst_config.enc", "not both"},
+        {"--key '' mst_config.enc", "the key is empty"},
         {"--key", "--key needs a value"},
         {"--key DumpKey8", "no file given"},
         {"--key DumpKey8 mst_config.enc --table", "--table needs a value"},

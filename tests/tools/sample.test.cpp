@@ -21,6 +21,7 @@
 #include "QorMessageInfo.h"
 #include "QorMessageInfoDict.h"
 #include "SampleDeployment.h"
+#include "ScenarioParse.h"
 #include "ServerApiEnvironment.h"
 #include "TallowinInfo.h"
 #include "TestSupport.h"
@@ -120,7 +121,7 @@ TEST_F(SampleGenerated, theSameKeysGiveTheSameBytesAndOtherKeysOtherEncipheredFi
 }
 
 TEST_F(SampleGenerated, everyEncipheredFileDeciphersWithTheReferenceCipherAndLoadsThroughTheGamesTables) {
-    int checked = 0;
+    int checked = 0, scripts = 0;
     for (const auto& [name, bytes] : filesUnder(root())) {
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".enc") != 0) continue;
         // A player's device keeps copies of the downloaded files; the originals are counted.
@@ -134,6 +135,13 @@ TEST_F(SampleGenerated, everyEncipheredFileDeciphersWithTheReferenceCipherAndLoa
         if (name.find("json/") != std::string::npos) {
             picojson::value json;
             EXPECT_EQ("", picojson::parse(json, text));
+        } else if (name.find("script/") != std::string::npos) {
+            std::string trace;
+            bool ok = false;
+            const int length = static_cast<int>(text.size());
+            delete scenarioParse(text.data(), length, trace, ok);
+            EXPECT_TRUE(ok) << "a story script";
+            ++scripts;
         } else {
             EXPECT_EQ(0u, text.find("<?xml")) << text.substr(0, 40);
         }
@@ -142,8 +150,11 @@ TEST_F(SampleGenerated, everyEncipheredFileDeciphersWithTheReferenceCipherAndLoa
     // Three packaged files and the downloaded table served as it stands (the zipped one holds the packaged
     // file's bytes, which the asset-list test checks); the world's tables, served as they stand, and its
     // tips, packaged too (every master table but the two above, the tips and the material shop); the
-    // download screen's youkai table, packaged.
-    EXPECT_EQ(4 + kMasterFileTypeCount + 2, checked);
+    // download screen's youkai table and the tutorial's three other tables (the scripted battles' youkai
+    // share the first; their leader skill, skill and rarities), packaged.
+    // And the stories' enciphered scripts: the replay's and a quest's two.
+    EXPECT_EQ(static_cast<int>(std::size(sample::scenario::kReplayScripts)) + 2, scripts);
+    EXPECT_EQ(4 + kMasterFileTypeCount + 1 + 4 + scripts, checked);
 
     AppConfig::shared().set(AppConfig::kDataKey, kKeys.data);
     ConfigInfos* configs = ConfigInfos::deserialize(at("assets/json/mst_config.enc"));
@@ -211,9 +222,9 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
             }
         }
     }
-    // The start-up files' two tables, the world's files, the header's animation and two gauges, and the
-    // mission screens' three animations, four windows, return button and reward icons, and the other
-    // pieces' downloaded artwork.
+    // The start-up files' two tables, the world's files, the main frame's artwork (the header's animation
+    // and two gauges, the backgrounds), and the mission screens' three animations, four windows, return
+    // button and reward icons, and the other pieces' downloaded artwork.
     const auto downloaded = [](void (*add)(sample::SampleDeployment&)) {
         sample::SampleDeployment piece({});
         add(piece);
@@ -221,10 +232,12 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
                                                       [](const sample::SampleFile& f) { return f.isDownloaded(); }));
     };
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
-    EXPECT_EQ(2u + kMasterFileTypeCount + 3u + missionFiles + downloaded(sample::home::add) +
+    EXPECT_EQ(2u + kMasterFileTypeCount + downloaded(sample::mainframe::add) + missionFiles +
+                  downloaded(sample::home::add) +
                   downloaded(sample::battlefield::add) + downloaded(sample::battlepanels::add) +
                   downloaded(sample::battleskills::add) + downloaded(sample::battleresult::add) +
-                  downloaded(sample::information::add) + downloaded(sample::youkai::add),
+                  downloaded(sample::information::add) + downloaded(sample::scenario::add) +
+                  downloaded(sample::youkai::add),
               list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";
@@ -384,10 +397,17 @@ TEST_F(SampleReplies, theCountersMessagesAndResourceListsReadIntoTheirRecords) {
         ASSERT_EQ(AMF3::DataType::ByteArray, value->type);
         EXPECT_TRUE(std::string(value->bytes.begin(), value->bytes.end()) == lvtest::readFile(at(file)));
     }
-    // Asked again, the device is up to date.
-    AMF3::amf_object_handle again = client.send("ResourceService.getList", {}, true);
-    ASSERT_FALSE(again.isnull());
-    EXPECT_EQ(10001, again->get_child("code")->int_value);
+    // The list goes by the version the device sends: with the sample's own it is up to date, with 0 (no
+    // list recorded) it gets the list, however often it asks.
+    for (const auto& [version, code] : {std::pair{std::to_string(sample::SampleDeployment::kAssetListVersion), 10001},
+                                        std::pair{std::string("0"), 10000}, std::pair{std::string("0"), 10000}}) {
+        SCOPED_TRACE("version " + version);
+        argument sent;
+        sent.string = version;
+        AMF3::amf_object_handle again = client.send("ResourceService.getList", {sent}, true);
+        ASSERT_FALSE(again.isnull());
+        EXPECT_EQ(code, again->get_child("code")->int_value);
+    }
 }
 
 // lv_sample as scripts/run runs it.

@@ -8,5 +8,10 @@ namespace lvalloc {
 void startCountingAllocations();
 // Stops counting and returns the allocations since the start.
 unsigned long stopCountingAllocations();
+// Bytes asked for by the allocations of the last count (its total, not what is still held).
+unsigned long long countedBytes();
+// Of the blocks allocated during the last count, the heap (as the allocator sized the blocks) not freed
+// by its end: what the counted work left behind.
+long long heldBytes();
 
 }  // namespace lvalloc

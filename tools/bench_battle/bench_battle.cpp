@@ -4,7 +4,13 @@
 // of life, cycling through turns of one, two and three strikes), three status effects on each card, two
 // leader skills, speeds that fill a gauge every few frames, automatic attack on.
 // - BM_BattleModelFrame: one 1/30 s frame of the model (every card's update, the battle update, the
-//   timeline), the attacks' timed steps included. Budget: 0.5 ms a frame.
+//   timeline), the attacks' timed steps included. Budget: 0.5 ms a frame; the slowest frame is a counter.
+//   Counters per frame: youkai actions, enemy turns and strikes of either side. One card acts at a time
+//   and each strike waits for its animation, so an enemy turn of three strikes holds the field for
+//   about 75 frames while the youkai's actions take a dozen each: youkai actions are few a frame even
+//   on a field that never stops fighting.
+// The sample's battle animations are written to a temporary folder first and found through the search
+// paths, so every wait the model takes from an animation's length has its real length.
 // - BM_ResumeStream: that battle in the middle of its fight written as the resume stream and enciphered
 //   as the resume file's bytes (no disk). Budget: 1 ms.
 
@@ -21,11 +27,50 @@
 #include "SOutil.h"
 #include "SkillEffect.h"
 
+#include "CCFileUtils.h"
+#include "Pieces.h"
+#include "SampleDeployment.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The sample's battle artwork, written once for the program and found through the search paths.
+struct SampleArt {
+    SampleArt() {
+        folder = std::filesystem::temp_directory_path() / ("lvbench-battle-" + std::to_string(getpid()));
+        sample::SampleDeployment deployment({});
+        sample::battlefield::add(deployment);
+        sample::battleskills::add(deployment);
+        sample::battlepanels::add(deployment);
+        for (const sample::SampleFile& f : deployment.files()) {
+            const std::filesystem::path path = folder / f.path();
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << f.bytes();
+            ++files;
+        }
+        CCFileUtils::sharedFileUtils()->setSearchPaths({folder.string() + "/"});
+    }
+    ~SampleArt() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::filesystem::path folder;
+    int files = 0;
+};
+
+const SampleArt& sampleArt() {
+    static const SampleArt art;
+    return art;
+}
 
 SkillEffect effect(int type, int param1, int param2) {
     SkillEffect e;
@@ -84,8 +129,10 @@ struct EnemyTurns : BattleFlowHooks {
         ++turns;
         return m.DoEnemyAttack(enemy, firstStrike ? enemy->getFirstAttack() : nullptr);
     }
+    void attackStarted(BattleCard*, BattleCard*) override { ++strikes; }
     CardBattleModel& m;
     long turns = 0;
+    long strikes = 0;  // every strike of either side: an enemy's turn holds one to three
 };
 
 void fill(CardBattleModel& m) {
@@ -134,22 +181,31 @@ struct Field {
 };
 
 void BM_BattleModelFrame(benchmark::State& state) {
+    if (sampleArt().files == 0) {
+        state.SkipWithError("the sample's battle artwork could not be written");
+        return;
+    }
     Field field;
     CardBattleModel& m = field.m;
     int actions = 0;
+    double slowestUs = 0;
     for (auto _ : state) {
         const int before = m.movementCount;
+        const auto t0 = std::chrono::steady_clock::now();
         // No pause between actions: the next youkai strikes as soon as one has ended, a busier field
         // than automatic attack's own 1.1 s pause gives.
         m.actionDelay = 0.f;
         m.frame();
+        slowestUs = std::max(slowestUs, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         actions += m.movementCount - before;
     }
+    state.counters["slowest_frame_us"] = slowestUs;
     const auto perFrame = [&state](double count) {
         return benchmark::Counter(count / static_cast<double>(state.iterations()));
     };
     state.counters["actions_per_frame"] = perFrame(actions);
     state.counters["enemy_turns_per_frame"] = perFrame(static_cast<double>(field.hooks.turns));
+    state.counters["strikes_per_frame"] = perFrame(static_cast<double>(field.hooks.strikes));
 }
 BENCHMARK(BM_BattleModelFrame)->Unit(benchmark::kMicrosecond);
 

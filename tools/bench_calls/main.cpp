@@ -5,12 +5,16 @@
 // The asset download: 200 files of 50 KB from the loopback gateway, fetched by requestAsset on four
 // threads and, side by side, by curl run as a child process with four parallel transfers posting the
 // same request bodies. Compare the two bytes_per_second figures.
+//
+// The decode also reports the values it made and the heap it asked for per value (allocations and bytes,
+// counted over one decode).
 
 #include "AmfClient.h"
 #include "AmfFixtures.h"
 #include "AmfLoader.h"
 #include "AmfPacket.h"
 #include "CCAutoreleasePool.h"
+#include "CountingAllocator.h"
 #include "MyCharacterDictionary.h"
 #include "PlayerInfo.h"
 #include "ReplyFields.h"
@@ -55,6 +59,40 @@ std::string replyJson(int youkai) {
     return j + "}}}";
 }
 
+// Values in a decoded tree (a value reachable twice counts twice; these replies share nothing).
+std::size_t valuesIn(const AMF3::amf_object_handle& root) {
+    std::size_t n = 0;
+    std::vector<const AMF3::amf_object*> work{root.get()};
+    while (!work.empty()) {
+        const AMF3::amf_object* node = work.back();
+        work.pop_back();
+        if (!node) continue;
+        ++n;
+        for (const auto& child : node->children) work.push_back(child.get());
+    }
+    return n;
+}
+
+// One more decode, counted: per decoded value, the heap it asks for on the way and what the tree holds
+// once it is done.
+void countDecodeHeap(benchmark::State& state, const std::vector<uint8_t>& bytes) {
+    AmfPacket packet;
+    lvalloc::startCountingAllocations();
+    const bool ok = packet.decode(bytes.data(), bytes.size());
+    const double allocations = static_cast<double>(lvalloc::stopCountingAllocations());
+    const double heapBytes = static_cast<double>(lvalloc::countedBytes());
+    const double heldBytes = static_cast<double>(lvalloc::heldBytes());
+    if (!ok || packet.messages.empty()) {
+        state.SkipWithError("the reply does not decode");
+        return;
+    }
+    const double values = static_cast<double>(valuesIn(packet.messages[0].body));
+    state.counters["values"] = values;
+    state.counters["allocs_per_value"] = allocations / values;
+    state.counters["heap_bytes_per_value"] = heapBytes / values;
+    state.counters["held_bytes_per_value"] = heldBytes / values;
+}
+
 std::vector<uint8_t> replyBytes(int youkai) {
     AmfPacket packet;
     packet.messages.push_back({"/0/onResult", "null", lvgateway::amf(replyJson(youkai))});
@@ -70,6 +108,7 @@ void BM_DecodeReply(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     state.counters["reply_bytes"] = static_cast<double>(bytes.size());
+    countDecodeHeap(state, bytes);
 }
 BENCHMARK(BM_DecodeReply)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 

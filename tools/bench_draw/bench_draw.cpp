@@ -1,7 +1,7 @@
 // Frames drawn on the headless context through the director's drawing step, with the GL work finished
 // inside the timing (glFinish), so the time is what a frame costs on this machine's llvmpipe and the CPU
-// column is the main thread's share. Each frame case reports its draw calls and heap allocations per
-// frame (counted through the replaced global operator new) as counters.
+// column is the main thread's share. Each frame case reports its draw calls, texture binds and heap
+// allocations per frame (counted through the replaced global operator new) as counters.
 //
 //   BM_Draw2000Sprites     2000 rotated, tinted sprites cut from one atlas texture
 //   BM_ScrollList/N        a scroll view of N rows (two sprites and two Chinese labels each), 9 showing
@@ -68,15 +68,17 @@ public:
             glFinish();
         }
         unsigned long allocations = 0;
-        unsigned int drawCalls = 0;
+        unsigned int drawCalls = 0, binds = 0;
         for (auto _ : state) {
             lvalloc::startCountingAllocations();
             director->drawScene();
             glFinish();
             allocations += lvalloc::stopCountingAllocations();
             drawCalls = CCGLStateCache::drawCalls();
+            binds = CCGLStateCache::textureBinds();
         }
         state.counters["draw_calls"] = drawCalls;
+        state.counters["texture_binds"] = binds;
         state.counters["allocs_per_frame"] =
             state.iterations() ? static_cast<double>(allocations) / static_cast<double>(state.iterations())
                                : 0;

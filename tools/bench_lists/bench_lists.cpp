@@ -4,7 +4,7 @@
 // the GPU's work (glFinish) is left out of the timing. Counters per steady frame: the time of that
 // frame logic (wall clock, and the main thread's CPU time, which a loaded machine does not inflate),
 // split into the touch move (the scroll with the lists' exposure check) and the director's frame; heap
-// allocations (the replaced global operator new); draw calls.
+// allocations (the replaced global operator new); draw calls and texture binds of the last frame.
 //
 //   BM_GridOfFacePlates/N  a TouchBoxListLayer of N face plates of the shared parts animation, four to a
 //                          row, a partition header every 100, filled lazily as they come into view
@@ -118,7 +118,7 @@ public:
         double logicMs = 0, touchCpuMs = 0, frameCpuMs = 0;
         unsigned long allocations = 0;
         long frames = 0;
-        unsigned int drawCalls = 0, maxDrawCalls = 0;
+        unsigned int drawCalls = 0, maxDrawCalls = 0, binds = 0;
         for (auto _ : state) {
             for (int f = 0; f < kSteadyFrames; ++f) {
                 if (swept >= span) {
@@ -140,6 +140,7 @@ public:
                 swept += kSteadyStep;
                 logicMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
                 drawCalls = CCGLStateCache::drawCalls();
+                binds = CCGLStateCache::textureBinds();
                 maxDrawCalls = std::max(maxDrawCalls, drawCalls);
                 ++frames;
             }
@@ -154,6 +155,7 @@ public:
             frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
         state.counters["draw_calls_per_frame"] = drawCalls;
         state.counters["max_draw_calls"] = maxDrawCalls;
+        state.counters["texture_binds_per_frame"] = binds;
     }
 
 private:

@@ -1,6 +1,9 @@
-// Loading the master data four ways, over every table class registered with MasterDataRegistry:
+// Loading the master data several ways, over every table class registered with MasterDataRegistry:
 //   - from the enciphered JSON files (read, decipher, parse, fill the rows by reflection),
-//   - from the binary caches (read, decipher, read the stream form),
+//   - a start from the binary caches: GameManager::loadMasterData into a hub that holds no table, as a
+//     process starts (each cache checked, read, deciphered, its stream form read),
+//   - the binary caches read one by one into an empty hub (deserializeMasterData),
+//   - freeing the tables of a whole load, apart: a start has none to free,
 //   - the same files read, deciphered and parsed without building rows (what the reflection adds is
 //     the difference to the first),
 //   - a bare JSON parse of the same deciphered bytes, the floor under both,
@@ -96,29 +99,65 @@ Setup& setup() {
     return s;
 }
 
-// The heap allocations of one pass of a load (made and freed within it), as a counter.
+// The heap allocations of one pass of a load and the bytes they asked for, as counters.
 template <class Load>
 void countAllocations(benchmark::State& state, Load load) {
     lvalloc::startCountingAllocations();
     load();
     state.counters["allocs"] = static_cast<double>(lvalloc::stopCountingAllocations());
+    state.counters["alloc_bytes"] = static_cast<double>(lvalloc::countedBytes());
 }
 
+// Frees every table the hub holds (and what the pool still holds), untimed for the loads below.
+void emptyHub(const Setup& s) {
+    GameManager* gm = GameManager::sharedGameManager();
+    for (MasterFileTypes type : s.types) gm->setMasterTable(type, nullptr);
+    CCPoolManager::sharedPoolManager()->finalize();
+}
+
+// The tables made are kept until the timing stops, so that this load, like a start, frees nothing.
 void BM_LoadFromEncipheredJson(benchmark::State& state) {
     Setup& s = setup();
     const MasterDataRegistry& registry = MasterDataRegistry::shared();
+    std::vector<CCRefPtr<ParameterBase>> made;
     auto load = [&] {
         for (MasterFileTypes type : s.types)
-            benchmark::DoNotOptimize(
-                registry.find(type)->fromJsonFile(GameManager::getMasterJsonFilePath(type)));
+            made.emplace_back(registry.find(type)->fromJsonFile(GameManager::getMasterJsonFilePath(type)));
         CCPoolManager::sharedPoolManager()->finalize();
     };
-    for (auto _ : state) load();
+    for (auto _ : state) {
+        load();
+        state.PauseTiming();
+        made.clear();
+        state.ResumeTiming();
+    }
     countAllocations(state, load);
+    made.clear();
     state.counters["tables"] = static_cast<double>(s.types.size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.jsonBytes));
 }
 BENCHMARK(BM_LoadFromEncipheredJson)->Unit(benchmark::kMillisecond);
+
+// A start: every table from its cache, none there before.
+void BM_StartFromCaches(benchmark::State& state) {
+    Setup& s = setup();
+    GameManager* gm = GameManager::sharedGameManager();
+    auto load = [&] {
+        if (gm->loadMasterData() != 0) state.SkipWithError("a cache did not read");
+        CCPoolManager::sharedPoolManager()->finalize();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyHub(s);
+        state.ResumeTiming();
+        load();
+    }
+    emptyHub(s);
+    countAllocations(state, load);
+    state.counters["tables"] = static_cast<double>(s.types.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.cacheBytes));
+}
+BENCHMARK(BM_StartFromCaches)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFromBinaryCache(benchmark::State& state) {
     Setup& s = setup();
@@ -128,12 +167,33 @@ void BM_LoadFromBinaryCache(benchmark::State& state) {
             if (!gm->deserializeMasterData(type)) state.SkipWithError("a cache did not read");
         CCPoolManager::sharedPoolManager()->finalize();
     };
-    for (auto _ : state) load();
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyHub(s);
+        state.ResumeTiming();
+        load();
+    }
+    emptyHub(s);
     countAllocations(state, load);
     state.counters["tables"] = static_cast<double>(s.types.size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.cacheBytes));
 }
 BENCHMARK(BM_LoadFromBinaryCache)->Unit(benchmark::kMillisecond);
+
+// Freeing the tables of one whole load, which a load that replaces tables pays on top.
+void BM_FreeLoadedTables(benchmark::State& state) {
+    Setup& s = setup();
+    GameManager* gm = GameManager::sharedGameManager();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (MasterFileTypes type : s.types)
+            if (!gm->deserializeMasterData(type)) state.SkipWithError("a cache did not read");
+        CCPoolManager::sharedPoolManager()->finalize();
+        state.ResumeTiming();
+        emptyHub(s);
+    }
+}
+BENCHMARK(BM_FreeLoadedTables)->Unit(benchmark::kMillisecond);
 
 // The cache load without its rows: the same files read and deciphered.
 void BM_ReadDecipherCache(benchmark::State& state) {

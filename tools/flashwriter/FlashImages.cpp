@@ -49,6 +49,11 @@ std::string encodePng(int width, int height, const std::vector<Pixel>& pixels) {
     if (setjmp(png_jmpbuf(w.png))) throw std::runtime_error("flashwriter: libpng failed");
     png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Fixture art is flat colour that deflates well unfiltered, and every test program's set-up writes
+    // it again: the default effort (adaptive row filters, level 6) made encoding a large share of the
+    // suite's time for files a few per cent smaller.
+    png_set_filter(w.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(w.png, 1);
     for (int y = 0; y < height; ++y)
         rows[static_cast<std::size_t>(y)] =
             reinterpret_cast<png_bytep>(const_cast<Pixel*>(pixels.data() + static_cast<std::size_t>(y) * width));

@@ -63,6 +63,25 @@ std::vector<uint8_t> sharedNulls() {
     return bytes;
 }
 
+// Four values of 62 nested arrays, the innermost of each naming the value before it: were the depth a
+// reference places not counted, one ownership chain 62 × 4 deep (a megabyte of these crashes on release).
+std::vector<uint8_t> referenceChain() {
+    constexpr int kLevels = 62;
+    constexpr int kValues = 4;
+    std::vector<uint8_t> bytes = {0x09, static_cast<uint8_t>(kValues * 2 + 1), 0x01};
+    for (int v = 0; v < kValues; ++v) {
+        for (int l = 0; l < kLevels; ++l) bytes.insert(bytes.end(), {0x09, 0x03, 0x01});
+        if (v == 0) {
+            bytes.push_back(0x01);
+            continue;
+        }
+        const int previous = 1 + (v - 1) * kLevels;  // object-table entry of the previous value's top
+        bytes.insert(bytes.end(), {0x09, static_cast<uint8_t>(0x80 | (previous >> 6)),
+                                   static_cast<uint8_t>((previous << 1) & 0x7F)});
+    }
+    return bytes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +95,7 @@ int main(int argc, char** argv) {
     ok &= writeSeed(out / "amf3", "reply", AMF3::encode_to_bytes(lvgateway::amf(kReply)));
     ok &= writeSeed(out / "amf3", "shared-branches", sharedBranches());
     ok &= writeSeed(out / "amf3", "shared-nulls", sharedNulls());
+    ok &= writeSeed(out / "amf3", "reference-chain", referenceChain());
 
     AmfPacket request;
     request.version = 3;

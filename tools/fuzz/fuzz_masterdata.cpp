@@ -18,6 +18,7 @@
 #include "CCAutoreleasePool.h"
 #include "CCFileUtils.h"
 #include "CCLog.h"
+#include "FuzzFolder.h"
 #include "GameManager.h"
 #include "GameManagerRecords.h"
 #include "MasterDataRegistry.h"
@@ -84,15 +85,8 @@ void fuzzCache(GameManager* hub, MasterFileTypes type, const std::string& file) 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static std::string folder = (std::filesystem::temp_directory_path() / "lvfuzz-master-XXXXXX").string();
-    if (!mkdtemp(folder.data())) std::abort();
-    CCFileUtils* files = CCFileUtils::sharedFileUtils();
-    files->setWritablePath(folder + "/writable/");
-    files->setResourceRoot(folder + "/assets/");
-    std::filesystem::create_directories(folder + "/writable");
+    lvfuzz::useGameFolders("master");
     AppConfig::shared().set(AppConfig::kDataKey, kKey);
-    // The logs of refused inputs would drown the fuzzer's own output.
-    CCSetLogLevel(CCLogLevel::Silent);
     GameManager* hub = GameManager::sharedGameManager();
     // Each slot holds a table before its cache is read, so a refusal that drops it shows.
     for (int i = 0; i < kMasterFileTypeCount; ++i) {

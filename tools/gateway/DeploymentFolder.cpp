@@ -85,13 +85,21 @@ struct DeploymentFolder::State {
         return ++counts[target];
     }
 
-    // The reply file for the n-th call: the player's folder first, numbered before plain.
-    std::optional<fs::path> replyFile(const std::string& target, int n) const {
+    // The reply file for the n-th call: the player's folder first, by the last argument, then numbered,
+    // then plain. An argument that could not be part of a plain file name is never looked for.
+    std::optional<fs::path> replyFile(const std::string& target, int n, const std::string& lastArgument) const {
         std::vector<fs::path> folders;
         if (!player.empty()) folders.push_back(replies / player);
         folders.push_back(replies);
+        std::vector<std::string> names;
+        const bool plainArgument = !lastArgument.empty() && lastArgument.size() <= 32 &&
+                                   lastArgument.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                                  "0123456789-_") == std::string::npos;
+        if (plainArgument) names.push_back(target + ".when-" + lastArgument + ".json");
+        names.push_back(target + "." + std::to_string(n) + ".json");
+        names.push_back(target + ".json");
         for (const fs::path& folder : folders) {
-            for (const std::string& name : {target + "." + std::to_string(n) + ".json", target + ".json"}) {
+            for (const std::string& name : names) {
                 std::error_code ec;
                 if (fs::is_regular_file(folder / name, ec)) return folder / name;
             }
@@ -196,7 +204,8 @@ GatewayReply DeploymentFolder::reply(const GatewayCall& call) const {
         return GatewayReply::error(500, "refused call target");
     }
     const int n = s.nextCount(call.target);
-    std::optional<fs::path> file = s.replyFile(call.target, n);
+    std::optional<fs::path> file =
+        s.replyFile(call.target, n, call.argCount() > 0 ? call.arg(call.argCount() - 1) : std::string());
     if (!file) {
         if (call.target == kGetFileTarget) return s.builtInGetFile(call);
         CCLog("gateway: no reply file for call %d of %s", n, call.target.c_str());

@@ -1,6 +1,8 @@
 #pragma once
 // Answers the loopback gateway's calls from a deployment folder (the one tools/sample writes):
 //
+//   replies/<target>.when-<A>.json  a call whose last argument is the text A (letters, digits, "-", "_";
+//                                   at most 32), before any other file: a reply by what the call asks
 //   replies/<target>.<n>.json   the n-th call of the target in this gateway run (counting from 1)
 //   replies/<target>.json       every call of the target without a numbered file
 //   replies/NAME/...            looked at first, the same way, when the folder serves the player NAME
@@ -28,6 +30,10 @@ namespace lvgateway {
 
 class DeploymentFolder {
 public:
+    // The game server's certificate and key in a deployment, for https (lv_gateway_server --tls).
+    static constexpr const char* kServerCertificatePath = "tls/server.crt";
+    static constexpr const char* kServerKeyPath = "tls/server.key";
+
     // The deployment at root, answering for the default player (player empty) or for a named one.
     explicit DeploymentFolder(const std::string& root, const std::string& player = {});
     // A folder of reply files (DIR/<target>.json and numbered ones), with no resources or players.

@@ -1,6 +1,9 @@
-// lv_gateway_server --deployment DIR [--player NAME] | --fixtures DIR   [--build N] [--routing FILE]
+// lv_gateway_server --deployment DIR [--player NAME] [--tls] | --fixtures DIR   [--build N] [--routing FILE]
 //
 // Serves the loopback gateway on 127.0.0.1 until interrupted.
+// --tls: https, with the deployment's server certificate and key (DIR/tls/server.crt and server.key, made
+// by tools/sample under the authority it packages as cert/cacert.crt); the routing text is then served
+// over plain http on a second port ("routing on <address>").
 // --deployment DIR: a deployment folder as tools/sample writes it, answered by DeploymentFolder
 // (DeploymentFolder.h: numbered and plain reply files under DIR/replies, a named player's replies first,
 // "$bytes" values, resource files), for the default player or the player NAME.
@@ -21,6 +24,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -32,8 +36,8 @@ void onSignal(int) { g_stop = 1; }
 
 int usage(const std::string& why) {
     std::fprintf(stderr,
-                 "lv_gateway_server: %s\nusage: lv_gateway_server --deployment DIR [--player NAME] | --fixtures DIR "
-                 "[--build N] [--routing FILE]\n",
+                 "lv_gateway_server: %s\nusage: lv_gateway_server --deployment DIR [--player NAME] [--tls] | "
+                 "--fixtures DIR [--build N] [--routing FILE]\n",
                  why.c_str());
     return 2;
 }
@@ -43,6 +47,7 @@ int usage(const std::string& why) {
 int main(int argc, char** argv) {
     std::string fixtures, deployment, player, routingFile;
     int build = 14;
+    bool tls = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -57,6 +62,8 @@ int main(int argc, char** argv) {
             if (!value(deployment)) return usage("--deployment needs a folder");
         } else if (a == "--player") {
             if (!value(player)) return usage("--player needs a name");
+        } else if (a == "--tls") {
+            tls = true;
         } else if (a == "--routing") {
             if (!value(routingFile)) return usage("--routing needs a file");
         } else if (a == "--build") {
@@ -72,6 +79,7 @@ int main(int argc, char** argv) {
     }
     if (fixtures.empty() == deployment.empty()) return usage("give one of --deployment DIR and --fixtures DIR");
     if (!player.empty() && deployment.empty()) return usage("--player needs --deployment");
+    if (tls && deployment.empty()) return usage("--tls needs --deployment");
     const lvgateway::DeploymentFolder folder =
         deployment.empty() ? lvgateway::DeploymentFolder::fixtures(fixtures) : lvgateway::DeploymentFolder(deployment, player);
     std::string unusable;
@@ -83,17 +91,37 @@ int main(int argc, char** argv) {
         if (!routingText) return usage("cannot read routing file '" + routingFile + "': " + why);
     }
 
-    lvgateway::LoopbackGateway gateway;
+    std::unique_ptr<lvgateway::LoopbackGateway> served;
+    if (tls)
+        served = std::make_unique<lvgateway::LoopbackGateway>(lvgateway::LoopbackGateway::TlsFiles{
+            deployment + "/" + lvgateway::DeploymentFolder::kServerCertificatePath,
+            deployment + "/" + lvgateway::DeploymentFolder::kServerKeyPath});
+    else
+        served = std::make_unique<lvgateway::LoopbackGateway>();
+    lvgateway::LoopbackGateway& gateway = *served;
     if (!gateway.isRunning()) {
         std::fprintf(stderr, "lv_gateway_server: cannot start: %s\n", gateway.startError().c_str());
         return 1;
     }
-    gateway.setRoutingText(routingText ? *routingText : gateway.routingTextFor(build));
+    const std::string routing = routingText ? *routingText : gateway.routingTextFor(build);
+    gateway.setRoutingText(routing);
     folder.serve(gateway);
+    // The routing server is another host, checked against the system's store rather than the game's own
+    // authority: with --tls it stays plain http, on a port of its own.
+    std::unique_ptr<lvgateway::LoopbackGateway> router;
+    if (tls) {
+        router = std::make_unique<lvgateway::LoopbackGateway>();
+        if (!router->isRunning()) {
+            std::fprintf(stderr, "lv_gateway_server: cannot start the routing server: %s\n", router->startError().c_str());
+            return 1;
+        }
+        router->setRoutingText(routing);
+    }
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::printf("listening on %s\n", gateway.baseUrl().c_str());
+    if (router) std::printf("routing on %s\n", router->baseUrl().c_str());
     std::fflush(stdout);
     // The signal may land on one of the server's own threads, which would leave a pause() here asleep for
     // ever; a short sleep sees the flag whichever thread took it.

@@ -1,4 +1,7 @@
-// masterdump --key KEY FILE.enc|FILE.json [--table NAME]
+// masterdump [--key KEY | --key-file F] FILE.enc|FILE.json [--table NAME]
+//
+// The data key comes from --key, from the first line of the file F, or else from LV_DATA_KEY: the last
+// two keep it out of the process list and the shell's history.
 //
 // Loads one master file through the master-data registry the way the game does and prints each row of
 // the table as one line of JSON, its fields in the row class's field-table order. The table is the one
@@ -20,6 +23,7 @@
 
 #include <picojson.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -31,27 +35,55 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: masterdump --key KEY FILE.enc|FILE.json [--table NAME]\n";
+constexpr const char* kUsage =
+    "usage: masterdump [--key KEY | --key-file F] FILE.enc|FILE.json [--table NAME] (else the key of LV_DATA_KEY)\n";
 
 struct Arguments {
     std::string key;
+    std::string keyFile;
     std::string file;
     std::string table;
 };
+
+// The key of the arguments, the key file or the environment; nothing (the reason on stderr) when none
+// gives one.
+std::optional<std::string> keyOf(const Arguments& a, bool hasKey, bool hasKeyFile) {
+    if (hasKey && hasKeyFile) {
+        std::cerr << "masterdump: give the key by --key or by --key-file, not both\n";
+        return std::nullopt;
+    }
+    if (hasKey) return a.key;
+    if (hasKeyFile) {
+        std::ifstream in(a.keyFile, std::ios::binary);
+        std::string line;
+        if (!in || !std::getline(in, line)) {
+            std::cerr << "masterdump: cannot read the key file '" << a.keyFile << "'\n";
+            return std::nullopt;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return line;
+    }
+    const char* fromEnvironment = std::getenv("LV_DATA_KEY");
+    if (fromEnvironment) return std::string(fromEnvironment);
+    std::cerr << "masterdump: a key is required: --key KEY, --key-file F or LV_DATA_KEY\n";
+    return std::nullopt;
+}
 
 // Nothing when the arguments are not of the usage's form (the reason goes to stderr).
 std::optional<Arguments> parseArguments(int argc, char** argv) {
     Arguments a;
     bool hasKey = false;
+    bool hasKeyFile = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--key" || arg == "--table") {
+        if (arg == "--key" || arg == "--key-file" || arg == "--table") {
             if (i + 1 >= argc) {
                 std::cerr << "masterdump: " << arg << " needs a value\n";
                 return std::nullopt;
             }
-            (arg == "--key" ? a.key : a.table) = argv[++i];
+            (arg == "--key" ? a.key : arg == "--key-file" ? a.keyFile : a.table) = argv[++i];
             hasKey = hasKey || arg == "--key";
+            hasKeyFile = hasKeyFile || arg == "--key-file";
         } else if (arg.size() > 1 && arg[0] == '-') {
             std::cerr << "masterdump: unknown option '" << arg << "'\n";
             return std::nullopt;
@@ -62,10 +94,13 @@ std::optional<Arguments> parseArguments(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (!hasKey || a.key.empty()) {
-        std::cerr << "masterdump: --key KEY is required\n";
+    std::optional<std::string> key = keyOf(a, hasKey, hasKeyFile);
+    if (!key) return std::nullopt;
+    if (key->empty()) {
+        std::cerr << "masterdump: the key is empty\n";
         return std::nullopt;
     }
+    a.key = *key;
     if (a.file.empty()) {
         std::cerr << "masterdump: no file given\n";
         return std::nullopt;
@@ -111,7 +146,7 @@ int run(const Arguments& a) {
         }
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto value = std::make_unique<picojson::value>();
-        const std::string error = picojson::parse(*value, text);
+        const std::string error = GameManager::parseJson(*value, text);
         if (!error.empty()) {
             std::cerr << "masterdump: '" << a.file << "' is not JSON: " << error << "\n";
             return 1;

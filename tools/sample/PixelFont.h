@@ -1,7 +1,7 @@
 #pragma once
 // A built-in 5×7 pixel font, so that every picture the sample draws is the same on every machine (no
-// system font). It knows digits, letters (lower case drawn as upper case), space and : _ - . / ( ) # +;
-// any other character is drawn as '?'.
+// system font). It knows the printable ASCII characters; any other is drawn as '?'. The bitmap fonts
+// also carry a few 7×7 Chinese characters, the ones the game writes in them.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +34,12 @@ inline constexpr int kAdvance = 6;
 const std::string& characters();
 // Row bits of a character (bit 4 is the leftmost pixel), kGlyphHeight rows.
 const uint8_t* glyph(char c);
+// The Chinese characters of the bitmap fonts, and their rows (bit 6 the leftmost pixel, kWideGlyphWidth
+// wide); null for any other character.
+inline constexpr int kWideGlyphWidth = 7;
+inline constexpr int kWideAdvance = 8;
+const std::u32string& wideCharacters();
+const uint8_t* wideGlyph(char32_t c);
 // Width in font pixels of a line of text (no trailing space).
 int textWidth(const std::string& text);
 // Draws text with its top-left corner at (x, y), each font pixel a scale × scale square; pixels outside
@@ -43,7 +49,8 @@ void draw(Bitmap& bitmap, const std::string& text, int x, int y, int scale, Colo
 }  // namespace pixelfont
 
 // A rectangle of the colour with the label centred in black or white (whichever stands out), as large as
-// fits, one pixel of border darker than the fill so that neighbouring symbols can be told apart.
+// fits, one pixel of border darker than the fill so that neighbouring symbols can be told apart. A clear
+// colour (alpha 0) gives a clear rectangle without border or label: a place for what the game puts there.
 Bitmap labelledRectangle(int width, int height, Colour colour, const std::string& label);
 
 }  // namespace sample

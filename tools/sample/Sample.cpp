@@ -20,6 +20,7 @@ void buildSample(SampleDeployment& deployment) {
     battleskills::add(deployment);
     battleresult::add(deployment);
     information::add(deployment);
+    scenario::add(deployment);
     battlefield::addRestartedDevice(deployment);
 }
 

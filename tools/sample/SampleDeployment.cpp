@@ -7,6 +7,7 @@
 #include "FontManager.h"
 #include "SOutil.h"
 
+#include <lame/lame.h>
 #include <zip.h>
 
 #include <fcntl.h>
@@ -84,20 +85,59 @@ void littleEndian(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// 16-bit mono PCM at 22050 Hz: a sine at the pitch, faded in and out over 5 ms so it does not click.
-std::string toneWav(double seconds, double pitch) {
-    constexpr uint32_t kRate = 22050;
-    const uint32_t frames = static_cast<uint32_t>(std::max(0.0, seconds) * kRate);
-    const uint32_t fade = kRate / 200;
-    std::string data;
-    data.reserve(frames * 2);
+constexpr uint32_t kToneRate = 22050;
+
+// 16-bit mono samples at 22050 Hz: a sine at the pitch, faded in and out over 5 ms so it does not click.
+std::vector<int16_t> toneSamples(double seconds, double pitch) {
+    const uint32_t frames = static_cast<uint32_t>(std::max(0.0, seconds) * kToneRate);
+    const uint32_t fade = kToneRate / 200;
+    std::vector<int16_t> samples;
+    samples.reserve(frames);
     for (uint32_t i = 0; i < frames; ++i) {
         double gain = 0.3;
         if (i < fade) gain *= static_cast<double>(i) / fade;
         if (frames - i < fade) gain *= static_cast<double>(frames - i) / fade;
-        const double s = gain * std::sin(2 * std::numbers::pi * pitch * i / kRate);
-        littleEndian(data, static_cast<uint16_t>(static_cast<int16_t>(std::lround(s * 32767))), 2);
+        const double s = gain * std::sin(2 * std::numbers::pi * pitch * i / kToneRate);
+        samples.push_back(static_cast<int16_t>(std::lround(s * 32767)));
     }
+    return samples;
+}
+
+// MPEG layer III frames of the tone (the music player decodes a ".mp3" as MPEG whatever it holds).
+std::string toneMp3(double seconds, double pitch) {
+    std::vector<int16_t> samples = toneSamples(seconds, pitch);
+    lame_global_flags* lame = lame_init();
+    if (!lame) return {};
+    lame_set_num_channels(lame, 1);
+    lame_set_in_samplerate(lame, static_cast<int>(kToneRate));
+    lame_set_out_samplerate(lame, static_cast<int>(kToneRate));
+    lame_set_mode(lame, MONO);
+    lame_set_brate(lame, 32);
+    lame_set_quality(lame, 5);
+    // No tag: the same tone gives the same bytes.
+    lame_set_bWriteVbrTag(lame, 0);
+    std::string out;
+    if (lame_init_params(lame) >= 0) {
+        std::vector<unsigned char> buffer(samples.size() * 5 / 4 + 7200);
+        const int n = lame_encode_buffer(lame, samples.data(), samples.data(), static_cast<int>(samples.size()),
+                                         buffer.data(), static_cast<int>(buffer.size()));
+        if (n >= 0) {
+            out.assign(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(n));
+            const int tail = lame_encode_flush(lame, buffer.data(), static_cast<int>(buffer.size()));
+            if (tail > 0) out.append(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(tail));
+            else if (tail < 0) out.clear();
+        }
+    }
+    lame_close(lame);
+    return out;
+}
+
+std::string toneWav(double seconds, double pitch) {
+    const std::vector<int16_t> samples = toneSamples(seconds, pitch);
+    std::string data;
+    data.reserve(samples.size() * 2);
+    for (int16_t s : samples) littleEndian(data, static_cast<uint16_t>(s), 2);
+    constexpr uint32_t kRate = kToneRate;
     std::string out = "RIFF";
     littleEndian(out, 36 + static_cast<uint32_t>(data.size()), 4);
     out += "WAVEfmt ";
@@ -144,6 +184,16 @@ bool writeZip(const fs::path& path, const std::string& entry, const std::string&
     return ok;
 }
 
+// Readable by its owner alone: the keys.
+bool writePrivate(const fs::path& path, const std::string& bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0 &&
+              ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok) *error = "cannot write " + path.string();
+    return ok;
+}
+
 bool safe(const std::string& path) { return lvgateway::DeploymentFolder::isSafeRelativePath(path); }
 
 }  // namespace
@@ -184,6 +234,12 @@ SamplePlayer& SamplePlayer::addReply(const std::string& target, const std::strin
 SamplePlayer& SamplePlayer::addReplies(const std::string& target, const std::vector<std::string>& jsons) {
     for (std::size_t i = 0; i + 1 < jsons.size(); ++i) m_replies[target + "." + std::to_string(i + 1) + ".json"] = jsons[i];
     if (!jsons.empty()) addReply(target, jsons.back());
+    return *this;
+}
+
+SamplePlayer& SamplePlayer::addReplyFor(const std::string& target, const std::string& lastArgument,
+                                        const std::string& json) {
+    m_replies[target + ".when-" + lastArgument + ".json"] = json;
     return *this;
 }
 
@@ -299,7 +355,17 @@ SampleFile& SampleDeployment::addPicture(const std::string& path, int width, int
 }
 
 SampleFile& SampleDeployment::addSound(const std::string& path, double seconds, double pitch) {
-    return add(path, toneWav(seconds, pitch));
+    const bool mp3 = path.size() > 4 && path.compare(path.size() - 4, 4, ".mp3") == 0;
+    std::string bytes = mp3 ? toneMp3(seconds, pitch) : toneWav(seconds, pitch);
+    if (bytes.empty()) m_problems.push_back("the sound '" + path + "' could not be encoded");
+    return add(path, std::move(bytes));
+}
+
+SampleFile& SampleDeployment::addLink(const std::string& path, const std::string& target) {
+    if (target.empty()) m_problems.push_back("'" + path + "' has nothing on this machine to link to");
+    SampleFile& f = add(path, {});
+    f.m_linkTarget = target;
+    return f;
 }
 
 // The game's own table, so the sample's fonts are the files the label maker opens.
@@ -316,23 +382,40 @@ SampleFile& SampleDeployment::addFont(int kind) {
     const int size = digit == std::string::npos ? 24 : std::atoi(name.c_str() + digit);
     const int scale = std::max(1, size / 8);
     const std::string& chars = pixelfont::characters();
+    const std::u32string& wide = pixelfont::wideCharacters();
+    const std::size_t count = chars.size() + wide.size();
     constexpr int kColumns = 16;
-    const int cellW = pixelfont::kAdvance * scale + 1, cellH = (pixelfont::kGlyphHeight + 2) * scale;
-    const int rows = (static_cast<int>(chars.size()) + kColumns - 1) / kColumns;
+    const int cellW = pixelfont::kWideAdvance * scale + 1, cellH = (pixelfont::kGlyphHeight + 2) * scale;
+    const int rows = (static_cast<int>(count) + kColumns - 1) / kColumns;
     Bitmap page(kColumns * cellW, rows * cellH, Colour{255, 255, 255, 0});
     const std::string pageName = replaceExtension(name, ".png");
     std::string fnt = "info face=\"sample pixel\" size=" + std::to_string(size) + " bold=0 italic=0\n" +
                       "common lineHeight=" + std::to_string(cellH) + " base=" +
                       std::to_string(pixelfont::kGlyphHeight * scale) + " scaleW=" + std::to_string(page.width) +
                       " scaleH=" + std::to_string(page.height) + " pages=1 packed=0\n" + "page id=0 file=\"" +
-                      pageName + "\"\n" + "chars count=" + std::to_string(chars.size()) + "\n";
-    for (std::size_t i = 0; i < chars.size(); ++i) {
+                      pageName + "\"\n" + "chars count=" + std::to_string(count) + "\n";
+    const Colour white{255, 255, 255, 255};
+    auto entry = [&](std::size_t i, char32_t code, int glyphWidth, int advance) {
         const int x = static_cast<int>(i) % kColumns * cellW, y = static_cast<int>(i) / kColumns * cellH;
-        pixelfont::draw(page, std::string(1, chars[i]), x, y, scale, Colour{255, 255, 255, 255});
-        fnt += "char id=" + std::to_string(static_cast<unsigned char>(chars[i])) + " x=" + std::to_string(x) +
-               " y=" + std::to_string(y) + " width=" + std::to_string(pixelfont::kGlyphWidth * scale) +
+        fnt += "char id=" + std::to_string(static_cast<std::uint32_t>(code)) + " x=" + std::to_string(x) +
+               " y=" + std::to_string(y) + " width=" + std::to_string(glyphWidth * scale) +
                " height=" + std::to_string(pixelfont::kGlyphHeight * scale) + " xoffset=0 yoffset=0 xadvance=" +
-               std::to_string(pixelfont::kAdvance * scale) + " page=0 chnl=0\n";
+               std::to_string(advance * scale) + " page=0 chnl=0\n";
+        return std::pair{x, y};
+    };
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const auto [x, y] = entry(i, static_cast<unsigned char>(chars[i]), pixelfont::kGlyphWidth, pixelfont::kAdvance);
+        pixelfont::draw(page, std::string(1, chars[i]), x, y, scale, white);
+    }
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const auto [x, y] = entry(chars.size() + i, wide[i], pixelfont::kWideGlyphWidth, pixelfont::kWideAdvance);
+        const uint8_t* glyphRows = pixelfont::wideGlyph(wide[i]);
+        for (int row = 0; row < pixelfont::kGlyphHeight; ++row)
+            for (int col = 0; col < pixelfont::kWideGlyphWidth; ++col) {
+                if (!(glyphRows[row] & (0x40 >> col))) continue;
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx) page.set(x + col * scale + dx, y + row * scale + dy, white);
+            }
     }
     SampleFile& pageFile = add("fonts/" + pageName, png(page));
     SampleFile& font = add("fonts/" + name, fnt);
@@ -376,6 +459,20 @@ bool SampleDeployment::write(const std::string& dir, std::string* error) const {
         if (!f.isPackaged() && !f.isDownloaded()) {
             *error = "'" + f.path() + "' is neither packaged nor downloaded";
             return false;
+        }
+        if (!f.linkTarget().empty()) {
+            if (f.isDownloaded()) {
+                *error = "the link '" + f.path() + "' cannot be downloaded";
+                return false;
+            }
+            const fs::path link = root / "assets" / f.path();
+            fs::create_directories(link.parent_path(), ec);
+            fs::create_symlink(f.linkTarget(), link, ec);
+            if (ec) {
+                *error = "cannot link " + link.string() + ": " + ec.message();
+                return false;
+            }
+            continue;
         }
         if (f.isPackaged() && !writeBytes(root / "assets" / f.path(), f.bytes(), error)) return false;
         if (!f.isDownloaded()) continue;
@@ -425,16 +522,17 @@ bool SampleDeployment::write(const std::string& dir, std::string* error) const {
                                  "server.request_timeout_ms = 5000\n"
                                  "server.retry_wait_ms = 200\n"
                                  "server.routing_timeout_ms = 2000\n";
-    const fs::path settingsPath = root / "settings.conf";
-    const int fd = ::open(settingsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0 &&
-              ::write(fd, settings.data(), settings.size()) == static_cast<ssize_t>(settings.size());
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        *error = "cannot write " + settingsPath.string();
-        return false;
-    }
-    return true;
+    if (!writePrivate(root / "settings.conf", settings, error)) return false;
+    if (m_serverCertificate.empty()) return true;
+    fs::create_directories((root / lvgateway::DeploymentFolder::kServerKeyPath).parent_path(), ec);
+    return writeBytes(root / lvgateway::DeploymentFolder::kServerCertificatePath, m_serverCertificate, error) &&
+           writePrivate(root / lvgateway::DeploymentFolder::kServerKeyPath, m_serverKey, error);
+}
+
+void SampleDeployment::setServerTls(std::string certificate, std::string privateKey) {
+    if (certificate.empty() || privateKey.empty()) m_problems.push_back("the server's certificate could not be made");
+    m_serverCertificate = std::move(certificate);
+    m_serverKey = std::move(privateKey);
 }
 
 }  // namespace sample

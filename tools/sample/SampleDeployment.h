@@ -11,9 +11,11 @@
 //   DIR/replies/NAME/...          replies of the named player NAME
 //   DIR/data/NAME/...             the start of NAME's writable folder (the runner's --data)
 //   DIR/settings.conf             the keys, the platform login's sample credentials, short time-outs (0600)
+//   DIR/tls/server.crt, .key      the game server's certificate and key (0600) for https
 //
 // The same description and keys give the same bytes: pictures and fonts are drawn with the built-in
-// pixel font, archives carry fixed dates, and nothing depends on the clock or the machine.
+// pixel font, archives carry fixed dates, and nothing depends on the clock; the one file of the machine
+// is the TrueType font, linked rather than copied.
 //
 // Enciphered files use the run's keys, given by the caller; no key is ever compiled in.
 
@@ -48,6 +50,8 @@ public:
 
     const std::string& path() const { return m_path; }
     const std::string& bytes() const { return m_bytes; }
+    // A packaged file written as a link to this file of the machine (no bytes of its own), or empty.
+    const std::string& linkTarget() const { return m_linkTarget; }
     bool isPackaged() const { return m_packaged; }
     bool isDownloaded() const { return m_downloaded; }
     bool isZipped() const { return m_zipped; }
@@ -60,6 +64,7 @@ private:
     SampleFile(std::string path, std::string bytes) : m_path(std::move(path)), m_bytes(std::move(bytes)) {}
     std::string m_path;
     std::string m_bytes;
+    std::string m_linkTarget;
     bool m_packaged = false, m_downloaded = false, m_zipped = false;
     int m_version = 1;
     std::vector<SampleFile*> m_with;
@@ -105,6 +110,9 @@ public:
     // A reply per call in order: calls 1..n-1 get numbered files, the last reply answers call n and every
     // later one.
     SamplePlayer& addReplies(const std::string& target, const std::vector<std::string>& jsons);
+    // replies/[NAME/]<target>.when-<argument>.json: a call whose last argument is that text, whatever its
+    // number.
+    SamplePlayer& addReplyFor(const std::string& target, const std::string& lastArgument, const std::string& json);
     // A file of the player's writable folder (for example a save file made with GameManager::serialize).
     SamplePlayer& addDataFile(const std::string& path, const std::string& bytes);
 
@@ -146,11 +154,16 @@ public:
     SampleFile& addPlist(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries);
     // A labelled rectangle, PNG or WebP (lossless) by the path's extension.
     SampleFile& addPicture(const std::string& path, int width, int height, Colour colour, const std::string& label);
-    // A short tone as a WAV file under the name given (the game's sounds are named ".mp3"; the mixer
-    // reads them by their content).
+    // A short tone under the name given: MPEG layer III frames for a ".mp3" (the music player decodes
+    // such a name as MPEG), a WAV file otherwise.
     SampleFile& addSound(const std::string& path, double seconds, double pitch);
     // fonts/<the kind's file>.fnt and its page picture, drawn from the pixel font.
     SampleFile& addFont(int kind);
+    // The game server's certificate and key, written beside the settings.
+    void setServerTls(std::string certificate, std::string privateKey);
+    // A packaged file that is a link to a file of this machine: the game's TrueType font is the system's
+    // Chinese face (tens of megabytes, so not copied). Empty target: a problem for write.
+    SampleFile& addLink(const std::string& path, const std::string& target);
     // Any other file as it stands.
     SampleFile& addFile(const std::string& path, std::string bytes);
     // Something a piece could not make as described; write() then fails with the reason.
@@ -163,6 +176,10 @@ public:
     }
     SampleDeployment& addReplies(const std::string& target, const std::vector<std::string>& jsons) {
         m_default.addReplies(target, jsons);
+        return *this;
+    }
+    SampleDeployment& addReplyFor(const std::string& target, const std::string& lastArgument, const std::string& json) {
+        m_default.addReplyFor(target, lastArgument, json);
         return *this;
     }
     // A named player, made on first use.
@@ -186,6 +203,7 @@ private:
     SampleFile& add(const std::string& path, std::string bytes);
 
     SampleKeys m_keys;
+    std::string m_serverCertificate, m_serverKey;
     std::vector<std::string> m_problems;  // reported by write()
     std::deque<SampleFile> m_files;  // stable addresses for the handles pieces keep
     SamplePlayer m_default{std::string()};

@@ -165,9 +165,10 @@ void CardBattleModel::endCharaAnime(BattleCard* card) {
         // A material kind the battle does not know drops nothing.
         const bool knownKind = (kind >= 1 && kind <= 5) || (kind >= 11 && kind <= 16);
         if (card->getMaterialAmount() > 0 && knownKind)
-            dropTotals[static_cast<std::size_t>(kind)] += card->getMaterialAmount();
+            dropTotals[static_cast<std::size_t>(kind)] =
+                battle::addClamped(dropTotals[static_cast<std::size_t>(kind)], card->getMaterialAmount());
         if (card->getMoneyAmount() >= 1)
-            dropTotals[0] += card->getMoneyAmount();
+            dropTotals[0] = battle::addClamped(dropTotals[0], card->getMoneyAmount());
         else if (card->getDropCharacterId() != 0)
             kickSoulDrop(card->getDropCharacterId());
         for (const auto& e : leaderSkillEffects)

@@ -7,6 +7,7 @@
 #include "EnemyAction.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -91,6 +92,7 @@ void BattleCard::addNowHP(int delta) {
     const int oldHP = m_NowHP;
     const std::int64_t hp = static_cast<std::int64_t>(m_NowHP) + delta;
     m_NowHP = static_cast<int>(std::clamp<std::int64_t>(hp, 0, std::max(getMaxHP_withSkill(), 0)));
+    if (oldHP > 0 && m_NowHP == 0) m_fellAt = m_battle ? m_battle->timeline().now() : -1;
     restartTurnsOnThreshold(oldHP);
     if (m_battle) m_battle->resetCardStatus3(false);
 }
@@ -314,7 +316,7 @@ int BattleCard::effectPercent(int stat) const {
         {25, {0, 0, -5}},  {44, {-5, 0, 0}},  {45, {0, -5, 0}},  {46, {0, 0, -5}},    {116, {-2, -3, -4}},
     };
     const auto sum = [stat](const std::vector<SkillEffect>& effects, const Term* terms, std::size_t count) {
-        int total = 0;
+        std::int64_t total = 0;
         for (const auto& e : effects)
             for (std::size_t i = 0; i < count; ++i) {
                 const int p = terms[i].param[stat];
@@ -322,19 +324,19 @@ int BattleCard::effectPercent(int stat) const {
             }
         return total;
     };
-    int total = sum(m_skillEffects, kTerms, std::size(kTerms));
+    std::int64_t total = sum(m_skillEffects, kTerms, std::size(kTerms));
     if (m_slot && m_Type == kYoukai) {
         static constexpr Term kFloor[] = {{131, {-2, -3, -4}}};
         total += sum(m_slot->getSkillEffects(), kFloor, 1);
     }
-    return total;
+    return static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
 }
 
 namespace {
 
 int withPercent(int base, int percentPoints) {
-    const std::int64_t sum = std::max(0, 100 + percentPoints);
-    return static_cast<int>(static_cast<std::int64_t>(base) * sum / 100);
+    const std::int64_t sum = std::max<std::int64_t>(0, std::int64_t{100} + percentPoints);
+    return battle::percentOf(base, sum);
 }
 
 }  // namespace

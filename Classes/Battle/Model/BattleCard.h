@@ -8,6 +8,7 @@
 #include "BattleProperty.h"
 #include "SkillEffect.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -143,6 +144,10 @@ public:
     // Starts the card's death; the layer's death animation ends it with the battle's endDeadAnime.
     void kickDead();
     bool isDying() const { return m_dying; }
+    // The battle clock's frame at which life last fell to 0 (-1: not fallen, or set to 0 from outside
+    // the life changes); the death step waits from there for the damage pose.
+    std::int64_t fellAt() const { return m_fellAt; }
+    void setFellAt(std::int64_t frame) { m_fellAt = frame; }
 
     // Status effects.
     void addSkillEffect(const SkillEffect& effect);
@@ -217,6 +222,7 @@ private:
     bool m_nearDeath = false;
     bool m_nearDeathExpired = false;
     bool m_dying = false;
+    std::int64_t m_fellAt = -1;
     float m_nearDeathTimer = 0.f;
     CCRefPtr<CCArray> m_attackPatterns;
     CCRefPtr<CCArray> m_firstAttacks;

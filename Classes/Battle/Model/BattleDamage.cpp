@@ -215,7 +215,8 @@ int CardBattleModel::calcEnemySkillDamage(BattleCard* u, BattleCard* t, float ra
             spread();
         break;
     case 103:
-        x = static_cast<float>(static_cast<std::int64_t>(t->getNowHP()) * action->getParam3() / 100);
+        // The whole-number product, then the share in floats: the ceiling below rounds 49.5 up to 50.
+        x = static_cast<float>(static_cast<std::int64_t>(t->getNowHP()) * action->getParam3()) / 100.f;
         break;
     default:
         break;

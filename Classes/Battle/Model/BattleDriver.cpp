@@ -27,3 +27,14 @@ void BattleDriver::createResult(bool won) {
     }
     m_result = won;
 }
+
+void BattleDriver::continueReplied(const ServerObject* reply) {
+    m_model.continueReplied(reply);
+    // A granted continue takes the defeat back: the battle goes on.
+    if (!m_model.getBattleEnd()) m_result.reset();
+}
+
+BattleResume::Result BattleDriver::resume(const std::string& bytes, int appVersion) {
+    BattleResume::Layout layout;
+    return m_model.resume(bytes, appVersion, &layout);
+}

@@ -28,9 +28,18 @@ public:
         return m_model.DoEnemyAttack(enemy, firstStrike ? enemy->getFirstAttack() : nullptr);
     }
     void createResult(bool won) override;
+    // What the battle screen does with the server's answer to a continue, with a resume file's bytes
+    // (the result of the read), and with the tap on the won ending, played the same way.
+    void continueReplied(const ServerObject* reply);
+    BattleResume::Result resume(const std::string& bytes, int appVersion);
+    void winTapped() { m_model.winTapped(); }
+    // The battle's screen would go now (a won battle's tap).
+    bool exited() const { return m_exited; }
+    void exitBattle() override { m_exited = true; }
 
 private:
     BattleSetup m_setup;
     CardBattleModel m_model;
     std::optional<bool> m_result;
+    bool m_exited = false;
 };

@@ -13,6 +13,7 @@
 #include "CharacterInfos.h"
 #include "EnemyInfo.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "MyCharacter.h"
 #include "MyCharacterDictionary.h"
 #include "MyParty.h"
@@ -180,6 +181,7 @@ void CardBattleModel::endBattleTurnEffect() {
         calcKillCombo();
         setupRound();
         roundStartLeaderSkills();
+        GameTrace::battleRound(roundIndex + 1);
     }
     setRoundProceeding(false);
 }
@@ -197,8 +199,8 @@ void CardBattleModel::setupRound() {
     BattleCard* striker = nullptr;
     for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(kSlotCount - kFirstEnemySlot); ++i) {
         BattleCard* card = createEnemy(*rows[i]);
-        addEnemy(card, static_cast<int>(i));
-        m_hooks->enemyPlaced(card, static_cast<float>(rows[i]->getXCoord()), static_cast<float>(rows[i]->getYCoord()));
+        addEnemy(card, static_cast<int>(i), static_cast<float>(rows[i]->getXCoord()),
+                 static_cast<float>(rows[i]->getYCoord()));
         if (!striker && rows[i]->getFirstAttacks() && rows[i]->getFirstAttacks()->count() > 0) striker = card;
     }
     if (!m_enemies.empty()) setTargetEnemy(m_enemies.front());
@@ -362,6 +364,23 @@ std::string CardBattleModel::cardAnimation(const BattleCard& card) {
     return kSizes[size];
 }
 
+int CardBattleModel::damagePoseFrames(const BattleCard& card) {
+    const int scene = card.getType() == BattleCard::kEnemy ? kEnemyDamageScene : kYoukaiDamageScene;
+    return m_hooks->sceneFrames(cardAnimation(card), scene);
+}
+
+void CardBattleModel::sweepFallen() {
+    const std::int64_t now = m_timeline.now();
+    for (const auto* side : {&m_youkais, &m_enemies})
+        for (BattleCard* card : std::vector<BattleCard*>(*side)) {
+            if (!isValidCard(card) || card->getNowHP() > 0 || card->isDying()) continue;
+            if (card->getType() == BattleCard::kYoukai && card->isNearDeath()) continue;
+            // Life set to 0 outside the life changes (a restored field): the pose counts from now.
+            if (card->fellAt() < 0) card->setFellAt(now);
+            if (now >= card->fellAt() + damagePoseFrames(*card)) endCharaAnime(card);
+        }
+}
+
 void CardBattleModel::cardDying(BattleCard* card) {
     m_hooks->cardDying(card);
     const int frames = card->getType() == BattleCard::kEnemy
@@ -415,13 +434,8 @@ void CardBattleModel::kicKAttack2(BattleCard* card) {
     const auto frames = [](float seconds) { return BattleTimeline::framesFor(seconds); };
     const auto reach = [this, card] {
         if (!isValidCard(card)) return;
-        const Hit hit = reachAttack(card);
-        m_hooks->attackReached(card, hit);
-        // The target's damage animation returns it to its pose, or to its death at 0 life.
-        if (BattleCard* t = hit.target; isValidCard(t)) {
-            const int scene = t->getType() == BattleCard::kEnemy ? kEnemyDamageScene : kYoukaiDamageScene;
-            m_timeline.after(m_hooks->sceneFrames(cardAnimation(*t), scene), [this, t] { endCharaAnime(t); });
-        }
+        // A target brought to 0 life dies through the frame's sweep once its damage pose has played.
+        m_hooks->attackReached(card, reachAttack(card));
     };
     if (card->getType() == BattleCard::kYoukai) {
         m_timeline.after(frames(0.2333f), reach);
@@ -464,6 +478,7 @@ void CardBattleModel::endAttack(BattleCard* card) {
         if (!card->repeatTargets.empty() && battle_01(card)) return;
         card->setIsRepeatAttacking(false);
         card->repeatTargets.clear();
+        youkaiSkillEnd();
     }
     if (isValidCard(card)) {
         const int left = card->remainingAttacks;

@@ -38,6 +38,12 @@ public:
     virtual void hideIndicator() {}
     virtual void writeResumeFile() {}
     virtual void createResult(bool won) { (void)won; }
+    // A continue the server granted has placed the party again (the reserve buttons are as the model
+    // says), or the server refused it (continueErrorKind and its message say how).
+    virtual void continued() {}
+    virtual void continueRefused() {}
+    // The battle is over for good and its screen goes (the hub's battle result is set).
+    virtual void exitBattle() {}
     // ---- Tutorial battles and the "auto" mark ----
     // A tutorial speech popup is due (its kick number), already checked to apply at this phase.
     virtual void kickTutorial(int step) { (void)step; }

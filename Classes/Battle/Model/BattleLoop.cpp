@@ -1,8 +1,10 @@
 // The battle model's frame loop, end check, kill chain and the status handed to the result scene.
 
 #include "BattleFlowHooks.h"
+#include "BattleRules.h"
 #include "CardBattleModel.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "RankingEnemyConsecutiveDefeatInfos.h"
 
 #include <algorithm>
@@ -68,6 +70,9 @@ void CardBattleModel::frame() {
     showCounterDamage();
     tutorialGaugeEvents();
     m_timeline.advance(1);
+    // After the frame's timed steps, so a fall in any of them is seen the same frame.
+    sweepFallen();
+    releaseRemovedCards();
 }
 
 void CardBattleModel::showCounterDamage() {
@@ -88,12 +93,14 @@ void CardBattleModel::checkBattleEnd() {
             kickRoundStart();
         } else {
             calcKillCombo();
+            GameTrace::battleEnd(true);
             hooks.createResult(true);
         }
     } else if (m_youkais.empty()) {
         m_attackQueue.clear();
         hooks.hideIndicator();
         hooks.writeResumeFile();
+        GameTrace::battleEnd(false);
         hooks.createResult(false);
     }
     if (tutorialBattle != 0 && getAliveEnemies(0).empty()) tutorialEvent(TutorialScript::Event::NoEnemyAlive);
@@ -102,17 +109,17 @@ void CardBattleModel::checkBattleEnd() {
 void CardBattleModel::kickKillCombo(const BattleCard* card) {
     if (!ranking || !card) return;
     killCombo = std::min(killCombo + 1, kMaxKillCombo);
-    killComboDefeatPoints += card->getDefeatPoint();
+    killComboDefeatPoints = battle::addClamped(killComboDefeatPoints, card->getDefeatPoint());
     const RankingEnemyConsecutiveDefeatInfos* rates =
         GameManager::sharedGameManager()->getRankingEnemyConsecutiveDefeatInfos();
     const float rate = rates ? rates->getDefeatPointRate(killCombo) : 0.f;
-    killComboBonusPoints = static_cast<int>(std::trunc(static_cast<double>(killComboDefeatPoints) * rate));
+    killComboBonusPoints = battle::clampedInt(std::trunc(static_cast<double>(killComboDefeatPoints) * rate));
     killComboTimer = kKillChainTime;
     m_hooks->killChainGrew();
 }
 
 void CardBattleModel::calcKillCombo() {
-    defeatPointTotal += killComboBonusPoints;
+    defeatPointTotal = battle::addClamped(defeatPointTotal, killComboBonusPoints);
     killCombo = 0;
     killComboTimer = 0.f;
     killComboDefeatPoints = 0;

@@ -259,7 +259,8 @@ bool BattleResume::readInto(const std::string& bytes, int stageCount, CardBattle
             model.removeCard(card, false);
             return;
         }
-        model.addEnemy(card, index);
+        const auto& at = layout.enemySlots[static_cast<std::size_t>(index)];
+        model.addEnemy(card, index, at[0], at[1]);
         if (index == target) model.setTargetEnemy(card);
     });
     if (!enemiesRead) return false;

@@ -23,6 +23,11 @@ int percentOf(std::int64_t x, std::int64_t percent) {
     return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
 }
 
+int addClamped(int total, std::int64_t amount) {
+    const std::int64_t v = static_cast<std::int64_t>(total) + amount;
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
+
 int clampedInt(double value) {
     if (!(value > 0)) return 0;
     if (value >= static_cast<double>(INT_MAX)) return INT_MAX;

@@ -17,6 +17,9 @@ float ratio(double value, double maximum);
 int percentOf(std::int64_t x, std::int64_t percent);
 // A float result clamped to 0 .. INT_MAX before conversion (NaN gives 0).
 int clampedInt(double value);
+// A running total kept in an int grown by an amount: summed in 64 bits and held at the int's ends, so
+// server amounts near INT_MAX never wrap.
+int addClamped(int total, std::int64_t amount);
 
 // The size of a damage number by the attribute result: weak 0.8, even 1.0, strong 1.5.
 inline float sizeFactor(int jankenResult) {

@@ -14,6 +14,12 @@ void BattleTimeline::after(int frames, std::function<void()> callback) {
     m_pending.push_back({m_now + std::max(frames, 0), m_nextOrder++, std::move(callback)});
 }
 
+std::uint64_t BattleTimeline::oldestWaiting() const {
+    std::uint64_t oldest = m_nextOrder;
+    for (const Pending& p : m_pending) oldest = std::min(oldest, p.order);
+    return oldest;
+}
+
 void BattleTimeline::advance(int frames) {
     for (int f = 0; f < frames; ++f) {
         ++m_now;

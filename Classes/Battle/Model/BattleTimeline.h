@@ -22,6 +22,10 @@ public:
     void advance(int frames = 1);
 
     std::int64_t now() const { return m_now; }
+    // Callbacks are numbered in the order they were scheduled: the number the next one gets, and the
+    // smallest number still waiting (the next one's when nothing waits).
+    std::uint64_t nextNumber() const { return m_nextOrder; }
+    std::uint64_t oldestWaiting() const;
     bool idle() const { return m_pending.empty(); }
     void clear() { m_pending.clear(); }
 

@@ -43,10 +43,12 @@ void CardBattleModel::addYoukaisArray(BattleCard* card, bool keepLife) {
     resetCardStatus3(keepLife);
 }
 
-bool CardBattleModel::addEnemy(BattleCard* card, int index) {
+bool CardBattleModel::addEnemy(BattleCard* card, int index, float x, float y) {
     if (!card || index < 0 || index >= kSlotCount - kFirstEnemySlot) return false;
+    card->setSlotNo(index);
     m_enemies.push_back(card);
     slot(kFirstEnemySlot + index).setCard(card);
+    m_hooks->enemyPlaced(card, x, y);
     return true;
 }
 
@@ -77,8 +79,16 @@ void CardBattleModel::removeCard(BattleCard* card, bool resetStatus) {
         if (c->attackTargetCard() == card) c->setAttackTarget(static_cast<BattleCard*>(nullptr));
         std::erase(c->repeatTargets, card);
     }
+    // Kept until every callback scheduled while it stood has run: none of them can then meet a new card
+    // given the same memory.
+    m_removedCards.push_back({m_timeline.nextNumber(), std::move(*owned)});
     m_cards.erase(owned);
     if (resetStatus) resetCardStatus3(false);
+}
+
+void CardBattleModel::releaseRemovedCards() {
+    const std::uint64_t oldest = m_timeline.oldestWaiting();
+    std::erase_if(m_removedCards, [oldest](const RemovedCard& r) { return r.lastCallback <= oldest; });
 }
 
 void CardBattleModel::addAttackQueue(BattleCard* card) {

@@ -6,6 +6,7 @@
 #include "BattleCard.h"
 #include "BattleFlowHooks.h"
 #include "BattleProperty.h"
+#include "BattleResume.h"
 #include "BattleTimeline.h"
 #include "CardSlot.h"
 #include "LeaderSkillEffect.h"
@@ -24,6 +25,7 @@ class EnemyAction;
 struct BattleSetup;
 class EnemyActions;
 class EnemyInfo;
+class ServerObject;
 
 class CardBattleModel {
 public:
@@ -102,10 +104,13 @@ public:
 
     void setYoukaiSlots(CardSlot* slot, BattleCard* card);
     void addYoukaisArray(BattleCard* card, bool keepLife);
-    // Enemy i of a stage stands in slot 6 + i; a seventh and later are not placed (false).
-    bool addEnemy(BattleCard* card, int index);
+    // Enemy i of a stage stands in slot 6 + i (its SlotNo is i), shown at (x, y); a seventh and later
+    // are not placed (false). Every enemy enters the field here, so whoever draws it always hears of it.
+    bool addEnemy(BattleCard* card, int index, float x = 0.f, float y = 0.f);
     bool isValidCard(const BattleCard* card) const;
     void removeCard(BattleCard* card, bool resetStatus);
+    // Frees the removed cards that no waiting callback was scheduled for while they stood (each frame).
+    void releaseRemovedCards();
     void endDeadAnime(BattleCard* card) { removeCard(card, true); }
 
     // Attack queue.
@@ -196,6 +201,12 @@ public:
     // After a character animation: a card at 0 life dies (an enemy, with its drops and the leader heals
     // on an enemy's death) or enters near death (a youkai, once, with a full soul gauge).
     void endCharaAnime(BattleCard* card);
+    // The one way into the death step: every card at 0 life that is neither dying nor in near death
+    // enters endCharaAnime once its damage pose (counted from its fall) has played, whatever took its
+    // life. Runs at the end of each frame.
+    void sweepFallen();
+    // How long a card's damage pose lasts, in frames.
+    int damagePoseFrames(const BattleCard& card);
 
     // The frame loop, the end check and the hand-over to the result.
     float comboTimer = 0.f;
@@ -324,6 +335,8 @@ public:
     void skillDamage(BattleCard* user, BattleCard* target);
     void attackTimingApplySkillEff(BattleCard* target, const SkillEffect& record);
     void youkaiSkillEndCB();
+    // A skill is over: the combo display goes out and the combo's window may take the next skill.
+    void youkaiSkillEnd();
     // The next target of a multi-hit skill's strike: a fallen one replaced (the aimed enemy for param1 0,
     // else a random living one); none ends the strikes and clears the queue.
     BattleCard* takeRepeatTarget(BattleCard* user);
@@ -406,6 +419,16 @@ public:
     void refillAfterContinue();
     // A continue: every youkai leaves, the party is placed again as at the opening and refilled.
     void continueDo();
+    // The server's answer to the continue request (null: no answer): granted, the battle goes on with
+    // the party placed again and the save file written; refused, the error kind and message are set.
+    void continueReplied(const ServerObject* reply);
+    // A battle read back from its resume file (a damaged or other version's file changes nothing): the
+    // opening does not run, the youkai wait a moment before they act, and a continue already paid for in
+    // the shop is applied once. The result of the read.
+    static constexpr float kResumedActionDelay = 1.f;
+    BattleResume::Result resume(const std::string& bytes, int appVersion, BattleResume::Layout* layout);
+    // The tap on a won battle's ending: the result is the win and the battle's screen goes.
+    void winTapped();
 
 private:
     void healByLeaderSkill(BattleCard* card, int lifePct, int skillPct, int soulPct);
@@ -417,6 +440,13 @@ private:
 
     std::array<CardSlot, kSlotCount> m_slots;
     std::vector<std::unique_ptr<BattleCard>> m_cards;
+    // Cards off the field whose memory waits for the callbacks scheduled before they left (numbered
+    // below lastCallback).
+    struct RemovedCard {
+        std::uint64_t lastCallback;
+        std::unique_ptr<BattleCard> card;
+    };
+    std::vector<RemovedCard> m_removedCards;
     std::vector<BattleCard*> m_youkais;
     std::vector<BattleCard*> m_enemies;
     std::deque<BattleCard*> m_attackQueue;

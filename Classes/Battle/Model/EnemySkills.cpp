@@ -408,7 +408,7 @@ void CardBattleModel::applyEnemySkill() {
                 auto* row = dynamic_cast<EnemyInfo*>(stage->getEnemies()->objectAtIndex(static_cast<unsigned>(index)));
                 BattleCard* back = createEnemy(*row);
                 back->setNowHP(battle::percentOf(back->getMaxHP().getValue(), p(2)));
-                addEnemy(back, index);
+                addEnemy(back, index, static_cast<float>(row->getXCoord()), static_cast<float>(row->getYCoord()));
                 m_hooks->skillEffect(99, back, nullptr);
             }
             finishEnemySkill();

@@ -156,16 +156,18 @@ void CardBattleModel::endHyouiCutin() {
         endSpirittingCancel();
         return;
     }
+    // A target that left its slot during the cut-in takes no possession: the turn goes back as for
+    // any possession that did not happen, and nothing is counted.
+    const int index = t->getSlotNo();
+    if (index < 0 || index >= kFirstEnemySlot || slot(index).getCard() != t) {
+        endSpirittingCancel();
+        return;
+    }
     ++possessionCount;
     const float energy = s->getNowSkill() + t->getNowSkill();
     const MergedForm f = mergedForm(*s, *t, greatPossession);
     std::vector<SkillEffect> effects = s->getSkillEffects();
     effects.insert(effects.end(), t->getSkillEffects().begin(), t->getSkillEffects().end());
-    const int index = t->getSlotNo();
-    if (index < 0 || index >= kFirstEnemySlot || slot(index).getCard() != t) {
-        selectedCard = nullptr;
-        return;
-    }
     setFusioning(true);
     m_hooks->cardRemoved(s);
     m_hooks->cardRemoved(t);

@@ -254,11 +254,15 @@ void CardBattleModel::endSkillNow() {
     youkaiSkillEndCB();
 }
 
+void CardBattleModel::youkaiSkillEnd() {
+    m_hooks->comboDisplay(1, comboCount);
+    setComboIn(false);
+}
+
 void CardBattleModel::youkaiSkillEndCB() {
     if (pendingEffectCount > 0) --pendingEffectCount;
     if (pendingEffectCount > 0) return;
-    m_hooks->comboDisplay(1, comboCount);
-    setComboIn(false);
+    youkaiSkillEnd();
     finishAction();
 }
 

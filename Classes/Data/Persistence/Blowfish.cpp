@@ -1,88 +1,12 @@
 #include "Blowfish.h"
 
+#include "BlowfishTables.h"
+
 #include <cstring>
-#include <vector>
 
 namespace {
 
 constexpr int kRounds = 16;
-constexpr std::size_t kTableWords = 18 + 4 * 256;
-
-// The initial tables are the fractional hexadecimal digits of pi, P first, then S0..S3. Computing them
-// (Machin's formula in 32-bit fixed point) instead of pasting 1042 constants leaves no room for a typo;
-// the tests check the result against the published vectors and an independent implementation.
-class PiDigits {
-public:
-    PiDigits() {
-        constexpr std::size_t guard = 3;
-        const std::size_t n = kTableWords + guard + 1;  // word 0 holds the integer part
-        std::vector<std::uint32_t> a = arctanInverse(5, n);
-        std::vector<std::uint32_t> b = arctanInverse(239, n);
-        multiply(a, 16);
-        multiply(b, 4);
-        subtract(a, b);
-        words.assign(a.begin() + 1, a.begin() + 1 + kTableWords);
-    }
-    std::vector<std::uint32_t> words;
-
-private:
-    // x /= d over the words from `from` on; returns whether anything non-zero is left.
-    static bool divide(std::vector<std::uint32_t>& x, std::uint32_t d, std::size_t& from) {
-        std::uint64_t rem = 0;
-        for (std::size_t i = from; i < x.size(); ++i) {
-            std::uint64_t cur = (rem << 32) | x[i];
-            x[i] = static_cast<std::uint32_t>(cur / d);
-            rem = cur % d;
-        }
-        while (from < x.size() && x[from] == 0) ++from;
-        return from < x.size();
-    }
-    static void add(std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>& y) {
-        std::uint64_t carry = 0;
-        for (std::size_t i = x.size(); i-- > 0;) {
-            std::uint64_t s = std::uint64_t(x[i]) + y[i] + carry;
-            x[i] = static_cast<std::uint32_t>(s);
-            carry = s >> 32;
-        }
-    }
-    static void subtract(std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>& y) {
-        std::int64_t borrow = 0;
-        for (std::size_t i = x.size(); i-- > 0;) {
-            std::int64_t s = std::int64_t(x[i]) - y[i] - borrow;
-            borrow = s < 0 ? 1 : 0;
-            x[i] = static_cast<std::uint32_t>(s + (borrow << 32));
-        }
-    }
-    static void multiply(std::vector<std::uint32_t>& x, std::uint32_t m) {
-        std::uint64_t carry = 0;
-        for (std::size_t i = x.size(); i-- > 0;) {
-            std::uint64_t p = std::uint64_t(x[i]) * m + carry;
-            x[i] = static_cast<std::uint32_t>(p);
-            carry = p >> 32;
-        }
-    }
-    // arctan(1/x) = sum over k of (-1)^k / ((2k+1) x^(2k+1)).
-    static std::vector<std::uint32_t> arctanInverse(std::uint32_t x, std::size_t n) {
-        std::vector<std::uint32_t> sum(n, 0), power(n, 0), term(n, 0);
-        power[0] = 1;
-        std::size_t powerFrom = 0;
-        divide(power, x, powerFrom);
-        const std::uint32_t x2 = x * x;
-        for (std::uint32_t k = 0;; ++k) {
-            term = power;
-            std::size_t termFrom = powerFrom;
-            divide(term, 2 * k + 1, termFrom);
-            if (k % 2 == 0) add(sum, term); else subtract(sum, term);
-            if (!divide(power, x2, powerFrom)) break;
-        }
-        return sum;
-    }
-};
-
-const std::uint32_t* initialTables() {
-    static const PiDigits digits;
-    return digits.words.data();
-}
 
 inline Blowfish::Word loadLE(const unsigned char* p) {
     return Blowfish::Word(p[0]) | Blowfish::Word(p[1]) << 8 | Blowfish::Word(p[2]) << 16 |
@@ -111,9 +35,10 @@ Blowfish::~Blowfish() {
 }
 
 void Blowfish::Reset() {
-    const std::uint32_t* t = initialTables();
-    std::memcpy(m_P.data(), t, sizeof(Word) * 18);
-    for (int i = 0; i < 4; ++i) std::memcpy(m_S[i].data(), t + 18 + 256 * i, sizeof(Word) * 256);
+    using namespace blowfish_tables;
+    std::memcpy(m_P.data(), kInitial, sizeof(Word) * kPWords);
+    for (std::size_t i = 0; i < 4; ++i)
+        std::memcpy(m_S[i].data(), kInitial + kPWords + kSBoxWords * i, sizeof(Word) * kSBoxWords);
 }
 
 void Blowfish::Set_Passwd(const char* key) {
@@ -225,8 +150,37 @@ void Blowfish::Encrypt(void* buffer, std::size_t size) const { eachBlock<true>(b
 
 void Blowfish::Decrypt(void* buffer, std::size_t size) const { eachBlock<false>(buffer, size); }
 
+namespace {
+thread_local Blowfish::KeyScheduleScope* innermostScope = nullptr;
+
+void wipe(std::string& text) {
+    volatile char* p = text.data();
+    for (std::size_t i = 0; i < text.size(); ++i) p[i] = 0;
+}
+}  // namespace
+
+Blowfish::KeyScheduleScope::KeyScheduleScope() : m_outer(innermostScope) { innermostScope = this; }
+
+Blowfish::KeyScheduleScope::~KeyScheduleScope() {
+    innermostScope = m_outer;
+    for (auto& [key, schedule] : m_schedules) wipe(key);
+}
+
+const Blowfish& Blowfish::KeyScheduleScope::scheduleFor(const std::string& key) {
+    for (const auto& [kept, schedule] : m_schedules)
+        if (kept == key) return *schedule;
+    auto schedule = std::make_unique<Blowfish>();
+    schedule->Set_Passwd(key.c_str());
+    m_schedules.emplace_back(key, std::move(schedule));
+    return *m_schedules.back().second;
+}
+
 bool Blowfish::encipher(std::string& buffer, const std::string& key) {
     if (buffer.size() % 8 != 0) return false;
+    if (innermostScope) {
+        innermostScope->scheduleFor(key).Encrypt(buffer.data(), buffer.size());
+        return true;
+    }
     Blowfish bf;
     bf.Set_Passwd(key.c_str());
     bf.Encrypt(buffer.data(), buffer.size());
@@ -236,6 +190,10 @@ bool Blowfish::encipher(std::string& buffer, const std::string& key) {
 
 bool Blowfish::decipher(std::string& buffer, const std::string& key) {
     if (buffer.size() % 8 != 0) return false;
+    if (innermostScope) {
+        innermostScope->scheduleFor(key).Decrypt(buffer.data(), buffer.size());
+        return true;
+    }
     Blowfish bf;
     bf.Set_Passwd(key.c_str());
     bf.Decrypt(buffer.data(), buffer.size());

@@ -11,7 +11,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class Blowfish {
 public:
@@ -38,10 +40,29 @@ public:
     void Encrypt(void* buffer, std::size_t size) const;
     void Decrypt(void* buffer, std::size_t size) const;
 
-    // One whole job on a fresh state: reset, key, run, reset. False (buffer untouched) when the size
-    // is not a multiple of 8.
+    // One whole job on a fresh state: reset, key, run, reset; inside a KeyScheduleScope on this thread,
+    // on that scope's schedule of the key instead. False (buffer untouched) when the size is not a
+    // multiple of 8.
     static bool encipher(std::string& buffer, const std::string& key);
     static bool decipher(std::string& buffer, const std::string& key);
+
+    // While one lives, encipher and decipher on its thread keep one key schedule per key instead of
+    // making one per call: a load that reads fifty files under one key pays for one schedule, not
+    // fifty. The schedules (and the keys) are wiped when the scope ends; scopes nest.
+    class KeyScheduleScope {
+    public:
+        KeyScheduleScope();
+        ~KeyScheduleScope();
+        KeyScheduleScope(const KeyScheduleScope&) = delete;
+        KeyScheduleScope& operator=(const KeyScheduleScope&) = delete;
+
+    private:
+        friend class Blowfish;
+        const Blowfish& scheduleFor(const std::string& key);
+
+        KeyScheduleScope* m_outer;
+        std::vector<std::pair<std::string, std::unique_ptr<Blowfish>>> m_schedules;
+    };
 
 private:
     Word F(Word x) const;

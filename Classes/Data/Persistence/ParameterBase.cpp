@@ -4,6 +4,7 @@
 #include "GameManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -430,7 +431,12 @@ ParameterBase* ParameterBase::streamTable(ParameterFactory make, const std::stri
     StreamState state;
     RowStream context(table, state, picojson::DEFAULT_MAX_DEPTHS);
     JsonInput in(text.data(), text.data() + text.size());
-    if (!picojson::_parse(context, in) || state.irregular) return nullptr;
+    try {
+        if (!picojson::_parse(context, in) || state.irregular) return nullptr;
+    } catch (const std::exception&) {
+        // A number past the double range: the caller's full parse tells why the text is refused.
+        return nullptr;
+    }
     for (const StreamState::Mismatch& m : state.mismatches) logMismatchOnce(m.className, m.key, m.type);
     return table;
 }
@@ -515,6 +521,12 @@ void ParameterBase::dump() const {
 void ParameterBase::serialize(ByteStream& stream) const {
     auto* self = const_cast<ParameterBase*>(this);
     for (const ParameterVar& var : _getClassVarList()) var.ops->serialize(var.member(self), stream);
+}
+
+std::vector<const char*> ParameterBase::keptFieldOrder() const {
+    std::vector<const char*> names;
+    for (const ParameterVar& var : _getClassVarList()) names.push_back(var.name);
+    return names;
 }
 
 bool ParameterBase::deserialize(ByteStream& stream) {

@@ -116,6 +116,9 @@ public:
 
     // Every field in table order in the stream form.
     virtual void serialize(ByteStream& stream) const;
+    // The names of the fields in the order the stream form writes them: the table order unless the
+    // class keeps another.
+    virtual std::vector<const char*> keptFieldOrder() const;
     // False when the stream is short or corrupt (then the row holds what was read so far).
     virtual bool deserialize(ByteStream& stream);
 
@@ -431,7 +434,8 @@ public:
 #define LV_PARAMETER_KEPT_ORDER(...)                                                                    \
 public:                                                                                                 \
     void serialize(ByteStream& stream) const override { serializeInOrder(stream, {__VA_ARGS__}); }      \
-    bool deserialize(ByteStream& stream) override { return deserializeInOrder(stream, {__VA_ARGS__}); }
+    bool deserialize(ByteStream& stream) override { return deserializeInOrder(stream, {__VA_ARGS__}); } \
+    std::vector<const char*> keptFieldOrder() const override { return {__VA_ARGS__}; }
 
 // For a table class: the static loader XInfos::deserialize(path), beside the stream form.
 #define LV_PARAMETER_TABLE_LOADER(Class)                                                \

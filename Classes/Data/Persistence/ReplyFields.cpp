@@ -1,5 +1,8 @@
 #include "ReplyFields.h"
 
+#include "CCLog.h"
+
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -49,7 +52,18 @@ std::string textOf(const Node& node) {
 
 double doubleOf(const Node& node) {
     if (node.isnull()) return 0;
-    return node->type == AMF3::DataType::Double ? node->number_value : intOf(node);
+    switch (node->type) {
+    case AMF3::DataType::Double: return node->number_value;
+    // Every date-time the game reads is in seconds.
+    case AMF3::DataType::Date: return node->number_value / 1000.0;
+    case AMF3::DataType::True: {
+        // A flag where a number belongs says nothing about the number; once is enough to tell.
+        static std::atomic<bool> told{false};
+        if (!told.exchange(true)) CCLog("reply: true where a number was expected, read as 0");
+        return 0;
+    }
+    default: return intOf(node);
+    }
 }
 
 bool flagOf(const Node& node) { return intOf(node) == 1; }

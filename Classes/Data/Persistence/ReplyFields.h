@@ -62,7 +62,8 @@ Node member(const Node& object, const char* name);
 int intOf(const Node& node);
 // Texts as they are, integers and doubles as their decimal text; anything else empty.
 std::string textOf(const Node& node);
-// Doubles as they are, anything else as intOf.
+// Doubles as they are, dates as seconds since the epoch (their milliseconds / 1000), true as 0 (it is no
+// number), anything else as intOf.
 double doubleOf(const Node& node);
 // True only for the value 1.
 bool flagOf(const Node& node);

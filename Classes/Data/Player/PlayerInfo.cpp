@@ -1,5 +1,6 @@
 #include "PlayerInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -77,14 +78,25 @@ int PlayerInfo::getCurrentNextHealSecond() {
     double elapsed = now - getTime();
     const int interval = healInterval();
     // Without an interval the points after the next could never be timed, so nothing is credited.
-    if (interval > 0) {
-        while (elapsed >= m_NextHealSecond) {
-            ++m_Stamina;
-            if (m_Stamina >= m_MaxStamina) return 0;
-            elapsed -= m_NextHealSecond;
-            m_NextHealSecond = interval;
-            setTime(now - elapsed);
+    if (interval > 0 && elapsed >= m_NextHealSecond) {
+        // The point that was due, then one per whole interval after it: counted, not stepped through, as
+        // a cap and a clock from the server can be far apart.
+        const double past = elapsed - m_NextHealSecond;
+        const double further = std::floor(past / interval);
+        const long long missing = static_cast<long long>(m_MaxStamina) - m_Stamina;
+        if (1 + further >= static_cast<double>(missing)) {
+            // The record is left as the point before the last one left it.
+            if (missing >= 2) {
+                m_NextHealSecond = interval;
+                setTime(now - (past - static_cast<double>(missing - 2) * interval));
+            }
+            m_Stamina = m_MaxStamina;
+            return 0;
         }
+        m_Stamina += 1 + static_cast<int>(further);
+        elapsed = std::max(0.0, past - further * interval);
+        m_NextHealSecond = interval;
+        setTime(now - elapsed);
     }
     const double left = m_NextHealSecond - elapsed;
     return left > 0 ? static_cast<int>(left) : 0;

@@ -8,6 +8,7 @@
 #include "CCFlashSprite.h"
 #include "CCLabelBMFont.h"
 #include "CCLog.h"
+#include "CommonFunctions.h"
 #include "CCMenuItemFlashSprite.h"
 #include "CCValue.h"
 #include "CampaignInfo.h"
@@ -261,7 +262,7 @@ void FooterLayer::createEffect(Effect& effect) {
     player->setSceneForIndex(static_cast<unsigned int>(effect.scenes[0]));
     const CCSize size = symbol->boundingBox().size;
     player->setPosition(CCPoint(size.width / 2, size.height / 2));
-    symbol->removeChildByTag(effect.tag, true);
+    removeChildIfAny(symbol, effect.tag);
     symbol->addChild(player, 0, effect.tag);
     effect.player = player;
     applyGray(player);
@@ -272,8 +273,9 @@ void FooterLayer::removeQuestEffect() { removeEffect(m_quest); }
 void FooterLayer::removeStoreEffect() { removeEffect(m_store); }
 
 void FooterLayer::removeEffect(Effect& effect) {
+    // Asked whether or not the effect is showing.
     if (CCNode* symbol = m_bar->getObjectFromIndex(static_cast<unsigned int>(effect.symbol)))
-        symbol->removeChildByTag(effect.tag, true);
+        removeChildIfAny(symbol, effect.tag);
     effect.player = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "CCLabelBMFont.h"
 #include "CCLabelTTF.h"
 #include "CCLog.h"
+#include "CommonFunctions.h"
 #include "CCMovieClip.h"
 #include "CCSprite.h"
 #include "CCTouch.h"
@@ -154,7 +155,8 @@ void HeaderLayer::changeSceneIndex(HeaderAnimeTypes scene) {
 }
 
 void HeaderLayer::createSozaiLayer() {
-    removeChildByTag(kTagSozai, true);
+    // The first time there is no panel yet.
+    removeChildIfAny(this, kTagSozai);
     if (CCFlashPlayer* panel = CCFlashPlayer::create(kAnimation)) addChild(panel, kZSozai, kTagSozai);
     resetSozaiButton();
 }

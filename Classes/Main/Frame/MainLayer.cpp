@@ -25,6 +25,7 @@ constexpr int kTileHidden[] = {4, 18, 19, 25};
 constexpr int kTileLowerParts[] = {12, 13};
 constexpr int kLevelFont = 1;
 constexpr int kAlignLeft = 0;
+constexpr int kNumberIconScene = 7, kNumberIconSymbol = 1, kNumberIconFont = 1, kAlignCentre = 1;
 constexpr const char* kLeaderMark = "png/party/leader_B.png";
 
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
@@ -118,6 +119,21 @@ void MainLayer::setAttributeIcon(CCFlashPlayer* player, int index, int attribute
 
 void MainLayer::setAttributeBack(CCFlashPlayer* player, int index, int attribute) {
     flash()->changeDisplayFrameOfFlashSprite(player, index, FlashManager::getPlateFileName('z', attribute));
+}
+
+void MainLayer::setNumberIconOnTouchSprite(TouchSprite* sprite, const CCPoint& point, int number) {
+    if (!sprite) return;
+    CCFlashPlayer* icon = CCFlashPlayer::create(FlashManager::kPartsAnimation);
+    if (!icon) {
+        CCLogError("MainLayer", "number icon %d: the parts animation '%s' could not be loaded", number,
+                   FlashManager::kPartsAnimation);
+        return;
+    }
+    icon->setSceneForIndex(kNumberIconScene);
+    icon->setPosition(point);
+    FontManager::sharedFontManager()->setBMFontToFlash(icon, kNumberIconSymbol, std::to_string(number),
+                                                       kNumberIconFont, kAlignCentre, 0);
+    sprite->addChild(icon);
 }
 
 CCFlashPlayer* MainLayer::createFaceSet(int number, MyPartyDetail* member, CharacterTypes mark) {

@@ -63,6 +63,9 @@ public:
     static void setAttributeIcon(CCFlashPlayer* player, int index, int attribute);
     // Symbol i shows the attribute's plate.
     static void setAttributeBack(CCFlashPlayer* player, int index, int attribute);
+    // A number badge on the button: the shared parts' badge scene placed at the point (in the button's
+    // space), the number over its symbol 1 in bitmap font 1, centred.
+    static void setNumberIconOnTouchSprite(TouchSprite* sprite, const CCPoint& point, int number);
     // The face tile of a party member for the screen number; null without the member, its youkai or the
     // parts animation.
     static CCFlashPlayer* createFaceSet(int number, MyPartyDetail* member, CharacterTypes mark);

@@ -62,6 +62,17 @@ MainScene::ScreenFactory MainScene::screenFactory(int number) {
     return found == factories().end() ? nullptr : found->second;
 }
 
+MainScene::ScopedScreen::ScopedScreen(int number, ScreenFactory factory)
+    : m_number(number), m_previous(screenFactory(number)), m_registered(registerScreen(number, factory)) {}
+
+MainScene::ScopedScreen::~ScopedScreen() {
+    if (!m_registered) return;
+    if (m_previous)
+        factories()[m_number] = m_previous;
+    else
+        factories().erase(m_number);
+}
+
 CCScene* MainScene::scene() {
     CCScene* scene = CCScene::create();
     MainScene* main = MainScene::create();
@@ -188,7 +199,10 @@ void MainScene::setCommonPartsVisible(bool visible) {
         header->setVisible(visible);
         header->setTouchEnabled(visible);
     }
-    if (Qor_MessageLayer* bar = getMessageBar()) bar->setVisible(visible);
+    if (Qor_MessageLayer* bar = getMessageBar()) {
+        bar->setVisible(visible);
+        bar->setTouchEnabled(visible);
+    }
 }
 
 HeaderLayer* MainScene::getHeader() { return dynamic_cast<HeaderLayer*>(getChildByTag(kTagHeader)); }
@@ -263,6 +277,12 @@ void MainScene::prepareChangeScene(int kind) {
         CCLogError(kTag, "scene kind %d does not exist; staying", kind);
         return;
     }
+    // The bars are already going out and the next scene is queued: a second cause changes nothing.
+    if (m_sceneChangePending) {
+        CCLog("%s: a change to scene kind %d is pending; %d is not started", kTag, m_sceneType, kind);
+        return;
+    }
+    m_sceneChangePending = true;
     m_sceneType = kind;
     if (FooterLayer* footer = getFooter()) footer->animeOut();
     if (HeaderLayer* header = getHeader()) header->animeOut();
@@ -280,7 +300,16 @@ void MainScene::changeScene(CCNode*) {
         case kSceneScenario: next = ScenarioPlayer::scene(); break;
         default: CCLogError(kTag, "scene kind %d cannot be entered", m_sceneType); return;
     }
-    if (next) CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(kSceneFadeSeconds, next));
+    // The bars and the screen are gone already: staying would leave the player on an empty scene.
+    if (!next && m_sceneType != kSceneTitle) {
+        CCLogError(kTag, "the scene of kind %d could not be made; going back to the title", m_sceneType);
+        next = TitleScene::scene();
+    }
+    if (!next) {
+        CCLogError(kTag, "the title scene could not be made");
+        return;
+    }
+    CCDirector::sharedDirector()->replaceScene(CCTransitionFade::create(kSceneFadeSeconds, next));
 }
 
 void MainScene::playBgm(int group) { SoundManager::GetInstance()->PlayBGM(group, true); }

@@ -59,6 +59,21 @@ public:
     static bool registerScreen(int number, ScreenFactory factory);
     // The registered factory of a number, null when none.
     static ScreenFactory screenFactory(int number);
+    // A registration for a scope: the number's earlier factory (or none) is back when it ends, so a test
+    // that stands its own screen in for a game screen leaves the table as it found it.
+    class ScopedScreen {
+    public:
+        ScopedScreen(int number, ScreenFactory factory);
+        ~ScopedScreen();
+        ScopedScreen(const ScopedScreen&) = delete;
+        ScopedScreen& operator=(const ScopedScreen&) = delete;
+        bool registered() const { return m_registered; }
+
+    private:
+        int m_number;
+        ScreenFactory m_previous;
+        bool m_registered;
+    };
 
     // A new engine scene holding a new main scene (z 0); null when either cannot be made.
     static CCScene* scene();
@@ -161,6 +176,7 @@ private:
     int m_previousLayer = kLayerNone;
     int m_currentLayer = kLayerNone;
     int m_sceneType = kSceneNone;
+    bool m_sceneChangePending = false;
     bool m_switching = false;
     bool m_allTouchEnabled = true;
     bool m_headerEnabled = true;

@@ -1,15 +1,68 @@
 #include "MessageTickerLayer.h"
 
+#include <algorithm>
+
 #include "CCActionInstant.h"
 #include "CCActionInterval.h"
 #include "CCArray.h"
 #include "CCFlashPlayer.h"
+#include "CCGLContext.h"
 #include "CCLabelTTF.h"
 #include "CCLog.h"
+#include "CCTextRenderer.h"
+#include "CCUTF8.h"
 
 namespace {
 constexpr const char* kTag = "MessageTickerLayer";
+
+// The line is one label, so one picture: a message wider than the widest texture (or text bitmap) would
+// draw nothing at all, so it is cut to what fits.
+int widestLine() {
+    const int texture = CCGLContext::maxTextureSize();
+    return texture > 0 ? std::min(texture, CCTextRenderer::kMaxBitmapSide) : CCTextRenderer::kMaxBitmapSide;
 }
+
+int widthOf(const std::u32string& chars, const ccFontDefinition& font) {
+    CCTextRenderer::Layout layout;
+    return CCTextRenderer::sharedRenderer()->layout(ccUTF32ToUTF8(chars), font, &layout) ? layout.width : -1;
+}
+
+std::string capped(const std::string& text, const ccFontDefinition& font) {
+    // No glyph is wider than the font's size, so a piece this long always lays out; the line is about
+    // as wide as its pieces together (a glyph's width left over for their joins).
+    const int widest = widestLine() - font.m_fontSize;
+    const auto piece = static_cast<std::size_t>(std::max(1, widest / std::max(1, font.m_fontSize)));
+    const std::u32string chars = ccUTF8ToUTF32(text);
+    if (chars.size() <= piece) return text;
+    std::size_t kept = 0;
+    int width = 0;
+    while (kept < chars.size()) {
+        const std::u32string next = chars.substr(kept, piece);
+        const int w = widthOf(next, font);
+        if (w < 0) break;
+        if (width + w <= widest) {
+            width += w;
+            kept += next.size();
+            continue;
+        }
+        // The piece that overflows: as many of its characters as fit.
+        std::size_t low = 0, high = next.size();
+        while (low < high) {
+            const std::size_t mid = (low + high + 1) / 2;
+            const int part = widthOf(next.substr(0, mid), font);
+            if (part >= 0 && width + part <= widest)
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        kept += low;
+        break;
+    }
+    if (kept == chars.size()) return text;
+    CCLog("%s: a message of %zu characters is cut to %zu to fit one picture", kTag, chars.size(), kept);
+    return ccUTF32ToUTF8(chars.substr(0, kept));
+}
+}  // namespace
 
 bool MessageTickerLayer::initTicker() {
     if (!CCLayer::init()) return false;
@@ -38,7 +91,7 @@ void MessageTickerLayer::initMessage(const std::string& text) {
     CCLabelTTF* label = getLabel();
     if (!label) return;
     label->stopAllActions();
-    if (m_hasText) label->setString(text.c_str());
+    if (m_hasText) label->setString(capped(text, label->getTextDefinition()).c_str());
     setInitPosition(label);
     label->setVisible(true);
 }

@@ -176,7 +176,10 @@ void PentagramNode::updatePos() {
             if (getChildByTag(kFirstMemberTag + snap->index)) {
                 m_velocity = 0;
                 m_angle = snap->angle;
+                // The owner may take the wheel down when it stops; it is read below.
+                CCRefPtr<PentagramNode> self(this);
                 if (m_target && m_callback) (m_target->*m_callback)(this);
+                if (!getParent()) return;
             }
         }
     }

@@ -63,6 +63,7 @@ void ReloadLayer::update(float) {
         return;
     }
     scene->addDialog(loading);
+    m_loading = loading;
     loading->setEndCallbackOnce(this, callfuncN_selector(ReloadLayer::endAnimeIn));
     changeSceneIndex(kSceneLoadingIn);
 }
@@ -78,7 +79,8 @@ void ReloadLayer::changeSceneIndex(PopupAnimeTypes scene) {
 void ReloadLayer::endRequestPlayerData(CCObject* reply) {
     unscheduleUpdate();
     MainScene* scene = getMainScene();
-    if (scene) scene->removeDialog();
+    if (scene && m_loading && scene->getDialog() == m_loading.get()) scene->removeDialog();
+    m_loading.reset();
     auto* result = dynamic_cast<ServerObject*>(reply);
     if (accepted(result)) {
         if (scene) scene->prepareMainLayer(mainframe::kHomeScreen, false);

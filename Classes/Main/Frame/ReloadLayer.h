@@ -46,4 +46,6 @@ protected:
 private:
     double m_requestTime = 0;
     bool m_loadingShown = false;
+    // The loading popup this screen put into the scene's dialog slot, the only one the reply takes away.
+    CCRefPtr<CCNode> m_loading;
 };

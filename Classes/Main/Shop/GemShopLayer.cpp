@@ -1,5 +1,10 @@
 #include "GemShopLayer.h"
 
+void GemShopLayer::animeIn() {
+    PopupLayer::animeIn();
+    closeUnbuilt("GemShopLayer");
+}
+
 void GemShopLayer::onEnter() {
     PopupLayer::onEnter();
     if (m_procFooter) setFooterEnabled(false, true);

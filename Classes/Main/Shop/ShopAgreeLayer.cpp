@@ -5,7 +5,7 @@ namespace {
 constexpr int kRemoved[] = {ShopDialogTypeLayer::kSymbolSingle, -1};
 constexpr int kButtonPlaces[] = {ShopDialogTypeLayer::kSymbolLeft, ShopDialogTypeLayer::kSymbolRight, -1};
 constexpr int kMessagePlaces[] = {ShopDialogTypeLayer::kSymbolMessage, -1};
-constexpr PopupChangeFlashImage kNoImages[] = {{-1, ""}};
+const PopupChangeFlashImage kNoImages[] = {{-1, ""}};
 
 }  // namespace
 

@@ -6,7 +6,7 @@ constexpr int kRemoved[] = {ShopDialogTypeLayer::kSymbolLeft, ShopDialogTypeLaye
 constexpr int kButtonPlaces[] = {ShopDialogTypeLayer::kSymbolSingle, -1};
 constexpr int kMessagePlaces[] = {ShopDialogTypeLayer::kSymbolMessage, -1};
 const PopupChangeFlashImage kOkImage[] = {{ShopDialogTypeLayer::kSymbolSingle, ShopDialogTypeLayer::BUTTON_OK}, {-1, ""}};
-constexpr PopupChangeFlashImage kNoImages[] = {{-1, ""}};
+const PopupChangeFlashImage kNoImages[] = {{-1, ""}};
 const char* const kOkTextures[] = {ShopDialogTypeLayer::BUTTON_OK, nullptr};
 
 }  // namespace

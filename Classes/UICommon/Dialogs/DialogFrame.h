@@ -72,6 +72,12 @@ protected:
     // Closing, once per opening: the out scene, and closed() when it has played. False when already
     // closing.
     bool playOut();
+    // Closing without the out scene, for a dialog that stays until its scene goes: no key or second
+    // close acts on it any more.
+    void leaveWithScene() {
+        m_closing = true;
+        setKeypadEnabled(false);
+    }
     // The scenes of the opening.
     virtual int inScene() { return 0; }
     virtual int waitScene() { return 1; }

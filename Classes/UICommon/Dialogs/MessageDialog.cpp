@@ -204,7 +204,9 @@ SEL_CallFuncND MessageDialog::getCallFuncByStatusCode(int status) {
 }
 
 void MessageDialog::backToTitle(CCNode*, void* state) {
-    if (!isTap(state)) return;
+    if (!isTap(state) || isClosing()) return;
+    // The dialog goes with the scene it leaves; the back key must not start the change again.
+    leaveWithScene();
     SoundManager::GetInstance()->PlaySE(kCloseSound, false, false);
     if (m_titleScene) {
         m_titleScene->prepareChangeScene(MainScene::kSceneTitle);

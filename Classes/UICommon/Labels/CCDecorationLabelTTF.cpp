@@ -6,6 +6,7 @@
 
 #include "CCDirector.h"
 #include "CCGL.h"
+#include "CCGLContext.h"
 #include "CCGLProgram.h"
 #include "CCGLStateCache.h"
 #include "CCLabelTTF.h"
@@ -165,8 +166,13 @@ bool CCDecorationLabelTTF::initWithString(const char* text, const char* fontName
     for (int i = 0; i < kMaxDecorations; ++i)
         m_decorations[i] = decorations && decorations[i] ? *decorations[i] : _ccFontShadowEx{};
     setString(text);
+    // The picture is a render target's, which only this label can draw again once a lost GL context is
+    // back (the reload list keeps its size, not its pixels).
+    CCGLContext::addRecreateListener(this, [this] { updateTexture(); });
     return true;
 }
+
+CCDecorationLabelTTF::~CCDecorationLabelTTF() { CCGLContext::removeRecreateListener(this); }
 
 // --- settings that redraw
 // ------------------------------------------------------------------------------------------

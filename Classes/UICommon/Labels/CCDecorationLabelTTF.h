@@ -90,7 +90,7 @@ public:
 
 protected:
     CCDecorationLabelTTF() = default;
-    ~CCDecorationLabelTTF() override = default;
+    ~CCDecorationLabelTTF() override;
 
 private:
     // The scale of a decoration's offsets and blur: the whole pixel font size when size-relative,

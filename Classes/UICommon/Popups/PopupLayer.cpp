@@ -162,6 +162,23 @@ void PopupLayer::animeOutChild() {
     if (PopupLayer* child = getChildLayer()) child->animeOut();
 }
 
+void PopupLayer::closeUnbuilt(const char* what) {
+    CCLog("%s: %s is not built yet; it closes at once", kTag, what);
+    // On the frame after it reached the stage: the opener finishes opening it (and the frame it opened
+    // in shows it) before hearing it closed, and one opened before its parent entered the stage waits.
+    scheduleOnce(schedule_selector(PopupLayer::finishUnbuilt), 0);
+}
+
+void PopupLayer::finishUnbuilt(float) {
+    if (m_closing) return;
+    // The opener usually removes the popup when told; it is read below.
+    CCRefPtr<PopupLayer> self(this);
+    PopupLayer::animeOut();
+    PopupLayer::endAnimeOut(this);
+    // A popup container removes its own chained popups once told.
+    if (getParent() && !dynamic_cast<PopupLayer*>(getParent())) removeFromParentAndCleanup(true);
+}
+
 // --- chained popups -------------------------------------------------------------------------------------------
 
 PopupLayer* PopupLayer::getChainLayer() { return dynamic_cast<PopupLayer*>(getChildByTag(kTagChain)); }

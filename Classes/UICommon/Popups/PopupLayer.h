@@ -269,12 +269,17 @@ protected:
     virtual void resetMessageTelop() {}
     // The type the run trace gives the popup when it first enters the stage; none writes no line.
     virtual std::optional<int> getTraceType() const { return 0; }
+    // For a popup whose page is not built yet: from its animeIn, it closes as soon as it is on the stage,
+    // as if the player had closed it (logged), so its opener hears the usual close and goes on, and
+    // nothing stays behind to swallow touches or the back key.
+    void closeUnbuilt(const char* what);
 
 private:
     // The kept value's member reached through the names (and element index), or null.
     AMF3::amf_object_handle keptMember(const char* name, const char* name2, const char* name3) const;
     AMF3::amf_object_handle keptElement(const char* name, int index, const char* name2) const;
     void removeChainedPopup();
+    void finishUnbuilt(float);
 
     std::vector<int> m_managedNodes;
     bool m_traced = false;

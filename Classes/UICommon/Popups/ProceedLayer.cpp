@@ -50,6 +50,8 @@ void ProceedLayer::animeIn() {
 void ProceedLayer::animeOut() {
     // Once told, or once off the stage, the owner has nothing more to hear.
     if (m_ended || !isRunning()) return;
+    // Hiding may tell the owner already (an overlay that never appeared), and the owner may remove it.
+    CCRefPtr<ProceedLayer> self(this);
     _hideProc(true);
     if (m_type != kTypeAnimation) endAnimeOut(this);
 }
@@ -62,6 +64,8 @@ void ProceedLayer::endAnimeIn(CCNode*) {
 void ProceedLayer::endAnimeOut(CCNode* node) {
     if (m_ended) return;
     m_ended = true;
+    // The owner usually removes the overlay when told; it is read below, so it lives until this call ends.
+    CCRefPtr<ProceedLayer> self(this);
     PopupLayer::endAnimeOut(node);
     if (m_selfDestroy)
         if (CCNode* parent = getParent()) parent->runAction(CCCallFuncN::create(this, callfuncN_selector(ProceedLayer::selfClose)));

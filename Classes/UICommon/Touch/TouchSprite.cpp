@@ -226,6 +226,8 @@ void TouchSprite::ccTouchMoved(CCTouch* touch, CCEvent*) {
 }
 
 void TouchSprite::ccTouchEnded(CCTouch* touch, CCEvent*) {
+    // The owner told of the release may remove the sprite; it is read below.
+    CCRefPtr<TouchSprite> self(this);
     int next = kStateNormal;
     if (checkPositionContains(touch->getLocation()) && m_state == kStatePressed && !m_touchDisabled) {
         m_releasedInside = true;

@@ -185,3 +185,26 @@ TEST_F(AttackCycle, AFallenEnemyDiesDroppingWhatItCarriesAndHealsThroughLeaderSk
     }
     EXPECT_EQ(100 + 6 * 100, y->getNowHP());
 }
+
+TEST_F(AttackCycle, AnAttackWhoseAttackerLeftDuringItsAnimationStrikesNobodyEvenOnANewCardInItsMemory) {
+    BattleCard* attacker = youkai(0);
+    BattleCard* foe = enemy(0, 1000);
+    model.actingCard = attacker;
+    ASSERT_TRUE(model.battle_01(attacker));
+    // The attacker leaves before its hit lands; the cards that come next may not take its memory while
+    // its hit is still due.
+    const void* gone = attacker;
+    model.removeCard(attacker, false);
+    std::vector<BattleCard*> newcomers;
+    for (int i = 0; i < 8; ++i) {
+        BattleCard* y = youkai(1 + i % 5);
+        y->setNowATB(50.f);
+        newcomers.push_back(y);
+        EXPECT_NE(gone, static_cast<const void*>(y));
+    }
+    model.timeline().advance(60);
+    EXPECT_EQ(1000, foe->getNowHP());
+    // The end of an attack empties its attacker's gauge: none of these attacked.
+    for (BattleCard* y : newcomers) EXPECT_EQ(50.f, y->getNowATB());
+    EXPECT_FALSE(model.getTrueAttacking());
+}

@@ -207,9 +207,17 @@ TEST_F(Damage, EnemySkillsAndTheirPercentHit) {
     // The enemy on the wood youkai: 100 * 0.5 * 2 * (earth on wood: even) - 25.
     EXPECT_EQ(75, model.calcEnemySkillDamage(t, a, 2.f));
     action->setSkillType(103);
+    // A share of the target's life: the whole product, divided in floats, then rounded up.
+    const struct {
+        int life, percent, damage;
+    } shares[] = {{999, 30, 300}, {150, 33, 50}, {150, 100, 150}, {1, 1, 1}, {200, 50, 100}};
+    for (const auto& c : shares) {
+        action->setParam3(c.percent);
+        a->setNowHP(c.life);
+        EXPECT_EQ(c.damage, model.calcEnemySkillDamage(t, a, 1.f)) << c.life << " at " << c.percent << "%";
+    }
     action->setParam3(30);
     a->setNowHP(999);
-    EXPECT_EQ(299, model.calcEnemySkillDamage(t, a, 1.f));
     // Even a full cut leaves the least hit of an enemy skill.
     a->addSkillEffect(effect(111, {0, 0, 0, 1, 100}));
     EXPECT_EQ(1, model.calcEnemySkillDamage(t, a, 1.f));

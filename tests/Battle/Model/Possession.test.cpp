@@ -186,3 +186,32 @@ TEST_F(Possession, TheBombStrikesEveryLivingEnemyAtEachHitAndThenEndsTheAction) 
     EXPECT_EQ(nullptr, model.selectedCard);
     EXPECT_EQ(0, model.pendingEffectCount);
 }
+
+TEST_F(Possession, ATargetThatLeftItsSlotDuringTheCutInTakesNoPossessionAndTheTurnGoesBack) {
+    BattleCard* source = place("700", 0, 5, 0, 0.f);
+    BattleCard* target = place("500", 1, 5, 0, 0.f);
+    enemy(0);
+    for (const bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting);
+        view.clearRecord();
+        model.actingCard = waiting ? source : nullptr;
+        model.battle_03(source);
+        ASSERT_TRUE(model.spirittingEnded(target));
+        // Another card takes the target's slot while the cut-in plays.
+        BattleCard* other = youkai(5);
+        model.setYoukaiSlots(&model.slot(1), other);
+        settle();
+        EXPECT_EQ(other, model.slot(1).getCard());
+        EXPECT_EQ(0, model.possessionCount);
+        EXPECT_TRUE(model.isValidCard(source));
+        EXPECT_TRUE(model.isValidCard(target));
+        EXPECT_EQ(waiting ? 1 : 0, view.actionsGivenBack);
+        EXPECT_EQ(waiting, model.getAnyoneActing());
+        EXPECT_FALSE(model.getTrueAttacking());
+        EXPECT_FALSE(model.getFusioning());
+        EXPECT_EQ(nullptr, model.selectedCard);
+        model.setAnyoneActing(false);
+        model.removeCard(other, false);
+        model.setYoukaiSlots(&model.slot(1), target);
+    }
+}

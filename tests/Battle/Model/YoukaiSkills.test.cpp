@@ -165,6 +165,9 @@ TEST_F(YoukaiSkills, RapidStrikesHitTheChosenEnemyFirstAndNeedSomeoneToStrike) {
     useSkill(user, chosen);
     // One strike per queued target, the chosen enemy first, then the skill is over.
     EXPECT_EQ((std::vector<BattleCard*>{chosen, other, other, other}), view.struck);
+    // The last strike closes the skill's combo as any other skill's end does.
+    EXPECT_FALSE(model.getComboIn());
+    EXPECT_EQ(1, model.comboCount);
     EXPECT_FALSE(user->getIsRepeatAttacking());
     EXPECT_TRUE(user->repeatTargets.empty());
     EXPECT_FALSE(model.getAnyoneActing());

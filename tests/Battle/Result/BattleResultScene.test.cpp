@@ -783,6 +783,35 @@ TEST_F(ResultSceneTest, aWonRankingQuestSendsItsNumbersAndDigestAndItsPanelCount
     EXPECT_EQ(sample::world::kSpecialQuestId, hub->getSelectedSpecialQuestId());
 }
 
+// The ranking rewards follow the reply, as its panel does: a reply that scored passes its rewards even
+// when the battle was not marked a ranking one, and one that scored nothing passes none.
+TEST_F(ResultSceneTest, theRankingRewardsFollowTheRepliesOwnScoreNotTheBattlesMark) {
+    namespace br = sample::battleresult;
+    sample::SampleDeployment served({kKey, "testbttl"});
+    sample::world::add(served);
+    sample::battleresult::add(served);
+    for (const sample::SampleFile& f : served.files())
+        if (f.path().rfind("json/", 0) == 0) dir.write(f.path(), f.bytes());
+    GameManager* hub = GameManager::sharedGameManager();
+    hub->setCurrentTime(sample::kServerTime);
+    hub->setSpecialQuests(SpecialQuestInfos::deserialize(dir.str() + "/json/mst_special_quest.enc"));
+    hub->setRankingInfos(RankingInfos::deserialize(dir.str() + "/json/mst_ranking.enc"));
+    ASSERT_NE(nullptr, hub->getRankingInfos());
+    BattleInfo* info = hub->getBattleInfo();
+    info->setBattleType(BattleInfo::kBattleTypeSpecial);
+    info->setQuestDetailId(sample::world::kSpecialStages[0]);
+    info->setIsRanking(false);
+    hub->setQuestRankingRewards({});
+    party({});
+    const auto& replies = served.player(br::kRankingPlayer).replyFiles();
+    ASSERT_EQ(1u, replies.count(std::string(kWin) + ".json"));
+    env.gateway().onJson(kWin, replies.at(std::string(kWin) + ".json"));
+    BattleResultScene* layer = open();
+    ASSERT_NE(nullptr, layer);
+    ASSERT_TRUE(until([&] { return layer->getPhase() != 0; }));
+    EXPECT_EQ(std::vector<std::string>{br::kRankingFirstReward}, hub->getQuestRankingRewards());
+}
+
 class BondEffectTest : public ResultSceneTest {
 protected:
     void SetUp() override {

@@ -1,11 +1,14 @@
 #include "Blowfish.h"
+#include "BlowfishTables.h"
 
 #include "OpenSslBlowfish.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -148,6 +151,127 @@ TEST(Blowfish, anEmptyKeyEnciphersWithTheInitialTables) {
     std::string keyed = plain;
     Blowfish::encipher(keyed, "a");
     EXPECT_NE(keyed, expected);
+}
+
+TEST(Blowfish, insideAKeyScheduleScopeEveryKeyGivesWhatAFreshScheduleGives) {
+    std::mt19937 rng(7);
+    const std::string plain = randomBytes(rng, 64);
+    const std::string keys[] = {"datakey1", "bttlkey2", "d", "datakey1x"};
+    std::vector<std::string> fresh;
+    for (const std::string& key : keys) {
+        std::string buffer = plain;
+        ASSERT_TRUE(Blowfish::encipher(buffer, key));
+        fresh.push_back(buffer);
+    }
+    {
+        const Blowfish::KeyScheduleScope scope;
+        // Each key twice, interleaved, and once more in a nested scope: a kept schedule is never
+        // another key's, and a key's second use deciphers its first.
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 0; i < std::size(keys); ++i) {
+                std::string buffer = plain;
+                ASSERT_TRUE(Blowfish::encipher(buffer, keys[i]));
+                EXPECT_EQ(toHex(buffer), toHex(fresh[i])) << keys[i] << " pass " << pass;
+                ASSERT_TRUE(Blowfish::decipher(buffer, keys[i]));
+                EXPECT_EQ(buffer, plain) << keys[i];
+            }
+        {
+            const Blowfish::KeyScheduleScope nested;
+            std::string buffer = fresh[1];
+            ASSERT_TRUE(Blowfish::decipher(buffer, keys[1]));
+            EXPECT_EQ(buffer, plain);
+        }
+        std::string odd(12, 'z');
+        EXPECT_FALSE(Blowfish::decipher(odd, keys[0]));
+        EXPECT_EQ(odd, std::string(12, 'z'));
+    }
+    std::string after = plain;
+    ASSERT_TRUE(Blowfish::encipher(after, keys[2]));
+    EXPECT_EQ(after, fresh[2]);
+}
+
+// pi in 32-bit fixed point by Machin's formula, pi = 16 arctan(1/5) - 4 arctan(1/239); word 0 holds the
+// integer part, a few guard words past the last one asked for absorb the truncation of every division.
+class PiWords {
+public:
+    using Words = std::vector<std::uint32_t>;
+
+    static Words fraction(std::size_t count) {
+        const std::size_t n = count + 4;
+        Words a = arctanInverse(5, n), b = arctanInverse(239, n);
+        multiply(a, 16);
+        multiply(b, 4);
+        subtract(a, b);
+        EXPECT_EQ(a[0], 3u);
+        return Words(a.begin() + 1, a.begin() + 1 + static_cast<std::ptrdiff_t>(count));
+    }
+
+private:
+    // x /= d from word `from` on; false once nothing non-zero is left.
+    static bool divide(Words& x, std::uint32_t d, std::size_t& from) {
+        std::uint64_t rem = 0;
+        for (std::size_t i = from; i < x.size(); ++i) {
+            const std::uint64_t cur = (rem << 32) | x[i];
+            x[i] = static_cast<std::uint32_t>(cur / d);
+            rem = cur % d;
+        }
+        while (from < x.size() && x[from] == 0) ++from;
+        return from < x.size();
+    }
+    static void add(Words& x, const Words& y) {
+        std::uint64_t carry = 0;
+        for (std::size_t i = x.size(); i-- > 0;) {
+            const std::uint64_t s = std::uint64_t(x[i]) + y[i] + carry;
+            x[i] = static_cast<std::uint32_t>(s);
+            carry = s >> 32;
+        }
+    }
+    static void subtract(Words& x, const Words& y) {
+        std::int64_t borrow = 0;
+        for (std::size_t i = x.size(); i-- > 0;) {
+            const std::int64_t s = std::int64_t(x[i]) - y[i] - borrow;
+            borrow = s < 0 ? 1 : 0;
+            x[i] = static_cast<std::uint32_t>(s + (borrow << 32));
+        }
+    }
+    static void multiply(Words& x, std::uint32_t m) {
+        std::uint64_t carry = 0;
+        for (std::size_t i = x.size(); i-- > 0;) {
+            const std::uint64_t p = std::uint64_t(x[i]) * m + carry;
+            x[i] = static_cast<std::uint32_t>(p);
+            carry = p >> 32;
+        }
+    }
+    // arctan(1/x) = sum over k of (-1)^k / ((2k+1) x^(2k+1)).
+    static Words arctanInverse(std::uint32_t x, std::size_t n) {
+        Words sum(n, 0), power(n, 0), term;
+        power[0] = 1;
+        std::size_t powerFrom = 0;
+        divide(power, x, powerFrom);
+        for (std::uint32_t k = 0;; ++k) {
+            term = power;
+            std::size_t termFrom = powerFrom;
+            divide(term, 2 * k + 1, termFrom);
+            if (k % 2 == 0) add(sum, term); else subtract(sum, term);
+            if (!divide(power, x * x, powerFrom)) break;
+        }
+        return sum;
+    }
+};
+
+TEST(Blowfish, theInitialTablesAreTheHexadecimalDigitsOfPi) {
+    using namespace blowfish_tables;
+    const PiWords::Words digits = PiWords::fraction(kWords);
+    // The first and last words as published beside the cipher: a check on the computation itself.
+    EXPECT_EQ(digits.front(), 0x243f6a88u);
+    EXPECT_EQ(digits[kPWords], 0xd1310ba6u);
+    EXPECT_EQ(digits.back(), 0x3ac372e6u);
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < kWords; ++i)
+        if (kInitial[i] != digits[i]) {
+            ADD_FAILURE() << "word " << i << ": table " << std::hex << kInitial[i] << ", pi " << digits[i];
+            if (++wrong == 5) break;
+        }
 }
 
 }  // namespace

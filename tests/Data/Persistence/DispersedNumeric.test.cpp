@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,27 @@ TEST(DispersedNumeric, aCopyKeepsItsValueWhenTheSourceChanges) {
     EXPECT_EQ(copied.getValue(), 300);
     EXPECT_EQ(assigned.getValue(), 300);
     EXPECT_EQ(source.getValue(), 9);
+}
+
+TEST(DispersedNumeric, aMovedNumberKeepsItsBitsAndTheSourceIsZero) {
+    DispersedNumeric source(0x2a5);
+    DispersedNumeric moved(std::move(source));
+    EXPECT_EQ(chars(moved), "B.B..B.B.B");
+    EXPECT_EQ(moved.getValue(), 0x2a5);
+    EXPECT_TRUE(source.bits().empty());  // NOLINT: the moved-from state is part of the contract
+    EXPECT_EQ(source.getValue(), 0);
+
+    // A growing vector moves its numbers to new storage: each must still read its own value.
+    std::vector<DispersedNumeric> many;
+    for (int v = 0; v < 200; ++v) many.emplace_back(v * 977);
+    DispersedNumeric assigned(5);
+    assigned = std::move(many[150]);
+    for (int v = 0; v < 200; ++v) {
+        if (v == 150) continue;
+        EXPECT_EQ(many[static_cast<std::size_t>(v)].getValue(), v * 977) << v;
+    }
+    EXPECT_EQ(assigned.getValue(), 150 * 977);
+    EXPECT_EQ(assigned.bits().size(), chars(assigned).size());
 }
 
 }  // namespace

@@ -121,6 +121,34 @@ TEST(ReplyFields, eachScalarIsReadAsItsSetterTakesIt) {
     EXPECT_EQ(Colour::Red, r->getShade());
 }
 
+TEST(ReplyFields, aDateIsReadAsItsSecondsAndTrueIsNoNumber) {
+    struct Case {
+        const char* name;
+        AMF3::amf_object_handle when;
+        double seconds;
+    };
+    AMF3::amf_object_handle wire = AMF3::amf_object::Alloc();
+    wire->type = AMF3::DataType::Date;
+    wire->set_time_seed(1700000000250.0);
+    AMF3::amf_object_handle epoch = AMF3::amf_object::Alloc();
+    epoch->type = AMF3::DataType::Date;
+    const Case cases[] = {
+        {"a date, to the millisecond", wire, 1700000000.25},
+        {"the epoch itself", epoch, 0},
+        {"true", amf("true"), 0},
+    };
+    for (const Case& c : cases) {
+        AMF3::amf_object_handle object = amf(R"({"number":3})");
+        c.when->name = "when";
+        object->add_child(c.when);
+        TestRecord* r = TestRecord::create();
+        r->setWhen(-1);
+        lvreply::fill(r, object, TestRecord::replyFields());
+        EXPECT_DOUBLE_EQ(c.seconds, r->getWhen()) << c.name;
+        EXPECT_EQ(3, r->getNumber()) << c.name;
+    }
+}
+
 TEST(ReplyFields, aMissingOrNullKeyLeavesTheFieldAsItWas) {
     TestRecord* r = TestRecord::create();
     r->setNumber(5);

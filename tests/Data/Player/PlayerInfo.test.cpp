@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <picojson.h>
 
+#include <climits>
+
 #include "CCAutoreleasePool.h"
 #include "CCValue.h"
 #include "ConfigInfos.h"
@@ -79,6 +81,9 @@ TEST_F(PlayerInfoTest, theStaminaClockCreditsThePointsEarnedSinceTheReply) {
         {"exactly at the first point", 10, 20, 120, 120, 300, 11, 300, 120},
         {"the catch-up reaches the cap", 18, 20, 100, 1000, 0, 20, 300, 100},
         {"over the cap already", 25, 20, 100, 1000, 0, 25, 100, 0},
+        {"millions of points short of a huge cap", 0, INT_MAX, 120, 1e9, 20, 3333333, 300, 1e9 - 280},
+        {"a huge cap reached by a clock far ahead", 0, INT_MAX, 120, 1e12, 0, INT_MAX, 300,
+         120 + 300.0 * (INT_MAX - 2)},
     };
     for (const Case& c : cases) {
         PlayerInfo* p = staminaProfile(c.stamina, c.max, c.next, c.elapsed);

@@ -200,7 +200,8 @@ TEST_F(FooterLayerTest, theSummonMarkShowsWhenEveryMaterialReachesTheMinimumOrTh
     rows->setObject(minimum, minimum->getconfig_key());
     configs->setmst_config(rows);
     hub()->setConfigs(configs);
-    PlayerInfo* info = PlayerInfo::create();
+    // The test goes on changing the record after the user record has let go of it.
+    CCRefPtr<PlayerInfo> info = PlayerInfo::create();
     UserInfo* user = UserInfo::create();
     user->setPlayerInfo(info);
     hub()->setUserInfo(user);
@@ -304,6 +305,17 @@ TEST_F(FooterLayerTest, theShopEffectCyclesItsScenesRestartsPastTheEndAndGoesFor
     step();
     EXPECT_EQ(nullptr, footer->getStoreEffect());
     EXPECT_EQ(nullptr, place->getChildByTag(FooterLayer::kTagShopEffect));
+}
+
+TEST_F(FooterLayerTest, removingEffectsThatAreNotShowingIsQuiet) {
+    lvtest::LogCapture log;
+    step(3);
+    ASSERT_EQ(nullptr, footer->getStoreEffect());
+    footer->removeSummonEffect();
+    footer->removeQuestEffect();
+    footer->removeStoreEffect();
+    step(3);
+    for (const std::string& line : log.lines()) EXPECT_EQ(std::string::npos, line.find("removeChildByTag")) << line;
 }
 
 TEST_F(FooterLayerTest, leavingTheSceneClosesTheFooter) {

@@ -223,6 +223,17 @@ TEST_F(HeaderLayerTest, itSlidesInWithTouchAfterwardsAndAHeldFingerOnTheButtonSh
     EXPECT_FLOAT_EQ(HeaderLayer::kSlideDistance, header->getPositionY());
 }
 
+TEST_F(HeaderLayerTest, theMainSceneBuildsTheMaterialsPanelTheFirstTimeWithoutAnError) {
+    lvtest::LogCapture log;
+    MainScene* main = MainScene::create();
+    ASSERT_NE(nullptr, main);
+    scene->addChild(main);
+    step(HeaderLayer::kSlideInFrames + 2);
+    ASSERT_NE(nullptr, main->getHeader());
+    EXPECT_NE(nullptr, main->getHeader()->getSozaiPlayer());
+    for (const std::string& line : log.lines()) EXPECT_EQ(std::string::npos, line.find("removeChildByTag")) << line;
+}
+
 TEST_F(HeaderLayerTest, theMainSceneSlidesTheHeaderInAndOutAndSwitchesItsTouchAndVisibility) {
     MainScene* main = MainScene::create();
     ASSERT_NE(nullptr, main);
@@ -237,11 +248,12 @@ TEST_F(HeaderLayerTest, theMainSceneSlidesTheHeaderInAndOutAndSwitchesItsTouchAn
     EXPECT_FALSE(held->isTouchEnabled());
     main->setHeaderEnabled(true);
     EXPECT_TRUE(held->isTouchEnabled());
-    CCFlashPlayer* panelBefore = held->getSozaiPlayer();
+    // Held so that a new panel cannot take the old one's address.
+    CCRefPtr<CCFlashPlayer> panelBefore = held->getSozaiPlayer();
     main->setCommonPartsVisible(false);
     EXPECT_FALSE(held->isVisible());
     EXPECT_FALSE(held->isTouchEnabled());
-    EXPECT_NE(panelBefore, held->getSozaiPlayer()) << "the panel is built again";
+    EXPECT_NE(panelBefore.get(), held->getSozaiPlayer()) << "the panel is built again";
     main->setCommonPartsVisible(true);
     EXPECT_TRUE(held->isVisible());
     // Leaving the scene slides it out, touch off at once (the scene is taken away before it changes).

@@ -146,6 +146,8 @@ protected:
         hub()->setBanners(nullptr);
         hub()->setConfigs(nullptr);
         CCFileUtils::sharedFileUtils()->setWritablePath(m_oldWritable);
+        owner.reset();
+        main.reset();
         UiKitTest::TearDown();
     }
     static GameManager* hub() { return GameManager::sharedGameManager(); }
@@ -206,8 +208,9 @@ protected:
             .count;
     }
 
-    MainScene* main = nullptr;
-    OwnerScreen* owner = nullptr;
+    // Nothing on the stage holds the main scene or the owner: the test does.
+    CCRefPtr<MainScene> main;
+    CCRefPtr<OwnerScreen> owner;
     InformationLayer* board = nullptr;
 
 private:
@@ -281,7 +284,8 @@ TEST_F(InformationLayerTest, aNoticesDetailShowsItsPageInTheWebViewAndMarksItRea
     EXPECT_EQ(1002, board->getSelected());
 
     // The page: the configured header, the notice's text, the footer, in the resource folder.
-    CCWebView* view = board->getWebView();
+    // Held past the board's letting go of it, to see that it was destroyed.
+    CCRefPtr<CCWebView> view = board->getWebView();
     ASSERT_NE(nullptr, view);
     const std::string page = hub()->getResourcePath() + L::kNoticePage;
     EXPECT_EQ("file://" + page, view->getURL());

@@ -13,6 +13,8 @@
 #include "MyCharacter.h"
 #include "MyCharacterDictionary.h"
 #include "MyPartyDetail.h"
+#include "Pieces.h"
+#include "TouchSprite.h"
 #include "../../UICommon/UiKitFixture.h"
 
 namespace {
@@ -87,6 +89,39 @@ TEST_F(FaceSetTest, theQuestPartyTileShowsTheLevelAndTheRarityLineOthersShowOnly
     EXPECT_TRUE(attached(face, 6)) << "mark 0 leaves the tile's own part";
     EXPECT_EQ(childrenOf(home, 1) + 1, childrenOf(party, 1)) << "the gold line on the plate, for 205 only";
     EXPECT_EQ(childrenOf(face, 1), childrenOf(home, 1));
+}
+
+TEST_F(FaceSetTest, aNumberIconSitsOnTheButtonAtThePointWithTheNumberOverItsCountPlace) {
+    TouchSprite* button = TouchSprite::create(CCSize(200, 100), nullptr, nullptr, 0, 1.0f);
+    ASSERT_NE(nullptr, button);
+    button->setPosition(CCPoint(300, 500));
+    scene->addChild(button);
+    for (const int number : {3, 120}) {
+        SCOPED_TRACE(number);
+        const CCPoint at(150, 80);
+        MainLayer::setNumberIconOnTouchSprite(button, at, number);
+        ASSERT_NE(nullptr, button->getChildren());
+        auto* icon = dynamic_cast<CCFlashPlayer*>(button->getChildren()->lastObject());
+        ASSERT_NE(nullptr, icon);
+        EXPECT_EQ(static_cast<int>(sample::missions::kBadgeScene), icon->getCurrentSceneIndex());
+        EXPECT_EQ(at, icon->getPosition());
+        CCNode* count = icon->getObjectFromIndex(1);
+        ASSERT_NE(nullptr, count);
+        auto* label = dynamic_cast<CCLabelBMFont*>(icon->getChildren()->lastObject());
+        ASSERT_NE(nullptr, label);
+        EXPECT_EQ(std::to_string(number), label->getString());
+        EXPECT_TRUE(count->boundingBox().containsPoint(label->getPosition())) << "written over symbol 1";
+        // The badge is drawn where the point lies on the screen.
+        const CCPoint world = button->convertToWorldSpace(at);
+        const sample::uikit::Box b = sample::missions::kBadgeBox;
+        const Ink red = inkIn(CCRect(world.x + b.left, world.y + b.bottom, b.width, b.height), [](const ccColor4B& c) {
+            return looksLike(c, {sample::missions::kBadgeColour.r, sample::missions::kBadgeColour.g,
+                                 sample::missions::kBadgeColour.b}, 6);
+        });
+        EXPECT_GT(red.count, 300);
+        icon->removeFromParentAndCleanup(true);
+    }
+    MainLayer::setNumberIconOnTouchSprite(nullptr, CCPointZero, 1);
 }
 
 TEST_F(FaceSetTest, aMemberWithoutAYoukaiGetsNoTile) {

@@ -21,6 +21,7 @@
 #include "ShopLayer.h"
 #include "TouchSprite.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,10 @@ protected:
     void SetUp() override {
         flashtest::FlashGLTest::SetUp();
         CCDirector::sharedDirector()->setAnimationInterval(1.0 / 30);
-        for (int number : kRecordedScreens) ASSERT_TRUE(MainScene::registerScreen(number, makeRecordingScreen));
+        for (int number : kRecordedScreens) {
+            standIns.push_back(std::make_unique<MainScene::ScopedScreen>(number, makeRecordingScreen));
+            ASSERT_TRUE(standIns.back()->registered());
+        }
         writeFile("png/menu/wall_menu.webp", flashwriter::solidWebp(8, 8, {40, 40, 200, 255}));
         GameTrace::setSink([this](const std::string& line) { trace.push_back(line.substr(line.find(' ') + 1)); },
                            [] { return 0u; });
@@ -78,6 +82,8 @@ protected:
             if (auto* sprite = dynamic_cast<CCSprite*>(children->objectAtIndex(i))) z.push_back(sprite->getZOrder());
         return z;
     }
+    // Ours for the test only: the game's factories are back for the next test.
+    std::vector<std::unique_ptr<MainScene::ScopedScreen>> standIns;
     MainScene* main = nullptr;
     std::vector<std::string> trace;
 };
@@ -96,7 +102,9 @@ TEST_F(MainSceneTest, theDialogSlotHoldsOneLayerAtTagAndZSix) {
 }
 
 TEST_F(MainSceneTest, aScreenSwitchBlocksTouchesWhileTheShownScreenGoesOutAndTheSameScreenNeedsForce) {
-    RecordingScreen* screen = shown();
+    // Held so that the comparisons below are not fooled by a new screen taking the freed one's address.
+    CCRefPtr<RecordingScreen> held = shown();
+    RecordingScreen* screen = held.get();
     ASSERT_NE(nullptr, screen) << "entering the scene made home, screen 101, through its factory";
     EXPECT_EQ(101, main->getCurrentLayer());
     EXPECT_EQ(1, screen->animeIns);
@@ -124,7 +132,8 @@ TEST_F(MainSceneTest, aScreenSwitchBlocksTouchesWhileTheShownScreenGoesOutAndThe
     EXPECT_FALSE(blocker->isTouchEnabled());
     EXPECT_FALSE(main->isSwitching());
 
-    RecordingScreen* quest = shown();
+    CCRefPtr<RecordingScreen> heldQuest = shown();
+    RecordingScreen* quest = heldQuest.get();
     main->prepareMainLayer(201, true);
     EXPECT_EQ(1, quest->animeOuts) << "force tears the same screen down";
     EXPECT_EQ(201, main->getPreviousLayer()) << "and the previous number becomes the current one";
@@ -161,6 +170,24 @@ TEST_F(MainSceneTest, aNumberWithoutARegisteredClassShowsTheBlankScreenAndOneOut
     }
     EXPECT_EQ(blank, main->getMainLayer());
     EXPECT_FALSE(MainScene::registerScreen(802, nullptr));
+}
+
+TEST(MainSceneScreenTable, aScopedRegistrationGivesBackTheFactoryItReplacedOrNone) {
+    const MainScene::ScreenFactory home = MainScene::screenFactory(101);
+    ASSERT_NE(nullptr, home) << "home is one of the game's own screens";
+    ASSERT_EQ(nullptr, MainScene::screenFactory(899));
+    {
+        MainScene::ScopedScreen overHome(101, makeRecordingScreen);
+        MainScene::ScopedScreen unused(899, makeRecordingScreen);
+        {
+            MainScene::ScopedScreen nested(101, nullptr);
+            EXPECT_FALSE(nested.registered()) << "a null factory is refused";
+        }
+        EXPECT_EQ(&makeRecordingScreen, MainScene::screenFactory(101)) << "the refused one changed nothing";
+        EXPECT_EQ(&makeRecordingScreen, MainScene::screenFactory(899));
+    }
+    EXPECT_EQ(home, MainScene::screenFactory(101));
+    EXPECT_EQ(nullptr, MainScene::screenFactory(899));
 }
 
 TEST_F(MainSceneTest, theBackgroundIsReplacedNotStacked) {
@@ -230,13 +257,21 @@ TEST_F(MainSceneTest, aScreenSwitchesItsFooterBackKeyAndTouchSpritesUpToTheFirst
 
 TEST_F(MainSceneTest, theGemShopScreenIsTheShopWithTheGemShopOpenOverItAndTheFooterOff) {
     main->prepareMainLayer(MainScene::kLayerGemShop);
-    step(MainScene::kSwitchDelayFrames + 1);
-    auto* shop = dynamic_cast<ShopLayer*>(main->getMainLayer());
+    ShopLayer* shop = nullptr;
+    for (int frame = 0; frame <= MainScene::kSwitchDelayFrames + 1 && !shop; ++frame) {
+        step(1);
+        shop = dynamic_cast<ShopLayer*>(main->getMainLayer());
+    }
     ASSERT_NE(nullptr, shop);
     auto* gems = dynamic_cast<GemShopLayer*>(shop->getChildByTag(ShopLayer::kTagGemShop));
     ASSERT_NE(nullptr, gems);
     EXPECT_EQ(ShopLayer::kZGemShop, gems->getZOrder());
     EXPECT_FALSE(main->isFooterEnabled()) << "the gem shop keeps the footer off while it is on the stage";
+    // Its page is not built yet: it closes on its next frame and leaves the shop usable.
+    step(1);
+    EXPECT_EQ(nullptr, shop->getChildByTag(ShopLayer::kTagGemShop));
+    EXPECT_TRUE(main->isFooterEnabled());
+    EXPECT_EQ(shop, main->getMainLayer());
 
     main->prepareMainLayer(MainScene::kLayerShop);
     step(MainScene::kSwitchDelayFrames + 1);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "CCGLContext.h"
 #include "../../UICommon/UiKitFixture.h"
 #include "CCFlashPlayer.h"
 #include "CCLabelTTF.h"
+#include "CCTextRenderer.h"
 #include "MainScene.h"
 #include "MessageTelopLayer.h"
 #include "Pieces.h"
@@ -91,6 +93,23 @@ TEST_F(MessageBarTest, aReplyWithTextOpensTheBarAndScrollsTheLineLeftForEver) {
     EXPECT_TRUE(barDrawnIn(frame::kMessageBarColour));
 }
 
+TEST_F(MessageBarTest, aMessageTooLongForOneTextureIsCutSoTheLineStillShows) {
+    Qor_MessageLayer* bar = added(Qor_MessageLayer::create());
+    ASSERT_NE(nullptr, bar);
+    const int maxSide = CCTextRenderer::kMaxBitmapSide;
+    const auto glyphs = static_cast<std::size_t>(3 * maxSide / MessageTickerLayer::kFontSize);
+    std::string text;
+    for (std::size_t i = 0; i < glyphs; ++i) text += "公";
+    bar->endRequestGetQorMessageData(reply(8, 0, text));
+    const std::string shown = bar->getLabel()->getString();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(0u, text.rfind(shown, 0)) << "the start of the message";
+    EXPECT_LT(shown.size(), text.size());
+    ASSERT_NE(nullptr, bar->getLabel()->getTexture()) << "the line has its picture";
+    EXPECT_LE(bar->getLabel()->getContentSize().width, static_cast<float>(maxSide));
+    EXPECT_GT(bar->getLabel()->getContentSize().width, maxSide / 2.0f) << "cut no shorter than it must be";
+}
+
 TEST_F(MessageBarTest, closingHidesTheLineAndReopeningReplaysItFromTheStart) {
     Qor_MessageLayer* bar = added(Qor_MessageLayer::create());
     ASSERT_NE(nullptr, bar);
@@ -161,6 +180,10 @@ TEST_F(MessageBarTest, theMainSceneHoldsTheBarAtTagFourAndOpensOnlyAClosedOne) {
     EXPECT_EQ(Qor_MessageLayer::kSceneOpening, shownScene(bar));
     main->setCommonPartsVisible(false);
     EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(bar->isTouchEnabled()) << "hidden, it takes no touch";
+    main->setCommonPartsVisible(true);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->isTouchEnabled());
 }
 
 TEST_F(MessageBarTest, theCaptionBarShowsTheCaptionOfAScreenNumber) {

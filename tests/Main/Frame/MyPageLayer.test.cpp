@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,26 @@ TEST_F(MyPageLayerTest, aPartyOverTheMaximumCostBringsThePartyEditorBackUntilItF
     editor()->animeOut();
     ASSERT_TRUE(until([&] { return screen->getState() == MyPageLayer::kStateIdle; }));
     EXPECT_EQ(nullptr, editor());
+}
+
+TEST_F(MyPageLayerTest, holdingTheLeaderOpensItsDetailWhichClosesAtOnceSoTheHomeStillReacts) {
+    game()->setIsInitFinished(true);
+    MyPageLayer* screen = home();
+    ASSERT_NE(nullptr, screen);
+    ASSERT_TRUE(until([&] { return screen->getState() == MyPageLayer::kStateIdle; }));
+    const sample::uikit::Box bust = sample::home::kBustBox;
+    down(bust.left + bust.width / 2, bust.bottom + bust.height / 2);
+    // The hold is measured on the wall clock.
+    ASSERT_TRUE(until([&] {
+        const std::vector<std::string> lines = dialogLines();
+        return std::find(lines.begin(), lines.end(), "dialog CharacterDetailLayer 0") != lines.end();
+    }));
+    up(bust.left + bust.width / 2, bust.bottom + bust.height / 2);
+    ASSERT_TRUE(until([&] { return screen->getChildByTag(MyPageLayer::kTagCharacterDetail) == nullptr; }))
+        << "the detail page is not built yet: it closes at once";
+    const sample::uikit::Box errands = sample::home::kMenuButtonBoxes[0];
+    tap(errands.left + errands.width / 2, errands.bottom + errands.height / 2);
+    EXPECT_TRUE(until([&] { return main->getCurrentLayer() == 106; })) << "the errands button works";
 }
 
 TEST_F(MyPageLayerTest, theBackKeyAsksWhetherToLeaveAndNoKeepsTheScreen) {

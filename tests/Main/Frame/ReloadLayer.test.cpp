@@ -112,6 +112,17 @@ TEST_F(ReloadLayerTest, everyAcceptedStatusLeadsHomeAndAQuickReplyShowsNoLoading
     }
 }
 
+TEST_F(ReloadLayerTest, theReplyTakesAwayOnlyItsOwnLoadingPopupNotAnotherLayerInTheDialogSlot) {
+    ReloadLayer* screen = opened();
+    ASSERT_NE(nullptr, screen);
+    CCRefPtr<ReloadLayer> kept(screen);
+    CCLayer* other = CCLayer::create();
+    main->addDialog(other);
+    ASSERT_TRUE(backHome());
+    EXPECT_FALSE(screen->isLoadingShown());
+    EXPECT_EQ(other, main->getDialog()) << "a quick reply had no popup to take away";
+}
+
 TEST_F(ReloadLayerTest, aReplyLaterThanASecondShowsTheLoadingPopupInTheDialogSlotUntilItComes) {
     env.gateway().inject(kFirstCall, {lvgateway::GatewayFault::Delay, 1, std::chrono::milliseconds(400)});
     ReloadLayer* screen = opened();

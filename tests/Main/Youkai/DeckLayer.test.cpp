@@ -11,6 +11,11 @@
 #include "CharacterDetailLayer.h"
 #include "CharacterListRules.h"
 #include "DeckLayer.h"
+#include "MyCharacterDictionary.h"
+#include "PlayerInfo.h"
+#include "ShopAgreeLayer.h"
+#include "ShopCheckLayer.h"
+#include "UserInfo.h"
 #include "PrivilegeEffectInfos.h"
 #include "SOutil.h"
 #include "SpecialPeriodInfos.h"
@@ -121,6 +126,83 @@ TEST_F(DeckLayerTest, theSaleButtonOpensTheSalePickerWithThePartiesMembersAndLea
     tapOn(centreOf(sale->getReturnButton()));
     ASSERT_TRUE(until([&] { return m->getPopup() == nullptr; }));
     EXPECT_EQ(DeckLayer::kScreen, main->getCurrentLayer());
+}
+
+TEST_F(DeckLayerTest, aSaleAsksItsQuestionsSendsTheChosenIdsAndAppliesTheReplyOnlyOn10000) {
+    DeckLayer* m = openMenu();
+    ASSERT_NE(nullptr, m);
+    tapOn(centreOf(button(m, DeckLayer::kTagSale)));
+    auto* sale = dynamic_cast<YoukaiSaleSelectLayer*>(m->getPopup());
+    ASSERT_NE(nullptr, sale);
+    ASSERT_TRUE(until([&] { return sale->getPanelButton(YoukaiSaleSelectLayer::kTagSell) != nullptr; }));
+    frames(14);
+    const CCPoint sell = centreOf(sale->getPanelButton(YoukaiSaleSelectLayer::kTagSell));
+    auto answer = [&](int index) {
+        auto* popup = dynamic_cast<ShopDialogTypeLayer*>(sale->getChildLayer());
+        if (!popup) return false;
+        if (!until([&] { return popup->getPlayer()->getChildByTag(ShopDialogTypeLayer::kTagFirstButton + index); }))
+            return false;
+        frames(2);
+        tapOn(centreOf(popup->getPlayer()->getChildByTag(ShopDialogTypeLayer::kTagFirstButton + index)));
+        return until([&] { return sale->getChildLayer() != popup; });
+    };
+    const char* const kSell = "CharacterService.sellCharacter";
+
+    // Nothing chosen: the OK popup says so and nothing is sent.
+    tapOn(sell);
+    auto* check = dynamic_cast<ShopCheckLayer*>(sale->getChildLayer());
+    ASSERT_NE(nullptr, check);
+    EXPECT_EQ(YoukaiSaleSelectLayer::kNothingChosen, check->getMessage());
+    ASSERT_TRUE(answer(0));
+    EXPECT_EQ(YoukaiSaleSelectLayer::kIdle, sale->getStep());
+
+    // Card 21 is in a party: the party question comes; a no sends nothing and keeps the choice.
+    MyPartyArray* parties = hub()->getMyParties();
+    ASSERT_TRUE(parties->isPartiesMember("21"));
+    auto cellOf = [&](const std::string& cardNo) {
+        return dynamic_cast<TouchSprite*>(
+            sale->getButtons()->objectAtIndex(static_cast<unsigned int>(CharacterSelectLayer::searchButton(sale->getButtons(), cardNo))));
+    };
+    tapOn(centreOf(cellOf("30")));
+    tapOn(centreOf(cellOf("21")));
+    ASSERT_EQ((std::vector<std::string>{"30", "21"}), sale->getChosen());
+    tapOn(sell);
+    ASSERT_NE(nullptr, dynamic_cast<ShopAgreeLayer*>(sale->getChildLayer())) << "a question comes first";
+    ASSERT_TRUE(answer(0));
+    EXPECT_TRUE(env->gateway().callsTo(kSell).empty()) << "a no sends nothing";
+    EXPECT_EQ((std::vector<std::string>{"30", "21"}), sale->getChosen());
+
+    // Yes to every question: the ids go as one text, and the reply's materials, the sold youkai's
+    // status and the parties change only with its 10000.
+    env->gateway().onJson(kSell, R"({"code":10000,"value":{"player":{"material_wood":333,"material_fire":81,)"
+                                 R"("material_earth":61,"material_metal":41,"material_water":101}}})");
+    tapOn(sell);
+    for (int i = 0; i < 3 && dynamic_cast<ShopAgreeLayer*>(sale->getChildLayer()); ++i) ASSERT_TRUE(answer(1));
+    ASSERT_TRUE(until([&] { return env->gateway().callsTo(kSell).size() == 1; }));
+    EXPECT_EQ("[30,21]", env->gateway().callsTo(kSell)[0].arg(5));
+    ASSERT_TRUE(until([&] { return sale->getStep() == YoukaiSaleSelectLayer::kIdle && !sale->isActionLocked(); }));
+    MyCharacterDictionary* box = hub()->getMyCharacters();
+    EXPECT_EQ(static_cast<int>(MyCharacter::Tags::Sold), box->getMyCharacter("30")->getStatus());
+    EXPECT_EQ(static_cast<int>(MyCharacter::Tags::Sold), box->getMyCharacter("21")->getStatus());
+    EXPECT_FALSE(parties->isPartiesMember("21")) << "out of every party";
+    EXPECT_EQ(333, hub()->getUserInfo()->getPlayerInfo()->getMaterialNum(kAttributeWood));
+    EXPECT_TRUE(sale->getChosen().empty());
+    EXPECT_EQ(-1, CharacterSelectLayer::searchButton(sale->getButtons(), "30")) << "the sold are no longer listed";
+    EXPECT_EQ(1, hub()->getPrevYoukaiSaleScrollOffset());
+
+    // A refusal changes nothing and says why.
+    env->gateway().onJson(kSell, R"({"code":30000,"message":"無法淨化"})");
+    tapOn(centreOf(cellOf("29")));
+    tapOn(sell);
+    for (int i = 0; i < 3 && dynamic_cast<ShopAgreeLayer*>(sale->getChildLayer()); ++i) ASSERT_TRUE(answer(1));
+    ASSERT_TRUE(until([&] { return env->gateway().callsTo(kSell).size() == 2; }));
+    ASSERT_TRUE(until([&] { return dynamic_cast<ShopCheckLayer*>(sale->getChildLayer()) != nullptr; }));
+    EXPECT_EQ("無法淨化", dynamic_cast<ShopCheckLayer*>(sale->getChildLayer())->getMessage());
+    EXPECT_EQ(0, box->getMyCharacter("29")->getStatus());
+    EXPECT_EQ(333, hub()->getUserInfo()->getPlayerInfo()->getMaterialNum(kAttributeWood));
+    ASSERT_TRUE(answer(0));
+    EXPECT_EQ(YoukaiSaleSelectLayer::kIdle, sale->getStep());
+    EXPECT_TRUE(main->isFooterEnabled());
 }
 
 TEST_F(DeckLayerTest, runningBonusesTakeTurnsOnTheComposeButtonAndOnesWithoutASceneAreLeftOut) {

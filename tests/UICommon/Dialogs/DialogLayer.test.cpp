@@ -3,6 +3,7 @@
 
 #include "DialogLayer.h"
 
+#include "CCKeypadDispatcher.h"
 #include "CCTransitionFade.h"
 #include "DialogTestSupport.h"
 #include "FriendInfo.h"
@@ -75,6 +76,26 @@ TEST_F(DialogLayerTest, anOkDialogOpensWaitsForItsButtonAndClosesThroughItsOwner
     EXPECT_EQ(2u, owner->taps().size()) << "closed: a second close does nothing";
     dialog->release();
     EXPECT_EQ((std::vector<std::string>{"dialog DialogLayer 202"}), trace);
+}
+
+TEST_F(DialogLayerTest, theWaitSceneShowsThePlateWhereOtherDialogsPutTheirOwnButtons) {
+    // The plate's colour, and the places of the box-full dialog's three ways and of the check box.
+    const ccColor3B plate{40, 50, 90};
+    const CCRect places[] = {{70, 470, 160, 70}, {240, 470, 160, 70}, {410, 470, 160, 70}, {170, 470, 300, 60}};
+    for (const bool twoButtons : {false, true}) {
+        SCOPED_TRACE(twoButtons);
+        DialogLayer* dialog = openDialog(twoButtons ? 211 : 515, twoButtons);
+        ASSERT_NE(nullptr, dialog);
+        playOpening();
+        for (const CCRect& place : places) {
+            const CCRect inner(place.origin.x + 4, place.origin.y + 4, place.size.width - 8, place.size.height - 8);
+            const int all = static_cast<int>(inner.size.width * inner.size.height);
+            EXPECT_EQ(all, inkIn(inner, [&](const ccColor4B& c) { return looksLike(c, plate, 3); }).count)
+                << "nothing over the plate at (" << place.origin.x << ", " << place.origin.y << ")";
+        }
+        main->removeDialog();
+        step(1);
+    }
 }
 
 TEST_F(DialogLayerTest, aYesNoDialogShowsBothButtonsAndTellsWhichWasTapped) {
@@ -252,6 +273,36 @@ TEST_F(DialogLayerTest, theServerErrorFormShowsTheReplyAndReactsToItsStatusCode)
             EXPECT_TRUE(target->isFooterEnabled()) << "footer back on once closed";
         }
         target->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(DialogLayerTest, backKeysOnAServerErrorThatLeavesForTheTitleStartOneSceneChange) {
+    for (const int status : {20000, 20003, 20004, 30002, 30004}) {
+        SCOPED_TRACE(status);
+        MainScene* target = nullptr;
+        DialogLayer* dialog = dialogInNewScene<DialogLayer>(&target);
+        ASSERT_NE(nullptr, dialog);
+        dialog->animeIn(replyOf(status, "x"), target, owner, callfuncND_selector(Owner::onOk), nullptr);
+        playOpening();
+        CCKeypadDispatcher* keys = director()->getKeypadDispatcher();
+        keys->dispatchKeypadMSG(kTypeBackClicked);
+        EXPECT_TRUE(dialog->isClosing());
+        EXPECT_FALSE(dialog->isKeypadEnabled());
+        step(2);
+        keys->dispatchKeypadMSG(kTypeBackClicked);
+        step(MainScene::kSwitchDelayFrames + 2);
+        auto* fade = dynamic_cast<CCTransitionFade*>(director()->getNextScene());
+        ASSERT_NE(nullptr, fade) << "the title is queued";
+        // Held, so that a second queued fade could not take its address.
+        CCRefPtr<CCTransitionFade> first = fade;
+        keys->dispatchKeypadMSG(kTypeBackClicked);
+        target->prepareChangeScene(MainScene::kSceneTitle);
+        step(MainScene::kSwitchDelayFrames + 2);
+        EXPECT_EQ(first.get(), director()->getNextScene()) << "one change, however often it is asked for";
+        EXPECT_TRUE(owner->calls.empty());
+        target->removeFromParentAndCleanup(true);
+        CCDirector::purgeDirector();
+        step(1);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "CCKeypadDispatcher.h"
+
 #include "ComposeLayer.h"
 #include "DialogTestSupport.h"
 #include "ExpandBoxLayer.h"
@@ -49,15 +51,19 @@ TEST_F(YoukaiOverDialogTest, theDialogCannotBeDismissedWithoutChoosingOneOfItsTh
 }
 
 TEST_F(YoukaiOverDialogTest, eachWayOpensItsPopupOverTheDialogWhichGoesOutWhenThePopupHasClosed) {
+    // A popup not built yet opens over the dialog and closes on its first frame there, as if its player had
+    // closed it; the sale picker is closed by the back key, as its player leaves it. Either way the dialog
+    // goes on as it does after a real close.
     struct Case {
         const char* way;
         int symbol;
         std::function<bool(PopupLayer*)> isIt;
         bool footerOff;
+        bool closesByBackKey;
     } cases[] = {
-        {"extend", YoukaiOverDialogLayer::kSymbolExtend, [](PopupLayer* p) { return dynamic_cast<ExpandBoxLayer*>(p) != nullptr; }, true},
-        {"compose", YoukaiOverDialogLayer::kSymbolCompose, [](PopupLayer* p) { return dynamic_cast<ComposeLayer*>(p) != nullptr; }, false},
-        {"sell", YoukaiOverDialogLayer::kSymbolSell, [](PopupLayer* p) { return dynamic_cast<YoukaiSaleSelectLayer*>(p) != nullptr; }, false},
+        {"extend", YoukaiOverDialogLayer::kSymbolExtend, [](PopupLayer* p) { return dynamic_cast<ExpandBoxLayer*>(p) != nullptr; }, true, false},
+        {"compose", YoukaiOverDialogLayer::kSymbolCompose, [](PopupLayer* p) { return dynamic_cast<ComposeLayer*>(p) != nullptr; }, false, false},
+        {"sell", YoukaiOverDialogLayer::kSymbolSell, [](PopupLayer* p) { return dynamic_cast<YoukaiSaleSelectLayer*>(p) != nullptr; }, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
@@ -67,9 +73,15 @@ TEST_F(YoukaiOverDialogTest, eachWayOpensItsPopupOverTheDialogWhichGoesOutWhenTh
         ASSERT_NE(nullptr, dialog);
         EXPECT_EQ("妖怪已滿，無法召喚。", messageOf(dialog));
         TouchSprite* button = buttonIn(dialog, c.symbol);
-        tapOn(button);
-        PopupLayer* popup = dialog->getPopup();
-        ASSERT_NE(nullptr, popup);
+        ASSERT_NE(nullptr, button);
+        const CCPoint at = centreOf(button);
+        tap(at.x, at.y);
+        PopupLayer* popup = nullptr;
+        for (int frame = 0; frame < kTapFrames && !popup; ++frame) {
+            step(1);
+            popup = dialog->getPopup();
+        }
+        ASSERT_NE(nullptr, popup) << "it opened";
         EXPECT_TRUE(c.isIt(popup));
         EXPECT_EQ(YoukaiOverDialogLayer::kPopupZ, popup->getZOrder());
         EXPECT_FALSE(button->getTouchDisable()) << "the button is enabled again";
@@ -77,7 +89,19 @@ TEST_F(YoukaiOverDialogTest, eachWayOpensItsPopupOverTheDialogWhichGoesOutWhenTh
         EXPECT_EQ(0, main->getCurrentLayer()) << "from a summon the screen reloads later";
         EXPECT_EQ(1, playerOf(dialog)->getCurrentSceneIndex()) << "still waiting while the popup is open";
 
-        popup->endAnimeOut(popup);  // the popup has closed and tells its owner
+        if (c.closesByBackKey) {
+            // The picker plays its own closing, and the dialog its own after it, before either is gone.
+            step(kTapFrames);
+            director()->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+            for (int frame = 0; frame < 240 && main->getDialog(); ++frame) step(1);
+            EXPECT_EQ(nullptr, main->getDialog()) << "the dialog went out after the picker closed";
+            EXPECT_EQ(301, main->getCurrentLayer()) << "the kept screen number is back";
+            EXPECT_TRUE(main->isFooterEnabled());
+            EXPECT_EQ((std::vector<std::string>{"closed"}), owner->taps());
+            continue;
+        }
+        step(1);
+        EXPECT_EQ(nullptr, dialog->getPopup()) << "closed, nothing left over the dialog";
         EXPECT_EQ(2, playerOf(dialog)->getCurrentSceneIndex());
         EXPECT_EQ(301, main->getCurrentLayer()) << "the kept screen number is back";
         playOpening();

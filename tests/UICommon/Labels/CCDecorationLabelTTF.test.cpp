@@ -68,6 +68,20 @@ TEST_F(DecorationLabelTest, withoutDecorationsThePictureIsTheTextTintedByTheFill
     EXPECT_EQ(colour(ccc3(255, 255, 255)).count, 0);
 }
 
+TEST_F(DecorationLabelTest, aLostGLContextDrawsThePictureAgainWhenItComesBack) {
+    const _ccFontShadowEx outline = decoration(0, 0, 4, {0, 0, 255, 255}, false, 0);
+    CCDecorationLabelTTF* label = shown(CCDecorationLabelTTF::create(kSquare, "", 40, &outline));
+    ASSERT_NE(label, nullptr);
+    label->setFontFillColor(ccc3(255, 0, 0), true);
+    const int red = colour(ccc3(255, 0, 0)).count;
+    const int blue = colour(ccc3(0, 0, 255)).count;
+    ASSERT_GT(red, 200);
+    ASSERT_GT(blue, 50);
+    ASSERT_TRUE(gl.loseContext());
+    EXPECT_EQ(colour(ccc3(255, 0, 0)).count, red) << "the text is back";
+    EXPECT_EQ(colour(ccc3(0, 0, 255)).count, blue) << "and its outline";
+}
+
 TEST_F(DecorationLabelTest, anOutsideShadowMakesRoomAndFallsBelowAndRightOfTheText) {
     const _ccFontShadowEx shadow = decoration(6, -6, 0, ccc4(0, 0, 255, 255));
     CCDecorationLabelTTF* label = shown(CCDecorationLabelTTF::create(kSquare, "", 40, &shadow));

@@ -88,6 +88,55 @@ TEST_F(ProceedLayerTest, aWaitShorterThanTheDelayShowsNothingAndStillTellsTheOwn
     EXPECT_TRUE(away->closed.empty()) << "an overlay that has left the stage tells nobody";
 }
 
+// The owner the kit's contract describes: it removes the overlay when told that it has closed.
+class RemovingOwner : public Owner {
+public:
+    void closeFinishCallback(CCNode* node) override {
+        Owner::closeFinishCallback(node);
+        node->removeFromParentAndCleanup(true);
+    }
+};
+
+TEST_F(ProceedLayerTest, anOwnerThatRemovesTheOverlayWhenToldLeavesNothingBehindForEveryTypeAndTime) {
+    // Nobody but the owner holds the overlay, as in the game: once the frame that made it has been drained,
+    // the owner's removal frees it inside its own close.
+    struct Case {
+        const char* what;
+        ProceedLayer::ProceedType type;
+        bool selfDestroy;
+        int framesUp;
+    };
+    const Case cases[] = {
+        {"progress dialog", ProceedLayer::kTypeProgressDialog, true, 3},
+        {"blocker", ProceedLayer::kTypeBlockOnly, true, 3},
+        {"blocker, not self destroying", ProceedLayer::kTypeBlockOnly, false, 3},
+        {"animation within its first second", ProceedLayer::kTypeAnimation, true, 10},
+        {"animation within its first second, not self destroying", ProceedLayer::kTypeAnimation, false, 10},
+        {"animation shown", ProceedLayer::kTypeAnimation, true, 40},
+    };
+    RecordingHost host;
+    host.answer("progressDialogShow", "()V");
+    host.answer("progressDialogHide", "()V");
+    for (const Case& c : cases) {
+        RemovingOwner* removing = Owner::make<RemovingOwner>(-110);
+        scene->addChild(removing);
+        ProceedLayer* p = ProceedLayer::create();
+        p->setType(c.type);
+        p->setSelfDestroy(c.selfDestroy);
+        removing->addChild(p);
+        p->animeIn();
+        step(c.framesUp);
+        p->animeOut();
+        step(8);
+        EXPECT_EQ(removing->closed.size(), 1u) << c.what;
+        EXPECT_EQ(removing->getChildrenCount(), 0u) << c.what;
+        tap(100, 100);
+        EXPECT_EQ(removing->touches, 1) << c.what << ": nothing blocks the owner any more";
+        removing->removeFromParentAndCleanup(true);
+        step(1);
+    }
+}
+
 TEST_F(ProceedLayerTest, theProgressDialogFollowsTheOverlayTheBlockerDrawsNothingAndTheBackKeyDoesNothing) {
     RecordingHost host;
     host.answer("progressDialogShow", "()V");

@@ -173,7 +173,8 @@ TEST_F(TutorialPopupTest, aKeyWithoutPagesShowsNothingClaimsNoTouchAndTellsNobod
     tapAway();
     EXPECT_EQ(screen->touches, 1) << "the screen is not dead";
 
-    TutorialPopup* windowed = start(screen, "nothing", false, true);
+    // Held to see it gone from its parent after it removed itself.
+    CCRefPtr<TutorialPopup> windowed = start(screen, "nothing", false, true);
     step(6);
     const CCPoint window = boxCentre(kit::kWindowBox);
     EXPECT_EQ(inkAt(window.x - 150, window.y - 100, kit::kWindowColour), 400) << "only the intro window";

@@ -84,6 +84,7 @@ TEST_F(TouchSpriteGroupTest, aGroupOfExistingButtonsEnablesThemAgainAfterEachTap
     }
     row->addChild(CCNode::create(), 0, 12);  // not a touch button
     TouchSpriteGroup* group = TouchSpriteGroup::create(0);
+    row->addChild(group);  // its owner keeps it, as the game does
     const int tags[] = {10, 11, 12, 0};
     ASSERT_TRUE(group->init(row, -30, tags));
     EXPECT_EQ(group->getTags(), (Values{10, 11, 12}));
@@ -100,7 +101,7 @@ TEST_F(TouchSpriteGroupTest, aGroupOfExistingButtonsEnablesThemAgainAfterEachTap
 }
 
 TEST_F(TouchSpriteGroupTest, buttonsAreFoundByTagPlacedOverSymbolsAndRemovedTogether) {
-    TouchSpriteGroup* group = TouchSpriteGroup::create(0);
+    CCRefPtr<TouchSpriteGroup> group = TouchSpriteGroup::create(0);
     const auto list = fileList();
     ASSERT_TRUE(group->init(row, -20, list.data(), 200, nullptr, nullptr));
     EXPECT_FALSE(group->isAnimationBusy());

@@ -30,6 +30,26 @@ TEST_F(GLStateCacheTest, a_remembered_texture_binding_is_not_sent_again_until_th
     glDeleteTextures(1, &t[1]);
 }
 
+TEST_F(GLStateCacheTest, only_the_texture_binds_that_reach_gl_are_counted_until_the_frame_counters_reset) {
+    GLuint t[2];
+    glGenTextures(2, t);
+    CCGLStateCache::invalidate();
+    CCGLStateCache::resetDrawCalls();
+    // Each step: the texture bound (0 for none) and the binds counted so far.
+    struct Step { int texture; unsigned int binds; };
+    const Step steps[] = {{0, 1}, {0, 1}, {1, 2}, {1, 2}, {0, 3}};
+    for (const Step& step : steps) {
+        CCGLStateCache::bindTexture2D(t[step.texture]);
+        EXPECT_EQ(CCGLStateCache::textureBinds(), step.binds) << "texture " << step.texture;
+    }
+    CCGLStateCache::resetDrawCalls();
+    EXPECT_EQ(CCGLStateCache::textureBinds(), 0u);
+    CCGLStateCache::bindTexture2D(t[0]);
+    EXPECT_EQ(CCGLStateCache::textureBinds(), 0u) << "already bound";
+    CCGLStateCache::deleteTexture(t[0]);
+    CCGLStateCache::deleteTexture(t[1]);
+}
+
 TEST_F(GLStateCacheTest, a_remembered_program_is_not_sent_again_until_the_cache_is_invalidated) {
     auto* cache = CCShaderCache::sharedShaderCache();
     GLuint a = cache->programForKey(kCCShader_PositionColor)->getProgram();

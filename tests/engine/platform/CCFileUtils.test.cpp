@@ -61,6 +61,34 @@ TEST_F(FileUtilsTest, relativeSearchPathsLieUnderTheResourceRootAndAbsoluteNames
     EXPECT_EQ((std::vector<std::string>{"hd/", ""}), files()->getSearchPaths());
 }
 
+// Whatever asks for it, a relative name climbing out of the search paths finds nothing, even where a
+// file lies at the place it names; names that only hold dots are left alone.
+TEST_F(FileUtilsTest, aRelativeNameClimbingOutOfTheSearchPathsIsRefused) {
+    lvtest::TempDir outside;
+    outside.write("evil_001.mp3", "outside");
+    const std::string climb = "voice/../../" + outside.path().lexically_relative(assets.path()).string();
+    assets.write("voice/x.mp3", "x");
+    const std::string dotted = assets.write("voice/a..b.mp3", "dots");
+    struct Case {
+        std::string name;
+        bool refused;
+    } cases[] = {
+        {climb + "/evil_001.mp3", true},
+        {"../" + assets.path().filename().string() + "/voice/x.mp3", true},
+        {"voice/..\\x.mp3", true},
+        {"voice/a..b.mp3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lvtest::LogCapture log;
+        EXPECT_EQ(c.refused, files()->fullPathForFilename(c.name).empty());
+        EXPECT_EQ(!c.refused, files()->isFileExist(c.name));
+        EXPECT_EQ(!c.refused, files()->getFileString(c.name).has_value());
+        EXPECT_EQ(c.refused, log.contains("climbs out"));
+    }
+    EXPECT_EQ(dotted, files()->fullPathForFilename("voice/a..b.mp3"));
+}
+
 TEST_F(FileUtilsTest, resolvedNamesAreCachedUntilPurged) {
     std::string packaged = assets.write("json/mst_config.enc", "old");
     files()->setSearchPaths({downloads, ""});
@@ -181,6 +209,22 @@ TEST_F(FileUtilsTest, theTwoStorageLocationsHaveTheirOwnSupportFoldersUnderTheWr
         EXPECT_TRUE(std::filesystem::is_directory(folder));
     }
     for (int other : {1, 3, -1}) EXPECT_EQ(internal, files()->getAppSupportPath(other)) << other;
+}
+
+// A relative writable path would be looked up in the search paths: files written there could be neither
+// found again nor removed. It is taken from the current folder once, when it is set.
+TEST_F(FileUtilsTest, aRelativeWritablePathIsMadeAbsoluteSoItsFilesAreFoundAndRemoved) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(data.path());
+    files()->setWritablePath("btc");
+    std::filesystem::current_path(before);
+    const std::string writable = files()->getWritablePath();
+    EXPECT_EQ(data.str() + "/btc/", writable);
+    const std::string saved = writable + "game_manager_data.bin";
+    ASSERT_TRUE(files()->writeDataToFile("saved", saved));
+    EXPECT_TRUE(files()->isFile(saved));
+    EXPECT_TRUE(files()->removeFile(saved));
+    EXPECT_FALSE(std::filesystem::exists(saved));
 }
 
 TEST_F(FileUtilsTest, theWritablePathIsCreatedWhenFirstAskedFor) {

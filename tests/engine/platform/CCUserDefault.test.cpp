@@ -103,6 +103,36 @@ TEST_F(UserDefaultTest, eachSetIsOnDiskAtOnceAsATypedPropertyList) {
     EXPECT_NE(std::string::npos, xml.find("<false/>"));
 }
 
+TEST_F(UserDefaultTest, setsInsideBatchesReachTheFileOnceTheOutermostCloses) {
+    store()->setIntegerForKey("before", 1);
+    const std::string written = lvtest::readFile(filePath());
+    const auto onDisk = [&] { return std::filesystem::status(filePath()).type() == std::filesystem::file_type::regular
+                                        ? lvtest::readFile(filePath())
+                                        : std::string(); };
+    {
+        CCUserDefault::Batch outer;
+        store()->setIntegerForKey("quest", 7);
+        {
+            CCUserDefault::Batch inner;
+            store()->setIntegerForKey("winBattle", 8);
+        }
+        EXPECT_EQ(written, onDisk()) << "an inner batch closing writes nothing";
+        store()->setStringForKey("name", "x");
+        EXPECT_EQ(8, store()->getIntegerForKey("winBattle")) << "the values are there at once";
+        EXPECT_EQ(written, onDisk()) << "nothing is written while a batch is open";
+    }
+    CCUserDefault::purgeSharedUserDefault();
+    EXPECT_EQ(1, store()->getIntegerForKey("before"));
+    EXPECT_EQ(7, store()->getIntegerForKey("quest"));
+    EXPECT_EQ(8, store()->getIntegerForKey("winBattle"));
+    EXPECT_EQ("x", store()->getStringForKey("name"));
+    // Outside a batch every set is on disk at once again.
+    store()->setIntegerForKey("after", 2);
+    CCUserDefault::purgeSharedUserDefault();
+    EXPECT_EQ(2, store()->getIntegerForKey("after"));
+    EXPECT_TRUE(leftovers().empty());
+}
+
 TEST_F(UserDefaultTest, reloadReadsTheFileOfTheCurrentWritablePath) {
     store()->setIntegerForKey("where", 1);
     lvtest::TempDir other;

@@ -21,20 +21,24 @@ TEST(RunnerOptionsTest, aGoodCommandLineGivesItsOptions) {
 
     EXPECT_FALSE(none.options->fixedStep);
     EXPECT_TRUE(none.options->traceFile.empty());
+    EXPECT_FALSE(none.options->seed.has_value());
 
     RunnerArguments all = parse({"--data", "/tmp/d", "--assets", "assets", "--frames", "3", "--headless",
-                                 "--fixed-step", "--trace", "run.trace"});
+                                 "--fixed-step", "--trace", "run.trace", "--seed", "0"});
     ASSERT_TRUE(all.options.has_value()) << all.error;
     EXPECT_EQ(3u, all.options->frames.value_or(0));
     EXPECT_TRUE(all.options->headless);
     EXPECT_TRUE(all.options->fixedStep);
     EXPECT_EQ("run.trace", all.options->traceFile);
+    EXPECT_EQ(0L, all.options->seed.value_or(-1));
     EXPECT_EQ("/tmp/d", all.options->dataDir);
     EXPECT_EQ("assets", all.options->assetsDir);
 
     // A wrapper script passes its own --data first; the user's later one wins.
-    RunnerArguments twice = parse({"--data", "first", "--frames", "90", "--data", "second", "--frames", "4294967295"});
+    RunnerArguments twice = parse({"--data", "first", "--frames", "90", "--data", "second", "--frames", "4294967295",
+                                   "--seed", "7", "--seed", "4294967295"});
     ASSERT_TRUE(twice.options.has_value()) << twice.error;
+    EXPECT_EQ(4294967295L, twice.options->seed.value_or(-1));
     EXPECT_EQ("second", twice.options->dataDir);
     EXPECT_EQ(4294967295u, twice.options->frames.value_or(0));
 
@@ -61,6 +65,10 @@ TEST(RunnerOptionsTest, aBadCommandLineIsRefusedWithAMessageNamingTheProblem) {
         {{"--data"}, "--data needs a value"},
         {{"--assets", ""}, "--assets needs a non-empty value"},
         {{"--trace"}, "--trace needs a value"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "not '-1'"},
+        {{"--seed", "12a"}, "not '12a'"},
+        {{"--seed", "4294967296"}, "not '4294967296'"},
         {{"--trace", ""}, "--trace needs a non-empty value"},
         {{"--fps", "30"}, "unknown option '--fps'"},
         {{"--frames=3"}, "unknown option '--frames=3'"},

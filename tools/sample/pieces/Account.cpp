@@ -60,9 +60,10 @@ void add(SampleDeployment& d) {
     d.addReply("QorService.UpdateExtraTutorial", success(""));
     d.addReply("PlayerService.getNextSequnece", success(counters()));
     d.addReply("QorMessageService.getMessageDatas", success(messages()));
-    // The device that downloaded the list once is up to date from then on.
-    d.addReplies("ResourceService.getList", {success("{\"$bytes\":" + quoted(SampleDeployment::kAssetListPath) + "}"),
-                                             success("", 10001)});
+    // The list by the version the device sends: one that recorded the sample's list is up to date, any
+    // other (a new device sends 0) gets the whole list, however often it asks.
+    d.addReply("ResourceService.getList", success("{\"$bytes\":" + quoted(SampleDeployment::kAssetListPath) + "}"));
+    d.addReplyFor("ResourceService.getList", std::to_string(SampleDeployment::kAssetListVersion), success("", 10001));
     d.addReply("ResourceService.getVoiceList",
                success("{\"$bytes\":" + quoted(SampleDeployment::kVoiceListPath) + "}"));
 }

@@ -308,6 +308,43 @@ std::string lastQuest() {
            "}";
 }
 
+// An action of the battle played by hand, with all six parameters the counter stance reads.
+std::string handAction(int type, int skillType, std::initializer_list<int> params, int effect) {
+    std::string text = "{\"type\":" + number(type) + ",\"count\":1,\"skill_type\":" + number(skillType);
+    int n = 1;
+    for (int p : params) text += ",\"param" + number(n++) + "\":" + number(p);
+    return text + ",\"effect_num\":" + number(effect) + ",\"message\":\"\"}";
+}
+
+// One small enemy of the battle played by hand: each turn one of its actions, in order.
+std::string handEnemy(int index, const std::vector<std::string>& turns) {
+    std::string list;
+    for (const std::string& t : turns) list += std::string(list.empty() ? "" : ",") + "[{\"probability\":100,\"actions\":[" + t + "]}]";
+    return "{\"x_coord\":" + number(kEnemyX[index]) + ",\"y_coord\":" + number(kEnemyY) + ",\"mst_enemy_id\":" +
+           quoted(kEnemyIds[index]) + ",\"boss_flag\":0,\"attribute\":" + number(1 + index) +
+           ",\"rikiddo_flag\":0,\"size\":0,\"local_enemy_flag\":0,\"max_life\":" + number(kHandEnemyLife) +
+           ",\"life\":" + number(kHandEnemyLife) + ",\"attack\":" + number(kEnemyAttackPower) +
+           ",\"defense\":0,\"speed\":" + number(kEnemySpeed) + ",\"luck\":0,\"money_amount\":" +
+           number(kEnemyMoney) + ",\"material_attribute\":" + number(1 + index) + ",\"material_amount\":" +
+           number(kEnemyMaterialAmount) + ",\"drop_mst_character_id\":\"\",\"drop_character_level\":0,"
+           "\"prefix\":\"\",\"name\":\"火車\",\"kana_name\":\"かしゃ\",\"level\":1,\"defeat_point\":0,"
+           "\"attack_pattern\":[{\"life_rate\":0,\"pattern\":[" + list + "]}]}";
+}
+
+// The battle a player fights by hand: the first enemy brings a fallen one back, the second takes a third
+// of the youkai's life, the third stands ready to answer every normal attack; between their skills they
+// attack.
+std::string handQuest() {
+    const std::string attack = handAction(0, 0, {}, 0);
+    const std::string enemies = handEnemy(0, {handAction(1, 128, {1, 100}, 1), attack}) + "," +
+                                handEnemy(1, {handAction(1, 103, {0b000011, 2, 30, 0}, 2), attack}) + "," +
+                                handEnemy(2, {handAction(1, 122, {0, 0, 30, 0, 6, 100}, 3), attack});
+    return "{\"mst_normal_quest_detail_id\":" + quoted(servercalls::kNormalQuestDetailId) +
+           ",\"battle_info\":{\"battle_background_id\":" + quoted(kQuestBackgroundId) +
+           ",\"battle\":[{\"enemy\":[" + enemies + "]}]},\"log_id\":" + quoted(kQuestLogId) +
+           ",\"continue_num\":0}";
+}
+
 // The files a device keeps after its first start, made by the game's own code in a scratch writable
 // folder under the sample's data key; every file left there is returned by its path in the folder. The
 // folder, the key and the user defaults are the caller's again afterwards.
@@ -346,19 +383,25 @@ std::optional<std::map<std::string, std::string>> writtenFiles(const std::string
 // unfinished quest. The hub is one of its own, so the shared one is left alone.
 class RestartedDevice : public GameManager {
 public:
+    // The quest's last-quest reply, and whether the player attacks automatically.
+    RestartedDevice(std::string quest, bool autoAttack) : m_quest(std::move(quest)), m_autoAttack(autoAttack) {}
+
     bool write(const SampleDeployment& d) {
         return writeSettings() && writeDownload(d) && writeSaveFile();
     }
 
 private:
+    std::string m_quest;
+    bool m_autoAttack;
+
     // A first start's settings: every one at its default, the platform login's tutorial step, automatic
-    // attack on.
-    static bool writeSettings() {
+    // attack as the player has it.
+    bool writeSettings() const {
         SettingData* settings = SettingData::create();
         if (!settings) return false;
         settings->reset();
         settings->setTutorialStep(account::kTutorialStep);
-        settings->setIsAutoAttack(true);
+        settings->setIsAutoAttack(m_autoAttack);
         return true;
     }
 
@@ -386,7 +429,7 @@ private:
 
     bool writeSaveFile() {
         BattleInfo* battle = BattleInfo::create();
-        lvreply::fill(battle, lvgateway::amf(lastQuest()), BattleInfo::replyFields());
+        lvreply::fill(battle, lvgateway::amf(m_quest), BattleInfo::replyFields());
         battle->setBattleType(BattleInfo::kBattleTypeNormal);
         battle->setQuestDetailId(servercalls::kNormalQuestDetailId);
         setBattleInfo(battle);
@@ -439,6 +482,7 @@ void addQuests(SampleDeployment& d) {
     d.addReply("QuestService.continueBattle",
                success("{\"player\":[" + servercalls::player() + "],\"continue_num\":1}"));
     d.player(kInQuestPlayer).addReply("QuestService.getLastQuest", success(lastQuest()));
+    d.player(kHandPlayer).addReply("QuestService.getLastQuest", success(handQuest()));
 }
 
 }  // namespace
@@ -450,17 +494,24 @@ void add(SampleDeployment& d) {
 }
 
 void addRestartedDevice(SampleDeployment& d) {
-    CCRefPtr<RestartedDevice> device(new RestartedDevice);
-    device->release();
-    const auto files = writtenFiles(d.keys().data, [&] { return device->write(d); });
-    if (!files) {
-        d.addProblem("the in-quest player's device could not be written");
-        return;
+    const struct {
+        const char* name;
+        std::string quest;
+        bool autoAttack;
+    } players[] = {{kInQuestPlayer, lastQuest(), true}, {kHandPlayer, handQuest(), false}};
+    for (const auto& p : players) {
+        CCRefPtr<RestartedDevice> device(new RestartedDevice(p.quest, p.autoAttack));
+        device->release();
+        const auto files = writtenFiles(d.keys().data, [&] { return device->write(d); });
+        if (!files) {
+            d.addProblem(std::string("the device of the player '") + p.name + "' could not be written");
+            return;
+        }
+        SamplePlayer& player = d.player(p.name);
+        for (const auto& [path, bytes] : *files) player.addDataFile(path, bytes);
+        // The list it recorded is the server's.
+        player.addReply("ResourceService.getList", success("", 10001));
     }
-    SamplePlayer& inQuest = d.player(kInQuestPlayer);
-    for (const auto& [path, bytes] : *files) inQuest.addDataFile(path, bytes);
-    // The list it recorded is the server's.
-    inQuest.addReply("ResourceService.getList", success("", 10001));
 }
 
 }  // namespace sample::battlefield

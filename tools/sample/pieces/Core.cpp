@@ -1,7 +1,12 @@
-// The start-up files every run reads: the message tables, the app settings and the two master tables
-// the start-up and the battle read today.
+// The start-up files every run reads: the message tables, the app settings, the two master tables the
+// start-up and the battle read today, and the game's numbered sounds.
 
+#include "CCTextRenderer.h"
+#include "FontManager.h"
 #include "Pieces.h"
+#include "SampleTls.h"
+#include "TopLayer.h"
+#include "SoundManager.h"
 
 #include <string>
 #include <utility>
@@ -22,7 +27,7 @@ std::string configRow(const std::string& key, int intValue, const std::string& t
 }
 
 std::string configTable() {
-    // The values the start-up, the footer, the notices and the shop read, the extra life of bond levels 2
+    // The values the start-up, the footer, the notices, the shop and the other menu read, the extra life of bond levels 2
     // to 4 (per cent), and the battle's tunables
     // (tenths) at the battle's own built-in values.
     const std::vector<std::string> rows = {
@@ -43,6 +48,9 @@ std::string configTable() {
         configRow("INFORMATION2_HEADER", 0, kInformationHeader),
         configRow("INFORMATION2_FOOTER", 0, kInformationFooter),
         configRow("EXCHANGEABLE_LEVEL", kExchangeableLevel, ""),
+        // The gift code is shown; the item store is closed.
+        configRow("HIDDEN_SERIALCODE_ANDROID", 0, ""),
+        configRow("ITEM_STORE", 0, ""),
     };
     std::string json = "{\"mst_config\":{";
     for (std::size_t i = 0; i < rows.size(); ++i) json += (i ? "," : "") + rows[i];
@@ -62,7 +70,28 @@ std::string experienceTable() {
 
 }  // namespace
 
+// Every sound the game names by number, as SoundManager names it, so that nothing it plays is missing:
+// the effects and jingles from the title on, the music of every screen group and of the battles, and
+// each youkai's voices. Packaged, since the title plays some before any download; a later piece that
+// gives a sound of its own replaces the tone here.
+void addSounds(SampleDeployment& d) {
+    constexpr int kEffects = 60, kJingles = 12, kMusic = 12, kVoices = 10;
+    for (int n = 1; n <= kEffects; ++n) d.addSound(SoundManager::seFileName(n), 0.2, 400 + 10 * n).packaged();
+    for (int n = 1; n <= kJingles; ++n) d.addSound(SoundManager::jingleFileName(n), 0.5, 500 + 20 * n).packaged();
+    for (int n = 1; n <= kMusic; ++n) d.addSound(SoundManager::bgmFileName(n), 1.0, 220 + 20 * n).packaged();
+    for (int id = world::kFirstYoukai; id < world::kFirstYoukai + world::kYoukaiCount; ++id)
+        for (int n = 1; n <= kVoices; ++n)
+            d.addSound(SoundManager::voiceFileName(std::to_string(id), n), 0.3, 300 + 15 * n).packaged();
+}
+
 void add(SampleDeployment& d) {
+    addSounds(d);
+    d.addLink(FontManager::getTTFFontFile(FontManager::kTTFFontChiauHei), CCTextRenderer::systemFontPath())
+        .packaged();
+    // The game checks the server against the authority it ships.
+    SampleTls tls = makeSampleTls(d.keys());
+    d.addFile(TopLayer::kCaSource, tls.authority).packaged();
+    d.setServerTls(std::move(tls.certificate), std::move(tls.privateKey));
     d.addPlist("plist/message.plist", {{"sample_welcome", "歡迎回來，%s0！"}}).packaged();
     d.addPlist("plist/errormessage.plist",
                {

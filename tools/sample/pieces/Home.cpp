@@ -147,6 +147,8 @@ void add(SampleDeployment& d) {
                      static_cast<int>(kBustBox.height), kBustColour, std::to_string(id))
             .downloaded();
         d.addPicture(stem + "_out_face.webp", 80, 80, kFaceColour, std::to_string(id)).downloaded();
+        // The face of a youkai whose bond has grown.
+        d.addPicture(stem + "_out_face_d.webp", 80, 80, kFaceColour, std::to_string(id)).downloaded();
     }
     for (const char* picture : {"png/main/i_info.png", "png/main/i_present.png", "png/main/i_mission.png",
                                 "png/main/i_cv_dl.png"})

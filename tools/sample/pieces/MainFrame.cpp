@@ -1,8 +1,13 @@
 // The main frame's artwork: the header's animation (the bar with its places, the materials panel opening
-// and closing, the over-full stamina effect) and its two gauge pictures. Downloaded: the main scene shows
-// only after the download.
+// and closing, the over-full stamina effect), its two gauge pictures and the screens' backgrounds.
+// Downloaded: the main scene shows only after the download.
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "HeaderLayer.h"
+#include "MainFrameRules.h"
 #include "Pieces.h"
 
 namespace sample::mainframe {
@@ -33,23 +38,39 @@ SampleScene barScene() {
     return {"h_bar", std::move(s), 1};
 }
 
-// The panel: its clip's twelve stock places in a column, the last object (place 0) at the bottom.
-SampleScene sozaiScene(const std::string& name, int length) {
+// The panel: its clip's twelve stock places in a column, the last object (place 0) at the bottom, right
+// of the plate (the clip is drawn first, so the plate must leave the places free). Closed, the panel has
+// gone up above the screen: the player stays on a scene's last frame.
+SampleScene sozaiScene(const std::string& name, int length, bool shown) {
     std::vector<SampleSymbol> places;
-    const uikit::Box& p = kSozaiPanelBox;
+    uikit::Box p = kSozaiPanelBox;
+    if (!shown) p.bottom = SampleDeployment::kDesignHeight + 10;
     for (int i = HeaderLayer::kSozaiPlaces - 1; i >= 0; --i)
         places.push_back(box(name + "_stock_" + std::to_string(i), {p.left + 150, p.bottom + 10 + 30.0f * i, 140, 24},
                              kPlace));
-    return {name, {uikit::clip(name + "_stocks", std::move(places)), box(name + "_plate", p, kSozaiPanelColour)},
+    return {name,
+            {uikit::clip(name + "_stocks", std::move(places)),
+             box(name + "_plate", {p.left, p.bottom, 140, p.height}, kSozaiPanelColour)},
             length};
+}
+
+// Every background the screens choose, by the screens' own rule.
+std::vector<std::string> backgrounds() {
+    std::vector<std::string> files;
+    for (int previous : {0, ::mainframe::kHomeScreen})
+        for (int number = 100; number < 1000; ++number) {
+            const std::string file = ::mainframe::backgroundOfScreen(number, previous);
+            if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+        }
+    return files;
 }
 
 }  // namespace
 
 void add(SampleDeployment& d) {
     d.addAnimation(HeaderLayer::kAnimation,
-                   {barScene(), sozaiScene("h_sozai_in", 4), {"h_unused", {spare("h_unused", 0)}, 1},
-                    sozaiScene("h_sozai_out", 4),
+                   {barScene(), sozaiScene("h_sozai_in", 4, true), {"h_unused", {spare("h_unused", 0)}, 1},
+                    sozaiScene("h_sozai_out", 4, false),
                     {"h_stamina_over", {box("h_stamina_over", kStaminaOverBox, kStaminaOverColour)}, 12}})
         .downloaded();
     d.addPicture(HeaderLayer::kStaminaBarFile, static_cast<int>(kStaminaGaugeBox.width),
@@ -58,6 +79,10 @@ void add(SampleDeployment& d) {
     d.addPicture(HeaderLayer::kExpBarFile, static_cast<int>(kExpGaugeBox.width), static_cast<int>(kExpGaugeBox.height),
                  kExpBarColour, "")
         .downloaded();
+    for (const std::string& file : backgrounds())
+        d.addPicture(file, SampleDeployment::kDesignWidth, SampleDeployment::kDesignHeight,
+                     kBackgroundColour, "")
+            .downloaded();
 }
 
 }  // namespace sample::mainframe

@@ -464,6 +464,8 @@ inline constexpr Colour kStaminaBarColour{60, 200, 240};
 inline constexpr Colour kExpBarColour{240, 200, 40};
 inline constexpr Colour kStaminaOverColour{250, 80, 200};
 inline constexpr Colour kSozaiPanelColour{90, 70, 50};
+// Every screen's background picture (a screen without its own artwork shows it alone).
+inline constexpr Colour kBackgroundColour{56, 48, 72};
 }  // namespace mainframe
 
 // The mission screens' artwork (Missions.cpp): "mission_menu" (the top's scenes 0-2 with the group
@@ -775,7 +777,8 @@ inline constexpr uikit::Box kRightDoorBox{600, 250, 40, 600};
 inline constexpr uikit::Box kNameBox{60, 400, 220, 40};
 inline constexpr uikit::Box kLevelBox{60, 360, 220, 30};
 inline constexpr uikit::Box kAttributeBox{290, 400, 40, 40};
-inline constexpr uikit::Box kBalloonBox{360, 820, 260, 100};
+// The greeting balloon, below the corner buttons so as not to cover them.
+inline constexpr uikit::Box kBalloonBox{360, 760, 260, 100};
 // The menu buttons (errands, quests, mansion, other) in a row above the banners.
 inline constexpr int kMenuButtons = 4;
 inline constexpr const char* kMenuButtonNames[kMenuButtons] = {"h_btn_m003", "h_btn_m002", "h_btn_m004", "h_btn_m005"};
@@ -889,6 +892,12 @@ inline constexpr int kEnemyMaterialAmount = 2;
 inline constexpr const char* kInQuestPlayer = "in_quest";
 inline constexpr int kBattlePartyPositions = 10;
 inline constexpr const auto& kInQuestHelper = servercalls::kFriends[0];
+// A player left in a battle that is fought by hand: the in-quest player's device with automatic attack
+// off, and a stage of three small enemies (kEnemyIds[0..2] at kEnemyX[0..2]) of this life: the first
+// revives a fallen one (enemy skill 128), the second strikes the first two player slots for 30 % of their
+// life (103), the third takes a counter stance against normal attacks (122); each attacks between them.
+inline constexpr const char* kHandPlayer = "manual_quest";
+inline constexpr int kHandEnemyLife = 150;
 // The in-quest player's device as a restart finds it: the first start's settings (automatic attack on),
 // its download recorded with the files, and the save file. Made from every downloaded file, so it comes
 // after every other piece.
@@ -1002,6 +1011,76 @@ inline constexpr int kRankingBonusAttribute = 2;
 inline constexpr const char* kRankingFirstReward = "p1";
 }  // namespace battleresult
 
+
+// --- story scenes -----------------------------------------------------------------------------------------
+// The story player's animations, backgrounds, stands, music and scripts: the tutorial's four plain scripts
+// (the first two packaged, played before the download), a quest's prologue and epilogue and the main
+// story's replay scripts, enciphered and downloaded.
+namespace scenario {
+void add(SampleDeployment& deployment);
+
+// The first story uses every command once or more, the player's name, a choice whose branches meet
+// through [join] and a junction, and [exit]. Its taps: kScriptAMessagesBeforeChoice messages, the
+// choice, one message on either branch, then kScriptAMessagesAfterJoin.
+inline constexpr const char* kScriptA =
+    "; 新玩家的第一個故事\n"
+    "[screen effect=flash count=1][bg storage=BG_1101][defaultbgm][sepia sw=off][setplayrate rate=1]\n"
+    "[image storage=100010_out_bustup pos=left][sent name=\"玩家\" pos=left]\"這裡是……哪裡?\"[p]\n"
+    "[image storage=100020_out_bustup pos=center_right][sp name=\"小狐\" pos=center]"
+    "[setmanpu id=1 effect=surprise visible=true scale=1 rot=0]\"你醒了!這裡是妖怪的世界。\"[p]\n"
+    "[image storage=100030_out_bustup pos=right_left][image storage=100010_out_bustup pos=left_right]"
+    "[image storage=100020_out_bustup pos=left_center][image storage=100030_out_bustup pos=all]"
+    "[image storage=100020_out_bustup pos=center][image pos=right]"
+    "[part pos=all effect=shake count=2 time=0.2][transform pos=center scale=1.1 time=0.2]"
+    "[se name=jingle_01][np text=\"(遠方傳來鐘聲)\"][sp name=\"小狐\" pos=center]\"要跟我一起去嗎?\"[p]\n"
+    "[select yes=\"一起去\" no=\"再想想\"]\n"
+    "[yes][sent name=\"玩家\" pos=left]\"好,一起去吧!\"[p]\n"
+    "[join]\n"
+    "[no][sepia sw=on][sent name=\"玩家\" pos=left]\"讓我再想想……\"[p]\n"
+    "[junction][sepia sw=off][whole effect=shake count=1][fadeinbgm bgm=bgm_03][timer time=0.3]"
+    "[sp name=\"小狐\" pos=center]\"那麼,先告訴我你的名字吧。\"[p]\n"
+    "[offwindow][fadeoutbgm][defaultwindow][sp name=\"小狐\" pos=center]\"我會等你的。\"[p]\n"
+    "[exit]\n"
+    "[sent name=\"小狐\" pos=center]\"(這一句不會出現)\"[p]\n";
+inline constexpr int kScriptAMessagesBeforeChoice = 3;
+inline constexpr int kScriptAMessagesAfterJoin = 2;
+// The window's text on the first message, and the name on its plate (the player's own).
+inline constexpr const char* kScriptAFirstText = "這裡是……哪裡?";
+
+inline constexpr const char* kScriptB =
+    "[bg storage=BG_1102][image storage=100020_out_bustup pos=center][sp name=\"小狐\" pos=center]"
+    "\"名字真好聽,走吧!\"[p]\n[exit]\n";
+inline constexpr const char* kScriptC =
+    "[bg storage=BG_1101][image storage=100030_out_bustup pos=right][sp name=\"小狐\" pos=right]"
+    "\"前面有妖怪,準備戰鬥!\"[p]\n[exit]\n";
+inline constexpr const char* kScriptD =
+    "[bg storage=BG_1102][image storage=100010_out_bustup pos=left][sent name=\"玩家\" pos=left]"
+    "\"贏了!接下來去下載新的世界吧。\"[p]\n[exit]\n";
+// Enciphered, downloaded: the main story's replay names (the tutorial's four stories again), and a quest's
+// prologue and epilogue.
+inline constexpr const char* kReplayScripts[] = {"200000_s_a", "200000_s_b", "200000_s_c", "200000_s_d"};
+inline constexpr const char* kQuestPrologue = "story_1001_pro";
+inline constexpr const char* kQuestEpilogue = "story_1001_epi";
+inline constexpr const char* kQuestScript =
+    "[bg storage=BG_1102][image storage=100010_out_bustup pos=left][sp name=\"小狐\" pos=left]"
+    "\"出發吧!\"[p]\n[exit]\n";
+
+// The named player who starts the game for the first time (no game account on the platform yet).
+inline constexpr const char* kNewPlayer = "new_player";
+
+// Where the player's parts are, design pixels from the top left: the log and skip buttons, and a point
+// of the full-screen tap target that no button covers.
+inline constexpr int kLogButtonX = 470, kLogButtonY = 60;
+inline constexpr int kSkipButtonX = 590, kSkipButtonY = 60;
+inline constexpr int kTapX = 320, kTapY = 600;
+// The choice dialog's two answers.
+inline constexpr int kYesX = 200, kYesY = 620;
+inline constexpr int kNoX = 440, kNoY = 620;
+// The window the text is in, the left stand and the name plate.
+inline constexpr int kWindowX = 20, kWindowY = 800, kWindowWidth = 600, kWindowHeight = 260;
+inline constexpr int kLeftStandX = 150, kLeftStandY = 520;
+inline constexpr int kNamePlateX = 190, kNamePlateY = 770, kNamePlateWidth = 340;
+}  // namespace scenario
 // The youkai management screens (pieces/Youkai.cpp): the youkai list animation "character_list_menu"
 // (scenes 0-8 and 12-17 filled, each with the backdrop, the return and sort places and the count and
 // maximum places), the plates, marks, badges and partition bars of the list, and the shared parts' "new"
@@ -1052,6 +1131,10 @@ inline constexpr Colour kExpGaugeColour{80, 200, 250};
 inline constexpr Colour kBondGaugeColour{250, 120, 170};
 inline constexpr Colour kFavoriteOffColour{130, 130, 130};
 inline constexpr Colour kFavoriteOnColour{250, 90, 150};
+// The sale panel under the sale picker's list.
+inline constexpr uikit::Box kPanelBox{10, 140, 620, 220};
+inline constexpr uikit::Box kPanelClearBox{60, 170, 180, 70};
+inline constexpr uikit::Box kPanelSellBox{400, 170, 180, 70};
 // The youkai menu "character_menu_menu": five buttons (party, compose, evolve, sale, list) and the
 // bonus place beside the compose button; the bonus effects of "quest_out_parts_list".
 inline constexpr int kMenuSymbols = 10;

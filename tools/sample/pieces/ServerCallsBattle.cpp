@@ -49,7 +49,7 @@ std::string enemy(int x) {
            "\"prefix\":\"\",\"name\":\"火車\",\"kana_name\":\"かしゃ\",\"level\":5,\"defeat_point\":" +
            number(kEnemyDefeatPoint) +
            ",\"attack_pattern\":[{\"life_rate\":0,\"pattern\":[[{\"probability\":100,\"actions\":"
-           "[{\"type\":1,\"count\":1,\"skill_type\":0,\"param1\":100,\"effect_num\":0,\"message\":\"\"}]}]]}]"
+           "[{\"type\":0,\"count\":1,\"skill_type\":0,\"param1\":100,\"effect_num\":0,\"message\":\"\"}]}]]}]"
            "}";
 }
 

@@ -24,6 +24,8 @@ void addOpening(std::vector<SampleScene>& scenes, const std::string& name, const
     scenes.push_back({name + "_out", symbols, kOutFrames});
 }
 
+constexpr Colour kClearPlace{0, 0, 0, 0};
+
 Box lifted(Box b, float lift) {
     b.bottom += lift;
     return b;
@@ -37,10 +39,12 @@ std::vector<SampleSymbol> messageSymbols(bool tall) {
         box("ok", lifted(kDialogOkBox, lift), kDialogButton),
         box("yes", lifted(kDialogYesBox, lift), kDialogButton),
         box("no", lifted(kDialogNoBox, lift), kDialogButton),
-        box("extend", {70, 470, 160, 70}, kDialogButton),
-        box("compose", {240, 470, 160, 70}, kDialogButton),
-        box("sell", {410, 470, 160, 70}, kDialogButton),
-        box("save_sd", {170, 470 + lift, 300, 60}, kDialogText),
+        // Places of the box-full dialog's three ways and of the restore dialog's check box: the game puts
+        // its own buttons there, and every other dialog leaves them empty.
+        box("extend", {70, 470, 160, 70}, kClearPlace),
+        box("compose", {240, 470, 160, 70}, kClearPlace),
+        box("sell", {410, 470, 160, 70}, kClearPlace),
+        box("save_sd", {170, 470 + lift, 300, 60}, kClearPlace),
     };
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "BattleSetup.h"
 #include "DownloadLayer.h"
 #include "ItemStoreInfos.h"
 #include "MasterDataRegistry.h"
@@ -115,6 +116,9 @@ constexpr const char* kRarityIds[kRarities] = {"N", "R", "SR", "SSR", "UR", "EXR
 constexpr int kAttributes = 5;
 constexpr int kSkills = 10;
 constexpr int kLeaderSkills = 6;
+// The scripted battles take their leader skill by this id; their skill's id is the table's first.
+constexpr int kTutorialLeaderSkill = BattleSetup::kTutorialLeaderSkill;
+constexpr int kTutorialSkill = 1;
 
 int familyOf(int youkai) { return (youkai - kFirstYoukai) / 2; }
 bool isEvolved(int youkai) { return (youkai - kFirstYoukai) % 2 == 1; }
@@ -186,7 +190,58 @@ value tutorialCharacters() {
         row["voice_id"] = s(DownloadLayer::kPictureIds[i]);
         rows[DownloadLayer::kPictureIds[i]] = value(row);
     }
+    // The scripted battles' party, made from the first family: the youkai who is possessed, the soul
+    // that fills first, the helper the boss fells, and the possession form whose skill ends the second
+    // battle. Their attack is 1, so every enemy outlives the lessons and only the skill clears the field;
+    // the battle gives them its own leader skill, whatever their rows name.
+    const auto battleYoukai = [&rows](const char* id, const char* name, int life, const char* possession, int skill) {
+        object row = characterRow(kFirstYoukai);
+        row["id"] = s(id);
+        row["name"] = s(name);
+        row["kana_name"] = s(name);
+        row["voice_id"] = s(id);
+        row["initial_life"] = n(life);
+        row["initial_attack"] = n(1);
+        row["possession_id"] = s(possession);
+        row["mst_skill_id"] = n(skill);
+        row["mst_leader_skill_id"] = n(0);
+        rows[id] = value(row);
+    };
+    battleYoukai("100280", "導", 2000, "100480", 0);
+    battleYoukai("100030", "魂", 2000, "", 0);
+    battleYoukai("100530", "援", 20, "", 0);
+    battleYoukai("100480", "憑", 2000, "", kTutorialSkill);
     return keyed(rows);
+}
+
+// The scripted battles' own leader skill (the healing kind) and skill: a fixed hit on every enemy, its
+// gauge so large that it fills only after the lesson that waits ten seconds has been shown.
+value tutorialLeaderSkills() {
+    return keyed(object{{text(kTutorialLeaderSkill), value(object{{"id", id(kTutorialLeaderSkill)},
+                                                                  {"name", s("統率之導")},
+                                                                  {"description", s("回復我方體力。")},
+                                                                  {"leader_skill_type", n(5)},
+                                                                  {"effect_num", n(5)},
+                                                                  {"param1", n(10)},
+                                                                  {"param2", n(5)},
+                                                                  {"param3", n(10)},
+                                                                  {"param4", n(10)}})}});
+}
+
+value tutorialSkills() {
+    return keyed(object{{text(kTutorialSkill), value(object{{"id", id(kTutorialSkill)},
+                                                            {"name", s("憑依之術")},
+                                                            {"description", s("對敵方全體造成傷害。")},
+                                                            {"final_level", n(1)},
+                                                            {"initial_sorcery_energy", n(150)},
+                                                            {"final_sorcery_energy", n(150)},
+                                                            {"skill_type", n(2)},
+                                                            {"param1", n(10)},
+                                                            {"param2", n(0)},
+                                                            {"param3", n(1000)},
+                                                            {"param4", n(0)},
+                                                            {"effect_num", n(1)},
+                                                            {"mst_skill_extension", value(array{})}})}});
 }
 
 value highEvolutions() {
@@ -908,8 +963,13 @@ void add(SampleDeployment& d) {
     w("mst_bond_quest_detail", bondQuests());
     w("mst_character", characters());
     // Packaged: the download screen names its youkai before anything is downloaded.
+    // The tutorial's other tables go with it: the scripted battles read them all together.
     addCompletedTable(d, "tutorial_mst_character", "mst_character", tutorialCharacters().serialize())
         .packaged();
+    addCompletedTable(d, "tutorial_mst_leader_skill", "mst_leader_skill", tutorialLeaderSkills().serialize())
+        .packaged();
+    addCompletedTable(d, "tutorial_mst_skill", "mst_skill", tutorialSkills().serialize()).packaged();
+    addCompletedTable(d, "tutorial_mst_rarity", "mst_rarity", rarities().serialize()).packaged();
     w("mst_character_experience", experienceCurves());
     w("mst_collaboration_gacha", collaborationSummons());
     w("mst_evolution_adjustment", attributeAdjustments(50, 25));

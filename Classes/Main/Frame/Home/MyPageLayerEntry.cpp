@@ -122,7 +122,8 @@ void MyPageLayer::initAnimeIn() {
     }
     game()->setIsInitFinished(true);
     MyPartyArray* parties = game()->getMyParties();
-    if (parties && parties->costOverCheck() >= 0) {
+    const int overCost = parties ? parties->costOverCheck() : -1;
+    if (overCost >= 0) {
         if (PartyMakeLayer* editor = PartyMakeLayer::create()) {
             BonusPopupLayer::removeTagged(this, kTagPartyMake);
             addChild(editor, kZPartyMake, kTagPartyMake);
