@@ -45,6 +45,11 @@ ResultEffectLayer::ResultEffectLayer() {
     m_afterTexSymbols[1] = 5;
 }
 
+bool ResultEffectLayer::ccTouchBegan(CCTouch*, CCEvent*) {
+    if (getStage() == Stage::Idle) goFinish();
+    return true;
+}
+
 void ResultEffectLayer::createLayer() {
     CCFlashPlayer* player = CCFlashPlayer::create(kAnimation);
     if (!player) {

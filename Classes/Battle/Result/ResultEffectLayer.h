@@ -2,7 +2,8 @@
 // The card effect of a newly acquired youkai: the effect popup with its own animation ("out_gocon") and
 // its own filling of the animation's symbols: the body picture, the attribute plate, the large rarity
 // icon, the full and kana names, and in the first scene the youkai's voice. It plays scene 2 in and idles
-// in scene 3, with no second in and no out scene, and closes on a tap.
+// in scene 3, with no second in and no out scene, and closes on a tap once idle (the card is never
+// skipped: the player is meant to see it).
 
 #include "ComposeEffectLayer.h"
 
@@ -18,6 +19,7 @@ public:
     void replaceSozaiIn(CCFlashPlayer* player) override;
     void replaceSozaiIn2(CCFlashPlayer* player) override;
     void replaceSozaiIdle(CCFlashPlayer* player) override;
+    bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
 
 protected:
     ResultEffectLayer();

@@ -1,20 +1,31 @@
 #pragma once
-// The composing popup. So far only what the youkai-box-full dialog needs of it: a popup that its opener
-// adds and opens, and that reports its closing through the opener's close check. The screen itself
-// comes with the youkai screens; until then it closes as soon as it has opened.
+// The compose frame: the base picker, then the confirmation for the chosen base, then the picker again.
+// Changing the base keeps the chosen materials, which the new picker shows as taken; cancelling the
+// confirmation drops them.
 
-#include "PopupLayer.h"
+#include "CCArray.h"
+#include "YoukaiFrameLayer.h"
 
-class ComposeLayer : public PopupLayer {
+class ComposeLayer : public YoukaiFrameLayer {
 public:
-    CREATE_FUNC(ComposeLayer)
+    static constexpr const char* kTutorialText = "first_gocon";
+    static constexpr int kTutorialStep = 5;
 
-    void animeIn() override {
-        PopupLayer::animeIn();
-        closeUnbuilt("ComposeLayer");
-    }
+    CREATE_FUNC(ComposeLayer)
+    virtual void responseCallback(CCObject*) {}
+    virtual CCArray* getTmpSozai() const { return m_tmpSozai; }
+    virtual void setTmpSozai(CCArray* list) { m_tmpSozai = list; }
 
 protected:
     ComposeLayer() = default;
     ~ComposeLayer() override = default;
+    bool firstVisit() override;
+    int tutorialStep() const override { return kTutorialStep; }
+    const char* tutorialText() const override { return kTutorialText; }
+    PopupLayer* createFirstLayer() override;
+    PopupLayer* createConfirmLayer(PopupLayer* picker) override;
+    PopupLayer* createPickerAfter(PopupLayer* confirmation) override;
+
+private:
+    CCRefPtr<CCArray> m_tmpSozai;
 };

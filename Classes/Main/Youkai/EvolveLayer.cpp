@@ -1,11 +1,21 @@
 #include "EvolveLayer.h"
 
-#include "CCLog.h"
+#include "EvolveConfirmLayer.h"
+#include "EvolveSelectLayer.h"
+#include "GameManager.h"
+#include "SettingData.h"
 
-void EvolveLayer::animeIn() {
-    PopupLayer::animeIn();
-    CCLogError("EvolveLayer", "no evolution page yet: closed at once");
-    setSelected(-1);
-    animeOut();
-    endAnimeOut(this);
+bool EvolveLayer::firstVisit() {
+    SettingData* settings = GameManager::sharedGameManager()->getSettingData();
+    if (!settings || settings->getShownSyouka()) return false;
+    settings->setShownSyouka(true);
+    return true;
+}
+
+PopupLayer* EvolveLayer::createFirstLayer() { return EvolveSelectLayer::create(); }
+
+PopupLayer* EvolveLayer::createConfirmLayer(PopupLayer* picker) {
+    EvolveConfirmLayer* confirm = EvolveConfirmLayer::create();
+    if (confirm) confirm->setBaseNo(picker->getPassStr1());
+    return confirm;
 }

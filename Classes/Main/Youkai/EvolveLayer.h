@@ -1,16 +1,23 @@
 #pragma once
-// The evolution popup of the youkai menu. So far only what the menu needs of it: a popup it adds and
-// opens, and that reports its closing through the opener's close check; without its page it closes at
-// once, so the menu goes on.
+// The evolution frame: the evolution picker, then the confirmation for the chosen youkai, then the
+// picker again (anew, since an evolution changes the list).
 
-#include "PopupLayer.h"
+#include "YoukaiFrameLayer.h"
 
-class EvolveLayer : public PopupLayer {
+class EvolveLayer : public YoukaiFrameLayer {
 public:
+    static constexpr const char* kTutorialText = "first_syouka";
+    static constexpr int kTutorialStep = 6;
+
     CREATE_FUNC(EvolveLayer)
-    void animeIn() override;
 
 protected:
     EvolveLayer() = default;
     ~EvolveLayer() override = default;
+    bool firstVisit() override;
+    int tutorialStep() const override { return kTutorialStep; }
+    const char* tutorialText() const override { return kTutorialText; }
+    PopupLayer* createFirstLayer() override;
+    PopupLayer* createConfirmLayer(PopupLayer* picker) override;
+    PopupLayer* createPickerAfter(PopupLayer*) override { return createFirstLayer(); }
 };

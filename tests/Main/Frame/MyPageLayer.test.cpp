@@ -203,7 +203,6 @@ TEST_F(MyPageLayerTest, aLoginBonusWithNothingNewAndNoFriendsGoesStraightToTheNo
 }
 
 TEST_F(MyPageLayerTest, aPartyOverTheMaximumCostBringsThePartyEditorBackUntilItFits) {
-    if (!PartyMakeLayer::kEditsParties) GTEST_SKIP() << "the party editor cannot mend a party yet";
     game()->setIsInitFinished(true);
     setParties({"2", "1", "0", "0", "0"});  // 35 of 20
     MyPageLayer* screen = home();
@@ -219,23 +218,6 @@ TEST_F(MyPageLayerTest, aPartyOverTheMaximumCostBringsThePartyEditorBackUntilItF
     editor()->animeOut();
     ASSERT_TRUE(until([&] { return screen->getState() == MyPageLayer::kStateIdle; }));
     EXPECT_EQ(nullptr, editor());
-}
-
-TEST_F(MyPageLayerTest, whileTheEditorCannotMendAPartyOneOverTheMaximumCostLeavesTheHomeUsable) {
-    ASSERT_FALSE(PartyMakeLayer::kEditsParties);
-    game()->setIsInitFinished(true);
-    setParties({"2", "1", "0", "0", "0"});  // 35 of 20
-    for (int visit = 1; visit <= 2; ++visit) {
-        SCOPED_TRACE(visit);
-        MyPageLayer* screen = home();
-        ASSERT_NE(nullptr, screen);
-        ASSERT_TRUE(until([&] { return screen->getState() == MyPageLayer::kStateIdle; }));
-        EXPECT_EQ(nullptr, screen->getChildByTag(MyPageLayer::kTagPartyMake));
-        EXPECT_TRUE(main->isFooterEnabled());
-    }
-    const sample::uikit::Box errands = sample::home::kMenuButtonBoxes[0];
-    tap(errands.left + errands.width / 2, errands.bottom + errands.height / 2);
-    EXPECT_TRUE(until([&] { return main->getCurrentLayer() == 106; })) << "the errands button works";
 }
 
 TEST_F(MyPageLayerTest, holdingTheLeaderOpensItsDetailWhichClosesAtOnceSoTheHomeStillReacts) {

@@ -29,6 +29,7 @@
 #include "TouchSortButton.h"
 #include "TouchSprite.h"
 #include "UserInfo.h"
+#include "PartyMemberLayer.h"
 #include "YoukaiScreenFixture.h"
 
 namespace {
@@ -210,6 +211,10 @@ TEST_F(CharacterSelectLayerTest, touchesOpenThePopupsAndNoneLeavesTheListLocked)
     // A tap opens the member popup; cancelled, the list stays with its choice unsent.
     tapOn(centreOf(cell(list, 2)));
     EXPECT_EQ(1, traced("dialog PartyMemberLayer").size());
+    auto* member = dynamic_cast<PartyMemberLayer*>(list->getChildLayer());
+    ASSERT_NE(nullptr, member);
+    ASSERT_TRUE(until([&] { return member->isWaiting(); }));
+    member->onClickKeyBackCallBack();
     ASSERT_TRUE(until([&] { return list->getChildLayer() == nullptr; }));
     EXPECT_FALSE(list->isActionLocked());
     EXPECT_TRUE(host->closed.empty()) << "the list did not close";

@@ -80,6 +80,7 @@ std::string tutorialTexts() {
     page(BattleResultScene::kTutorialText, 1);
     // The sale picker's first visit.
     page(YoukaiSaleSelectLayer::kFirstVisitText, 2);
+    for (const char* key : youkaiCompose::kTutorialTexts) page(key, 2);
     return xml + "</dict>\n</plist>\n";
 }
 

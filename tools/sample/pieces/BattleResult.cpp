@@ -91,6 +91,8 @@ std::vector<SampleScene> partsScenes() {
 
 std::vector<SampleScene> cardEffectScenes() {
     std::vector<SampleScene> scenes = sparseScenes("gocon_", 4, {2, 3}, kCardEffectSymbols);
+    scenes[0] = youkaiCompose::soulScene();
+    for (SampleScene& evolution : youkaiCompose::evolutionScenes()) scenes.push_back(std::move(evolution));
     scenes[2].symbols[16].image = ResultEffectLayer::kRarityPicture;
     scenes[3].symbols[9].image = ResultEffectLayer::kRarityPicture;
     scenes[3].length = 1;

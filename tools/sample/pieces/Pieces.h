@@ -1226,6 +1226,45 @@ inline constexpr int kFirstComposeExtraTutorial = account::kExtraTutorial & ~(1 
 // The compose, party and evolution artwork and replies (pieces/YoukaiCompose.cpp), added by youkai::add.
 namespace youkaiCompose {
 void add(SampleDeployment& deployment);
+
+inline constexpr int kSceneFrames = 4;
+inline constexpr int kMarkFrames = 6;
+// The first visits' tutorial texts of composing, party building and evolving.
+inline constexpr const char* kTutorialTexts[] = {"first_gocon", "first_hensei", "first_syouka"};
+// The compose the sample's server answers: the base (the box's highest level), two levels up.
+inline constexpr const char* kComposeBase = "7";
+inline constexpr int kComposeLevel = 32;
+inline constexpr int kComposeExperience = 15;
+inline constexpr uikit::Box kOkBox{220, 140, 200, 80};
+inline constexpr uikit::Box kMarkBox{170, 500, 300, 120};
+inline constexpr Colour kLevelUpColour{250, 120, 40};
+inline constexpr uikit::Box kResultGaugeBox{400, 690, 200, 16};
+inline constexpr int kGaugeWidth = 200, kGaugeHeight = 16;
+inline constexpr int kSoulSize = 90;
+inline constexpr int kConfirmSymbols = 26;
+inline constexpr uikit::Box kGuideBox{170, 300, 300, 120};
+// The list's panel below a picker's grid (which starts at y 408).
+inline constexpr uikit::Box kPanelBox{10, 140, 620, 260};
+// The compose confirmation's ten material slots and the party pages' nine member slots.
+inline constexpr uikit::Box slotBox(int i) {
+    return {30.0f + 118 * static_cast<float>(i % 5), 420 - 118.0f * static_cast<float>(i / 5), 110, 110};
+}
+inline constexpr uikit::Box partySlotBox(int slot) {
+    return {40.0f + 140 * static_cast<float>(slot % 4), 760 - 150.0f * static_cast<float>(slot / 4), 120, 120};
+}
+// Uchouten icons i_uchouten001l .. of the world's skill extensions.
+inline constexpr int kUchoutenIcons = 16;
+// The compose effect's first scene of "out_gocon": the base on symbol 6, ten souls, the great-success
+// symbols.
+SampleScene soulScene();
+// The evolution's four stages after the card effect's scenes of "out_gocon": the battle picture on symbol
+// 0, the attribute on 1.
+std::vector<SampleScene> evolutionScenes();
+// The compose confirmation's scene symbols.
+std::vector<SampleSymbol> confirmSymbols();
+// Ten faces in two rows, the objects of a warning's face clip.
+std::vector<SampleSymbol> faceRow(const std::string& name);
 }  // namespace youkaiCompose
 
 }  // namespace sample
+

@@ -199,9 +199,3 @@ void add(SampleDeployment& d) {
 }
 
 }  // namespace sample::youkai
-
-namespace sample::youkaiCompose {
-
-void add(SampleDeployment&) {}
-
-}  // namespace sample::youkaiCompose

@@ -123,10 +123,7 @@ void MyPageLayer::initAnimeIn() {
     game()->setIsInitFinished(true);
     MyPartyArray* parties = game()->getMyParties();
     const int overCost = parties ? parties->costOverCheck() : -1;
-    if (overCost >= 0 && !PartyMakeLayer::kEditsParties)
-        CCLog("MyPageLayer: party %d costs more than allowed; the party editor cannot mend it yet, the home goes on",
-              overCost);
-    else if (overCost >= 0) {
+    if (overCost >= 0) {
         if (PartyMakeLayer* editor = PartyMakeLayer::create()) {
             BonusPopupLayer::removeTagged(this, kTagPartyMake);
             addChild(editor, kZPartyMake, kTagPartyMake);
