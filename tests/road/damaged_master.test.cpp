@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,17 +56,16 @@ TEST(Road, damaged_master_download) {
     const std::string sound = readFile(served);
     std::string text;
     ASSERT_TRUE(SOutil::decipherWhole(sound, lvtest::RoadTest::kKeys.data, &text));
-    const std::size_t cost = text.find("\"cost\":");
-    ASSERT_NE(std::string::npos, cost) << "the youkai table has no cost";
-    const std::size_t end = text.find_first_of(",}", cost);
+    // A number past the double range in place of a long value (a number, or digits as a text), padded to
+    // its length: the file keeps the size the asset list gives it, so it is recorded as downloaded and only
+    // its parse fails.
+    const std::regex longNumber("\"[a-z_]+\":(\"[0-9]{4,}\"|[0-9]{5,})");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(text, found, longNumber)) << "the youkai table has no long number";
     std::string damaged = text;
-    damaged.replace(cost, end - cost, "\"cost\":1e999");
+    damaged.replace(static_cast<std::size_t>(found.position(1)), static_cast<std::size_t>(found.length(1)),
+                    "1e999" + std::string(static_cast<std::size_t>(found.length(1)) - 5, ' '));
     ASSERT_TRUE(writeFile(served, SOutil::encipherWhole(damaged, lvtest::RoadTest::kKeys.data)));
-    // The second start's list request: the list only for a device whose recorded version is not the
-    // server's, as the server answers it.
-    const std::string replies = road.deployment() + "/replies/";
-    ASSERT_TRUE(writeFile(replies + kGetList + ".2.json", readFile(replies + kGetList + ".1.json")));
-
     const std::string start = touch(sample::title::kTouchStart.x, sample::title::kTouchStart.y);
     const std::string ok = touch(sample::uikit::kDialogOkBox);
     const lvtest::RunnerOutcome first = road.run(script({

@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -225,20 +226,20 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
     // The start-up files' two tables, the world's files, the main frame's artwork (the header's animation
     // and two gauges, the backgrounds), and the mission screens' three animations, four windows, return
     // button and reward icons, and the other pieces' (the mansion's among them) downloaded artwork.
-    const auto downloaded = [](void (*add)(sample::SampleDeployment&)) {
+    // A piece may extend another's animation or picture (the same path): each downloaded path counts once.
+    std::set<std::string> piecesFiles;
+    const auto downloaded = [&piecesFiles](void (*add)(sample::SampleDeployment&)) {
         sample::SampleDeployment piece({});
         add(piece);
-        return static_cast<std::size_t>(std::count_if(piece.files().begin(), piece.files().end(),
-                                                      [](const sample::SampleFile& f) { return f.isDownloaded(); }));
+        for (const sample::SampleFile& f : piece.files())
+            if (f.isDownloaded()) piecesFiles.insert(f.path());
     };
+    for (auto* add : {sample::mainframe::add, sample::home::add, sample::battlefield::add, sample::battlepanels::add,
+                      sample::battleskills::add, sample::battleresult::add, sample::residence::add,
+                      sample::information::add, sample::scenario::add, sample::youkai::add})
+        downloaded(add);
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
-    EXPECT_EQ(2u + kMasterFileTypeCount + downloaded(sample::mainframe::add) + missionFiles +
-                  downloaded(sample::home::add) +
-                  downloaded(sample::battlefield::add) + downloaded(sample::battlepanels::add) +
-                  downloaded(sample::battleskills::add) + downloaded(sample::battleresult::add) +
-                  downloaded(sample::residence::add) +
-                  downloaded(sample::information::add) + downloaded(sample::scenario::add) +
-                  downloaded(sample::youkai::add),
+    EXPECT_EQ(2u + kMasterFileTypeCount + missionFiles + piecesFiles.size(),
               list->getAssetInfos()->count());
     EXPECT_EQ((std::map<std::string, std::string>{{"json/mst_experience.enc", "json/mst_experience.zip"}}), zipped);
     EXPECT_FALSE(fs::exists(at("resources/json/mst_experience.enc"))) << "a zipped file is served zipped only";

@@ -232,7 +232,9 @@ TEST_F(MansionScreensTest, gemsEqualToTheNextLevelsCostAreEnoughAndFewerOfferThe
         EXPECT_EQ(c.confirm, panel->getChildByTag(ResidenceStrengthLayer::kTagConfirm) != nullptr);
         auto* dialog = dynamic_cast<DialogLayer*>(panel->getChildByTag(ResidenceStrengthLayer::kTagDialog));
         EXPECT_EQ(!c.confirm, dialog != nullptr);
-        if (dialog) EXPECT_EQ(ResidenceStrengthLayer::kDialogNoGems, dialog->getMessageType());
+        if (dialog) {
+            EXPECT_EQ(ResidenceStrengthLayer::kDialogNoGems, dialog->getMessageType());
+        }
         EXPECT_TRUE(env->gateway().callsTo("PlayerService.levelupMansion").empty());
     }
 }
@@ -298,7 +300,9 @@ TEST_F(MansionScreensTest, aPickUpLeadsByItsReply) {
                                 : screen->getSpeakState() == ResidenceCatLayer::kSpeakTooSoon;
             }));
             EXPECT_EQ(ResidenceCatLayer::kScreen, main->getCurrentLayer());
-            if (!c.dialog) EXPECT_TRUE(screen->isAllTouchEnabled()) << "the buttons are usable again";
+            if (!c.dialog) {
+                EXPECT_TRUE(screen->isAllTouchEnabled()) << "the buttons are usable again";
+            }
         }
         if (c.screen == ResidencePickupLayer::kScreen) {
             auto* pickup = dynamic_cast<ResidencePickupLayer*>(main->getMainLayer());

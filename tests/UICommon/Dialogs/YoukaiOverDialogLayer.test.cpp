@@ -52,7 +52,7 @@ TEST_F(YoukaiOverDialogTest, theDialogCannotBeDismissedWithoutChoosingOneOfItsTh
 
 TEST_F(YoukaiOverDialogTest, eachWayOpensItsPopupOverTheDialogWhichGoesOutWhenThePopupHasClosed) {
     // A popup not built yet opens over the dialog and closes on its first frame there, as if its player had
-    // closed it; the sale picker is closed by the back key, as its player leaves it. Either way the dialog
+    // closed it; the compose screen and the sale picker are closed by the back key, as their player leaves them. Either way the dialog
     // goes on as it does after a real close.
     struct Case {
         const char* way;
@@ -62,7 +62,7 @@ TEST_F(YoukaiOverDialogTest, eachWayOpensItsPopupOverTheDialogWhichGoesOutWhenTh
         bool closesByBackKey;
     } cases[] = {
         {"extend", YoukaiOverDialogLayer::kSymbolExtend, [](PopupLayer* p) { return dynamic_cast<ExpandBoxLayer*>(p) != nullptr; }, true, false},
-        {"compose", YoukaiOverDialogLayer::kSymbolCompose, [](PopupLayer* p) { return dynamic_cast<ComposeLayer*>(p) != nullptr; }, false, false},
+        {"compose", YoukaiOverDialogLayer::kSymbolCompose, [](PopupLayer* p) { return dynamic_cast<ComposeLayer*>(p) != nullptr; }, false, true},
         {"sell", YoukaiOverDialogLayer::kSymbolSell, [](PopupLayer* p) { return dynamic_cast<YoukaiSaleSelectLayer*>(p) != nullptr; }, false, true},
     };
     for (const Case& c : cases) {

@@ -1142,6 +1142,7 @@ inline constexpr int kNamePlateX = 190, kNamePlateY = 770, kNamePlateWidth = 340
 namespace youkai {
 void add(SampleDeployment& deployment);
 SampleScene newEffectScene();
+SampleScene salePanelScene(int index);
 SampleScene memberScene();
 
 inline constexpr int kNewEffectScene = 10;  // of the shared parts

@@ -97,21 +97,6 @@ std::vector<SampleScene> detailPartsScenes() {
     return scenes;
 }
 
-// The sale panel's scenes (6 in, 7 wait, 8 out of "character_list_popup"): its frame, the clear and sell
-// places and the five elements' amounts.
-std::vector<SampleScene> panelScenes() {
-    std::vector<SampleScene> scenes;
-    for (int i = 0; i <= 8; ++i) {
-        const std::string name = "panel_" + number(i);
-        std::vector<SampleSymbol> s{box(name + "_frame", kPanelBox, {50, 60, 70}),
-                                    box(name + "_clear", kPanelClearBox, {90, 80, 100}),
-                                    box(name + "_sell", kPanelSellBox, {90, 80, 100})};
-        for (int e = 0; e < 5; ++e)
-            s.push_back(box(name + "_amount_" + number(e), {20.0f + 120 * e, 270, 110, 30}, {40, 40, 50}));
-        scenes.push_back({name, std::move(s), kListSceneFrames});
-    }
-    return scenes;
-}
 
 // The bonus effects: scene n is the effect of number n.
 std::vector<SampleScene> effectScenes() {
@@ -123,6 +108,18 @@ std::vector<SampleScene> effectScenes() {
 
 }  // namespace
 
+// A scene of the sale panel (6 in, 7 wait, 8 out of "character_list_popup", which the compose piece
+// writes): its frame, the clear and sell places and the five elements' amounts.
+SampleScene salePanelScene(int index) {
+    const std::string name = "panel_" + number(index);
+    std::vector<SampleSymbol> s{box(name + "_frame", kPanelBox, {50, 60, 70}),
+                                box(name + "_clear", kPanelClearBox, {90, 80, 100}),
+                                box(name + "_sell", kPanelSellBox, {90, 80, 100})};
+    for (int e = 0; e < 5; ++e)
+        s.push_back(box(name + "_amount_" + number(e), {20.0f + 120 * e, 270, 110, 30}, {40, 40, 50}));
+    return {name, std::move(s), kListSceneFrames};
+}
+
 SampleScene newEffectScene() { return {"new_mark", {box("new_mark", kNewMarkBox, kNewMarkColour)}}; }
 
 SampleScene memberScene() {
@@ -131,7 +128,6 @@ SampleScene memberScene() {
 
 void add(SampleDeployment& d) {
     d.addAnimation(CharacterSelectLayer::kMenuAnimation, listScenes()).downloaded();
-    d.addAnimation(YoukaiSaleSelectLayer::kPanelAnimation, panelScenes()).downloaded();
     d.addPicture("png/button/btn_rgr_l007.png", 180, 70, {200, 140, 90}, "CLEAR").downloaded();
     d.addAnimation(CharacterDetailEntityLayer::kAnimation,
                    {detailScene("detail_in"), detailScene("detail_wait"), detailScene("detail_out")})

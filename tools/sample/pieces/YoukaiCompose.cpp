@@ -63,8 +63,8 @@ std::vector<SampleSymbol> resultSymbols() {
     return s;
 }
 
-// The list's panel below the grid: the material picker's preview (scenes 3-5), the sale's (6-8, spare
-// here), the party warning of the compose (9-11) and the whole-party palette (12-14).
+// The list's panel below the grid: the material picker's preview (scenes 3-5), the sale's (6-8, the
+// youkai piece's), the party warning of the compose (9-11) and the whole-party palette (12-14).
 std::vector<SampleScene> listPanelScenes() {
     using S = ComposeSozaiSelectLayer;
     std::vector<SampleScene> scenes;
@@ -83,7 +83,7 @@ std::vector<SampleScene> listPanelScenes() {
         s[S::kSymbolBonnouAfter] = box("sozai_bonnou_after", {510, 350, 100, 30}, kLabel);
         addLife(scenes, "sozai", s);
     }
-    for (int i = 6; i < 9; ++i) scenes.push_back({"list_popup_spare_" + number(i), {spare("list_popup_" + number(i))}, 1});
+    for (int i = 6; i < 9; ++i) scenes.push_back(youkai::salePanelScene(i));
     {
         std::vector<SampleSymbol> s = spares("party_warning", 4);
         s[0] = box("party_warning_frame", {40, 300, 560, 500}, kPanel);
@@ -271,8 +271,7 @@ void add(SampleDeployment& d) {
     d.addAnimation(ComposeSozaiSelectLayer::kPanelAnimation, listPanelScenes()).downloaded();
     d.addAnimation("evolution_menu", evolutionMenuScenes()).downloaded();
     d.addPicture("png/party/plate_z006.png", 120, 120, {110, 110, 110}, "").downloaded();
-    d.addPicture("png/button/btn_arrow_right.png", 60, 80, kButton, ">").downloaded();
-    d.addPicture("png/button/btn_arrow_left.png", 60, 80, kButton, "<").downloaded();
+    // The page arrows are the download screen's, packaged, so they show before the download too.
     d.addAnimation("LV_UP", mark("lv_up", kLevelUpColour)).downloaded();
     d.addAnimation("SLV_UP", mark("slv_up", {80, 220, 120})).downloaded();
     d.addAnimation("out_bon-no", mark("bonnou", {220, 80, 160}, 2)).downloaded();
