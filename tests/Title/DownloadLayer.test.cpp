@@ -497,37 +497,39 @@ protected:
 
 }  // namespace
 
-TEST_F(TutorialQuestionTest, theDownloadWaitsForBothAnswersAndABasicDownloadKeepsAFullOneChosenBefore) {
-    const struct {
-        bool pushOn;
-        int soundBefore, soundAfter;
-    } cases[] = {{true, 0, 1}, {false, 2, 2}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE("sound before " + std::to_string(c.soundBefore));
-        settings()->setSoundDownload(c.soundBefore);
-        settings()->setPushNotification(0);
-        ASSERT_TRUE(start());
-        EXPECT_TRUE(layer->isDownloadPending());
-        ASSERT_NE(nullptr, waitFor<PushNotifyDialog>());
-        // The in scene has long ended: without answers nothing is fetched.
-        step(20);
-        EXPECT_EQ(0u, env.gateway().callsTo(kGetList).size());
+// Each case on a device of its own: a download left running by a case before could still open its
+// dialogs while the next case's questions are up.
+struct BasicDownloadCase {
+    bool pushOn;
+    int soundBefore, soundAfter;
+};
 
-        answer(c.pushOn, false);
-        EXPECT_EQ(c.soundAfter, settings()->getSoundDownload());
-        EXPECT_EQ(1, settings()->getResourcePathType());
-        EXPECT_FALSE(layer->isDownloadPending());
-        EXPECT_EQ(0u, env.gateway().callsTo(kVoiceList).size()) << "a basic download asks for no voices";
-        EXPECT_TRUE(until([&] { return env.gateway().callsTo(kGetList).size() == 1; }));
-        step(20);
-        EXPECT_EQ(1u, env.gateway().callsTo(kGetList).size()) << "the road starts once";
-        EXPECT_EQ((std::vector<std::string>{"dialog PushNotifyDialog 0", "dialog DownloadTypeDialog 0"}), dialogLines());
-        trace.clear();
-        layer->removeFromParentAndCleanup(true);
-        layer = nullptr;
-        env.gateway().clearCalls();
-    }
+class TutorialQuestionCases : public TutorialQuestionTest, public ::testing::WithParamInterface<BasicDownloadCase> {};
+
+TEST_P(TutorialQuestionCases, theDownloadWaitsForBothAnswersAndABasicDownloadKeepsAFullOneChosenBefore) {
+    const BasicDownloadCase& c = GetParam();
+    settings()->setSoundDownload(c.soundBefore);
+    settings()->setPushNotification(0);
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(layer->isDownloadPending());
+    ASSERT_NE(nullptr, waitFor<PushNotifyDialog>());
+    // The in scene has long ended: without answers nothing is fetched.
+    step(20);
+    EXPECT_EQ(0u, env.gateway().callsTo(kGetList).size());
+
+    answer(c.pushOn, false);
+    EXPECT_EQ(c.soundAfter, settings()->getSoundDownload());
+    EXPECT_EQ(1, settings()->getResourcePathType());
+    EXPECT_FALSE(layer->isDownloadPending());
+    EXPECT_EQ(0u, env.gateway().callsTo(kVoiceList).size()) << "a basic download asks for no voices";
+    EXPECT_TRUE(until([&] { return env.gateway().callsTo(kGetList).size() == 1; }));
+    step(20);
+    EXPECT_EQ(1u, env.gateway().callsTo(kGetList).size()) << "the road starts once";
+    EXPECT_EQ((std::vector<std::string>{"dialog PushNotifyDialog 0", "dialog DownloadTypeDialog 0"}), dialogLines());
 }
+
+INSTANTIATE_TEST_SUITE_P(SoundChosenBefore, TutorialQuestionCases,
+                         ::testing::Values(BasicDownloadCase{true, 0, 1}, BasicDownloadCase{false, 2, 2}));
 
 TEST_F(TutorialQuestionTest, aFullDownloadAsksForTheVoicesFirstAndRetriesThatCheck) {
     env.gateway().onJson(kVoiceList, R"({"code":30000,"message":"維護中","time":1711944000})");
