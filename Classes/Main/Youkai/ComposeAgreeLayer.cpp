@@ -17,7 +17,7 @@ constexpr ModeScenes kScenes[ComposeAgreeLayer::kModes] = {
     {"character_list_popup", 9, 10, 11}, {"synthesis_popup", 15, 16, 17},
 };
 constexpr int kNothing[] = {-1};
-constexpr PopupChangeFlashImage kNoImages[] = {{-1, ""}};
+const PopupChangeFlashImage kNoImages[] = {{-1, ""}};
 constexpr int kButtonPlaces[] = {ComposeAgreeLayer::kSymbolNo, ComposeAgreeLayer::kSymbolYes, -1};
 
 }  // namespace
