@@ -1,4 +1,4 @@
-// The dialog family's special dialogs: what each does beyond the shared dialog shape.
+// The dialog family's variants: what each does beyond the shared dialog shape.
 
 #include <functional>
 
@@ -27,10 +27,10 @@ namespace {
 using dialogtest::DialogTest;
 using dialogtest::Owner;
 
-class SpecialDialogsTest : public DialogTest {};
+class DialogVariantsTest : public DialogTest {};
 
 // Every special dialog claims every touch from its creation on, and none takes the back key.
-TEST_F(SpecialDialogsTest, theSpecialDialogsClaimEveryTouchAtTheirPriorityWithoutBackKey) {
+TEST_F(DialogVariantsTest, theVariantDialogsClaimEveryTouchAtTheirPriorityWithoutBackKey) {
     main->setTouchPriority(-20);
     struct Case {
         const char* name;
@@ -56,7 +56,7 @@ TEST_F(SpecialDialogsTest, theSpecialDialogsClaimEveryTouchAtTheirPriorityWithou
     }
 }
 
-TEST_F(SpecialDialogsTest, aWebPageShowsOnceTheFrameIsInAndGoesAtOnceWithTheReturnButton) {
+TEST_F(DialogVariantsTest, aWebPageShowsOnceTheFrameIsInAndGoesAtOnceWithTheReturnButton) {
     CCEGLView* view0 = CCDirector::sharedDirector()->getOpenGLView();
     ASSERT_NE(nullptr, view0);
     const std::string page = dir.write("html/page.html", "<p>x</p>");
@@ -112,7 +112,7 @@ TEST_F(SpecialDialogsTest, aWebPageShowsOnceTheFrameIsInAndGoesAtOnceWithTheRetu
     EXPECT_TRUE(view->isDestroyed()) << "a dialog taken off the stage destroys its web view";
 }
 
-TEST_F(SpecialDialogsTest, theNoticePageFillsItsSymbolWithTheReturnButtonBelow) {
+TEST_F(DialogVariantsTest, theNoticePageFillsItsSymbolWithTheReturnButtonBelow) {
     NoticeWebViewDialogLayer* dialog = NoticeWebViewDialogLayer::create();
     ASSERT_NE(nullptr, dialog);
     main->addDialog(dialog);
@@ -132,7 +132,7 @@ TEST_F(SpecialDialogsTest, theNoticePageFillsItsSymbolWithTheReturnButtonBelow) 
     EXPECT_EQ(nullptr, dialog->getWebView());
 }
 
-TEST_F(SpecialDialogsTest, theVoiceQuestionCallsTheCallersButtonsAndGivesTheFooterBackWhenClosed) {
+TEST_F(DialogVariantsTest, theVoiceQuestionCallsTheCallersButtonsAndGivesTheFooterBackWhenClosed) {
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "ok" : "cancel");
         owner->calls.clear();
