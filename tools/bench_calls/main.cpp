@@ -15,6 +15,7 @@
 #include "AmfPacket.h"
 #include "CCAutoreleasePool.h"
 #include "CountingAllocator.h"
+#include "DecodeHeapCounters.h"
 #include "MyCharacterDictionary.h"
 #include "PlayerInfo.h"
 #include "ReplyFields.h"
@@ -59,39 +60,6 @@ std::string replyJson(int youkai) {
     return j + "}}}";
 }
 
-// Values in a decoded tree (a value reachable twice counts twice; these replies share nothing).
-std::size_t valuesIn(const AMF3::amf_object_handle& root) {
-    std::size_t n = 0;
-    std::vector<const AMF3::amf_object*> work{root.get()};
-    while (!work.empty()) {
-        const AMF3::amf_object* node = work.back();
-        work.pop_back();
-        if (!node) continue;
-        ++n;
-        for (const auto& child : node->children) work.push_back(child.get());
-    }
-    return n;
-}
-
-// One more decode, counted: per decoded value, the heap it asks for on the way and what the tree holds
-// once it is done.
-void countDecodeHeap(benchmark::State& state, const std::vector<uint8_t>& bytes) {
-    AmfPacket packet;
-    lvalloc::startCountingAllocations();
-    const bool ok = packet.decode(bytes.data(), bytes.size());
-    const double allocations = static_cast<double>(lvalloc::stopCountingAllocations());
-    const double heapBytes = static_cast<double>(lvalloc::countedBytes());
-    const double heldBytes = static_cast<double>(lvalloc::heldBytes());
-    if (!ok || packet.messages.empty()) {
-        state.SkipWithError("the reply does not decode");
-        return;
-    }
-    const double values = static_cast<double>(valuesIn(packet.messages[0].body));
-    state.counters["values"] = values;
-    state.counters["allocs_per_value"] = allocations / values;
-    state.counters["heap_bytes_per_value"] = heapBytes / values;
-    state.counters["held_bytes_per_value"] = heldBytes / values;
-}
 
 std::vector<uint8_t> replyBytes(int youkai) {
     AmfPacket packet;
@@ -108,7 +76,7 @@ void BM_DecodeReply(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     state.counters["reply_bytes"] = static_cast<double>(bytes.size());
-    countDecodeHeap(state, bytes);
+    lvalloc::countDecodeHeap(state, bytes);
 }
 BENCHMARK(BM_DecodeReply)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
