@@ -1,6 +1,10 @@
 #include "ScreenTable.h"
 
 #include "DeckLayer.h"
+#include "ErrandDetailLayer.h"
+#include "ErrandDuringLayer.h"
+#include "ErrandResultLayer.h"
+#include "ErrandTopLayer.h"
 #include "MissionDetailLayer.h"
 #include "MissionTopLayer.h"
 #include "MyPageLayer.h"
@@ -31,6 +35,10 @@ constexpr GameScreen kScreens[] = {
     {ResidenceCatLayer::kScreen, makeScreen<ResidenceCatLayer>},
     {ResidencePickupLayer::kScreen, makeScreen<ResidencePickupLayer>},
     {ResidenceRefuseLayer::kScreen, makeScreen<ResidenceRefuseLayer>},
+    {ErrandTopLayer::kScreen, makeScreen<ErrandTopLayer>},
+    {ErrandDetailLayer::kScreen, makeScreen<ErrandDetailLayer>},
+    {ErrandDuringLayer::kScreen, makeScreen<ErrandDuringLayer>},
+    {ErrandResultLayer::kScreen, makeScreen<ErrandResultLayer>},
 };
 
 }  // namespace

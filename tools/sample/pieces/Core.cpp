@@ -92,7 +92,10 @@ void add(SampleDeployment& d) {
     SampleTls tls = makeSampleTls(d.keys());
     d.addFile(TopLayer::kCaSource, tls.authority).packaged();
     d.setServerTls(std::move(tls.certificate), std::move(tls.privateKey));
-    d.addPlist("plist/message.plist", {{"sample_welcome", "歡迎回來，%s0！"}}).packaged();
+    d.addPlist("plist/message.plist", {{"sample_welcome", "歡迎回來，%s0！"},
+                                       // The errand hub's campaign line.
+                                       {"errand.campaign1", "差事大豐收 %s0"}})
+        .packaged();
     d.addPlist("plist/errormessage.plist",
                {
                    {"20000", "伺服器維護中，請稍後再試。"},

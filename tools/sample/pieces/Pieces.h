@@ -528,6 +528,46 @@ inline constexpr Colour kLargeCatColour{240, 180, 90};
 inline constexpr Colour kRefusedCatColour{180, 120, 200};
 }  // namespace residence
 
+// The errand screens' artwork (Errands.cpp): "errand_menu" with the hub's scenes (in 32, main 1, out 2
+// and 3), the preparation's (4-6), the progress's (7-9), the result's (10-12) and the slot buttons'
+// (18-26, one per kind and state), the start and great-success effects of "out_otukai", the pictures
+// the screens put in, and the named player `errands`, whose third slot has come back. Boxes of the
+// screens are design points, y upward from the bottom; a slot button's are in its own space from its
+// bottom-left corner.
+namespace errands {
+void add(SampleDeployment& deployment);
+
+inline constexpr const char* kPlayer = "errands";
+// The hub: a slot per kind, top to bottom.
+inline constexpr uikit::Box kSlotBoxes[3] = {{40, 700, 560, 160}, {40, 500, 560, 160}, {40, 300, 560, 160}};
+inline constexpr uikit::Box kReturnBox{20, 900, 120, 56};
+inline constexpr uikit::Box kCampaignBox{160, 910, 460, 36};
+inline constexpr Colour kWallColour{70, 60, 50};
+// A slot button's plate by state: idle, running, finished.
+inline constexpr Colour kStateColours[3] = {{90, 150, 90}, {90, 110, 180}, {220, 170, 60}};
+inline constexpr uikit::Box kPlateBox{0, 0, 560, 160};
+inline constexpr uikit::Box kSlotFaceBox{20, 15, 120, 130};
+// The preparation and the progress.
+inline constexpr uikit::Box kFaceBox{60, 560, 120, 130};
+inline constexpr uikit::Box kChooseBox{200, 420, 240, 60};
+inline constexpr uikit::Box kStartBox{40, 250, 260, 70};
+inline constexpr uikit::Box kPaidBox{340, 250, 260, 70};
+inline constexpr uikit::Box kFirstMaterialBox{500, 560, 100, 100};
+inline constexpr uikit::Box kSecondMaterialBox{390, 560, 100, 100};
+inline constexpr Colour kStartColour{60, 190, 90};
+inline constexpr Colour kPaidColour{200, 80, 160};
+inline constexpr Colour kNoButtonColour{100, 100, 100};
+inline constexpr Colour kStartedColour{250, 240, 120};
+// The `errands` player's third slot: the youkai it sent, back from a run that started before the
+// sample's server time, and what the collection gives.
+inline constexpr const char* kFinishedCard = "20";
+inline constexpr double kFinishedStart = kServerTime - 3 * 3600 - 600;
+inline constexpr int kPointsGained = 120;
+inline constexpr int kExperienceGained = 150;
+inline constexpr int kMaterialsGained[5] = {12, 0, 8, 0, 5};
+inline constexpr const char* kItemGained = "501";
+}  // namespace errands
+
 namespace missions {
 void add(SampleDeployment& deployment);
 
@@ -1147,7 +1187,7 @@ SampleScene memberScene();
 
 inline constexpr int kNewEffectScene = 10;  // of the shared parts
 inline constexpr int kMemberScene = 13;
-inline constexpr int kListScenes = 18;
+inline constexpr int kListScenes = 21;
 inline constexpr int kListSymbols = 8;
 inline constexpr int kListSceneFrames = 3;
 inline constexpr int kListReturnSymbol = 3, kListSortSymbol = 4, kListCountSymbol = 6, kListMaxSymbol = 7;
