@@ -225,7 +225,8 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
     }
     // The start-up files' two tables, the world's files, the main frame's artwork (the header's animation
     // and two gauges, the backgrounds), and the mission screens' three animations, four windows, return
-    // button and reward icons, and the other pieces' (the mansion's among them) downloaded artwork.
+    // button and reward icons, and the other pieces' (the mansion's and the errands' among them) downloaded
+    // artwork.
     // A piece may extend another's animation or picture (the same path): each downloaded path counts once.
     std::set<std::string> piecesFiles;
     const auto downloaded = [&piecesFiles](void (*add)(sample::SampleDeployment&)) {
@@ -236,7 +237,7 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
     };
     for (auto* add : {sample::mainframe::add, sample::home::add, sample::battlefield::add, sample::battlepanels::add,
                       sample::battleskills::add, sample::battleresult::add, sample::residence::add,
-                      sample::information::add, sample::scenario::add, sample::youkai::add})
+                      sample::information::add, sample::scenario::add, sample::youkai::add, sample::errands::add})
         downloaded(add);
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
     EXPECT_EQ(2u + kMasterFileTypeCount + missionFiles + piecesFiles.size(),

@@ -429,7 +429,10 @@ void ErrandDetailLayer::openDialog(int type, const std::vector<std::string>& arg
     }
     setButtonsEnabled(false);
     addChild(dialog, kTagDialog, kTagDialog);
-    dialog->animeIn(type, args, this, ok, close);
+    if (args.empty())
+        dialog->animeIn(type, this, ok, close);
+    else
+        dialog->animeIn(type, args, this, ok, close);
 }
 
 void ErrandDetailLayer::closeDialogThen(SEL_CallFunc after) {

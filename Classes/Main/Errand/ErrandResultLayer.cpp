@@ -271,7 +271,7 @@ void ErrandResultLayer::showStep(int step, float part) {
             if (level > m_shownLevel) {
                 m_levelUps += level - m_shownLevel;
                 if (CCFlashPlayer* mark = CCFlashPlayer::create(kLevelUpAnimation)) {
-                    removeChildByTag(kTagLevelUp, true);
+                    if (getChildByTag(kTagLevelUp)) removeChildByTag(kTagLevelUp, true);
                     addChild(mark, 3, kTagLevelUp);
                     mark->setSceneForIndex(0);
                 }

@@ -39,7 +39,8 @@ public:
     // The counts, in the order they run.
     enum Steps : int { kStepPoints = 0, kStepYoukai = 1, kStepMaterials = 2, kStepItem = 3, kStepsDone = 4 };
     static constexpr int kCountFrames = 30;
-    static constexpr const char* kCountSound = "se/se_10.mp3";
+    // Sound effect 10, "se/se_10.mp3".
+    static constexpr int kCountSound = 10;
     static constexpr int kTutorialStep = 12;
     static constexpr const char* kTutorialKey = "first_otsukai2";
 

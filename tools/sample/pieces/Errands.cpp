@@ -12,6 +12,7 @@
 #include "ErrandResultLayer.h"
 #include "ErrandTopLayer.h"
 #include "Pieces.h"
+#include "SoundManager.h"
 
 namespace sample::errands {
 
@@ -248,6 +249,14 @@ void add(SampleDeployment& d) {
         d.addPicture(p.path, static_cast<int>(p.size.width), static_cast<int>(p.size.height), p.colour, p.label)
             .downloaded();
 
+    // The cat's lines at a start and a collection, and the youkai's line when chosen for an errand;
+    // packaged like the other voices, so that they sound without a voice download.
+    for (int line : {7, 8}) d.addSound(SoundManager::voiceFileName("nekonavi", line), 0.3, 600 + 20 * line).packaged();
+    for (const world::OwnedYoukai& y : world::kBox) {
+        const std::string path = SoundManager::voiceFileName(y.characterId, 18);
+        if (!d.file(path)) d.addSound(path, 0.3, 420).packaged();
+    }
+
     // The player of the errands' road: the third slot back; after its collection it is idle at level 2
     // with the same youkai, after the start out again from the server time.
     const std::string finishedRun = run(3, 1, 1, kFinishedStart, kFinishedCard);
@@ -257,8 +266,8 @@ void add(SampleDeployment& d) {
     // The plain reply has the slot back; the second and third calls see it collected and sent again.
     const std::string back = success(slots(slot(3, 1, 0, 1, kFinishedCard, finishedRun)));
     p.addReplies("ErrandService.getAllStatus", {back, success(slots(collected)), success(slots(sent)), back});
-    const std::string item = ",\"item_data\":[{\"mst_item_id\":" + quoted(kItemGained) + ",\"item_num\":" +
-                             number(servercalls::kItemCount + 1) + "}]";
+    const std::string item = ",\"item_data\":{\"mst_item_id\":" + quoted(kItemGained) + ",\"item_num\":" +
+                             number(servercalls::kItemCount + 1) + "}";
     p.addReply("ErrandService.finishErrand",
                success(collected.substr(0, collected.size() - 1) + ",\"player\":" + playerAfter() + item + "}"));
     p.addReply("ErrandService.startErrand",
