@@ -16,6 +16,8 @@
 #include "CCFileUtils.h"
 #include "CCLabelBMFont.h"
 #include "CallbackRecorder.h"
+#include "CharacterSelectLayer.h"
+#include "TouchSprite.h"
 #include "DeploymentFolder.h"
 #include "DialogLayer.h"
 #include "ErrandData.h"
@@ -455,4 +457,115 @@ TEST_F(ErrandScreensTest, aLeaderIsNotSentAndAMemberIsSentAfterItsConfirmation) 
         EXPECT_EQ(c.cardNo, call.arg(8));
         EXPECT_EQ("0", call.arg(9)) << "not paid";
     }
+}
+
+TEST_F(ErrandScreensTest, thePickerHandsBackTheYoukaiTappedButKeepsLeadersAndTakesTouchesAgainAfterAPopup) {
+    ErrandDetailLayer* screen = open<ErrandDetailLayer>(ErrandDetailLayer::kScreen, ErrandData::createDefaultData(ErrandTypes::Far));
+    ASSERT_NE(nullptr, screen);
+    ASSERT_EQ("", screen->getSelectedCardNo());
+    tapOn(boxCentre(e::kChooseBox));
+    CharacterSelectLayer* picker = nullptr;
+    ASSERT_TRUE(until([&] {
+        picker = dynamic_cast<CharacterSelectLayer*>(screen->getChildByTag(ErrandDetailLayer::kTagPicker));
+        return picker && picker->getReturnButton() && picker->getButtons()->count() > 0;
+    }));
+    auto cell = [&](const std::string& cardNo) {
+        const int at = CharacterSelectLayer::searchButton(picker->getButtons(), cardNo);
+        return at >= 0 ? static_cast<TouchSprite*>(picker->getButtons()->objectAtIndex(static_cast<unsigned int>(at))) : nullptr;
+    };
+    int tapState = TouchSprite::kCallbackTap, longState = TouchSprite::kCallbackLongTouch;
+    // A leader's cell: nothing is taken and the list stays.
+    ASSERT_NE(nullptr, cell("2"));
+    picker->onButtonCallBack(cell("2"), &tapState);
+    step(10);
+    EXPECT_FALSE(picker->isClosing());
+    EXPECT_FALSE(picker->isActionLocked());
+    // A long touch opens the detail over the list; the list is locked until it has closed.
+    picker->onButtonCallBack(cell("20"), &longState);
+    EXPECT_TRUE(picker->isActionLocked());
+    PopupLayer* detail = nullptr;
+    ASSERT_TRUE(until([&] { return (detail = picker->getChildLayer()) != nullptr; }));
+    step(30);
+    detail->animeOut();
+    ASSERT_TRUE(until([&] { return !picker->getChildLayer(); }));
+    EXPECT_FALSE(picker->isActionLocked());
+    picker->onButtonCallBack(cell("20"), &tapState);
+    ASSERT_TRUE(until([&] { return screen->getChildByTag(ErrandDetailLayer::kTagPicker) == nullptr; }));
+    EXPECT_EQ("20", screen->getSelectedCardNo());
+    step(4);
+    EXPECT_TRUE(screen->isAllTouchEnabled());
+}
+
+TEST_F(ErrandScreensTest, aPaidStartNamesItsPriceAndThenChecksTheStamina) {
+    const int price = ErrandUtils::paidStartCost(kindOf(3));
+    const struct {
+        const char* what;
+        int stamina, maximum;
+        bool sent;
+    } cases[] = {
+        {"never enough", price, price - 1, false},
+        {"short now", price - 1, price + 10, false},
+        {"enough", price, price + 10, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player()->setTime(hub()->getCurrentTime());
+        player()->setStamina(c.stamina);
+        player()->setMaxStamina(c.maximum);
+        ErrandData* slot = ErrandData::createDefaultData(ErrandTypes::Far);
+        slot->setcharacter_id("20");
+        ErrandDetailLayer* screen = open<ErrandDetailLayer>(ErrandDetailLayer::kScreen, slot);
+        ASSERT_NE(nullptr, screen);
+        const std::size_t before = env->gateway().callsTo(kStartCall).size();
+        tapOn(boxCentre(e::kPaidBox));
+        ASSERT_TRUE(until([&] { return dialogOn(screen, ErrandDetailLayer::kTagDialog) != nullptr; }));
+        EXPECT_NE(std::string::npos, dialogOn(screen, ErrandDetailLayer::kTagDialog)->getLiteralText().find(std::to_string(price)));
+        step(30);
+        tapOn(boxCentre(sample::uikit::kDialogYesBox));
+        if (c.sent) {
+            ASSERT_TRUE(until([&] { return env->gateway().callsTo(kStartCall).size() == before + 1; }));
+            EXPECT_EQ("1", env->gateway().callsTo(kStartCall).back().arg(9)) << "paid";
+            continue;
+        }
+        if (c.maximum < price) {
+            ASSERT_TRUE(until([&] {
+                DialogLayer* d = dialogOn(screen, ErrandDetailLayer::kTagDialog);
+                return d && d->getMessageType() == ErrandDetailLayer::kDialogMaxStamina;
+            }));
+        } else {
+            // The refill popup opens; it closes at once for now, and the screen is usable again.
+            ASSERT_TRUE(until([&] { return screen->getChildByTag(ErrandDetailLayer::kTagShop) != nullptr; }));
+            ASSERT_TRUE(until([&] { return screen->getChildByTag(ErrandDetailLayer::kTagShop) == nullptr; }));
+            step(2);
+            EXPECT_TRUE(screen->isAllTouchEnabled());
+        }
+        step(20);
+        EXPECT_EQ(before, env->gateway().callsTo(kStartCall).size());
+    }
+}
+
+TEST_F(ErrandScreensTest, theProgressGoesBackToTheHubWhenTheErrandIsOverOrCutShort) {
+    ErrandData* slot = slotOf(2);
+    ASSERT_EQ(ErrandData::kClientRunning, slot->getClientStatus());
+    ASSERT_NE(nullptr, open<ErrandDuringLayer>(ErrandDuringLayer::kScreen, slot));
+    hub()->setCurrentTime(slot->getCalcFinishTime());
+    ASSERT_TRUE(onScreen(ErrandTopLayer::kScreen)) << "by itself";
+
+    // Cut short: the price asked, the call, and the slot finished by the recorded shortcut.
+    hub()->setCurrentTime(sample::kServerTime);
+    player()->setTime(hub()->getCurrentTime());
+    player()->setStamina(50);
+    player()->setMaxStamina(60);
+    ErrandDuringLayer* screen = open<ErrandDuringLayer>(ErrandDuringLayer::kScreen, slot);
+    ASSERT_NE(nullptr, screen);
+    const int price = screen->getShortcutCost();
+    tapOn(boxCentre(e::kPaidBox));
+    ASSERT_TRUE(until([&] { return dialogOn(screen, ErrandDuringLayer::kTagDialog) != nullptr; }));
+    EXPECT_NE(std::string::npos, dialogOn(screen, ErrandDuringLayer::kTagDialog)->getLiteralText().find(std::to_string(price)));
+    step(30);
+    tapOn(boxCentre(sample::uikit::kDialogYesBox));
+    ASSERT_TRUE(until([&] { return env->gateway().callsTo("ErrandService.shortcutErrand").size() == 1; }));
+    ASSERT_TRUE(onScreen(ErrandTopLayer::kScreen));
+    EXPECT_EQ(price, slot->getlog_shortcut_stamina());
+    EXPECT_EQ(ErrandData::kClientFinished, slot->getClientStatus());
 }
