@@ -100,6 +100,9 @@ void ResidencePageLayer::changeTab(ResidenceTabs tab) {
     m_tab = tab;
     m_buttons->removeAllObjects();
     m_strength = nullptr;
+    // A tab has the same scene as the other: the player keeps a scene it is asked for again, with the
+    // last tab's buttons and hidden symbols, so the scene is built anew.
+    player->removeScene();
     player->setSceneForIndex(kScene);
     GameManager* game = GameManager::sharedGameManager();
     UserInfo* user = game->getUserInfo();

@@ -220,11 +220,11 @@ TEST_F(MansionScreensTest, gemsEqualToTheNextLevelsCostAreEnoughAndFewerOfferThe
         ASSERT_NE(nullptr, panel);
         ResidencePageLayer* page = panel->getPage(kMansionMainHouse);
         ASSERT_NE(nullptr, page);
-        page->changeTab(kResidenceTabGems);
-        step(2);
-        // The page's strength button hands its tab to the panel (the road taps it on the materials tab).
-        ResidenceTabs tab = page->getTab();
-        panel->onStrengthButtonCallBack(page, &tab);
+        // The tabs and the strength button as the player taps them.
+        tapOn(boxCentre(r::kGemTabBox));
+        ASSERT_TRUE(until([&] { return page->getTab() == kResidenceTabGems; }));
+        step(4);
+        tapOn(boxCentre(r::kStrengthBox));
         ASSERT_TRUE(until([&] {
             return panel->getChildByTag(ResidenceStrengthLayer::kTagConfirm) ||
                    panel->getChildByTag(ResidenceStrengthLayer::kTagDialog);
@@ -339,4 +339,30 @@ TEST_F(MansionScreensTest, aTapOutsideTheCatSaysNothingAndEachTapOnItCountsOnceI
     // Without downloaded voices the line still shows.
     EXPECT_FALSE(screen->isSpeaking());
     EXPECT_FALSE(screen->getSpeech().empty());
+}
+
+TEST_F(MansionScreensTest, eachTabChangeBuildsThePageAnewWithOneButtonOfEachKind) {
+    // Short of materials for the next level: the materials tab offers the short button, the gems tab the
+    // strength button, and back again.
+    for (int k = 1; k <= 5; ++k) player()->setMaterialNum(static_cast<AttributeTypes>(k), 0);
+    ResidenceStrengthLayer* panel = openPanel(r::kMainHouseBox);
+    ASSERT_NE(nullptr, panel);
+    ResidencePageLayer* page = panel->getPage(kMansionMainHouse);
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(nullptr, page->getBtnStrength()) << "short of materials";
+    const unsigned int buttons = page->getBtnGroup()->count();
+    for (const Box& tabBox : {r::kGemTabBox, r::kMaterialTabBox, r::kGemTabBox}) {
+        const ResidenceTabs before = page->getTab();
+        tapOn(boxCentre(tabBox));
+        ASSERT_TRUE(until([&] { return page->getTab() != before; }));
+        step(4);
+        EXPECT_EQ(buttons, page->getBtnGroup()->count());
+        EXPECT_EQ(page->getTab() == kResidenceTabGems, page->getBtnStrength() != nullptr);
+        // Every button of the page is on the stage and shown.
+        for (CCObject* o : *page->getBtnGroup()) {
+            bool shown = true;
+            for (CCNode* n = static_cast<CCNode*>(o); n; n = n->getParent()) shown = shown && n->isVisible();
+            EXPECT_TRUE(shown) << "button " << static_cast<CCNode*>(o)->getTag();
+        }
+    }
 }
