@@ -66,16 +66,6 @@ MyCharacter* copyOf(MyCharacter* youkai) {
     return copy;
 }
 
-// A gauge over the symbol, filled to the part of its width.
-void putGauge(CCFlashPlayer* player, int symbol, const char* picture, float fill, int tag, bool shown) {
-    CCNode* place = FlashSymbol::at(player, symbol, kTag);
-    CCSprite* bar = place ? flash()->createProgressBar(player, symbol, picture, tag) : nullptr;
-    if (!bar) return;
-    const float width = bar->getContentSize().width;
-    bar->setScaleX(width > 0 ? place->boundingBox().size.width * fill / width : 0);
-    bar->setVisible(shown);
-    if (CCNode* parent = place->getParent()) parent->addChild(bar, place->getZOrder() + 1, tag);
-}
 
 }  // namespace
 
@@ -177,9 +167,11 @@ void ErrandResultLayer::showResult() {
         flash()->changeDisplayFrameOfFlashSprite(player, 2, kBanners[type - 1]);
         flash()->changeDisplayFrameOfFlashSprite(player, 6, kLevelPictures[type - 1]);
         const bool top = m_errand->isMaxLevel();
-        putGauge(player, kSymbolGauge, kGauges[type - 1],
-                 ErrandUtils::gaugeFill(m_errand->getexperience(), m_errand->getNeedExperienceToNextLv()), kTagGaugeBelow, !top);
-        putGauge(player, kSymbolGauge, kGauges[3], 1.0f, kTagGaugeTop, top);
+        CCNode* gauge = FlashSymbol::at(player, kSymbolGauge, kTag);
+        ErrandUtils::putGauge(gauge, kGauges[type - 1],
+                              ErrandUtils::gaugeFill(m_errand->getexperience(), m_errand->getNeedExperienceToNextLv()),
+                              kTagGaugeBelow, !top);
+        ErrandUtils::putGauge(gauge, kGauges[3], 1.0f, kTagGaugeTop, top);
     }
     ErrandUtils::clearSprite(FlashSymbol::at(player, kSymbolLevel, kTag));
     fonts()->setBMFontToFlash(player, kSymbolLevel, std::to_string(m_errand->getlevel()), FontManager::kBMFont30, kCentre,

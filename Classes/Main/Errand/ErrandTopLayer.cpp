@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kTag = "ErrandTopLayer";
 constexpr float kPressScale = 1.05f;
 constexpr int kTagReturn = 1;
-constexpr int kTagValue = 31, kTagGauge = 32;
+constexpr int kTagValue = ErrandTopLayer::kTagValue, kTagGauge = ErrandTopLayer::kTagGauge;
 constexpr int kCentre = 1;
 constexpr int kFontLevel = FontManager::kBMFont24, kFontValue = FontManager::kBMFont20;
 constexpr int kResultScreen = 109, kDetailScreen = 107, kDuringScreen = 108;
@@ -230,17 +230,8 @@ void ErrandTopLayer::showErrandStart(CCMovieClip* clip, ErrandData* slot) {
     CCNode* place = FlashSymbol::at(clip, kIdleGauge, kTag);
     const int type = slot->geterrand_type();
     if (!place || type < 1 || type > 3) return;
-    if (CCNode* old = clip->getChildByTag(kTagGauge)) old->removeFromParentAndCleanup(true);
     const char* picture = top ? kGauges[3] : kGauges[type - 1];
-    CCSprite* bar = flash()->createProgressBar(clip, kIdleGauge, picture, kTagGauge);
-    if (!bar) {
-        CCLogError(kTag, "gauge picture '%s' could not be loaded", picture);
-        return;
-    }
-    const float fill = top ? 1.0f : ErrandUtils::gaugeFill(slot->getexperience(), need);
-    const float width = bar->getContentSize().width;
-    bar->setScaleX(width > 0 ? place->boundingBox().size.width * fill / width : 0);
-    clip->addChild(bar, place->getZOrder() + 1, kTagGauge);
+    ErrandUtils::putGauge(place, picture, top ? 1.0f : ErrandUtils::gaugeFill(slot->getexperience(), need), kTagGauge, true);
 }
 
 void ErrandTopLayer::showErrandDuring(CCMovieClip* clip, ErrandData* slot, bool face) {

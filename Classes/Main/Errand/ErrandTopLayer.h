@@ -23,6 +23,8 @@ public:
     static constexpr int kSymbolReturn = 12, kSymbolCampaign = 13;
     static constexpr int kTagPlayer = 0, kTagDialog = 2, kTagDetail = 3;
     static constexpr int kTagFirstSlot = 100, kTagFirstFace = 200;
+    // In a slot button's clip: the value label of a symbol, and the gauge bar.
+    static constexpr int kTagValue = 31, kTagGauge = 32;
     static constexpr int kDialogOverflow = 226;
     static constexpr const char* kReturnPicture = "png/button/btn_return.png";
     // Per kind: the holders of its button in the idle, running and finished states, and the button's own

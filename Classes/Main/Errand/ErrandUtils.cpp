@@ -111,6 +111,23 @@ float gaugeFill(int experience, int need) {
     return std::clamp(static_cast<float>(experience) / static_cast<float>(need), 0.0f, 1.0f);
 }
 
+void putGauge(CCNode* symbol, const std::string& picture, float fill, int tag, bool shown) {
+    if (!symbol) return;
+    if (CCNode* old = symbol->getChildByTag(tag)) old->removeFromParentAndCleanup(true);
+    CCSprite* bar = CCSprite::create(picture.c_str());
+    if (!bar) {
+        CCLogError(kTag, "gauge picture '%s' could not be loaded", picture.c_str());
+        return;
+    }
+    const CCSize room = symbol->getContentSize();
+    const float width = bar->getContentSize().width;
+    bar->setAnchorPoint(CCPoint(0, 0.5f));
+    bar->setPosition(CCPoint(0, room.height / 2));
+    bar->setScaleX(width > 0 ? room.width * fill / width : 0);
+    bar->setVisible(shown);
+    symbol->addChild(bar, 1, tag);
+}
+
 bool isAccepted(const ErrandResultData* reply) {
     return reply && (reply->getStatus() == ServerObject::kStatusCodeSuccess ||
                      reply->getStatus() == ServerObject::kStatusCodeNothingNew);

@@ -47,6 +47,11 @@ std::string overflowNames(const ErrandData* slot, const PlayerInfo* player);
 // A gauge's fill: experience / need inside 0..1; an empty gauge when nothing is needed.
 float gaugeFill(int experience, int need);
 
+// A gauge bar of the picture inside the gauge's symbol, from its left edge and vertically centred,
+// filled to the part of the symbol's width; it replaces the symbol's bar of that tag. Kept inside the
+// symbol, the clip's own objects keep their indices.
+void putGauge(CCNode* symbol, const std::string& picture, float fill, int tag, bool shown);
+
 // The errand calls succeed with 10000 or 10002.
 bool isAccepted(const ErrandResultData* reply);
 

@@ -16,7 +16,17 @@
 #include "CCFileUtils.h"
 #include "CCLabelBMFont.h"
 #include "CallbackRecorder.h"
+#include "CCFlashPlayer.h"
+#include "CCMovieClip.h"
+#include "CCSprite.h"
+#include "CharacterInfo.h"
 #include "CharacterSelectLayer.h"
+#include "ErrandMaterialAttributeInfo.h"
+#include "FlashSymbol.h"
+#include "ErrandMaterialAttributeInfos.h"
+#include "ErrandMaterialSpeciesInfo.h"
+#include "ErrandMaterialSpeciesInfos.h"
+#include "MyPartyArray.h"
 #include "TouchSprite.h"
 #include "DeploymentFolder.h"
 #include "DialogLayer.h"
@@ -568,4 +578,99 @@ TEST_F(ErrandScreensTest, theProgressGoesBackToTheHubWhenTheErrandIsOverOrCutSho
     ASSERT_TRUE(onScreen(ErrandTopLayer::kScreen));
     EXPECT_EQ(price, slot->getlog_shortcut_stamina());
     EXPECT_EQ(ErrandData::kClientFinished, slot->getClientStatus());
+}
+
+TEST_F(ErrandScreensTest, anIdleSlotShowsTheExperienceMissingAndItsGaugeAndAtTheTopNothingMissingAndAFullGauge) {
+    ErrandData* slot = slotOf(1);
+    const int top = slot->getMaxLevel();
+    ASSERT_GT(top, slot->getlevel());
+    const struct {
+        int level, experience;
+        std::string missing;
+        const char* gauge;
+        float fill;
+    } cases[] = {
+        {slot->getlevel(), slot->getexperience(), std::to_string(slot->getNeedExperienceToNextLv() - slot->getexperience()),
+         ErrandTopLayer::kGauges[0], ErrandUtils::gaugeFill(slot->getexperience(), slot->getNeedExperienceToNextLv())},
+        {top, 0, "0", ErrandTopLayer::kGauges[3], 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        slot->setlevel(c.level);
+        slot->setexperience(c.experience);
+        ErrandTopLayer* screen = open<ErrandTopLayer>(ErrandTopLayer::kScreen);
+        ASSERT_NE(nullptr, screen);
+        auto* target = dynamic_cast<TouchSprite*>(screen->getSlotButton(ErrandTypes::Near));
+        ASSERT_NE(nullptr, target);
+        auto* button = dynamic_cast<CCFlashPlayer*>(target->getChildNode());
+        ASSERT_NE(nullptr, button);
+        auto* clip = dynamic_cast<CCMovieClip*>(button->getObjectFromIndex(ErrandTopLayer::kSymbolClip));
+        ASSERT_NE(nullptr, clip);
+        auto* missing = dynamic_cast<CCLabelBMFont*>(
+            FlashSymbol::at(clip, ErrandTopLayer::kIdleMissing, "test")->getChildByTag(ErrandTopLayer::kTagValue));
+        ASSERT_NE(nullptr, missing);
+        EXPECT_EQ(c.missing, missing->getString());
+        CCNode* place = FlashSymbol::at(clip, ErrandTopLayer::kIdleGauge, "test");
+        auto* bar = dynamic_cast<CCSprite*>(place->getChildByTag(ErrandTopLayer::kTagGauge));
+        ASSERT_NE(nullptr, bar);
+        EXPECT_NEAR(place->getContentSize().width * c.fill, bar->boundingBox().size.width, 1.0f);
+        CCSprite* expected = CCSprite::create(c.gauge);
+        ASSERT_NE(nullptr, expected);
+        EXPECT_EQ(expected->getTexture(), bar->getTexture()) << c.gauge;
+    }
+    // Fractions stay inside the gauge; nothing needed shows it empty.
+    EXPECT_EQ(0.0f, ErrandUtils::gaugeFill(10, 0));
+    EXPECT_EQ(1.0f, ErrandUtils::gaugeFill(250, 200));
+    EXPECT_EQ(0.0f, ErrandUtils::gaugeFill(-5, 200));
+}
+
+TEST_F(ErrandScreensTest, theYoukaisMaterialsShowOneIconWhenItsAttributeAndSpeciesBringTheSameMaterial) {
+    // Youkai of the box whose two materials for the first kind agree, and one whose do not, as the
+    // master tables have them.
+    std::string same, different;
+    for (const sample::world::OwnedYoukai& y : sample::world::kBox) {
+        MyCharacter* youkai = this->youkai(y.cardNo);
+        const CharacterInfo* row = youkai ? youkai->getCharacterInfo() : nullptr;
+        if (!row || hub()->getMyParties()->isPartiesLeader(y.cardNo) || youkai->isErrand()) continue;
+        auto* a = hub()->getErrandMaterialAttributeInfos()->getAttributeInfoByTypeAndAttr(ErrandTypes::Near, row->getattribute());
+        auto* s = hub()->getErrandMaterialSpeciesInfos()->getSpeciesInfoByTypeAndSpecies(ErrandTypes::Near, row->getspecies());
+        if (!a || !s) continue;
+        std::string& into = a->getmaterial_attribute() == s->getmaterial_attribute() ? same : different;
+        if (into.empty()) into = y.cardNo;
+    }
+    ASSERT_FALSE(same.empty());
+    ASSERT_FALSE(different.empty());
+    for (const std::string& cardNo : {same, different}) {
+        SCOPED_TRACE(cardNo);
+        ErrandData* slot = ErrandData::createDefaultData(ErrandTypes::Near);
+        slot->setcharacter_id(cardNo);
+        ErrandDetailLayer* screen = open<ErrandDetailLayer>(ErrandDetailLayer::kScreen, slot);
+        ASSERT_NE(nullptr, screen);
+        ASSERT_EQ(cardNo, screen->getSelectedCardNo());
+        auto* clip = dynamic_cast<CCMovieClip*>(screen->getPlayer()->getObjectFromIndex(ErrandDetailLayer::kSymbolYoukai));
+        ASSERT_NE(nullptr, clip);
+        EXPECT_TRUE(FlashSymbol::at(clip, ErrandDetailLayer::kYoukaiFirstMaterial, "test")->isVisible());
+        EXPECT_EQ(cardNo == different, FlashSymbol::at(clip, ErrandDetailLayer::kYoukaiSecondMaterial, "test")->isVisible());
+    }
+}
+
+TEST_F(ErrandScreensTest, theHubsBackKeyClosesItsDialogFirstAndThenGoesHome) {
+    env->gateway().onJson(kFinishCall, R"({"code":30000,"message":"down","time":1711944000})");
+    ErrandTopLayer* screen = open<ErrandTopLayer>(ErrandTopLayer::kScreen);
+    ASSERT_NE(nullptr, screen);
+    hub()->setCurrentTime(slotOf(2)->getCalcFinishTime());
+    step(2);
+    tapOn(onSlot(2));
+    ASSERT_TRUE(until([&] { return dialogOn(screen, ErrandTopLayer::kTagDialog) != nullptr; }))
+        << env->gateway().callsTo(kFinishCall).size() << " calls, screen " << main->getCurrentLayer();
+    step(30);
+    EXPECT_FALSE(screen->canDateChanged());
+    screen->onClickKeyBackCallBack();
+    ASSERT_TRUE(until([&] { return dialogOn(screen, ErrandTopLayer::kTagDialog) == nullptr; }));
+    step(10);
+    EXPECT_EQ(ErrandTopLayer::kScreen, main->getCurrentLayer());
+    EXPECT_EQ(1u, env->gateway().callsTo(kFinishCall).size()) << "closing is no retry";
+    EXPECT_TRUE(screen->canDateChanged());
+    screen->onClickKeyBackCallBack();
+    ASSERT_TRUE(onScreen(MainScene::kLayerMyPage));
 }

@@ -74,7 +74,7 @@ SampleScene slotScene(int kind, int state) {
         o[T::kIdlePlate] = box(n + "_plate", kPlateBox, plate);
     } else {
         o[state == 1 ? T::kRunningFace : T::kFinishedFace] = box(n + "_face", kSlotFaceBox, plate);
-        if (state == 1) o[T::kRunningRest] = box(n + "_rest", {300, 60, 220, 40}, plate);
+        if (state == 1) o[T::kRunningRest] = box(n + "_rest", {300, 112, 220, 36}, plate);
         o[T::kRunningPlate] = box(n + "_plate", kPlateBox, plate);
     }
     return {n, {objectClip(n + "_clip", std::move(o))}, 1};
