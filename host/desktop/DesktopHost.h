@@ -9,6 +9,7 @@
 // member id, delivered through the library's login callback on the next pump(), as a device delivers it
 // later from the host's own thread.
 
+#include "DesktopStore.h"
 #include "JniHelper.h"
 
 #include <map>
@@ -24,8 +25,9 @@ class DesktopHost {
 public:
     static constexpr const char* kMemberId = "desktop-member";
 
-    // Registers every method; the host's methods stay registered until the host is destroyed.
-    DesktopHost();
+    // Registers every method; the host's methods stay registered until the host is destroyed. With a
+    // purchase mode other than None the billing methods are a store stand-in (DesktopStore.h).
+    explicit DesktopHost(DesktopPurchase purchase = DesktopPurchase::None);
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -58,4 +60,5 @@ private:
     int m_twitterStatus = 0;
     int m_facebookStatus = 0;
     std::unique_ptr<DesktopVoiceChannels> m_voices;
+    std::unique_ptr<DesktopStore> m_store;
 };
