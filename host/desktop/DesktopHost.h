@@ -1,9 +1,9 @@
 #pragma once
 // The host activity's static methods as a desktop offers them, registered with the host bridge.
 //
-// The voice channels play for real (DesktopVoiceChannels). There is no publisher account, purchase, push
-// service, mail or sharing here: those methods answer as a device where the service is idle or
-// unavailable would, and the ones the player triggers (mail, sharing, pages, notifications, purchases)
+// The voice channels play for real (DesktopVoiceChannels). There is no publisher account, purchase (unless
+// the store stand-in is asked for, DesktopStore.h), push service, mail or sharing here: those methods
+// answer as a device where the service is idle or unavailable would, and the ones the player triggers (mail, sharing, pages, notifications, purchases)
 // are logged with their arguments. Scheduled local notifications are kept until cancelled (they never
 // fire here; pendingNotifications lists them). A publisher login succeeds at once with a fixed desktop
 // member id, delivered through the library's login callback on the next pump(), as a device delivers it

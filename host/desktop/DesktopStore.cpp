@@ -3,8 +3,6 @@
 #include "CCFileUtils.h"
 #include "CCLog.h"
 
-#include <picojson.h>
-
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/random.h>
@@ -29,6 +27,24 @@ std::string randomHex(std::size_t bytes) {
         hex += digits[b & 15];
     }
     return hex;
+}
+
+// A JSON string of the text: quotes, backslashes and control characters escaped.
+std::string jsonText(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
 // The whole text into a new file beside the receipt's, then renamed over it: a reader never sees half.
@@ -149,11 +165,10 @@ void DesktopStore::finishPurchase() {
         CCLog("desktop store: the purchase of %s ends with nothing bought", m_productId.c_str());
         return;
     }
-    picojson::object receipt;
-    receipt["orderId"] = picojson::value("desktop." + randomHex(8));
-    receipt["productId"] = picojson::value(m_productId);
-    receipt["purchaseToken"] = picojson::value(randomHex(16));
-    receipt["developerPayload"] = picojson::value("desktop:" + m_payload);
-    if (writeReceipt(picojson::value(receipt).serialize()))
+    const std::string receipt = "{\"orderId\":" + jsonText("desktop." + randomHex(8)) +
+                                ",\"productId\":" + jsonText(m_productId) +
+                                ",\"purchaseToken\":" + jsonText(randomHex(16)) +
+                                ",\"developerPayload\":" + jsonText("desktop:" + m_payload) + "}";
+    if (writeReceipt(receipt))
         CCLog("desktop store: %s is bought; its receipt waits to be consumed", m_productId.c_str());
 }

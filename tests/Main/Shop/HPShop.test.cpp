@@ -87,6 +87,18 @@ TEST_F(HPShopTest, eachRefusalShowsTheServersTextAndEndsItsOwnWay) {
     }
 }
 
+TEST_F(HPShopTest, withoutAReplyTheCommunicationTextShows) {
+    env->gateway().inject(kHeal, {lvgateway::GatewayFault::Garbage, 2});
+    HPShopLayer* refill = openRefill();
+    ASSERT_NE(nullptr, refill);
+    agree(refill);
+    auto* message = popupOf<ShopCheckLayer>(refill);
+    ASSERT_NE(nullptr, message);
+    EXPECT_EQ(PopupLayer::getSeverErrorMessage(nullptr), message->getMessage());
+    EXPECT_EQ(HPShopLayer::kStepRefused, refill->getStep());
+    EXPECT_EQ(PopupLayer::kComNoReply, refill->getComStatus()) << "its OK leads to the reload screen";
+}
+
 TEST_F(HPShopTest, shortOfGemsTheGemShopOpensOverTheRefillAndTheQuestionComesBackAfterIt) {
     env->gateway().onJson(kHeal, R"({"code":30100,"message":"靈玉不足，要購買嗎？"})");
     HPShopLayer* refill = openRefill();
