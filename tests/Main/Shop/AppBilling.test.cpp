@@ -359,7 +359,7 @@ TEST_F(AppBillingTest, aCallerLeavingMidPurchaseDropsThePollAndTheRepairSettlesT
     // The screen goes (removed and cleaned up); only the bridge still holds it.
     caller->onExit();
     caller->cleanup();
-    Caller* gone = caller.get();
+    CCRefPtr<Caller> gone = caller;
     caller = Caller::create();
     caller->onEnter();
     host.answer("checkAsyncFinished", "()Z", true);

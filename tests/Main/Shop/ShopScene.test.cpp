@@ -51,6 +51,14 @@ TEST_F(ShopSceneTest, theShopClosingLeadsOnByTheScenesKind) {
         EXPECT_TRUE(c.next(next));
         struct stat st {};
         EXPECT_EQ(c.saves, stat(save.c_str(), &st) == 0) << "saved before the battle";
+        // Neither scene is run by the director: each enters and leaves the stage as a run scene would, so
+        // that what it registers on entering goes again.
+        for (CCScene* shown : {made, next}) {
+            if (!shown) continue;
+            shown->onEnter();
+            shown->onExit();
+            shown->cleanup();
+        }
     }
 }
 
