@@ -19,14 +19,8 @@
 namespace {
 
 namespace s = sample::shop;
-using sample::uikit::Box;
-constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
 constexpr const char* kBuy = "StoreService.buyGemAndroid";
 
-std::string touch(const Box& b) {
-    return "touch " + std::to_string(static_cast<int>(b.left + b.width / 2)) + " " +
-           std::to_string(static_cast<int>(kHeight - (b.bottom + b.height / 2)));
-}
 std::string script(std::initializer_list<std::string> lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
@@ -44,14 +38,11 @@ TEST(Road, gem_repair) {
     ASSERT_TRUE(road.ready()) << road.why();
     const std::string start = "touch " + std::to_string(sample::title::kTouchStart.x) + " " +
                               std::to_string(sample::title::kTouchStart.y);
+    // Each start goes as far as the main scene: the download before it settles what the store holds.
     const std::string toHome = script({
         "1 " + start,
         "when call QorService.checkTallowinId +10 " + start,
-        "when call PlayerService.getLoginBonus +40 " + touch(sample::home::kSheetOkBox),
-        "when dialog LoginBonusLayer 0 +90 " + touch(sample::home::kSheetOkBox),
-        "when dialog DialogLayer 515 +20 " + touch(sample::uikit::kDialogOkBox),
-        "when call InformationService.getInformation2Top +40 " + touch(sample::information::kOkBox),
-        "when dialog InformationLayer 0 +30 quit",
+        "when scene MainScene +5 quit",
     });
     // The receipt as the store keeps it: the first pack, bought from the gem shop (bracket 2).
     road.freshData();
@@ -65,10 +56,10 @@ TEST(Road, gem_repair) {
     ASSERT_EQ(0, chmod(receipt.c_str(), 0600));
 
     const lvtest::RunnerOutcome first =
-        road.run(toHome, 3600, lvtest::RoadTest::Data::Kept, "--purchase consume-fails");
+        road.run(toHome, 1200, lvtest::RoadTest::Data::Kept, "--purchase consume-fails");
     EXPECT_EQ(0, first.status) << first.output;
     EXPECT_TRUE(road.expectTraceInOrder({"call StoreService.buyGemAndroid 10000", "call ResourceService.getList 10000",
-                                         "scene MainScene", "dialog InformationLayer 0"}));
+                                         "scene MainScene"}));
     ASSERT_EQ(1u, road.gateway().callsTo(kBuy).size());
     EXPECT_EQ(paid, road.gateway().callsTo(kBuy)[0].arg(5)) << "the receipt as the store gave it";
     EXPECT_FALSE(road.gateway().callsTo(kBuy)[0].arg(6).empty()) << "with its signature";
@@ -78,7 +69,7 @@ TEST(Road, gem_repair) {
     EXPECT_EQ(std::string::npos, first.output.find("5e1f0c2a9b8d7e6f")) << "the token is never logged";
     EXPECT_EQ(std::string::npos, first.output.find("E/")) << first.output;
 
-    const lvtest::RunnerOutcome second = road.run(toHome, 3600, lvtest::RoadTest::Data::Kept, "--purchase buy");
+    const lvtest::RunnerOutcome second = road.run(toHome, 1200, lvtest::RoadTest::Data::Kept, "--purchase buy");
     EXPECT_EQ(0, second.status) << second.output;
     EXPECT_EQ(1, traced(road.trace(), "call StoreService.buyGemAndroid 10002"));
     EXPECT_EQ(0, traced(road.trace(), "call StoreService.buyGemAndroid 10000")) << "nothing granted twice";
@@ -89,9 +80,9 @@ TEST(Road, gem_repair) {
     EXPECT_EQ(std::string::npos, second.output.find("E/")) << second.output;
 
     // A third start finds nothing waiting and sends nothing.
-    const lvtest::RunnerOutcome third = road.run(toHome, 3600, lvtest::RoadTest::Data::Kept, "--purchase buy");
+    const lvtest::RunnerOutcome third = road.run(toHome, 1200, lvtest::RoadTest::Data::Kept, "--purchase buy");
     EXPECT_EQ(0, third.status) << third.output;
-    EXPECT_TRUE(road.expectTraceInOrder({"scene MainScene", "dialog InformationLayer 0"}));
+    EXPECT_TRUE(road.expectTraceInOrder({"title-layer 3", "scene MainScene"}));
     EXPECT_EQ(2u, road.gateway().callsTo(kBuy).size());
 }
 
