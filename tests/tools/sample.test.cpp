@@ -235,9 +235,21 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
         for (const sample::SampleFile& f : piece.files())
             if (f.isDownloaded()) piecesFiles.insert(f.path());
     };
-    for (auto* add : {sample::mainframe::add, sample::home::add, sample::battlefield::add, sample::battlepanels::add,
-                      sample::battleskills::add, sample::battleresult::add, sample::residence::add,
-                      sample::information::add, sample::scenario::add, sample::youkai::add, sample::errands::add})
+    // One piece a line: pieces are added side by side.
+    for (auto* add : {
+             sample::mainframe::add,
+             sample::home::add,
+             sample::battlefield::add,
+             sample::battlepanels::add,
+             sample::battleskills::add,
+             sample::battleresult::add,
+             sample::residence::add,
+             sample::information::add,
+             sample::scenario::add,
+             sample::youkai::add,
+             sample::errands::add,
+             sample::shop::add,
+         })
         downloaded(add);
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
     EXPECT_EQ(2u + kMasterFileTypeCount + missionFiles + piecesFiles.size(),
