@@ -28,6 +28,7 @@
 #include "ErrandMaterialSpeciesInfos.h"
 #include "MyPartyArray.h"
 #include "TouchSprite.h"
+#include "ShopAgreeLayer.h"
 #include "DeploymentFolder.h"
 #include "DialogLayer.h"
 #include "ErrandData.h"
@@ -543,8 +544,20 @@ TEST_F(ErrandScreensTest, aPaidStartNamesItsPriceAndThenChecksTheStamina) {
                 return d && d->getMessageType() == ErrandDetailLayer::kDialogMaxStamina;
             }));
         } else {
-            // The refill popup opens; it closes at once for now, and the screen is usable again.
+            // The refill popup asks first; declining it closes it, and the screen is usable again.
             ASSERT_TRUE(until([&] { return screen->getChildByTag(ErrandDetailLayer::kTagShop) != nullptr; }));
+            auto* refill = dynamic_cast<PopupLayer*>(screen->getChildByTag(ErrandDetailLayer::kTagShop));
+            ASSERT_NE(nullptr, refill);
+            ShopAgreeLayer* question = nullptr;
+            ASSERT_TRUE(until([&] {
+                question = dynamic_cast<ShopAgreeLayer*>(refill->getChainLayer());
+                return question && !question->isClosing() && question->getButtons() != nullptr;
+            }));
+            EXPECT_EQ(3, question->getMode());
+            auto* back = dynamic_cast<TouchSprite*>(
+                question->getPlayer()->getChildByTag(ShopDialogTypeLayer::kTagFirstButton));
+            ASSERT_NE(nullptr, back);
+            tapOn(centreOf(back));
             ASSERT_TRUE(until([&] { return screen->getChildByTag(ErrandDetailLayer::kTagShop) == nullptr; }));
             step(2);
             EXPECT_TRUE(screen->isAllTouchEnabled());
