@@ -1,6 +1,11 @@
 #include "ScreenTable.h"
 
 #include "DeckLayer.h"
+#include "FriendAcceptLayer.h"
+#include "FriendInviteLayer.h"
+#include "FriendLayer.h"
+#include "FriendListLayer.h"
+#include "FriendSearchLayer.h"
 #include "MissionDetailLayer.h"
 #include "MissionTopLayer.h"
 #include "MyPageLayer.h"
@@ -9,6 +14,10 @@
 #include "ResidencePickupLayer.h"
 #include "ResidenceRefuseLayer.h"
 #include "ResidenceTopLayer.h"
+#include "RankingConfirmLayer.h"
+#include "RankingListLayers.h"
+#include "RankingPageLayer.h"
+#include "RankingTopLayer.h"
 #include "ShopLayer.h"
 
 // One line per screen: its number and its class's factory, MainScene's screen type.
@@ -31,6 +40,19 @@ constexpr GameScreen kScreens[] = {
     {ResidenceCatLayer::kScreen, makeScreen<ResidenceCatLayer>},
     {ResidencePickupLayer::kScreen, makeScreen<ResidencePickupLayer>},
     {ResidenceRefuseLayer::kScreen, makeScreen<ResidenceRefuseLayer>},
+    // Friends.
+    {FriendLayer::kScreen, makeScreen<FriendLayer>},
+    {FriendListLayer::kScreen, makeScreen<FriendListLayer>},
+    {FriendAcceptLayer::kScreen, makeScreen<FriendAcceptLayer>},
+    {FriendSearchLayer::kScreen, makeScreen<FriendSearchLayer>},
+    {FriendInviteLayer::kScreen, makeScreen<FriendInviteLayer>},
+    // The ranking event.
+    {RankingTopLayer::kScreen, makeScreen<RankingTopLayer>},
+    {RankingPointRewardLayer::kScreen, makeScreen<RankingPointRewardLayer>},
+    {RankingConfirmLayer::kScreen, makeScreen<RankingConfirmLayer>},
+    {RankingHistoryLayer::kScreen, makeScreen<RankingHistoryLayer>},
+    {RankingRewardLayer::kScreen, makeScreen<RankingRewardLayer>},
+    {RankingAboutLayer::kScreen, makeScreen<RankingAboutLayer>},
 };
 
 }  // namespace
