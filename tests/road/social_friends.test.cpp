@@ -83,6 +83,7 @@ TEST(Road, socialFriends) {
     });
     const lvtest::RunnerOutcome run = road.run(events, 4000);
     EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
     EXPECT_TRUE(road.expectTraceInOrder({"screen 401", "screen 402", "call FriendService.getMyFriend 10000",
                                          "dialog FriendPopupLayer 505", "screen 401", "screen 404",
                                          "call PlayerService.getOtherPlayer 10000", "dialog DialogLayer 519",
