@@ -12,6 +12,7 @@
 #include "FlashManager.h"
 #include "FontManager.h"
 #include "FriendListBase.h"
+#include "FriendScreenDialog.h"
 #include "GameManager.h"
 #include "MainScene.h"
 #include "MessageManager.h"
@@ -72,6 +73,7 @@ bool FriendInviteLayer::init(MainScene* scene) {
         return false;
     }
     m_buttons = CCArray::create();
+    m_dialog = FriendScreenDialog::create(this, kTagDialog, kZDialog);
     m_info = InvitationInformation::create();
     addChild(player, 0, kTagPlayer);
     return true;
@@ -407,54 +409,7 @@ void FriendInviteLayer::entered() { buildList(); }
 // --- dialogs ---------------------------------------------------------------------------------------------------------
 
 void FriendInviteLayer::openDialog(int type, const std::vector<std::string>& args, SEL_CallFunc afterOk, bool confirm) {
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) return;
-    m_dialogAfter = afterOk;
-    m_dialogOk = false;
-    setKeypadEnabled(false);
-    addChild(dialog, kZDialog, kTagDialog);
-    const SEL_CallFuncND no = confirm ? callfuncND_selector(FriendInviteLayer::onDialogCancel) : nullptr;
-    if (args.empty())
-        dialog->animeIn(type, this, callfuncND_selector(FriendInviteLayer::onDialogOk), no);
-    else
-        dialog->animeIn(type, args, this, callfuncND_selector(FriendInviteLayer::onDialogOk), no);
+    m_dialog->open(type, args, afterOk, confirm);
 }
 
-void FriendInviteLayer::openError(ServerObject* reply) {
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) return;
-    m_dialogAfter = nullptr;
-    m_dialogOk = false;
-    setKeypadEnabled(false);
-    addChild(dialog, kZDialog, kTagDialog);
-    dialog->animeIn(reply, getMainScene(), this, callfuncND_selector(FriendInviteLayer::onDialogOk),
-                    callfuncND_selector(FriendInviteLayer::onDialogOk));
-}
-
-void FriendInviteLayer::onDialogOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog));
-    if (!dialog) return;
-    PopupLayer::playSECancel();
-    m_dialogOk = true;
-    dialog->addCloseHandler(this, callfunc_selector(FriendInviteLayer::dialogClosed));
-    dialog->animeOut();
-}
-
-void FriendInviteLayer::onDialogCancel(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog));
-    if (!dialog) return;
-    PopupLayer::playSECancel();
-    m_dialogOk = false;
-    dialog->addCloseHandler(this, callfunc_selector(FriendInviteLayer::dialogClosed));
-    dialog->animeOut();
-}
-
-void FriendInviteLayer::dialogClosed() {
-    if (CCNode* gone = getChildByTag(kTagDialog)) gone->removeFromParentAndCleanup(true);
-    setKeypadEnabled(true);
-    const SEL_CallFunc after = m_dialogAfter;
-    m_dialogAfter = nullptr;
-    if (m_dialogOk && after) (this->*after)();
-}
+void FriendInviteLayer::openError(ServerObject* reply) { m_dialog->openError(reply, getMainScene(), nullptr, false); }

@@ -6,6 +6,7 @@
 
 #include "CCArray.h"
 #include "CCEditBox.h"
+#include "FriendScreenDialog.h"
 #include "InvitationInformation.h"
 #include "MainLayer.h"
 
@@ -88,9 +89,6 @@ private:
     CCFlashPlayer* rewardBox(int scene, const std::string& text);
     void openDialog(int type, const std::vector<std::string>& args, SEL_CallFunc afterOk, bool confirm);
     void openError(ServerObject* reply);
-    void onDialogOk(CCNode* node, void* state);
-    void onDialogCancel(CCNode* node, void* state);
-    void dialogClosed();
     void onButton(CCNode* node, void* state);
     void onReturn(CCNode* node, void* state);
     void postShare();
@@ -108,6 +106,5 @@ private:
     int m_shareTarget = kShareTwitter;
     bool m_posted = false;
     bool m_requested = false;
-    SEL_CallFunc m_dialogAfter = nullptr;
-    bool m_dialogOk = false;
+    CCRefPtr<FriendScreenDialog> m_dialog;
 };

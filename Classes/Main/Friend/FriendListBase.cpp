@@ -11,6 +11,7 @@
 #include "FriendInfos.h"
 #include "FriendListSortLayer.h"
 #include "FriendPopupLayer.h"
+#include "FriendScreenDialog.h"
 #include "GameManager.h"
 #include "MainScene.h"
 #include "MyCharacter.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr const char* kTag = "FriendListBase";
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
 GameManager* game() { return GameManager::sharedGameManager(); }
-constexpr int kReloadScreen = 105;
-constexpr int kNewMarkScene = 10;
 }  // namespace
 
 // --- the stored keys and the array -------------------------------------------------------------------------------
@@ -65,6 +64,7 @@ bool FriendListBase::init(MainScene* scene) {
     if (!MainLayer::init(scene)) return false;
     m_buttons = CCArray::create();
     m_rowButtons = CCArray::create();
+    m_dialog = FriendScreenDialog::create(this, m_layout.tagDialog, kZChild);
     m_blink = BlinkLabelManager::create();
     m_basePlayer = CCFlashPlayer::create(kRowAnimation);
     m_baseFaceSet = CCFlashPlayer::create(FlashManager::kPartsAnimation);
@@ -150,6 +150,14 @@ void FriendListBase::endAnimeIn(CCNode*) {
 void FriendListBase::animeOut() {
     setButtonsEnabled(false);
     showScene(m_layout.sceneOut);
+    // What is open goes with the screen, without running what its closing would start.
+    m_dialog->close();
+    if (auto* popup = dynamic_cast<FriendPopupLayer*>(getChildByTag(m_layout.tagPopup))) {
+        popup->addHandler(nullptr, nullptr);
+        popup->animeOut();
+    }
+    if (auto* sort = dynamic_cast<SortLayer*>(getChildByTag(m_layout.tagSort))) sort->animeOut();
+    if (TouchListLayer* list = getList()) list->animeOut(nullptr, nullptr);
 }
 
 void FriendListBase::endAnimeOut(CCNode*) {}
@@ -385,71 +393,13 @@ void FriendListBase::onSortClosed() { if (CCNode* gone = getChildByTag(m_layout.
 // --- dialogs ---------------------------------------------------------------------------------------------------------
 
 void FriendListBase::openDialog(int type, SEL_CallFunc afterOk, bool confirm) {
-    if (CCNode* gone = getChildByTag(m_layout.tagDialog)) gone->removeFromParentAndCleanup(true);
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) return;
-    m_dialogAfter = afterOk;
-    m_dialogOk = false;
-    m_dialogReload = false;
-    setKeypadEnabled(false);
-    addChild(dialog, kZChild, m_layout.tagDialog);
-    dialog->animeIn(type, this, callfuncND_selector(FriendListBase::onDialogOk),
-                    confirm ? callfuncND_selector(FriendListBase::onDialogCancel) : nullptr);
+    m_dialog->open(type, {}, afterOk, confirm);
 }
 
 void FriendListBase::openError(ServerObject* reply, SEL_CallFunc afterOk, bool reload) {
-    if (CCNode* gone = getChildByTag(m_layout.tagDialog)) gone->removeFromParentAndCleanup(true);
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) return;
-    m_dialogAfter = afterOk;
-    m_dialogOk = false;
-    m_dialogReload = false;
-    setKeypadEnabled(false);
-    addChild(dialog, kZChild, m_layout.tagDialog);
-    dialog->animeIn(reply, getMainScene(), this, callfuncND_selector(FriendListBase::onDialogOk),
-                    reload ? callfuncND_selector(FriendListBase::onDialogReload)
-                           : callfuncND_selector(FriendListBase::onDialogOk));
+    m_dialog->openError(reply, getMainScene(), afterOk, reload);
 }
 
 void FriendListBase::openEmptyDialog() {
     openDialog(m_layout.emptyDialog, callfunc_selector(FriendListBase::backToMenu), false);
-}
-
-void FriendListBase::onDialogOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(m_layout.tagDialog));
-    if (!dialog) return;
-    PopupLayer::playSECancel();
-    m_dialogOk = true;
-    dialog->addCloseHandler(this, callfunc_selector(FriendListBase::dialogClosed));
-    dialog->animeOut();
-}
-
-void FriendListBase::onDialogCancel(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(m_layout.tagDialog));
-    if (!dialog) return;
-    PopupLayer::playSECancel();
-    m_dialogOk = false;
-    dialog->addCloseHandler(this, callfunc_selector(FriendListBase::dialogClosed));
-    dialog->animeOut();
-}
-
-void FriendListBase::onDialogReload(CCNode* node, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    onDialogOk(node, state);
-    m_dialogReload = true;
-}
-
-void FriendListBase::dialogClosed() {
-    if (CCNode* gone = getChildByTag(m_layout.tagDialog)) gone->removeFromParentAndCleanup(true);
-    setKeypadEnabled(true);
-    const SEL_CallFunc after = m_dialogAfter;
-    m_dialogAfter = nullptr;
-    if (m_dialogReload) {
-        m_dialogReload = false;
-        if (MainScene* scene = getMainScene()) scene->prepareMainLayer(kReloadScreen);
-        return;
-    }
-    if (m_dialogOk && after) (this->*after)();
 }

@@ -16,6 +16,7 @@
 
 #include "BlinkLabelManager.h"
 #include "CCFlashPlayer.h"
+#include "FriendScreenDialog.h"
 class FriendInfo;
 class ServerObject;
 class SortLayer;
@@ -144,10 +145,6 @@ private:
     void onSortChosen(CCNode* node, void* state);
     void onSortClosed();
     void onPopupClosed();
-    void onDialogOk(CCNode* node, void* state);
-    void onDialogCancel(CCNode* node, void* state);
-    void onDialogReload(CCNode* node, void* state);
-    void dialogClosed();
     void endListIn();
 
     Layout m_layout;
@@ -162,7 +159,5 @@ private:
     bool m_requested = false;
     float m_scrollOffset = 0;
     bool m_keepOffset = false;
-    SEL_CallFunc m_dialogAfter = nullptr;
-    bool m_dialogOk = false;
-    bool m_dialogReload = false;
+    CCRefPtr<FriendScreenDialog> m_dialog;
 };

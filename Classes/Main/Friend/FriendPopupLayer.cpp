@@ -12,6 +12,7 @@
 #include "DialogLayer.h"
 #include "FlashManager.h"
 #include "FontManager.h"
+#include "FriendScreenDialog.h"
 #include "GameManager.h"
 #include "GameTrace.h"
 #include "MainLayer.h"
@@ -80,6 +81,7 @@ bool FriendPopupLayer::init(CCNode* parent, int type) {
         return false;
     }
     m_buttons = CCArray::create();
+    m_dialog = FriendScreenDialog::create(this, kTagDialog, kZDialog);
     m_parent = parent;
     m_type = type;
     m_mainScene = parent ? dynamic_cast<MainScene*>(parent->getParent()) : nullptr;
@@ -147,7 +149,7 @@ void FriendPopupLayer::animeOut() {
     if (CCFlashPlayer* player = getPlayer())
         player->setEndCallbackOnce(this, callfuncN_selector(FriendPopupLayer::endAnimeOut));
     changeScene(kSceneOut);
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getDialog())) dialog->animeOut();
+    m_dialog->close();
 }
 
 void FriendPopupLayer::endAnimeOut(CCNode*) {
@@ -289,10 +291,10 @@ void FriendPopupLayer::runAction(Action action, FriendInfo* shown) {
             else
                 loader->requestSetFavoriteFlag(this, callfuncO_selector(FriendPopupLayer::endFavourite), shown->getId());
             return;
-        case Action::Delete: openConfirm(kDialogCut, callfuncND_selector(FriendPopupLayer::onCutOk)); return;
-        case Action::Accept: openConfirm(kDialogAccept, callfuncND_selector(FriendPopupLayer::onAcceptOk)); return;
-        case Action::Reject: openConfirm(kDialogReject, callfuncND_selector(FriendPopupLayer::onRejectOk)); return;
-        case Action::Request: openConfirm(kDialogRequest, callfuncND_selector(FriendPopupLayer::onRequestOk)); return;
+        case Action::Delete: openConfirm(kDialogCut, callfunc_selector(FriendPopupLayer::sendCut)); return;
+        case Action::Accept: openConfirm(kDialogAccept, callfunc_selector(FriendPopupLayer::sendAccept)); return;
+        case Action::Reject: openConfirm(kDialogReject, callfunc_selector(FriendPopupLayer::sendReject)); return;
+        case Action::Request: openConfirm(kDialogRequest, callfunc_selector(FriendPopupLayer::sendRequest)); return;
         default: return;
     }
 }
@@ -304,143 +306,54 @@ void FriendPopupLayer::closeFinishCallback(CCNode*) {
 
 // --- dialogs ---------------------------------------------------------------------------------------------------------
 
-void FriendPopupLayer::openConfirm(int dialogType, SEL_CallFuncND ok) {
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) return;
+void FriendPopupLayer::openConfirm(int dialogType, SEL_CallFunc send) {
     m_acted = getFriendInfo();
-    setKeypadEnabled(false);
-    addChild(dialog, kZDialog, kTagDialog);
-    dialog->animeIn(dialogType, this, ok, callfuncND_selector(FriendPopupLayer::onConfirmCancel));
+    m_dialog->open(dialogType, {}, send, true);
 }
 
 void FriendPopupLayer::openResult(int dialogType) {
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) {
-        animeOut();
-        return;
-    }
-    setKeypadEnabled(false);
-    addChild(dialog, kZDialog, kTagDialog);
-    dialog->animeIn(dialogType, this, callfuncND_selector(FriendPopupLayer::onResultOk), nullptr);
+    m_dialog->open(dialogType, {}, callfunc_selector(FriendPopupLayer::animeOut), false);
 }
 
-void FriendPopupLayer::closeDialog() {
-    if (CCNode* gone = getChildByTag(kTagDialog)) gone->removeFromParentAndCleanup(true);
-}
-
-void FriendPopupLayer::onConfirmCancel(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    m_pendingOk = nullptr;
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getDialog())) {
-        dialog->addCloseHandler(this, callfunc_selector(FriendPopupLayer::afterConfirmClosed));
-        dialog->animeOut();
-    }
-}
-
-void FriendPopupLayer::confirmed(void* state, SEL_CallFuncND which) {
-    if (!DialogFrame::isTap(state)) return;
-    m_pendingOk = which;
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getDialog())) {
-        dialog->addCloseHandler(this, callfunc_selector(FriendPopupLayer::afterConfirmClosed));
-        dialog->animeOut();
-    }
-}
-
-// The confirmed action's request goes out once its dialog has closed.
-void FriendPopupLayer::onCutOk(CCNode*, void* state) { confirmed(state, callfuncND_selector(FriendPopupLayer::onCutOk)); }
-void FriendPopupLayer::onAcceptOk(CCNode*, void* state) {
-    confirmed(state, callfuncND_selector(FriendPopupLayer::onAcceptOk));
-}
-void FriendPopupLayer::onRejectOk(CCNode*, void* state) {
-    confirmed(state, callfuncND_selector(FriendPopupLayer::onRejectOk));
-}
-void FriendPopupLayer::onRequestOk(CCNode*, void* state) {
-    confirmed(state, callfuncND_selector(FriendPopupLayer::onRequestOk));
-}
-
-void FriendPopupLayer::afterConfirmClosed() {
-    closeDialog();
-    const SEL_CallFuncND ok = m_pendingOk;
-    m_pendingOk = nullptr;
-    FriendInfo* acted = m_acted.get();
-    if (!ok || !acted) {
-        setKeypadEnabled(true);
-        return;
-    }
+// The confirmed action's request goes out once its dialog has closed, for the player it was asked about.
+void FriendPopupLayer::sendCut() {
+    if (!m_acted) return;
     setAllTouchEnabled(false);
-    AmfLoader* loader = AmfLoader::sharedAmfLoader();
-    const std::string id = acted->getId();
-    if (ok == callfuncND_selector(FriendPopupLayer::onCutOk))
-        loader->requestCutFriendRelations(this, callfuncO_selector(FriendPopupLayer::endCut), id);
-    else if (ok == callfuncND_selector(FriendPopupLayer::onAcceptOk))
-        loader->requestAcceptFriendRequest(this, callfuncO_selector(FriendPopupLayer::endAccept), id);
-    else if (ok == callfuncND_selector(FriendPopupLayer::onRejectOk))
-        loader->requestRejectFriendRequest(this, callfuncO_selector(FriendPopupLayer::endReject), id);
-    else
-        loader->requestSendFriendRequest(this, callfuncO_selector(FriendPopupLayer::endRequest), id);
+    AmfLoader::sharedAmfLoader()->requestCutFriendRelations(this, callfuncO_selector(FriendPopupLayer::endCut),
+                                                            m_acted->getId());
 }
 
-void FriendPopupLayer::onResultOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getDialog())) {
-        dialog->addCloseHandler(this, callfunc_selector(FriendPopupLayer::afterResultClosed));
-        dialog->animeOut();
-    }
+void FriendPopupLayer::sendAccept() {
+    if (!m_acted) return;
+    setAllTouchEnabled(false);
+    AmfLoader::sharedAmfLoader()->requestAcceptFriendRequest(this, callfuncO_selector(FriendPopupLayer::endAccept),
+                                                             m_acted->getId());
 }
 
-void FriendPopupLayer::afterResultClosed() {
-    closeDialog();
-    setKeypadEnabled(true);
-    animeOut();
+void FriendPopupLayer::sendReject() {
+    if (!m_acted) return;
+    setAllTouchEnabled(false);
+    AmfLoader::sharedAmfLoader()->requestRejectFriendRequest(this, callfuncO_selector(FriendPopupLayer::endReject),
+                                                             m_acted->getId());
 }
 
-void FriendPopupLayer::onErrorClose(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getDialog())) {
-        dialog->addCloseHandler(this, callfunc_selector(FriendPopupLayer::afterErrorClosed));
-        dialog->animeOut();
-    }
+void FriendPopupLayer::sendRequest() {
+    if (!m_acted) return;
+    setAllTouchEnabled(false);
+    AmfLoader::sharedAmfLoader()->requestSendFriendRequest(this, callfuncO_selector(FriendPopupLayer::endRequest),
+                                                           m_acted->getId());
 }
 
-void FriendPopupLayer::onErrorReload(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getDialog())) {
-        dialog->addCloseHandler(this, callfunc_selector(FriendPopupLayer::afterReloadClosed));
-        dialog->animeOut();
-    }
-}
-
-void FriendPopupLayer::afterErrorClosed() {
-    closeDialog();
-    setKeypadEnabled(true);
-    setAllTouchEnabled(true);
-}
-
-void FriendPopupLayer::afterReloadClosed() {
-    afterErrorClosed();
-    if (m_mainScene) m_mainScene->prepareMainLayer(kReloadScreen, false);
-}
+void FriendPopupLayer::errorClosed() { setAllTouchEnabled(true); }
 
 // --- replies ---------------------------------------------------------------------------------------------------------
 
 bool FriendPopupLayer::succeeded(CCObject* object) {
     auto* reply = dynamic_cast<ServerObject*>(object);
     if (reply && reply->getStatus() == ServerObject::kStatusCodeSuccess) return true;
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) {
-        setAllTouchEnabled(true);
-        return false;
-    }
-    setKeypadEnabled(false);
-    addChild(dialog, kZDialog, kTagDialog);
+    // The list kinds offer the reload screen; the helper kinds only close.
     const bool listed = m_type == kTypeFriendList || m_type == kTypeRequest;
-    dialog->animeIn(reply, m_mainScene, this, callfuncND_selector(FriendPopupLayer::onErrorClose),
-                    listed ? callfuncND_selector(FriendPopupLayer::onErrorReload)
-                           : callfuncND_selector(FriendPopupLayer::onErrorClose));
+    m_dialog->openError(reply, m_mainScene, callfunc_selector(FriendPopupLayer::errorClosed), listed);
     return false;
 }
 

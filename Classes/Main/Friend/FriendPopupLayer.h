@@ -10,6 +10,7 @@
 #include "CCObject.h"
 #include "CCSelectors.h"
 #include "FriendInfo.h"
+#include "FriendScreenDialog.h"
 #include "PopupLayer.h"
 
 class CCFlashPlayer;
@@ -100,22 +101,13 @@ private:
 
     void onButton(CCNode* node, void* state);
     void runAction(Action action, FriendInfo* shown);
-    void openConfirm(int dialogType, SEL_CallFuncND ok);
+    void openConfirm(int dialogType, SEL_CallFunc send);
     void openResult(int dialogType);
-    void closeDialog();
-    void onConfirmCancel(CCNode* node, void* state);
-    void confirmed(void* state, SEL_CallFuncND which);
-    void onCutOk(CCNode* node, void* state);
-    void onAcceptOk(CCNode* node, void* state);
-    void onRejectOk(CCNode* node, void* state);
-    void onRequestOk(CCNode* node, void* state);
-    void onResultOk(CCNode* node, void* state);
-    void onErrorClose(CCNode* node, void* state);
-    void onErrorReload(CCNode* node, void* state);
-    void afterConfirmClosed();
-    void afterResultClosed();
-    void afterErrorClosed();
-    void afterReloadClosed();
+    void sendCut();
+    void sendAccept();
+    void sendReject();
+    void sendRequest();
+    void errorClosed();
 
     void endFavourite(CCObject* reply);
     void endReleaseFavourite(CCObject* reply);
@@ -138,6 +130,6 @@ private:
     CCRefPtr<FriendInfo> m_friend;
     // The player an action's request was sent for: the entry may have moved by its reply.
     CCRefPtr<FriendInfo> m_acted;
-    SEL_CallFuncND m_pendingOk = nullptr;
+    CCRefPtr<FriendScreenDialog> m_dialog;
     bool m_closing = false;
 };

@@ -8,6 +8,7 @@
 #include "FontManager.h"
 #include "FriendInfos.h"
 #include "FriendListBase.h"
+#include "FriendScreenDialog.h"
 #include "GameManager.h"
 #include "MainScene.h"
 #include "ServerObject.h"
@@ -47,6 +48,7 @@ bool FriendSearchLayer::init(MainScene* scene) {
         return false;
     }
     m_buttons = CCArray::create();
+    m_dialog = FriendScreenDialog::create(this, kTagDialog, kZDialog);
     addChild(player, 0, kTagPlayer);
     // The search box stands in the middle of the list's rectangle.
     CCLayer* holder = CCLayer::create();
@@ -138,7 +140,7 @@ void FriendSearchLayer::onReturn(CCNode*, void* state) {
 }
 
 void FriendSearchLayer::onClickKeyBackCallBack() {
-    if (getChildByTag(kTagDialog)) return;
+    if (m_dialog->isOpen()) return;
     PopupLayer::playSECancel();
     if (MainScene* scene = getMainScene()) scene->prepareMainLayer(friendlists::kMenuScreen);
 }
@@ -165,57 +167,22 @@ void FriendSearchLayer::endGetOtherPlayer(CCObject* object) {
         return;
     }
     m_found = found;
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) {
-        setButtonsEnabled(true);
-        return;
-    }
-    addChild(dialog, kZDialog, kTagDialog);
-    setKeypadEnabled(false);
-    dialog->animeInSendConfirm(found, this, callfuncND_selector(FriendSearchLayer::onConfirmOk),
-                               callfuncND_selector(FriendSearchLayer::onDialogClose));
+    m_dialog->openSendConfirm(found, callfunc_selector(FriendSearchLayer::sendRequest),
+                              callfunc_selector(FriendSearchLayer::enableButtons));
 }
 
 void FriendSearchLayer::showError(ServerObject* reply) {
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) {
+    m_dialog->openError(reply, getMainScene(), callfunc_selector(FriendSearchLayer::enableButtons), false);
+}
+
+void FriendSearchLayer::enableButtons() { setButtonsEnabled(true); }
+
+void FriendSearchLayer::sendRequest() {
+    if (!m_found) {
         setButtonsEnabled(true);
         return;
     }
-    addChild(dialog, kZDialog, kTagDialog);
-    setKeypadEnabled(false);
-    dialog->animeIn(reply, getMainScene(), this, callfuncND_selector(FriendSearchLayer::onDialogClose),
-                    callfuncND_selector(FriendSearchLayer::onDialogClose));
-}
-
-void FriendSearchLayer::onConfirmOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog));
-    if (!dialog) return;
     PopupLayer::playSESelect();
-    m_send = true;
-    dialog->addCloseHandler(this, callfunc_selector(FriendSearchLayer::dialogClosed));
-    dialog->animeOut();
-}
-
-void FriendSearchLayer::onDialogClose(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog));
-    if (!dialog) return;
-    PopupLayer::playSECancel();
-    m_send = false;
-    dialog->addCloseHandler(this, callfunc_selector(FriendSearchLayer::dialogClosed));
-    dialog->animeOut();
-}
-
-void FriendSearchLayer::dialogClosed() {
-    if (CCNode* gone = getChildByTag(kTagDialog)) gone->removeFromParentAndCleanup(true);
-    setKeypadEnabled(true);
-    if (!m_send || !m_found) {
-        setButtonsEnabled(true);
-        return;
-    }
-    m_send = false;
     AmfLoader::sharedAmfLoader()->requestSendFriendRequest(
         this, callfuncO_selector(FriendSearchLayer::endSendFriendRequest), m_found->getId());
 }

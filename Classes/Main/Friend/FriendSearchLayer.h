@@ -5,6 +5,7 @@
 #include "CCArray.h"
 #include "CCEditBox.h"
 #include "FriendInfo.h"
+#include "FriendScreenDialog.h"
 #include "MainLayer.h"
 
 class CCFlashPlayer;
@@ -61,14 +62,13 @@ private:
     void setButtonsEnabled(bool enabled);
     void onReturn(CCNode* node, void* state);
     void onSearch(CCNode* node, void* state);
-    void onConfirmOk(CCNode* node, void* state);
-    void onDialogClose(CCNode* node, void* state);
-    void dialogClosed();
     void showError(ServerObject* reply);
+    void enableButtons();
+    void sendRequest();
 
     CCRefPtr<CCArray> m_buttons;
     CCFlashPlayer* m_box = nullptr;
     CCEditBox* m_editBox = nullptr;
     CCRefPtr<FriendInfo> m_found;
-    bool m_send = false;
+    CCRefPtr<FriendScreenDialog> m_dialog;
 };

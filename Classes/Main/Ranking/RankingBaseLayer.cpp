@@ -4,8 +4,10 @@
 #include "CCLog.h"
 #include "DialogLayer.h"
 #include "FlashManager.h"
+#include "GameManager.h"
 #include "MainScene.h"
 #include "PopupLayer.h"
+#include "RankingInfos.h"
 #include "ServerObject.h"
 #include "TouchSprite.h"
 
@@ -23,7 +25,20 @@ bool RankingBaseLayer::init(MainScene* scene) {
     }
     m_buttons = CCArray::create();
     addChild(player, 0, kTagPlayer);
+    // The running event, unless the screen names another.
+    RankingInfos* events = GameManager::sharedGameManager()->getRankingInfos();
+    m_event = events ? events->getAvailableRankingInfo() : nullptr;
     return true;
+}
+
+void RankingBaseLayer::onEnter() {
+    MainLayer::onEnter();
+    if (m_entered) return;
+    m_entered = true;
+    if (m_event)
+        sendFirstRequest(m_event);
+    else
+        setLoaded();
 }
 
 CCFlashPlayer* RankingBaseLayer::getPlayer() { return dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagPlayer)); }

@@ -24,6 +24,7 @@ public:
     static constexpr int kHubScreen = 701;
 
     [[nodiscard]] bool init(MainScene* scene) override;
+    void onEnter() override;
     void animeIn() override;
     void endAnimeIn(CCNode* node) override;
     void animeOut() override;
@@ -43,6 +44,9 @@ protected:
     RankingBaseLayer(int sceneIn, int returnScreen) : m_sceneIn(sceneIn), m_returnScreen(returnScreen) {}
     ~RankingBaseLayer() override = default;
 
+    // The screen's first request for its event, sent once on entering; without an event nothing is sent
+    // and the screen comes in as it is.
+    virtual void sendFirstRequest(RankingInfo*) { setLoaded(); }
     // The wait scene's own buttons and texts (the return button is made already).
     virtual void fillWaitScene(CCFlashPlayer*) {}
     // Every scene: what shows in the other scenes too.
@@ -71,4 +75,5 @@ private:
     CCRefPtr<CCArray> m_buttons;
     bool m_loaded = false;
     bool m_started = false;
+    bool m_entered = false;
 };

@@ -70,16 +70,7 @@ bool RankingConfirmLayer::init(MainScene* scene) {
 
 TouchListLayer* RankingConfirmLayer::getList() { return dynamic_cast<TouchListLayer*>(getChildByTag(kTagList)); }
 
-void RankingConfirmLayer::onEnter() {
-    RankingBaseLayer::onEnter();
-    if (m_requested) return;
-    m_requested = true;
-    if (!getRankingInfo()) {
-        setLoaded();
-        return;
-    }
-    requestList(kModeTop, 0);
-}
+void RankingConfirmLayer::sendFirstRequest(RankingInfo*) { requestList(kModeTop, 0); }
 
 int RankingConfirmLayer::pageFor(int tag, int current, int last) {
     last = std::max(last, 1);

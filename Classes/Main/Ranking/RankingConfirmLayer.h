@@ -29,7 +29,6 @@ public:
 
     static RankingConfirmLayer* create(MainScene* scene);
     [[nodiscard]] bool init(MainScene* scene) override;
-    void onEnter() override;
 
     // The page a paging button asks for, within 1 .. the last page.
     static int pageFor(int tag, int current, int last);
@@ -49,6 +48,7 @@ public:
 protected:
     RankingConfirmLayer() : RankingBaseLayer(kSceneIn, 701) {}
     ~RankingConfirmLayer() override = default;
+    void sendFirstRequest(RankingInfo* event) override;
     void fillWaitScene(CCFlashPlayer* player) override;
 
 private:
@@ -62,5 +62,4 @@ private:
     CCRefPtr<CCFlashPlayer> m_faceSet;
     int m_mode = kModeTop;
     int m_requestedMode = kModeTop;
-    bool m_requested = false;
 };

@@ -77,16 +77,9 @@ bool RankingPointRewardLayer::init(MainScene* scene) {
     return true;
 }
 
-void RankingPointRewardLayer::onEnter() {
-    RankingBaseLayer::onEnter();
-    if (m_requested) return;
-    m_requested = true;
-    if (!getRankingInfo()) {
-        setLoaded();
-        return;
-    }
+void RankingPointRewardLayer::sendFirstRequest(RankingInfo* event) {
     AmfLoader::sharedAmfLoader()->requestGetRankingPointRewardList(
-        this, callfuncO_selector(RankingPointRewardLayer::endRequestGetRankingPointRewardList), getRankingInfo()->getid());
+        this, callfuncO_selector(RankingPointRewardLayer::endRequestGetRankingPointRewardList), event->getid());
 }
 
 void RankingPointRewardLayer::endRequestGetRankingPointRewardList(CCObject* object) {

@@ -23,7 +23,6 @@ public:
 
     static RankingPointRewardLayer* create(MainScene* scene);
     [[nodiscard]] bool init(MainScene* scene) override;
-    void onEnter() override;
 
     // The header's text: the points still missing to the next reward, or the last reward reached.
     static std::string headerText(CCArray* sortedRewards, double points);
@@ -40,6 +39,7 @@ public:
 protected:
     RankingPointRewardLayer() : RankingBaseLayer(kSceneIn, kHubScreen) {}
     ~RankingPointRewardLayer() override = default;
+    void sendFirstRequest(RankingInfo* event) override;
     void fillScene(CCFlashPlayer* player, int scene) override;
 
 private:
@@ -47,7 +47,6 @@ private:
     CCRefPtr<CCArray> m_rewards;
     CCRefPtr<RankingPointData> m_points;
     CCRefPtr<RankingPointRewardListData> m_got;
-    bool m_requested = false;
 };
 
 class RankingHistoryLayer : public RankingBaseLayer {

@@ -76,18 +76,9 @@ RankingRewardLayer* RankingRewardLayer::create(MainScene* scene) {
     return nullptr;
 }
 
-void RankingRewardLayer::onEnter() {
-    RankingPageLayer::onEnter();
-    if (m_requested) return;
-    m_requested = true;
-    RankingInfos* events = GameManager::sharedGameManager()->getRankingInfos();
-    setRankingInfo(events ? events->getAvailableRankingInfo() : nullptr);
-    if (!getRankingInfo()) {
-        setLoaded();
-        return;
-    }
+void RankingRewardLayer::sendFirstRequest(RankingInfo* event) {
     AmfLoader::sharedAmfLoader()->requestGetRankingRewardList(
-        this, callfuncO_selector(RankingRewardLayer::endRequestGetRankingRewardList), getRankingInfo()->getid());
+        this, callfuncO_selector(RankingRewardLayer::endRequestGetRankingRewardList), event->getid());
 }
 
 std::string RankingRewardLayer::writePage(const std::string& writableFolder, const std::string& text) {

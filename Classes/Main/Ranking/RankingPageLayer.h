@@ -37,7 +37,6 @@ public:
     static constexpr int kDialogWriteFailed = 111;
 
     static RankingRewardLayer* create(MainScene* scene);
-    void onEnter() override;
     // Writes the page whole (header, text, footer) under the folder, making "html/ranking/" first; its
     // full path, or empty (logged) when it could not be written.
     static std::string writePage(const std::string& writableFolder, const std::string& text);
@@ -48,12 +47,12 @@ public:
 protected:
     RankingRewardLayer() : RankingPageLayer(kSceneIn) {}
     ~RankingRewardLayer() override = default;
+    void sendFirstRequest(RankingInfo* event) override;
     std::string pagePath() override { return m_page; }
 
 private:
     CCRefPtr<RankingRewardListData> m_data;
     std::string m_page;
-    bool m_requested = false;
 };
 
 class RankingAboutLayer : public RankingPageLayer {

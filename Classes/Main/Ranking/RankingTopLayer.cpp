@@ -64,17 +64,9 @@ bool RankingTopLayer::init(MainScene* scene) {
     return true;
 }
 
-void RankingTopLayer::onEnter() {
-    RankingBaseLayer::onEnter();
-    if (m_requested) return;
-    m_requested = true;
-    if (!getRankingInfo()) {
-        // No running event: nothing to ask for.
-        setLoaded();
-        return;
-    }
+void RankingTopLayer::sendFirstRequest(RankingInfo* event) {
     AmfLoader::sharedAmfLoader()->requestGetRankingPoint(
-        this, callfuncO_selector(RankingTopLayer::endRequestGetRankingPoint), getRankingInfo()->getid());
+        this, callfuncO_selector(RankingTopLayer::endRequestGetRankingPoint), event->getid());
 }
 
 void RankingTopLayer::endRequestGetRankingPoint(CCObject* object) {

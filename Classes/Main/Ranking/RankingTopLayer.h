@@ -29,7 +29,6 @@ public:
 
     static RankingTopLayer* create(MainScene* scene);
     [[nodiscard]] bool init(MainScene* scene) override;
-    void onEnter() override;
 
     // The offset the strip jumps to when it has come to the page (pages 0 and count + 1 are the copies
     // at the ends); false when the page is a real one.
@@ -58,6 +57,7 @@ public:
 protected:
     RankingTopLayer() : RankingBaseLayer(kSceneIn, MainScene::kLayerMyPage) {}
     ~RankingTopLayer() override = default;
+    void sendFirstRequest(RankingInfo* event) override;
     void fillScene(CCFlashPlayer* player, int scene) override;
     void fillWaitScene(CCFlashPlayer* player) override;
 
@@ -71,5 +71,4 @@ private:
     int m_skipCount = kDefaultSkipCount;
     int m_skip = 0;
     int m_lastPage = 1;
-    bool m_requested = false;
 };

@@ -66,7 +66,9 @@ TEST_F(RankingScreensTest, withOnePictureTheStripStillWrapsAndWithNoneThereIsNoS
         SCOPED_TRACE("page " + std::to_string(c.page) + " of " + std::to_string(c.count));
         float offset = 0;
         EXPECT_EQ(c.jumps, RankingTopLayer::wrapOffset(c.page, c.count, &offset));
-        if (c.jumps) EXPECT_FLOAT_EQ(c.offset, offset);
+        if (c.jumps) {
+            EXPECT_FLOAT_EQ(c.offset, offset);
+        }
     }
     // An auto-scroll tick from the copy after the last page starts again from the strip's start.
     EXPECT_FLOAT_EQ(-640, RankingTopLayer::autoScrollStart(-640, 2));
@@ -128,9 +130,9 @@ TEST_F(RankingScreensTest, thePagingRowOffersOnlyTheWaysThatLeadToAnotherPage) {
 }
 
 TEST_F(RankingScreensTest, theRankRewardsPageIsWrittenWholeAndAnUnwritableFolderShowsTheError) {
-    lvtest::TempDir folder;
-    const std::string page = RankingRewardLayer::writePage(folder.str(), "<p>1</p>");
-    ASSERT_EQ(folder.str() + "/" + RankingRewardLayer::kPage, page);
+    lvtest::TempDir pages;
+    const std::string page = RankingRewardLayer::writePage(pages.str(), "<p>1</p>");
+    ASSERT_EQ(pages.str() + "/" + RankingRewardLayer::kPage, page);
     EXPECT_EQ(std::string(sample::core::kRankingHeader) + "<p>1</p>" + sample::core::kRankingFooter,
               lvtest::readFile(page));
 
