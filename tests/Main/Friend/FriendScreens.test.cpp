@@ -329,3 +329,60 @@ TEST_F(FriendScreensTest, theRewardBoxesSayWhatIsLeft) {
     EXPECT_EQ("再邀請 1 位好友可獲得獎勵（剩餘 9 次）。", FriendInviteLayer::inviteRewardText(9));
     EXPECT_EQ("再邀請 1 位好友可獲得獎勵（剩餘 3 次）。", FriendInviteLayer::levelRewardText(3));
 }
+
+// --- the sample's own lists --------------------------------------------------------------------------------------
+
+TEST_F(FriendScreensTest, theListMarksTheNewFriendFirstsTheFavouriteAndClearsTheNewsCount) {
+    news->setnew_friend(3);
+    FriendListLayer* list = open<FriendListLayer>(FriendListLayer::kScreen);
+    ASSERT_NE(nullptr, list);
+    // Favourites first: the sample's first friend is the favourite, the second the new one.
+    EXPECT_EQ((std::vector<std::string>{sc::kFriends[0].id, sc::kFriends[1].id}), friendIds());
+    EXPECT_EQ(0, news->getnew_friend());
+    CCArray* rows = list->getList()->getButtons();
+    ASSERT_EQ(2u, rows->count());
+    EXPECT_EQ(nullptr, static_cast<CCNode*>(rows->objectAtIndex(0))->getChildByTag(FriendListBase::kTagNewMark));
+    EXPECT_NE(nullptr, static_cast<CCNode*>(rows->objectAtIndex(1))->getChildByTag(FriendListBase::kTagNewMark));
+    // Opening the new friend's popup clears its mark for the next filling.
+    const float secondRowY = f::kListTop - 2 * f::kListMargin - 1.5f * f::kFriendRowBox.height;
+    tapOn(CCPoint(400, secondRowY));
+    ASSERT_TRUE(until([&] { return list->getChildByTag(list->layout().tagPopup) != nullptr; }));
+    EXPECT_EQ(0, static_cast<FriendInfo*>(hub()->getFriends()->objectAtIndex(1))->getNewFriend());
+    EXPECT_EQ(FriendPopupLayer::kTypeFriendList,
+              static_cast<FriendPopupLayer*>(list->getChildByTag(list->layout().tagPopup))->getType());
+}
+
+TEST_F(FriendScreensTest, aRequestAcceptedFromItsRowCountsTheNewsAndNoRequestsOpenDialog509) {
+    news->setpending_friend(1);
+    news->setnew_friend(0);
+    FriendAcceptLayer* requests = open<FriendAcceptLayer>(FriendAcceptLayer::kScreen);
+    ASSERT_NE(nullptr, requests);
+    ASSERT_EQ((std::vector<std::string>{sc::kFriendRequest.id}), friendIds());
+    ASSERT_NE(nullptr, requests->getSortButton());
+    const float rowY = f::kRequestListTop - f::kListMargin - f::kRequestRowBox.height / 2;
+    tapOn(CCPoint(320 + f::kAcceptBox.left + f::kAcceptBox.width / 2, rowY + f::kAcceptBox.bottom + f::kAcceptBox.height / 2));
+    ASSERT_TRUE(until([&] { return dialogOf(requests, requests->layout().tagDialog) != nullptr; }));
+    EXPECT_EQ(FriendAcceptLayer::kDialogAccept, dialogOf(requests, requests->layout().tagDialog)->getMessageType());
+    EXPECT_EQ(nullptr, requests->getChildByTag(requests->layout().tagPopup)) << "the button, not the row";
+    step(20);
+    tapOn(boxCentre(sample::uikit::kDialogYesBox));
+    ASSERT_TRUE(until([&] {
+        DialogLayer* d = dialogOf(requests, requests->layout().tagDialog);
+        return d && d->getMessageType() == FriendAcceptLayer::kDialogAccepted;
+    }));
+    EXPECT_TRUE(friendIds().empty());
+    EXPECT_EQ(0, news->getpending_friend());
+    EXPECT_EQ(1, news->getnew_friend());
+    EXPECT_EQ(0u, requests->getList()->getButtons()->count());
+
+    env->gateway().onJson("FriendService.getFriendRequest", R"({"code":10001,"time":1711944000})");
+    main->prepareMainLayer(FriendAcceptLayer::kScreen, true);
+    ASSERT_TRUE(until([&] {
+        auto* s = dynamic_cast<FriendAcceptLayer*>(main->getMainLayer());
+        return s && s != requests && dialogOf(s, s->layout().tagDialog) != nullptr;
+    }));
+    auto* empty = dynamic_cast<FriendAcceptLayer*>(main->getMainLayer());
+    EXPECT_EQ(FriendAcceptLayer::kDialogNoRequests, dialogOf(empty, empty->layout().tagDialog)->getMessageType());
+    step(30);
+    EXPECT_EQ(nullptr, empty->getSortButton());
+}
