@@ -1,5 +1,6 @@
-// The friend list's work when the player picks a sort order or closes a friend's popup, for 200 friends
-// (the goal: under 1 ms each, so the list answers within the frame):
+// With the lists' benchmarks (bench_lists.cpp holds the main): the friend list's work when the player
+// picks a sort order or closes a friend's popup, for 200 friends (the goal: under 1 ms each, so the list
+// answers within the frame):
 //
 //   BM_SortFriends200/KEY     the game's friend array sorted in place by the key (ties by the common
 //                             chain), as the list screen sorts it
@@ -128,4 +129,3 @@ BENCHMARK(BM_RefillFriendList200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
