@@ -36,6 +36,8 @@ TEST(Road, socialFriends) {
     lvtest::RoadTest road;
     ASSERT_TRUE(road.ready()) << road.why();
     const std::string list = road.deployment() + "/../friend_list.png";
+    const std::string hub = road.deployment() + "/../ranking_hub.png";
+    const std::string ranked = road.deployment() + "/../ranking_list.png";
     const std::string start = "touch " + std::to_string(sample::title::kTouchStart.x) + " " +
                               std::to_string(sample::title::kTouchStart.y);
     const auto footer = [](int button) {
@@ -76,8 +78,10 @@ TEST(Road, socialFriends) {
         // Home, and the quest button to the running ranking event.
         "after +30 " + footer(1),
         "when screen 101 +60 " + touch(sample::home::kMenuButtonBoxes[1]),
-        "when screen 701 +40 " + touch(rk::kHubButtonBoxes[0]),
-        "when call QuestService.getRankingList +40 " + touch(rk::kReturnBox),
+        "when screen 701 +40 screenshot " + hub,
+        "after +1 " + touch(rk::kHubButtonBoxes[0]),
+        "when call QuestService.getRankingList +40 screenshot " + ranked,
+        "after +1 " + touch(rk::kReturnBox),
         "when screen 701 +40 " + touch(rk::kHubButtonBoxes[1]),
         "when screen 705 +40 quit",
     });
@@ -116,6 +120,14 @@ TEST(Road, socialFriends) {
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(list, static_cast<int>(f::kPopupButtonBoxes[3].left + 6),
                                               static_cast<int>(kHeight - (f::kPopupButtonBoxes[3].bottom + 6)),
                                               {200, 200, 200}, 10));
+
+    // The ranking hub's strip shows the event's first top picture; the list its ranked players' rows.
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(hub, 20, static_cast<int>(kHeight - (rk::kStripBox.bottom + 20)),
+                                              rgb(rk::kTopImageColours[0]), 10));
+    const float rankRowY = f::kListTop - f::kListMargin - rk::kRankRowBox.height / 2;
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(ranked, static_cast<int>(rowX + rk::kRankRowBox.left + rk::kRankRowBox.width - 6),
+                                              static_cast<int>(kHeight - (rankRowY + rk::kRankRowBox.bottom + 6)),
+                                              rgb(rk::kRankRowColour), 10));
 }
 
 }  // namespace
