@@ -209,7 +209,10 @@ void RankingHistoryLayer::fillWaitScene(CCFlashPlayer*) {
 
 void RankingHistoryLayer::onBanner(CCNode* node, void* state) {
     if (!DialogFrame::isTap(state) || !node) return;
-    const int index = node->getTag();
+    // The list keeps its buttons' tags to itself: a banner is known by its place.
+    int index = -1;
+    for (unsigned int i = 0; i < m_banners->count(); ++i)
+        if (m_banners->objectAtIndex(i) == node) index = static_cast<int>(i);
     if (index < 0 || index >= static_cast<int>(m_events.size())) return;
     PopupLayer::playSESelect();
     if (MainScene* scene = getMainScene()) {

@@ -21,6 +21,7 @@
 #include "RankingPageLayer.h"
 #include "RankingTopImageArray.h"
 #include "RankingTopLayer.h"
+#include "TouchSprite.h"
 
 namespace {
 
@@ -214,4 +215,50 @@ TEST_F(RankingScreensTest, thePointRewardsTakeOnlyTheHubsReplyAsTheirArgument) {
     // Past the first reward's 1000 points the next is the second's 10000.
     EXPECT_EQ("還差8500點", RankingPointRewardLayer::headerText(runningEvent()->getSortedPointAwards(), 1500));
     EXPECT_EQ("1隻獲得！", RankingPointRewardLayer::headerText(runningEvent()->getSortedPointAwards(), 10000));
+}
+
+TEST_F(RankingScreensTest, appSettings105And106SetTheStripsIntervalAndSkipsAndWithoutThemTheDefaultsHold) {
+    RankingTopLayer* top = open<RankingTopLayer>(RankingTopLayer::kScreen);
+    ASSERT_NE(nullptr, top);
+    EXPECT_FLOAT_EQ(4.0f, top->getAutoScrollInterval()) << "the sample's settings have neither key";
+    EXPECT_EQ(1, top->getSkipCount());
+    main->prepareMainLayer(MainScene::kLayerMyPage, true);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == MainScene::kLayerMyPage && !main->isSwitching(); }));
+
+    lvtest::TempDir settings;
+    sample::SampleDeployment d(socialtest::kKeys);
+    d.addPlist("plist/appsettings.enc", {{"101", "1"}, {"105", "25"}, {"106", "3"}});
+    for (const sample::SampleFile& file : d.files()) settings.write(file.path(), file.bytes());
+    std::vector<std::string> paths = CCFileUtils::sharedFileUtils()->getSearchPaths();
+    paths.insert(paths.begin(), settings.str() + "/");
+    CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
+    top = open<RankingTopLayer>(RankingTopLayer::kScreen);
+    ASSERT_NE(nullptr, top);
+    EXPECT_FLOAT_EQ(2.5f, top->getAutoScrollInterval());
+    EXPECT_EQ(3, top->getSkipCount());
+    paths.erase(paths.begin());
+    CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
+}
+
+TEST_F(RankingScreensTest, aHistoryBannerOpensTheListOfThatPastEventAndItsReturnLeadsBack) {
+    RankingHistoryLayer* history = open<RankingHistoryLayer>(RankingHistoryLayer::kScreen);
+    ASSERT_NE(nullptr, history);
+    // Only the finished event has a banner in the sample: the running one's is missing, so it is left out.
+    ASSERT_EQ(1u, history->getBtnList()->count());
+    auto* banner = static_cast<TouchSprite*>(history->getBtnList()->objectAtIndex(0));
+    const CCPoint at = banner->convertToWorldSpace(CCPoint(banner->getContentSize().width / 2, banner->getContentSize().height / 2));
+    tapOn(at);
+    ASSERT_TRUE(until([&] {
+        auto* s = dynamic_cast<RankingConfirmLayer*>(main->getMainLayer());
+        return s && !main->isSwitching() && s->isLoaded();
+    }));
+    auto* list = dynamic_cast<RankingConfirmLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, list->getRankingInfo());
+    EXPECT_EQ(rk::kPastRankingId, list->getRankingInfo()->getid());
+    const auto calls = env->gateway().callsTo("QuestService.getRankingList");
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ(rk::kPastRankingId, calls[0].arg(5));
+    step(30);
+    list->onClickKeyBackCallBack();
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == RankingHistoryLayer::kScreen && !main->isSwitching(); }));
 }
