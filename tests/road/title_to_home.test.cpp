@@ -9,7 +9,6 @@
 #include <chrono>
 #include <initializer_list>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "LoopbackGateway.h"
@@ -42,15 +41,6 @@ Point inside(const Box& b, float dx) { return {static_cast<int>(b.left + dx), ce
 
 constexpr const char* kGetFile = "ResourceService.getFile";
 
-// The run's error log lines ("E/..."), one a line.
-std::string errorLines(const std::string& output) {
-    std::string errors, line;
-    std::istringstream in(output);
-    while (std::getline(in, line))
-        if (line.rfind("E/", 0) == 0) errors += line + "\n";
-    return errors;
-}
-
 std::string script(std::initializer_list<std::string> lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
@@ -82,7 +72,7 @@ TEST(Road, title_to_home) {
     const lvtest::RunnerOutcome run = road.run(events, 3000);
     EXPECT_EQ(0, run.status) << run.output;
     // A plain run from the title to the home screen and through its entry popups is clean.
-    EXPECT_EQ("", errorLines(run.output));
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
     EXPECT_TRUE(road.expectTraceInOrder(
         {"dialog DialogLayer 202", "call QorService.checkTallowinId 10000",
          "call SystemService.getServerStatus 10000", "call AccountService.existingUserLogin 10000",

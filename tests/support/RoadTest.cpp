@@ -133,6 +133,14 @@ std::vector<std::string> RoadTest::trace() const {
     return ::testing::AssertionSuccess();
 }
 
+std::string RoadTest::errorLines(const std::string& output) {
+    std::string errors, line;
+    std::istringstream in(output);
+    while (std::getline(in, line))
+        if (line.rfind("E/", 0) == 0) errors += line + "\n";
+    return errors;
+}
+
 ::testing::AssertionResult RoadTest::expectPixel(const std::string& png, int x, int y, Rgb colour, int tolerance) {
     CCRefPtr<CCImage> image = CCImage::create();
     if (!image->initWithImageFile(png)) return ::testing::AssertionFailure() << "no picture at " << png;

@@ -72,6 +72,8 @@ public:
     ::testing::AssertionResult expectTraceInOrder(const std::vector<std::string>& expected) const;
     // The pixel (x, y from the top left) of a PNG within `tolerance` of the colour on each channel.
     static ::testing::AssertionResult expectPixel(const std::string& png, int x, int y, Rgb colour, int tolerance);
+    // A run's error log lines ("E/..."), one a line.
+    static std::string errorLines(const std::string& output);
 
     lvgateway::LoopbackGateway& gateway() { return *m_gateway; }
     // The last run's screenshot, and the folders it used.

@@ -249,6 +249,8 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
              sample::youkai::add,
              sample::errands::add,
              sample::shop::add,
+             sample::friends::add,
+             sample::ranking::add,
          })
         downloaded(add);
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);

@@ -15,6 +15,8 @@ void buildSample(SampleDeployment& deployment) {
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);
+    friends::add(deployment);
+    ranking::add(deployment);
     youkai::add(deployment);
     home::add(deployment);
     battlefield::add(deployment);

@@ -5,6 +5,11 @@
 #include "ErrandDuringLayer.h"
 #include "ErrandResultLayer.h"
 #include "ErrandTopLayer.h"
+#include "FriendAcceptLayer.h"
+#include "FriendInviteLayer.h"
+#include "FriendLayer.h"
+#include "FriendListLayer.h"
+#include "FriendSearchLayer.h"
 #include "MissionDetailLayer.h"
 #include "MissionTopLayer.h"
 #include "MyPageLayer.h"
@@ -13,6 +18,10 @@
 #include "ResidencePickupLayer.h"
 #include "ResidenceRefuseLayer.h"
 #include "ResidenceTopLayer.h"
+#include "RankingConfirmLayer.h"
+#include "RankingListLayers.h"
+#include "RankingPageLayer.h"
+#include "RankingTopLayer.h"
 #include "ShopLayer.h"
 
 // One line per screen: its number and its class's factory, MainScene's screen type.
@@ -39,6 +48,19 @@ constexpr GameScreen kScreens[] = {
     {ErrandDetailLayer::kScreen, makeScreen<ErrandDetailLayer>},
     {ErrandDuringLayer::kScreen, makeScreen<ErrandDuringLayer>},
     {ErrandResultLayer::kScreen, makeScreen<ErrandResultLayer>},
+    // Friends.
+    {FriendLayer::kScreen, makeScreen<FriendLayer>},
+    {FriendListLayer::kScreen, makeScreen<FriendListLayer>},
+    {FriendAcceptLayer::kScreen, makeScreen<FriendAcceptLayer>},
+    {FriendSearchLayer::kScreen, makeScreen<FriendSearchLayer>},
+    {FriendInviteLayer::kScreen, makeScreen<FriendInviteLayer>},
+    // The ranking event.
+    {RankingTopLayer::kScreen, makeScreen<RankingTopLayer>},
+    {RankingPointRewardLayer::kScreen, makeScreen<RankingPointRewardLayer>},
+    {RankingConfirmLayer::kScreen, makeScreen<RankingConfirmLayer>},
+    {RankingHistoryLayer::kScreen, makeScreen<RankingHistoryLayer>},
+    {RankingRewardLayer::kScreen, makeScreen<RankingRewardLayer>},
+    {RankingAboutLayer::kScreen, makeScreen<RankingAboutLayer>},
 };
 
 }  // namespace

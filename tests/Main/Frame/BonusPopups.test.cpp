@@ -29,6 +29,8 @@ protected:
         CCDirector::sharedDirector()->setAnimationInterval(uikittest::kFrame);
         sample::SampleDeployment art({});
         sample::home::add(art);
+        // The player popup the helper reward opens.
+        sample::friends::add(art);
         for (const sample::SampleFile& f : art.files()) dir.write(f.path(), f.bytes());
         owner->dialog = nullptr;
     }

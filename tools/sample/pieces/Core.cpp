@@ -51,6 +51,9 @@ std::string configTable() {
         // The gift code is shown; the item store is closed.
         configRow("HIDDEN_SERIALCODE_ANDROID", 0, ""),
         configRow("ITEM_STORE", 0, ""),
+        // The rank rewards' page is the reply's text between these.
+        configRow("RANKING_HEADER", 0, kRankingHeader),
+        configRow("RANKING_FOOTER", 0, kRankingFooter),
     };
     std::string json = "{\"mst_config\":{";
     for (std::size_t i = 0; i < rows.size(); ++i) json += (i ? "," : "") + rows[i];
@@ -92,9 +95,17 @@ void add(SampleDeployment& d) {
     SampleTls tls = makeSampleTls(d.keys());
     d.addFile(TopLayer::kCaSource, tls.authority).packaged();
     d.setServerTls(std::move(tls.certificate), std::move(tls.privateKey));
-    d.addPlist("plist/message.plist", {{"sample_welcome", "歡迎回來，%s0！"},
-                                       // The errand hub's campaign line.
-                                       {"errand.campaign1", "差事大豐收 %s0"}})
+    d.addPlist("plist/message.plist",
+               {
+                   {"sample_welcome", "歡迎回來，%s0！"},
+                   // The errand hub's campaign line.
+                   {"errand.campaign1", "差事大豐收 %s0"},
+                   // The invitations screen's texts.
+                   {"friend.inviteplaceholder", "請輸入邀請碼"},
+                   {"friend.warning", "邀請獎勵將送到禮物箱。"},
+                   {"friend.received", "獎勵已全部領取。"},
+                   {"friend.notreceive", "再邀請 %s0 位好友可獲得獎勵（剩餘 %s1 次）。"},
+               })
         .packaged();
     d.addPlist("plist/errormessage.plist",
                {

@@ -116,9 +116,10 @@ void add(SampleDeployment& d) {
     d.addAnimation(BonusPopupLayer::kStampAnimation, {{"stamp", {box("stamp", {-30, -30, 60, 60}, kStampColour)}, 1}})
         .downloaded();
 
-    // The helper list's row (scene 7; the scenes before it are unused here), drawn around its origin.
-    std::vector<SampleScene> rows;
-    for (int i = 0; i < HelperBonusLayer::kRowScene; ++i) rows.push_back({"row_unused_" + std::to_string(i), {spare("row_unused", i)}, 1});
+    // The helper list's row (scene 7, after the friend screens' rows and boxes), drawn around its origin.
+    std::vector<SampleScene> rows = friends::partsListScenes();
+    for (int i = static_cast<int>(rows.size()); i < HelperBonusLayer::kRowScene; ++i)
+        rows.push_back({"row_unused_" + std::to_string(i), {spare("row_unused", i)}, 1});
     std::vector<SampleSymbol> row;
     for (int i = 0; i <= HelperBonusLayer::kRowFirstMaterialCount + 1; ++i) row.push_back(spare("row", i));
     row[0] = box("row_plate", kHelperRowBox, kHelperRowColour);

@@ -34,6 +34,8 @@ inline constexpr int kExchangeableLevel = 13;  // configuration 33: the rank the
 inline constexpr int kBondLifePercent[] = {10, 20, 30};  // configuration 2, 3, 4
 inline constexpr const char* kInformationHeader = "<html><body>";  // configuration 26
 inline constexpr const char* kInformationFooter = "</body></html>";  // configuration 27
+inline constexpr const char* kRankingHeader = "<html><body><h1>排名獎勵</h1>";  // configuration 31
+inline constexpr const char* kRankingFooter = "</body></html>";  // configuration 32
 inline constexpr int kMaxRank = 50;
 // The player-rank table's row of a rank 1 .. kMaxRank.
 int rankExperience(int rank);
@@ -1355,6 +1357,106 @@ constexpr int rowCentreY(int row) {
                                                                row * (kRowBox.height + kListMargin)));
 }
 }  // namespace shop
+// The friend screens' artwork (Friends.cpp): "friend_menu" (the hub's scenes 0-2 with its four buttons,
+// the list's 3-5, the requests' 6-8, the search's 9-11, the invitations' 12-14), the popup
+// "friend_popup" (scenes 0-2), the rows and boxes of "friend_parts_list" (scenes 0-6; the helper row,
+// scene 7, is the home piece's), the sort dialogs of "sort_popup", the pictures the screens put in, the
+// dialog texts and the "friend.*" messages. The default player's friends answer with the first one a
+// favourite and the second one new. Boxes of the menu and the popup are design points, y upward from the
+// bottom of the screen; a row's are around its own origin.
+namespace friends {
+void add(SampleDeployment& deployment);
+// Scenes 0 .. 6 of "friend_parts_list".
+std::vector<SampleScene> partsListScenes();
+// Scene 0 of the shared parts: the invitations' notice box.
+SampleScene noticeScene();
+
+inline constexpr int kSceneFrames = 3;
+inline constexpr uikit::Box kMenuBox{0, 120, 640, 850};
+inline constexpr uikit::Box kReturnBox{20, 900, 120, 56};
+inline constexpr uikit::Box kSortBox{470, 900, 150, 56};
+inline constexpr uikit::Box kCountBox{240, 905, 200, 44};
+// The hub's buttons: list, requests, search, invitations (objects 2 .. 5).
+inline constexpr uikit::Box kHubButtonBoxes[4] = {
+    {60, 720, 520, 140}, {60, 540, 520, 140}, {60, 360, 520, 140}, {60, 180, 520, 140}};
+inline constexpr Colour kMenuColour{40, 50, 70};
+inline constexpr Colour kHubButtonColours[4] = {{220, 120, 60}, {90, 170, 90}, {70, 120, 210}, {200, 90, 170}};
+inline constexpr Colour kWallColour{30, 30, 40};
+// The rows, around their origin: the friend row (scene 1) and the request row (scene 0).
+inline constexpr uikit::Box kFriendRowBox{-300, -60, 600, 120};
+inline constexpr uikit::Box kRequestRowBox{-300, -70, 600, 140};
+inline constexpr uikit::Box kRowFaceBox{-290, -50, 100, 100};
+inline constexpr uikit::Box kAcceptBox{110, 4, 170, 56};
+inline constexpr uikit::Box kRejectBox{110, -64, 170, 56};
+inline constexpr Colour kFriendRowColour{70, 90, 130};
+inline constexpr Colour kRequestRowColour{110, 80, 60};
+inline constexpr Colour kAcceptColour{70, 200, 90};
+inline constexpr Colour kRejectColour{210, 80, 70};
+// The list's rectangle (from the screen) and where its first row lands: the list stacks rows from its
+// top with a margin of 20.
+inline constexpr float kListTop = 880, kRequestListTop = 910, kListMargin = 20;
+// The search box (scene 2), its centre on the screen at (320, 535): the entry, the own ID, the search.
+inline constexpr float kSearchBoxX = 320, kSearchBoxY = 535;
+inline constexpr uikit::Box kSearchPlateBox{-280, -200, 560, 400};
+inline constexpr uikit::Box kSearchEntryBox{-200, -10, 400, 60};
+inline constexpr uikit::Box kSearchOwnIdBox{-200, 110, 400, 50};
+inline constexpr uikit::Box kSearchButtonBox{-100, -150, 200, 70};
+inline constexpr Colour kSearchPlateColour{60, 80, 100};
+inline constexpr Colour kSearchButtonColour{230, 170, 50};
+// The invitation boxes (scenes 3 .. 6).
+inline constexpr uikit::Box kCodeEntryPlateBox{-300, -70, 600, 140};
+inline constexpr uikit::Box kCodeEntryBox{-280, -10, 360, 60};
+inline constexpr uikit::Box kCodeInputBox{100, -10, 180, 60};
+inline constexpr uikit::Box kOwnCodePlateBox{-300, -90, 600, 180};
+inline constexpr uikit::Box kOwnCodeBox{-280, 20, 360, 50};
+inline constexpr uikit::Box kCopyBox{100, 20, 180, 50};
+inline constexpr uikit::Box kLineBox{-280, -70, 180, 60};
+inline constexpr uikit::Box kFacebookBox{-60, -70, 180, 60};
+inline constexpr uikit::Box kRewardPlateBox{-300, -70, 600, 140};
+inline constexpr uikit::Box kRewardTextBox{-280, -60, 560, 110};
+inline constexpr Colour kInvitePlateColour{80, 70, 110};
+// The popup: plate, face (4), buttons (6 .. 9), the stat labels (10 .. 16).
+inline constexpr uikit::Box kPopupPlateBox{40, 220, 560, 700};
+inline constexpr uikit::Box kPopupFaceBox{70, 740, 120, 120};
+inline constexpr uikit::Box kPopupButtonBoxes[4] = {
+    {60, 250, 120, 70}, {190, 250, 120, 70}, {320, 250, 120, 70}, {450, 250, 120, 70}};
+inline constexpr Colour kPopupPlateColour{50, 60, 90};
+inline constexpr Colour kPopupButtonColour{200, 200, 120};
+inline constexpr Colour kPopupFaceColour{240, 200, 170};
+// The sort dialog: the plate (symbol 1) and the buttons from symbol 2 on, three to a row.
+inline constexpr uikit::Box kSortPlateBox{40, 200, 560, 700};
+inline constexpr Colour kSortPlateColour{60, 60, 60};
+}  // namespace friends
+
+// The ranking screens' artwork (Ranking.cpp): "ranking_event_menu" (the hub's scenes 0-2, the list's
+// 3-5, the point rewards' 6-8, the history's 9-11, the rank rewards' 12-14, the explanation's 15-17),
+// the rows of "ranking_event_parts_list" (a ranked player, scene 0; the paging row, scene 6), the top
+// pictures, the buttons, the explanation pages under "html/ranking/", and the dialog texts 901, 902.
+namespace ranking {
+void add(SampleDeployment& deployment);
+
+inline constexpr int kSceneFrames = 3;
+inline constexpr const char* kPastRankingId = "2";
+inline constexpr int kTopImages[] = {1, 2};
+inline constexpr uikit::Box kReturnBox{20, 900, 120, 56};
+// The hub: the strip's place (the pictures are 640 wide) and the five buttons (objects 3 .. 7).
+inline constexpr uikit::Box kStripBox{0, 640, 640, 240};
+inline constexpr uikit::Box kRankBox{40, 560, 260, 50};
+inline constexpr uikit::Box kPointBox{340, 560, 260, 50};
+inline constexpr uikit::Box kHubButtonBoxes[5] = {
+    {40, 420, 270, 100}, {330, 420, 270, 100}, {40, 300, 270, 100}, {330, 300, 270, 100}, {40, 180, 560, 100}};
+inline constexpr Colour kTopImageColours[2] = {{230, 90, 90}, {90, 90, 230}};
+inline constexpr Colour kMenuColour{50, 30, 50};
+inline constexpr Colour kHubButtonColour{210, 170, 80};
+// The list: its three mode buttons (objects 3 .. 5), a row of a ranked player and the paging row.
+inline constexpr uikit::Box kModeBoxes[3] = {{160, 900, 150, 56}, {320, 900, 150, 56}, {480, 900, 150, 56}};
+inline constexpr uikit::Box kRankRowBox{-300, -60, 600, 120};
+inline constexpr Colour kRankRowColour{90, 60, 90};
+inline constexpr uikit::Box kPagingRowBox{-300, -40, 600, 80};
+inline constexpr Colour kPagingColour{60, 60, 90};
+// The web view's frame of the rank rewards and the explanation.
+inline constexpr uikit::Box kPageBox{20, 140, 600, 740};
+}  // namespace ranking
 
 }  // namespace sample
 

@@ -185,6 +185,7 @@ std::vector<SampleScene> partsScenes() {
     std::vector<SampleScene> scenes;
     for (int i = 0; i <= kSceneSaveSd; ++i) scenes.push_back({"parts_" + std::to_string(i), {}});
     scenes[kSceneFacePlate] = facePlate();
+    scenes[0] = friends::noticeScene();
     scenes[missions::kBadgeScene] = missions::badgeScene();
     scenes[kSceneSortButton] = sortButton();
     scenes[kSceneItemIcon] = itemIcon();

@@ -636,7 +636,19 @@ value rankings() {
                             {"resource_id", n(1)},
                             {"mst_privilege_effect_id", n(1)},
                             {"mst_ranking_point_reward", value(rewards)},
-                            {"top_image_ids", value(array{value(object{{"top_image_id", n(1)}})})}}))}});
+                            {"top_image_ids", value(array{value(object{{"top_image_id", n(1)}}),
+                                                          value(object{{"top_image_id", n(2)}})})}}))},
+        // A finished event, for the history.
+        {ranking::kPastRankingId,
+         value(object{{"id", s(ranking::kPastRankingId)},
+                      {"mst_special_quest_id", s(kSpecialQuestId)},
+                      {"name", s("夏日祭典排行")},
+                      {"resource_id", n(2)},
+                      {"start_datetime", value(kPeriodStart - 60 * 86400.0)},
+                      {"finish_datetime", value(kPeriodStart - 30 * 86400.0)},
+                      {"mst_privilege_effect_id", n(1)},
+                      {"mst_ranking_point_reward", value(object{})},
+                      {"top_image_ids", value(array{value(object{{"top_image_id", n(1)}})})}})}});
 }
 
 value consecutiveDefeats() {
