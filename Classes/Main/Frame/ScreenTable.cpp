@@ -1,14 +1,23 @@
 #include "ScreenTable.h"
 
+#include "AccountTransfer.h"
+#include "CodeInputLayer.h"
+#include "CollectionLayer.h"
 #include "DeckLayer.h"
+#include "HelpLayer.h"
+#include "ItemLayer.h"
 #include "MissionDetailLayer.h"
 #include "MissionTopLayer.h"
 #include "MyPageLayer.h"
+#include "OtherLayer.h"
+#include "PresentLayer.h"
 #include "ReloadLayer.h"
 #include "ResidenceCatLayer.h"
 #include "ResidencePickupLayer.h"
 #include "ResidenceRefuseLayer.h"
 #include "ResidenceTopLayer.h"
+#include "SettingLayer.h"
+#include "StoryLayer.h"
 #include "ShopLayer.h"
 
 // One line per screen: its number and its class's factory, MainScene's screen type.
@@ -31,6 +40,17 @@ constexpr GameScreen kScreens[] = {
     {ResidenceCatLayer::kScreen, makeScreen<ResidenceCatLayer>},
     {ResidencePickupLayer::kScreen, makeScreen<ResidencePickupLayer>},
     {ResidenceRefuseLayer::kScreen, makeScreen<ResidenceRefuseLayer>},
+    {OtherLayer::kScreen, makeScreen<OtherLayer>},
+    {PresentLayer::kScreen, makeScreen<PresentLayer>},
+    {CodeInputLayer::kScreen, makeScreen<CodeInputLayer>},
+    {SettingLayer::kScreen, makeScreen<SettingLayer>},
+    {DataTransportLayer::kScreen, makeScreen<DataTransportLayer>},
+    {CollectionLayer::kScreen, makeScreen<CollectionLayer>},
+    {HelpLayer::kScreen, makeScreen<HelpLayer>},
+    {ItemLayer::kScreen, makeScreen<ItemLayer>},
+    {StoryLayer::kScreen, makeScreen<StoryLayer>},
+    {CollectionProfileLayer::kScreen, makeScreen<CollectionProfileLayer>},
+    {PresentHistoryLayer::kScreen, makeScreen<PresentHistoryLayer>},
 };
 
 }  // namespace
