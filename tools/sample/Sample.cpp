@@ -22,6 +22,7 @@ void buildSample(SampleDeployment& deployment) {
     battleresult::add(deployment);
     information::add(deployment);
     scenario::add(deployment);
+    other::add(deployment);
     battlefield::addRestartedDevice(deployment);
 }
 

@@ -116,7 +116,7 @@ void CollectionLayer::touchSpriteWasExposed(TouchBoxListLayer*, TouchSprite* cel
     } else {
         tip = CharacterSelectLayer::getUnknownCharacterTipWithNode();
     }
-    cell->removeChildByTag(kTagTip, true);
+    if (cell->getChildByTag(kTagTip)) cell->removeChildByTag(kTagTip, true);
     if (!tip) return;
     const CCSize size = cell->getContentSize();
     tip->setPosition(CCPoint((size.width - tip->getContentSize().width) / 2, (size.height - tip->getContentSize().height) / 2));
@@ -124,7 +124,7 @@ void CollectionLayer::touchSpriteWasExposed(TouchBoxListLayer*, TouchSprite* cel
 }
 
 void CollectionLayer::touchSpriteWasHidden(TouchBoxListLayer*, TouchSprite* cell, int) {
-    if (cell) cell->removeChildByTag(kTagTip, true);
+    if (cell && cell->getChildByTag(kTagTip)) cell->removeChildByTag(kTagTip, true);
 }
 
 void CollectionLayer::buildWaitScene() {

@@ -65,7 +65,8 @@ TouchSprite* ItemLayer::createListButton(int index) {
     FlashManager* flash = FlashManager::sharedFlashManager();
     FontManager* fonts = FontManager::sharedFontManager();
     const std::string& id = item->getmst_item_id();
-    flash->changeDisplayFrameOfFlashSprite(row, kRowIcon, BundleInfos::getIconFile(kTypeItem, id));
+    if (const std::string icon = BundleInfos::getIconFile(kTypeItem, id); !icon.empty())
+        flash->changeDisplayFrameOfFlashSprite(row, kRowIcon, icon);
     fonts->setTTFontToFlash(row, kRowName, BundleInfos::getObjectName(kTypeItem, id), FontManager::kTTFFontChiauHei, kNameSize,
                             kTextColour, kLeft, 0, kCentre);
     fonts->setBMFontToFlash(row, kRowCount, std::to_string(item->getitem_num()), kCountFont, kCentre, 0);

@@ -87,7 +87,9 @@ CCFlashPlayer* makeRow(Present* p, bool received) {
     const std::string name = BundleInfos::getObjectName(p->getObjType(), p->getObjId()) + "×" + std::to_string(p->getObjNum());
     fonts->setTTFontToFlash(row, PresentLayer::kRowName, name, FontManager::kTTFFontChiauHei, kNameSize, kTextColour, kLeft,
                             0, kCentre);
-    flash()->changeDisplayFrameOfFlashSprite(row, PresentLayer::kRowIcon, BundleInfos::getIconFile(p->getObjType(), p->getObjId()));
+    // A present without a picture of its own keeps the row's empty place.
+    if (const std::string icon = BundleInfos::getIconFile(p->getObjType(), p->getObjId()); !icon.empty())
+        flash()->changeDisplayFrameOfFlashSprite(row, PresentLayer::kRowIcon, icon);
     fonts->setTTFontToFlash(row, PresentLayer::kRowMessage, p->getMessage(), FontManager::kTTFFontChiauHei, kMessageSize,
                             kTextColour, kLeft, 0, kCentre);
     if (received) {
@@ -153,7 +155,6 @@ bool PresentLayer::init(MainScene* scene) {
     TouchListLayer* list = TouchListLayer::create(this);
     if (!list) return false;
     list->setMargin(kListMargin);
-    list->setListRect(frameOf(getPlayer(), kSymbolFrame));
     list->setMaskTouchPriority(getPartsTouchPriority(2));
     list->setWasExposedDelegate(this);
     addChild(list, 1, kTagList);
@@ -195,7 +196,11 @@ void PresentLayer::waitForReply(float) {
     createTabList(m_tabType);
     createListButtons();
     OtherScreen::animeIn();
-    if (TouchListLayer* list = getList()) list->animeIn(m_rows.get(), nullptr, nullptr, true);
+    // The list lies over the frame of the scene now shown.
+    if (TouchListLayer* list = getList()) {
+        list->setListRect(frameOf(getPlayer(), kSymbolFrame));
+        list->animeIn(m_rows.get(), nullptr, nullptr, true);
+    }
 }
 
 void PresentLayer::buildWaitScene() {
@@ -327,7 +332,7 @@ void PresentLayer::touchSpriteWasExposed(TouchListLayer*, TouchSprite* button, i
 }
 
 void PresentLayer::touchSpriteWasHidden(TouchListLayer*, TouchSprite* button, int) {
-    if (button) button->removeChildByTag(kTagRowPicture, true);
+    if (button && button->getChildByTag(kTagRowPicture)) button->removeChildByTag(kTagRowPicture, true);
 }
 
 // --- the capacity check and the claim --------------------------------------------------------------------------
@@ -559,11 +564,16 @@ bool PresentHistoryLayer::init(MainScene* scene) {
     TouchListLayer* list = TouchListLayer::create(this);
     if (!list) return false;
     list->setMargin(kListMargin);
-    list->setListRect(frameOf(getPlayer(), PresentLayer::kSymbolFrame));
     list->setMaskTouchPriority(getPartsTouchPriority(2));
     list->setWasExposedDelegate(this);
     addChild(list, 1, kTagList);
     return true;
+}
+
+void PresentHistoryLayer::animeIn() {
+    OtherScreen::animeIn();
+    if (auto* list = dynamic_cast<TouchListLayer*>(getChildByTag(kTagList)))
+        list->setListRect(frameOf(getPlayer(), PresentLayer::kSymbolFrame));
 }
 
 void PresentHistoryLayer::onEnter() {
@@ -621,7 +631,7 @@ void PresentHistoryLayer::touchSpriteWasExposed(TouchListLayer*, TouchSprite* bu
 }
 
 void PresentHistoryLayer::touchSpriteWasHidden(TouchListLayer*, TouchSprite* button, int) {
-    if (button) button->removeChildByTag(PresentLayer::kTagRowPicture, true);
+    if (button && button->getChildByTag(PresentLayer::kTagRowPicture)) button->removeChildByTag(PresentLayer::kTagRowPicture, true);
 }
 
 void PresentHistoryLayer::onDialogClosed(CCNode*, void* state) {

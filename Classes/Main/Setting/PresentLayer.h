@@ -116,6 +116,7 @@ public:
     static PresentHistoryLayer* create(MainScene* scene);
     [[nodiscard]] bool init(MainScene* scene) override;
     void onEnter() override;
+    void animeIn() override;
     void onClickKeyBackCallBack() override;
     void touchSpriteWasExposed(TouchListLayer* list, TouchSprite* button, int index) override;
     void touchSpriteWasHidden(TouchListLayer* list, TouchSprite* button, int index) override;

@@ -51,6 +51,11 @@ std::string configTable() {
         // The gift code is shown; the item store is closed.
         configRow("HIDDEN_SERIALCODE_ANDROID", 0, ""),
         configRow("ITEM_STORE", 0, ""),
+        // The other menu's: no privacy page, no support address, no ranking page frame.
+        configRow("PRIVACY_POLICY_URL", 0, ""),
+        configRow("SUPPORT_MAIL_ADDRESS", 0, ""),
+        configRow("RANKING_HEADER", 0, ""),
+        configRow("RANKING_FOOTER", 0, ""),
     };
     std::string json = "{\"mst_config\":{";
     for (std::size_t i = 0; i < rows.size(); ++i) json += (i ? "," : "") + rows[i];
