@@ -179,7 +179,10 @@ std::string presentMaxOver(const std::vector<Present*>& presents, Holdings h, My
     std::string over;
     const auto exceeded = [&](Present* p) {
         if (!over.empty()) over += "、";
-        over += BundleInfos::getObjectName(p->getObjType(), p->getObjId());
+        // A present without a name of its own still has to be named: an empty answer would let it through.
+        std::string name = BundleInfos::getObjectName(p->getObjType(), p->getObjId());
+        if (name.empty()) name = p->getObjType() == kTypeGem ? "鑽石" : p->getObjType() == kTypeMoney ? "金幣" : "素材";
+        over += name;
     };
     std::map<std::string, long long> itemTotals;
     for (Present* p : presents) {

@@ -149,6 +149,7 @@ bool PresentLayer::init(MainScene* scene) {
     if (!OtherScreen::init(scene)) return false;
     m_presents = CCArray::create();
     m_rows = CCArray::create();
+    m_pagerButtons = CCArray::create();
     // Coming back from the history: return where the box was entered from.
     m_returnScreen = hub()->getPrevLayer();
     hub()->setPrevLayer(0);
@@ -237,6 +238,7 @@ int PresentLayer::getTotalPageCount() const { return present::pageCount(static_c
 
 void PresentLayer::createListButtons() {
     releaseAll(m_rows.get());
+    m_pagerButtons->removeAllObjects();
     m_displayed.clear();
     const std::size_t first = static_cast<std::size_t>(m_page - 1) * kPageSize;
     for (std::size_t i = first; i < m_tab.size() && i < first + kPageSize; ++i) m_displayed.push_back(m_tab[i]);
@@ -276,7 +278,7 @@ TouchSprite* PresentLayer::createPager() {
         b->setTouchPriority(getPartsTouchPriority(3));
         b->setPosition(ccp(x, size.height / 2));
         pager->addChild(b);
-        m_rows->addObject(b);
+        m_pagerButtons->addObject(b);
     };
     if (m_page > 1) {
         arrow("png/button/btn_send_l2.png", kTagFirst, 50);

@@ -95,6 +95,8 @@ private:
     std::vector<Present*> m_displayed;
     std::vector<std::string> m_chosen;
     CCRefPtr<CCArray> m_rows;
+    // The pager's arrows: in the pager row, not rows of their own.
+    CCRefPtr<CCArray> m_pagerButtons;
     int m_returnScreen = 0;
     int m_touched = 0;
     TabTypes m_tabType = kTabAll;

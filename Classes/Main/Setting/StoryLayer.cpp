@@ -109,6 +109,8 @@ void StoryLayer::createScenarioList(ScenarioKind kind) {
         CCFlashPlayer* row = CCFlashPlayer::create(kRowAnimation);
         if (!row) continue;
         row->setSceneForIndex(0);
+        CCNode* base = FlashSymbol::at(row, kRowPlate, "StoryLayer::createScenarioList");
+        const CCSize size = base ? base->boundingBox().size : CCSize(600, 110);
         if (CCFlashPlayer* plate = CCFlashPlayer::create(kPlateAnimation)) {
             plate->setSceneForIndex(0);
             FlashManager::sharedFlashManager()->setFlashPlayerOnFlashPlayer(row, kRowPlate, plate);
@@ -117,8 +119,6 @@ void StoryLayer::createScenarioList(ScenarioKind kind) {
                                 kTextColour, kCentre, 0, kCentre);
         fonts->setTTFontToFlash(row, kRowTitle, m_episodes[i].title, FontManager::kTTFFontChiauHei, kTitleSize, kTextColour,
                                 kLeft, 0, kCentre);
-        CCNode* base = FlashSymbol::at(row, kRowPlate, "StoryLayer::createScenarioList");
-        const CCSize size = base ? base->boundingBox().size : CCSize(600, 110);
         TouchSprite* button = TouchSprite::create(size, this, callfuncND_selector(StoryLayer::onScenarioButtonCallBack),
                                                   kTagFirstRow + static_cast<int>(i), kPressScale);
         if (!button) continue;
