@@ -56,6 +56,7 @@ private:
     bool m_loginPending = false;
     bool m_loggedIn = false;
     int m_twitterStatus = 0;
+    int m_mailStatus = 0;  // 0 pending, 1 sent
     int m_facebookStatus = 0;
     std::unique_ptr<DesktopVoiceChannels> m_voices;
 };

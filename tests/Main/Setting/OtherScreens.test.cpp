@@ -34,6 +34,7 @@
 #include "MainScene.h"
 #include "NewInformation.h"
 #include "OtherLayer.h"
+#include "OtherPopups.h"
 #include "OtherRules.h"
 #include "Pieces.h"
 #include "PlayerInfo.h"
@@ -630,4 +631,42 @@ TEST_F(OtherScreensTest, thePrologueReplaysItsFourScriptsAndMarksTheReplay) {
     ASSERT_TRUE(until([&] { return hub()->getPrevLayer() == StoryLayer::kScreen; }));
     ASSERT_NE(nullptr, hub()->getScenarioData());
     EXPECT_EQ("200000_s_a", hub()->getScenarioData()->getprologue_script());
+}
+
+// --- the support mail ------------------------------------------------------------------------------------------------
+
+TEST_F(OtherScreensTest, theSupportMailPollsTheHostUntilItAnswersAndShowsWhatItSaid) {
+    struct Case {
+        std::vector<int> statuses;
+        bool sent;
+    };
+    const Case cases[] = {{{0, 0, 1}, true}, {{0, 2}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.statuses.back()));
+        trace.clear();
+        RecordingHost host;
+        host.answer("sendMail", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)V");
+        std::vector<JniValue> answers;
+        for (int s : c.statuses) answers.emplace_back(s);
+        ASSERT_TRUE(host.answerSequence("getMailStatus", "()I", answers));
+        OtherLayer* menu = open<OtherLayer>(OtherLayer::kScreen);
+        ASSERT_NE(nullptr, menu);
+        SupportDialogLayer* mail = SupportDialogLayer::create(menu);
+        ASSERT_NE(nullptr, mail);
+        menu->addChild(mail, 1, 2);
+        mail->animeIn();
+        ASSERT_TRUE(until([&] { return mail->isShown(); }));
+        press(mail->getButton(SupportDialogLayer::kTagMail));
+        ASSERT_TRUE(until([&] { return host.callsTo("sendMail").size() == 1; }));
+        EXPECT_EQ(SupportDialogLayer::kMailTitle, std::get<std::string>(host.callsTo("sendMail")[0].arguments.at(1)));
+        if (c.sent)
+            EXPECT_TRUE(until([&] { return traced("dialog MailSuccessDialogLayer 0"); }));
+        else
+            EXPECT_TRUE(until([&] { return traced("dialog DialogLayer " + std::to_string(SupportDialogLayer::kDialogMailFailed)); }));
+        const std::size_t polls = host.callsTo("getMailStatus").size();
+        step(10);
+        EXPECT_EQ(polls, host.callsTo("getMailStatus").size()) << "an answer stops the poll";
+        EXPECT_GE(polls, c.statuses.size());
+        menu->removeChild(mail, true);
+    }
 }
