@@ -153,9 +153,9 @@ TEST_F(SampleGenerated, everyEncipheredFileDeciphersWithTheReferenceCipherAndLoa
     // tips, packaged too (every master table but the two above, the tips and the material shop); the
     // download screen's youkai table and the tutorial's three other tables (the scripted battles' youkai
     // share the first; their leader skill, skill and rarities), packaged.
-    // And the stories' enciphered scripts: the replay's and a quest's two.
+    // And the stories' enciphered scripts: the replay's and a quest's two; and the help tree, downloaded.
     EXPECT_EQ(static_cast<int>(std::size(sample::scenario::kReplayScripts)) + 2, scripts);
-    EXPECT_EQ(4 + kMasterFileTypeCount + 1 + 4 + scripts, checked);
+    EXPECT_EQ(4 + kMasterFileTypeCount + 1 + 4 + 1 + scripts, checked);
 
     AppConfig::shared().set(AppConfig::kDataKey, kKeys.data);
     ConfigInfos* configs = ConfigInfos::deserialize(at("assets/json/mst_config.enc"));
@@ -236,7 +236,8 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
     };
     for (auto* add : {sample::mainframe::add, sample::home::add, sample::battlefield::add, sample::battlepanels::add,
                       sample::battleskills::add, sample::battleresult::add, sample::residence::add,
-                      sample::information::add, sample::scenario::add, sample::youkai::add})
+                      sample::information::add, sample::scenario::add, sample::youkai::add,
+                      sample::other::add})
         downloaded(add);
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
     EXPECT_EQ(2u + kMasterFileTypeCount + missionFiles + piecesFiles.size(),

@@ -57,12 +57,12 @@ bool CollectionLayer::init(MainScene* scene) {
     grid->setMaskTouchPriority(getPartsTouchPriority(2));
     grid->setWasExposedDelegate(this);
     addChild(grid, 1, kTagGrid);
-    // Back from a profile the grid stands where it was; from anywhere else at the top.
+    // Back from a profile the grid stands where it was; from anywhere else at the top (the offset is
+    // shared with other lists, so it is only taken from the profile).
     const int remembered = hub()->getPrevScrollOffset();
-    if (remembered <= 0) {
-        grid->setInitialScrollViewOffset(CCPoint(0, static_cast<float>(remembered)));
-        hub()->setPrevScrollOffset(1);
-    }
+    const bool fromProfile = scene && scene->getPreviousLayer() == CollectionProfileLayer::kScreen;
+    if (remembered <= 0 && fromProfile) grid->setInitialScrollViewOffset(CCPoint(0, static_cast<float>(remembered)));
+    hub()->setPrevScrollOffset(1);
     makeButtons();
     return true;
 }

@@ -670,3 +670,29 @@ TEST_F(OtherScreensTest, theSupportMailPollsTheHostUntilItAnswersAndShowsWhatItS
         menu->removeChild(mail, true);
     }
 }
+
+TEST_F(OtherScreensTest, theBookStandsWhereItWasOnlyWhenComingBackFromAProfile) {
+    CollectionLayer* book = open<CollectionLayer>(CollectionLayer::kScreen);
+    ASSERT_NE(nullptr, book);
+    const float top = book->getGrid()->getScrollViewOffset().y;
+    // Scrolled down a little, then a youkai opened and its page closed.
+    const float down = top + 300;
+    book->getGrid()->setScrollViewOffset(CCPoint(0, down));
+    hub()->setPrevScrollOffset(static_cast<int>(down));
+    ASSERT_LE(static_cast<int>(down), 0) << "the grid's offsets from its top are not above zero";
+    hub()->setCollectionCharacterID("1001");
+    main->prepareMainLayer(CollectionProfileLayer::kScreen, true);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == CollectionProfileLayer::kScreen && !main->isSwitching(); }));
+    hub()->setPrevScrollOffset(static_cast<int>(down));
+    book = open<CollectionLayer>(CollectionLayer::kScreen);
+    ASSERT_NE(nullptr, book);
+    EXPECT_FLOAT_EQ(static_cast<float>(static_cast<int>(down)), book->getGrid()->getScrollViewOffset().y);
+    EXPECT_EQ(1, hub()->getPrevScrollOffset());
+    // From the menu, a stale offset is not taken.
+    open<OtherLayer>(OtherLayer::kScreen);
+    hub()->setPrevScrollOffset(static_cast<int>(down));
+    book = open<CollectionLayer>(CollectionLayer::kScreen);
+    ASSERT_NE(nullptr, book);
+    EXPECT_FLOAT_EQ(top, book->getGrid()->getScrollViewOffset().y);
+    EXPECT_EQ(1, hub()->getPrevScrollOffset());
+}

@@ -341,19 +341,18 @@ void add(SampleDeployment& d) {
     d.addAnimation(StoryLayer::kRowAnimation, storyRowScenes()).downloaded();
     addStoreRows(d);
 
-    // The menu's pictures and every button the screens and popups put in.
+    // The menu's pictures and every button the screens and popups put in (the return button, OK, yes, no
+    // and ON are the missions' and the kit's).
     for (const OtherLayer::MenuButton& b : OtherLayer::kMenu)
         picture(d, std::string(OtherLayer::kPictureFolder) + b.picture, 190, 110, kMenuButtonColour, b.picture);
     picture(d, OtherLayer::kLogoutPicture, 180, 90, kLogoutColour, "LOGOUT");
-    picture(d, OtherLayer::kReturnPicture, 120, 56, kButton, "BACK");
     struct Button {
         const char* path;
         int width, height;
         Colour colour;
     };
     const Button buttons[] = {
-        {"png/button/btn_rgr_l001.png", 200, 80, {170, 170, 190}}, {"png/button/btn_rgr_l002.png", 180, 70, {240, 240, 240}},
-        {"png/button/btn_rgr_l004.png", 180, 70, {60, 200, 90}},   {"png/button/btn_rgr_l005.png", 180, 70, {210, 70, 60}},
+        {"png/button/btn_rgr_l001.png", 200, 80, {170, 170, 190}},
         {"png/button/btn_rgr_l053.png", 180, 70, {90, 160, 220}},  {"png/button/btn_rgr_l054.png", 180, 70, {170, 170, 190}},
         {"png/button/btn_rgr_l055.png", 180, 70, {90, 160, 220}},  {"png/button/btn_rgr_l058.png", 180, 70, {220, 180, 90}},
         {"png/button/btn_rgr_l059.png", 180, 70, {220, 150, 90}},  {"png/button/btn_inquiry.png", 420, 70, {90, 200, 200}},
@@ -362,7 +361,7 @@ void add(SampleDeployment& d) {
         {"png/button/btn_send_l2.png", 60, 60, {200, 200, 90}},    {"png/button/btn_send_r1.png", 60, 60, {200, 200, 90}},
         {"png/button/btn_send_r2.png", 60, 60, {200, 200, 90}},    {"png/button/btn_rgr_x027.png", 400, 100, {70, 110, 200}},
         {"png/button/btn_rgr_x028.png", 400, 100, {70, 170, 120}}, {"png/button/btn_rgr_x043.png", 400, 100, {200, 140, 70}},
-        {"png/button/btn_rgr_l026.png", 110, 70, {90, 220, 90}},   {"png/button/btn_rgr_l026d.png", 110, 70, {60, 100, 60}},
+{"png/button/btn_rgr_l026d.png", 110, 70, {60, 100, 60}},
         {"png/button/btn_rgr_l027d.png", 110, 70, {100, 60, 60}},  {"png/button/btn_rgr_l027s.png", 110, 70, {220, 90, 90}},
         {"png/button/config_speaker.png", 60, 60, {230, 230, 120}}, {"png/button/btn_use1.png", 100, 70, {90, 200, 90}},
         {StoryLayer::kTabPictures[0], 150, 56, {220, 120, 90}},    {StoryLayer::kTabPictures[1], 150, 56, {220, 90, 160}},
