@@ -111,9 +111,9 @@ TEST(Road, socialOther) {
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(box, static_cast<int>(o::kFirstPresentX + 270),
                                               static_cast<int>(kHeight - (o::kFirstPresentY + 45)),
                                               rgb(o::kPresentRowColour), 8));
-    // The book: the first youkai met shows its face tip over the cell, not the bare cell picture.
-    EXPECT_FALSE(lvtest::RoadTest::expectPixel(book, static_cast<int>(firstCellX), static_cast<int>(kHeight - firstCellY),
-                                               {80, 80, 80}, 8));
+    // The book: the first youkai met shows its face in its tip (off the face's label in the middle).
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(book, static_cast<int>(firstCellX - 30), static_cast<int>(kHeight - (firstCellY + 25)),
+                                              rgb(sample::home::kFaceColour), 12));
 }
 
 }  // namespace
