@@ -28,6 +28,11 @@
 #include "FlashSymbol.h"
 #include "ItemInfo.h"
 #include "ItemInfos.h"
+#include "ItemLayer.h"
+#include "MyItem.h"
+#include "MyItemArray.h"
+#include "CCLabelBMFont.h"
+#include "CCFlashPlayer.h"
 #include "GameManager.h"
 #include "GameTrace.h"
 #include "HelpLayer.h"
@@ -695,4 +700,67 @@ TEST_F(OtherScreensTest, theBookStandsWhereItWasOnlyWhenComingBackFromAProfile) 
     ASSERT_NE(nullptr, book);
     EXPECT_FLOAT_EQ(top, book->getGrid()->getScrollViewOffset().y);
     EXPECT_EQ(1, hub()->getPrevScrollOffset());
+}
+
+// --- belongings and the gem balance ------------------------------------------------------------------------------
+
+TEST_F(OtherScreensTest, belongingsListTheOwnedItemsAndOnlyAUsableOneHasItsUseButton) {
+    MyItemArray* owned = hub()->getMyItemArray();
+    ASSERT_NE(nullptr, owned);
+    CCArray* items = CCArray::create();
+    const auto add = [&](const char* id, int count) {
+        MyItem* item = MyItem::create();
+        item->setmst_item_id(id);
+        item->setitem_num(count);
+        items->addObject(item);
+    };
+    add(sample::servercalls::kItemId, 3);  // usable
+    add("503", 2);                         // a material for evolution
+    add("502", 0);                         // none left: not listed
+    owned->setMyItems(items);
+    ItemLayer* screen = open<ItemLayer>(ItemLayer::kScreen);
+    ASSERT_NE(nullptr, screen);
+    ASSERT_EQ(2u, screen->getItems().size());
+    EXPECT_EQ(sample::servercalls::kItemId, screen->getItems()[0]->getmst_item_id());
+    const auto useOf = [&](unsigned int row) -> TouchSprite* {
+        auto* holder = dynamic_cast<TouchSprite*>(screen->getRows()->objectAtIndex(row));
+        auto* player = holder ? dynamic_cast<CCFlashPlayer*>(holder->getChildByTag(7)) : nullptr;
+        CCNode* symbol = player ? player->getObjectFromIndex(ItemLayer::kRowUse) : nullptr;
+        return symbol ? dynamic_cast<TouchSprite*>(symbol->getChildByTag(ItemLayer::kTagFirstRow + static_cast<int>(row))) : nullptr;
+    };
+    EXPECT_EQ(nullptr, useOf(1));
+    press(useOf(0));
+    EXPECT_TRUE(until([&] { return main->getCurrentLayer() == ItemLayer::kSealedQuestScreen; }));
+}
+
+TEST_F(OtherScreensTest, theGemBalanceShowsThePaidAndTheFreeGemsApart) {
+    player()->setGem(123);
+    player()->setFreeGem(45);
+    OtherLayer* menu = open<OtherLayer>(OtherLayer::kScreen);
+    ASSERT_NE(nullptr, menu);
+    KakinDialogLayer* balance = KakinDialogLayer::create(menu);
+    ASSERT_NE(nullptr, balance);
+    menu->addChild(balance, 1, OtherLayer::kTagPopup);
+    balance->animeIn();
+    ASSERT_TRUE(until([&] { return balance->isShown(); }));
+    // The number over a symbol: the label the player holds nearest to the symbol's place.
+    const auto number = [&](int symbol) {
+        CCFlashPlayer* p = balance->getPlayer();
+        CCNode* place = p->getObjectFromIndex(static_cast<unsigned int>(symbol));
+        std::string text;
+        float best = 1e9f;
+        for (CCObject* o : *p->getChildren())
+            if (auto* label = dynamic_cast<CCLabelBMFont*>(o); label && place) {
+                const CCPoint a = label->getPosition(), b = place->getPosition();
+                const float d = std::abs(a.x - b.x) + std::abs(a.y - b.y);
+                if (d < best) best = d, text = label->getString();
+            }
+        return text;
+    };
+    EXPECT_EQ("123", number(KakinDialogLayer::kSymbolPaid));
+    EXPECT_EQ("45", number(KakinDialogLayer::kSymbolFree));
+    // The back key closes it and leaves the menu where it was.
+    menu->onClickKeyBackCallBack();
+    EXPECT_TRUE(until([&] { return menu->getChildByTag(OtherLayer::kTagPopup) == nullptr; }));
+    EXPECT_EQ(OtherLayer::kScreen, main->getCurrentLayer());
 }
