@@ -172,8 +172,17 @@ DesktopHost::DesktopHost(DesktopPurchase purchase) {
     }
 
     // Mail, sharing, clipboard, pages.
-    addConstant("sendMail", sig({kS, kS, kS, "I", kS, kS}, "V").c_str(), {}, true);
-    addConstant("getMailStatus", "()I", 0, false);
+    // A mail is pending until it is handed over: the support mail's poll waits, then hears it was sent.
+    add("sendMail", sig({kS, kS, kS, "I", kS, kS}, "V").c_str(), [this](const JniArguments&) {
+        CCLog("desktop host: sendMail (the mail's fields are not logged)");
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_mailStatus = 1;
+        return JniValue{};
+    });
+    add("getMailStatus", "()I", [this](const JniArguments&) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return JniValue{m_mailStatus};
+    });
     for (const char* network : {"Tweet", "Facebook"}) {
         const std::string post = std::string("post") + network;
         int* status = std::string(network) == "Tweet" ? &m_twitterStatus : &m_facebookStatus;

@@ -58,6 +58,7 @@ private:
     bool m_loginPending = false;
     bool m_loggedIn = false;
     int m_twitterStatus = 0;
+    int m_mailStatus = 0;  // 0 pending, 1 sent
     int m_facebookStatus = 0;
     std::unique_ptr<DesktopVoiceChannels> m_voices;
     std::unique_ptr<DesktopStore> m_store;

@@ -2,6 +2,9 @@
 
 #include "CCLog.h"
 
+#include <algorithm>
+#include <memory>
+
 RecordingHost::RecordingHost(std::string className) : m_className(std::move(className)) {}
 
 RecordingHost::~RecordingHost() {
@@ -27,6 +30,36 @@ bool RecordingHost::answer(const std::string& methodName, const std::string& sig
             std::lock_guard<std::mutex> lock(m_mutex);
             m_calls.push_back(Call{className, methodName, signature, args});
             return value;
+        });
+    if (ok) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_registered.emplace(methodName, signature);
+    }
+    return ok;
+}
+
+bool RecordingHost::answerSequence(const std::string& methodName, const std::string& signature,
+                                   std::vector<JniValue> values) {
+    auto parsed = JniHelper::parseSignature(signature);
+    if (!parsed || values.empty()) {
+        CCLogError("RecordingHost", "%s: unreadable signature '%s' or no answers", methodName.c_str(), signature.c_str());
+        return false;
+    }
+    for (const JniValue& v : values)
+        if (JniHelper::typeOf(v) != parsed->result) {
+            CCLogError("RecordingHost", "%s%s returns %s; an answer of kind %s was refused", methodName.c_str(),
+                       signature.c_str(), JniHelper::typeName(parsed->result), JniHelper::typeName(JniHelper::typeOf(v)));
+            return false;
+        }
+    const std::string className = m_className;
+    auto next = std::make_shared<std::size_t>(0);
+    bool ok = JniHelper::registerStaticMethod(
+        className, methodName, signature, [this, className, methodName, signature, values, next](const JniArguments& args) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_calls.push_back(Call{className, methodName, signature, args});
+            const JniValue& v = values[std::min(*next, values.size() - 1)];
+            ++*next;
+            return v;
         });
     if (ok) {
         std::lock_guard<std::mutex> lock(m_mutex);

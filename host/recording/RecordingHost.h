@@ -33,6 +33,11 @@ public:
     // False (logged, nothing registered) when the value does not fit the signature.
     bool answer(const std::string& methodName, const std::string& signature, JniValue value = {});
 
+    // Offers the method answering the values one call after another, the last for every call after them
+    // (a poll: pending, pending, done). False (logged, nothing registered) when there is no value or one
+    // does not fit the signature.
+    bool answerSequence(const std::string& methodName, const std::string& signature, std::vector<JniValue> values);
+
     // Offers the host's ten voice-channel methods ("preloadBackgroundMusic" ... "setBackgroundMusicVolume",
     // with the host's signatures): isBackgroundMusicPlaying answers `playing`, getBackgroundMusicVolume
     // answers `volume`, the others return nothing. Every call is recorded like any other.

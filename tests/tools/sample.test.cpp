@@ -153,9 +153,9 @@ TEST_F(SampleGenerated, everyEncipheredFileDeciphersWithTheReferenceCipherAndLoa
     // tips, packaged too (every master table but the two above, the tips and the material shop); the
     // download screen's youkai table and the tutorial's three other tables (the scripted battles' youkai
     // share the first; their leader skill, skill and rarities), packaged.
-    // And the stories' enciphered scripts: the replay's and a quest's two.
+    // And the stories' enciphered scripts: the replay's and a quest's two; and the help tree, downloaded.
     EXPECT_EQ(static_cast<int>(std::size(sample::scenario::kReplayScripts)) + 2, scripts);
-    EXPECT_EQ(4 + kMasterFileTypeCount + 1 + 4 + scripts, checked);
+    EXPECT_EQ(4 + kMasterFileTypeCount + 1 + 4 + 1 + scripts, checked);
 
     AppConfig::shared().set(AppConfig::kDataKey, kKeys.data);
     ConfigInfos* configs = ConfigInfos::deserialize(at("assets/json/mst_config.enc"));
@@ -251,6 +251,7 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
              sample::shop::add,
              sample::friends::add,
              sample::ranking::add,
+             sample::other::add,
          })
         downloaded(add);
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);

@@ -9,7 +9,11 @@
 //   BM_GridOfFacePlates/N  a TouchBoxListLayer of N face plates of the shared parts animation, four to a
 //                          row, a partition header every 100, filled lazily as they come into view
 //   BM_ListOfRows/N        a TouchListLayer of N rows (a plate picture and a label each), filled lazily
+//   BM_PictureBook/N       the picture book screen over a youkai table of N rows, half of them met: the
+//                          screen's build (the sort and the grid's cells) timed apart, then its grid
+//                          scrolled, face tips and unknown tips made as they come into view
 
+#include "BookList.h"
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
@@ -21,9 +25,13 @@
 #include "CCScene.h"
 #include "CCSprite.h"
 #include "CCTextureCache.h"
+#include "CharacterInfo.h"
+#include "CharacterInfos.h"
+#include "CollectionLayer.h"
 #include "CountingAllocator.h"
 #include "FlashManager.h"
 #include "FontManager.h"
+#include "GameManager.h"
 #include "Pieces.h"
 #include "SampleDeployment.h"
 #include "TouchBoxListLayer.h"
@@ -36,6 +44,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,12 +64,14 @@ constexpr int kSteadyFrames = 600;
 // The headless context, the view, the sample's UI-kit files in a temporary folder, and a running scene.
 class Stage {
 public:
-    explicit Stage(const char* name)
+    // `more` adds the files a screen needs beyond the UI kit's.
+    explicit Stage(const char* name, const std::function<void(sample::SampleDeployment&)>& more = {})
         : m_context(CCGLContext::createHeadless(static_cast<int>(kWidth), static_cast<int>(kHeight))),
           m_folder(std::filesystem::temp_directory_path() / name) {
         if (!m_context) return;
         sample::SampleDeployment deployment({});
         sample::uikit::add(deployment);
+        if (more) more(deployment);
         for (const sample::SampleFile& f : deployment.files()) {
             const auto path = m_folder / f.path();
             std::filesystem::create_directories(path.parent_path());
@@ -265,8 +276,56 @@ void BM_ListOfRows(benchmark::State& state) {
     list->setWasExposedDelegate(nullptr);
 }
 
+void BM_PictureBook(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Stage stage("bench_lists_book", [count](sample::SampleDeployment& d) {
+        sample::other::add(d);
+        d.addPicture("png/party/face_unknown.png", 80, 80, {60, 60, 60}, "?");
+        d.addPicture("png/party/face_bg.png", 58, 32, {200, 190, 160}, "");
+        for (int id = 2; id <= count; id += 2)
+            d.addPicture(CharacterInfo::getFaceIconFileName(std::to_string(id), false), 40, 40, {240, 180, 160}, "");
+    });
+    if (!stage.ok()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    GameManager* hub = GameManager::sharedGameManager();
+    CCDictionary* rows = CCDictionary::create();
+    BookList* book = BookList::create();
+    for (int id = 1; id <= count; ++id) {
+        CharacterInfo* row = CharacterInfo::create();
+        row->setid(std::to_string(id));
+        row->setcategory_sort_num(id % 50);
+        row->setrarity(1 + id % 6);
+        row->setattribute(1 + id % 5);
+        rows->setObject(row, row->getid());
+        if (id % 2 == 0) book->addCharacter(row->getid());
+    }
+    CharacterInfos* table = CharacterInfos::create();
+    table->setmst_character(rows);
+    hub->setCharacters(table);
+    hub->setMyBookList(book);
+    const auto t0 = std::chrono::steady_clock::now();
+    CollectionLayer* screen = CollectionLayer::create(nullptr);
+    if (screen) screen->getGrid()->refresh(screen->getCells(), true);
+    const double buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (!screen) {
+        state.SkipWithError("no picture book screen");
+        return;
+    }
+    stage.scene()->addChild(screen);
+    TouchBoxListLayer* grid = screen->getGrid();
+    const float content = grid->getScrollLayer() ? grid->getScrollLayer()->getScrollViewSize().height : 0;
+    stage.scroll(state, content, grid->getListRect().size.height, 320, 500);
+    state.counters["build_ms"] = buildMs;
+    state.counters["youkai"] = count;
+    grid->setWasExposedDelegate(nullptr);
+    GameManager::purge();
+}
+
 }  // namespace
 
+BENCHMARK(BM_PictureBook)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GridOfFacePlates)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ListOfRows)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

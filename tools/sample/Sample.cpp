@@ -26,6 +26,7 @@ void buildSample(SampleDeployment& deployment) {
     information::add(deployment);
     scenario::add(deployment);
     shop::add(deployment);
+    other::add(deployment);
     battlefield::addRestartedDevice(deployment);
 }
 

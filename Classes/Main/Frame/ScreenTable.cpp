@@ -1,5 +1,8 @@
 #include "ScreenTable.h"
 
+#include "AccountTransfer.h"
+#include "CodeInputLayer.h"
+#include "CollectionLayer.h"
 #include "DeckLayer.h"
 #include "ErrandDetailLayer.h"
 #include "ErrandDuringLayer.h"
@@ -10,9 +13,13 @@
 #include "FriendLayer.h"
 #include "FriendListLayer.h"
 #include "FriendSearchLayer.h"
+#include "HelpLayer.h"
+#include "ItemLayer.h"
 #include "MissionDetailLayer.h"
 #include "MissionTopLayer.h"
 #include "MyPageLayer.h"
+#include "OtherLayer.h"
+#include "PresentLayer.h"
 #include "ReloadLayer.h"
 #include "ResidenceCatLayer.h"
 #include "ResidencePickupLayer.h"
@@ -22,6 +29,8 @@
 #include "RankingListLayers.h"
 #include "RankingPageLayer.h"
 #include "RankingTopLayer.h"
+#include "SettingLayer.h"
+#include "StoryLayer.h"
 #include "ShopLayer.h"
 
 // One line per screen: its number and its class's factory, MainScene's screen type.
@@ -61,6 +70,17 @@ constexpr GameScreen kScreens[] = {
     {RankingHistoryLayer::kScreen, makeScreen<RankingHistoryLayer>},
     {RankingRewardLayer::kScreen, makeScreen<RankingRewardLayer>},
     {RankingAboutLayer::kScreen, makeScreen<RankingAboutLayer>},
+    {OtherLayer::kScreen, makeScreen<OtherLayer>},
+    {PresentLayer::kScreen, makeScreen<PresentLayer>},
+    {CodeInputLayer::kScreen, makeScreen<CodeInputLayer>},
+    {SettingLayer::kScreen, makeScreen<SettingLayer>},
+    {DataTransportLayer::kScreen, makeScreen<DataTransportLayer>},
+    {CollectionLayer::kScreen, makeScreen<CollectionLayer>},
+    {HelpLayer::kScreen, makeScreen<HelpLayer>},
+    {ItemLayer::kScreen, makeScreen<ItemLayer>},
+    {StoryLayer::kScreen, makeScreen<StoryLayer>},
+    {CollectionProfileLayer::kScreen, makeScreen<CollectionProfileLayer>},
+    {PresentHistoryLayer::kScreen, makeScreen<PresentHistoryLayer>},
 };
 
 }  // namespace

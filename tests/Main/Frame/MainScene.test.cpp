@@ -155,17 +155,17 @@ TEST_F(MainSceneTest, aSwitchDuringTheDelayBuildsTheNewestNumberTwice) {
 }
 
 TEST_F(MainSceneTest, aNumberWithoutARegisteredClassShowsTheBlankScreenAndOneOutsideTheTableIsIgnored) {
-    ASSERT_EQ(nullptr, MainScene::screenFactory(801));
-    main->prepareMainLayer(801);
+    ASSERT_EQ(nullptr, MainScene::screenFactory(811));
+    main->prepareMainLayer(811);
     step(MainScene::kSwitchDelayFrames + 1);
     MainLayer* blank = main->getMainLayer();
     ASSERT_NE(nullptr, blank);
     EXPECT_EQ(nullptr, dynamic_cast<RecordingScreen*>(blank));
-    EXPECT_EQ("screen 801", trace.back());
+    EXPECT_EQ("screen 811", trace.back());
 
     for (int number : {204, 812, 901, 12345}) {
         main->prepareMainLayer(number);
-        EXPECT_EQ(801, main->getCurrentLayer()) << number;
+        EXPECT_EQ(811, main->getCurrentLayer()) << number;
         EXPECT_FALSE(main->isSwitching()) << number;
     }
     EXPECT_EQ(blank, main->getMainLayer());

@@ -54,6 +54,9 @@ std::string configTable() {
         // The rank rewards' page is the reply's text between these.
         configRow("RANKING_HEADER", 0, kRankingHeader),
         configRow("RANKING_FOOTER", 0, kRankingFooter),
+        // The other menu's: no privacy page, no support address.
+        configRow("PRIVACY_POLICY_URL", 0, ""),
+        configRow("SUPPORT_MAIL_ADDRESS", 0, ""),
     };
     std::string json = "{\"mst_config\":{";
     for (std::size_t i = 0; i < rows.size(); ++i) json += (i ? "," : "") + rows[i];

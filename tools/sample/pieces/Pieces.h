@@ -1457,6 +1457,81 @@ inline constexpr Colour kPagingColour{60, 60, 90};
 // The web view's frame of the rank rewards and the explanation.
 inline constexpr uikit::Box kPageBox{20, 140, 600, 740};
 }  // namespace ranking
+// The other menu's artwork (Other.cpp): the menu, its popups, the present box and its rows, the gift-code
+// and transfer popups, the links page, the settings and their rows and popups, the picture book, help,
+// belongings and story replay with their rows; the help tree and pages, the dialogs' texts, the replies of
+// the name change, the codes and the transfer, and the named player `presents` with kPresents presents.
+// Boxes of full-screen animations are design points, y upward from the bottom; rows' are around their
+// own origin.
+namespace other {
+void add(SampleDeployment& deployment);
+
+inline constexpr const char* kPresentsPlayer = "presents";
+inline constexpr int kPresents = 60;
+inline constexpr int kSceneFrames = 3;
+// The menu: buttons 1 .. 12 (tags 101 .. 112) three to a row from the top left.
+inline constexpr uikit::Box menuButtonBox(int tag) {
+    const int k = tag - 101;
+    return {20.0f + 205.0f * static_cast<float>(k % 3), 760.0f - 130.0f * static_cast<float>(k / 3), 190, 110};
+}
+inline constexpr uikit::Box kLogoutBox{230, 220, 180, 90};
+inline constexpr uikit::Box kReturnBox{20, 900, 120, 56};
+inline constexpr uikit::Box kScreenBox{0, 120, 640, 840};
+inline constexpr Colour kScreenColour{60, 50, 70};
+inline constexpr Colour kMenuButtonColour{110, 150, 200};
+inline constexpr Colour kLogoutColour{200, 90, 90};
+// The popups' buttons: left, right and centre of the bottom row; the support popup's upper row.
+inline constexpr uikit::Box kPopupBox{60, 300, 520, 520};
+inline constexpr uikit::Box kPopupLeftBox{90, 330, 200, 80};
+inline constexpr uikit::Box kPopupRightBox{350, 330, 200, 80};
+inline constexpr uikit::Box kPopupCentreBox{220, 330, 200, 80};
+inline constexpr uikit::Box kSupportHelpBox{90, 620, 200, 80};
+inline constexpr uikit::Box kSupportFaqBox{350, 620, 200, 80};
+inline constexpr uikit::Box kSupportInquiryBox{90, 480, 460, 80};
+inline constexpr Colour kPopupColour{50, 60, 90};
+// The present box: the tabs, the list's frame, its rows (around their origin) and the bottom buttons.
+inline constexpr uikit::Box presentTabBox(int tab) { return {20.0f + 155.0f * static_cast<float>(tab), 820, 140, 60}; }
+inline constexpr uikit::Box kPresentFrameBox{30, 200, 580, 610};
+inline constexpr uikit::Box kPresentHistoryBox{20, 130, 200, 60};
+inline constexpr uikit::Box kPresentAllBox{420, 130, 200, 60};
+inline constexpr uikit::Box kPresentRowBox{-290, -55, 580, 110};
+inline constexpr Colour kPresentRowColour{150, 120, 80};
+inline constexpr float kListMargin = 20;
+// The first row's centre on the screen.
+inline constexpr float kFirstPresentX = kPresentFrameBox.left + kPresentFrameBox.width / 2;
+inline constexpr float kFirstPresentY = kPresentFrameBox.bottom + kPresentFrameBox.height - kListMargin - kPresentRowBox.height / 2;
+// The gift-code and transfer popups' entries.
+inline constexpr uikit::Box kCodeEntryBox{90, 560, 460, 70};
+inline constexpr uikit::Box kTransferIdBox{90, 640, 460, 70};
+inline constexpr uikit::Box kTransferPasswordBox{90, 540, 460, 70};
+inline constexpr uikit::Box kTransferSaveSdBox{170, 440, 300, 60};
+// The settings: the rows (around their origin) and the name row on the screen.
+inline constexpr uikit::Box kConfigRowBox{-290, -50, 580, 100};
+inline constexpr uikit::Box kConfigChangeBox{160, -35, 120, 70};
+inline constexpr uikit::Box kConfigEntryBox{-270, -30, 400, 60};
+inline constexpr float kConfigFirstRowX = 320, kConfigFirstRowY = 160 + 750 - 20 - 50;
+inline constexpr Colour kConfigRowColour{120, 110, 90};
+// The picture book's cell picture and count.
+inline constexpr int kCellSize = 120;
+inline constexpr uikit::Box kBookCountBox{400, 900, 220, 56};
+// Help: the entries' picture and the first entry's centre.
+inline constexpr int kHelpEntryWidth = 560, kHelpEntryHeight = 90;
+inline constexpr float kFirstHelpX = 320, kFirstHelpY = 140 + 760 - 16 - kHelpEntryHeight / 2.0f;
+inline constexpr const char* kHelpPage = "help1.html";
+// Story replay: the tabs, the row.
+inline constexpr uikit::Box storyTabBox(int kind) { return {160.0f + 160.0f * static_cast<float>(kind), 900, 150, 56}; }
+inline constexpr uikit::Box kStoryRowBox{-290, -50, 580, 100};
+inline constexpr float kFirstStoryX = 320, kFirstStoryY = 140 + 700 - 20 - 50;
+// The migration links page.
+inline constexpr uikit::Box kFanPageBox{120, 700, 400, 100};
+inline constexpr uikit::Box kCommunityBox{120, 560, 400, 100};
+inline constexpr uikit::Box kNoticesBox{120, 420, 400, 100};
+// The replies: the gift code, the new name, the transfer.
+inline constexpr const char* kGiftCode = "SPRING2024";
+inline constexpr const char* kNewName = "新名字";
+inline constexpr const char* kTransferId = "123456789";
+inline constexpr const char* kTransferNewPassword = "movedpw";
+}  // namespace other
 
 }  // namespace sample
 

@@ -12,6 +12,7 @@
 #include "DownloadLayer.h"
 #include "ItemStoreInfos.h"
 #include "MasterDataRegistry.h"
+#include "HelpMenuInfos.h"
 #include "Pieces.h"
 #include "TipInfos.h"
 
@@ -44,6 +45,7 @@ object dated(object row) {
 const ParameterVarList* tableFields(const std::string& name) {
     if (name == "mst_tip") return &TipInfos::classVarList();
     if (name == "mst_store") return &ItemStoreInfos::classVarList();
+    if (name == "mst_help") return &HelpMenuInfos::classVarList();
     for (int i = 0; i < kMasterFileTypeCount; ++i) {
         const auto type = static_cast<MasterFileTypes>(i);
         const MasterDataRegistry::TableClass* table = MasterDataRegistry::shared().find(type);
