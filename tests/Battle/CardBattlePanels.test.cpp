@@ -54,9 +54,6 @@ protected:
         CardBattleSceneFixture::TearDown();
     }
 
-    static void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scheduler()->update(kFrame);
-    }
     // A panel's scene plays out and its end callback runs.
     static void playScene() { step(kPanelFrames + 2); }
 

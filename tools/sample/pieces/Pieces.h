@@ -952,6 +952,19 @@ inline constexpr const auto& kInQuestHelper = servercalls::kFriends[0];
 // life (103), the third takes a counter stance against normal attacks (122); each attacks between them.
 inline constexpr const char* kHandPlayer = "manual_quest";
 inline constexpr int kHandEnemyLife = 150;
+// The reviver's: it outlives the possession bomb, so it is still there to bring a fallen one back.
+inline constexpr int kHandReviverLife = 900;
+// Its party (card numbers of the box by party position, the leader first): the leader's skill sets off
+// the possession bomb (kind 6), the next is the world's possessing youkai, which a soul makes its
+// possession form, and the last two carry an attack skill (a hit on the chosen enemy). On the field
+// (player slots): the leader in slot 1, the possessing youkai in 2, the attack skills in 5 and 3.
+inline constexpr const char* kHandParty[5] = {"24", "1", "11", "2", "0"};
+inline constexpr int kHandSoulSlot = 1, kHandPossessedSlot = 2, kHandSkillSlot = 5;
+// Its hot spring and gate: the level whose rates fill every gauge at a battle's start.
+inline constexpr int kHandBuildingLevel = 10;
+// Where each player slot's card is centred (design points, y upward), and the card's size.
+inline constexpr int kPlayerSlotX[] = {110, 320, 530, 110, 320, 530};
+inline constexpr int kPlayerSlotY[] = {489, 489, 489, 219, 219, 219};
 // The in-quest player's device as a restart finds it: the first start's settings (automatic attack on),
 // its download recorded with the files, and the save file. Made from every downloaded file, so it comes
 // after every other piece.
