@@ -417,6 +417,7 @@ void CardBattle::giveupNo(CCObject*) {
 
 void CardBattle::giveupYesEnd(CCNode*) {
     removeTagged(this, kTagGiveUpPanel);
+    m_model.defeatDecided();
     GameManager::sharedGameManager()->setBattleResult(GameManager::BattleResultTypes::GaveUp);
     exitDo();
 }

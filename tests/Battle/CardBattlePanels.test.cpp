@@ -275,6 +275,7 @@ TEST_F(CardBattleContinue, DecliningTwiceEndsInDefeatAndGoingBackShowsTheGemsAga
     EXPECT_TRUE(panel(kContinue)->isVisible());
     EXPECT_EQ(1, sceneOf(kContinue));
     EXPECT_EQ("5", gemText()) << "the offer shows the gems again as it re-opens";
+    EXPECT_FALSE(traced("battle end lose")) << "not while a continue can still follow";
     playScene();
     ASSERT_EQ(2u, buttons(kContinue).size());
 
@@ -287,6 +288,7 @@ TEST_F(CardBattleContinue, DecliningTwiceEndsInDefeatAndGoingBackShowsTheGemsAga
     EXPECT_EQ(Result::None, hub()->getBattleResult());
     step(kPanelFrames + 4);
     EXPECT_EQ(Result::LostContinueDeclined, hub()->getBattleResult());
+    EXPECT_EQ(1, std::count(trace.begin(), trace.end(), "battle end lose")) << "told once, when declined";
 }
 
 TEST_F(CardBattleContinue, WithNoGemsTheBattleIsSavedAndTheShopIsNext) {
@@ -330,6 +332,7 @@ TEST_F(CardBattleContinue, AnAcceptedContinuePlacesThePartyAgainAtFullStrength) 
     }
     EXPECT_EQ(battle->model().reserveInitial, battle->model().reserveAvailable);
     EXPECT_EQ(0, CardBattle::checkBattleResumeData());
+    EXPECT_FALSE(traced("battle end lose")) << "the continued battle has not been lost";
 }
 
 TEST_F(CardBattleContinue, ARefusalWithAMessageLeavesForTheTitleAndAFailureOffersTheRequestAgain) {

@@ -430,6 +430,9 @@ public:
     BattleResume::Result resume(const std::string& bytes, int appVersion, BattleResume::Layout* layout);
     // The tap on a won battle's ending: the result is the win and the battle's screen goes.
     void winTapped();
+    // The loss is final (no continue offered, the offer declined, or the battle given up): only now is
+    // the result told, since a fallen party that continues has not lost.
+    void defeatDecided();
 
 private:
     void healByLeaderSkill(BattleCard* card, int lifePct, int skillPct, int soulPct);
