@@ -22,6 +22,7 @@
 #include "TestSupport.h"
 #include "UserInfo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
