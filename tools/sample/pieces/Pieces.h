@@ -315,6 +315,13 @@ inline constexpr Box kDialogOkBox{220, 370, 200, 80};
 inline constexpr Box kDialogYesBox{90, 370, 200, 80};
 inline constexpr Box kDialogNoBox{350, 370, 200, 80};
 inline constexpr float kDialogTallLift = -140;
+// The restore dialog's places of its easy and complete restore buttons and of its back button.
+inline constexpr Box kRestoreEasyBox{90, 460, 200, 80};
+inline constexpr Box kRestoreCompleteBox{350, 460, 200, 80};
+inline constexpr Box kRestoreBackBox{245, 350, 150, 70};
+// Their pictures' colours (the back button's picture is the kit's small back button).
+inline constexpr Colour kRestoreEasyColour{80, 180, 180}, kRestoreCompleteColour{180, 80, 180},
+                        kRestoreBackColour{120, 120, 160};
 inline constexpr const char* kWebViewAnimation = "webview_menu";
 inline constexpr const char* kNoticeWebViewAnimation = "webview_popup";
 inline constexpr Box kNoticePageBox{40, 180, 560, 760};
