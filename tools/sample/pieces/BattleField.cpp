@@ -79,13 +79,14 @@ void add(SampleDeployment& d, const std::string& name, const std::vector<SampleS
     d.addAnimation(name, list).downloaded();
 }
 
-// Ten digit places showing "number_N.png"; the doubled pictures "number_NN.png" in a second scene.
+// Ten digit places showing "number_N.png"; the doubled pictures "number_NN.png" in a second scene, as
+// large as the places, since the pause menu's counters show them there.
 std::vector<SampleScene> numberScenes() {
     std::vector<SampleSymbol> places, doubled;
     for (int i = 0; i < 10; ++i) {
-        places.push_back(box("number_place_" + std::to_string(i), {-12.f * static_cast<float>(i) - 12, -8, 12, 16},
-                             kEffect, "number_" + std::to_string(i) + ".png"));
-        doubled.push_back(box("number_double_" + std::to_string(i), {-2, -2, 4, 4}, kEffect,
+        const uikit::Box place{-12.f * static_cast<float>(i) - 12, -8, 12, 16};
+        places.push_back(box("number_place_" + std::to_string(i), place, kEffect, "number_" + std::to_string(i) + ".png"));
+        doubled.push_back(box("number_double_" + std::to_string(i), place, kDoubledDigitColour,
                               "number_" + std::to_string(i) + std::to_string(i) + ".png"));
     }
     return {{"number", places, 1}, {"number_doubled", doubled, 1}};

@@ -902,6 +902,8 @@ inline constexpr Colour kStatusIconColour{250, 60, 200};              // the sta
 inline constexpr int kStatusIcons = 12;
 inline constexpr Colour kEnemyPlaceholderColour{200, 0, 200};        // the animations' own "900010.png"
 inline constexpr Colour kCountersColour{30, 30, 110};
+// The doubled digits "number_NN.png" of "btl_menu_number" (the pause menu's counters).
+inline constexpr Colour kDoubledDigitColour{250, 230, 120};
 inline constexpr uikit::Box kCountersBox{0, 1010, 640, 60};  // below the top bar
 inline constexpr int kTopBarHeight = 24;
 // The enemies the sample's quests send, with a picture each.
