@@ -212,7 +212,8 @@ void CardBattle::pauseInEnd(CCNode*) {
     if (!menu) return;
     for (const auto& [object, index] : kMenuCounters) {
         CCNode* place = FlashSymbol::at(menu, object, "pause menu counter");
-        CCFlashPlayer* number = place ? CCFlashPlayer::create(kNumberAnimation) : nullptr;
+        // Its digit places are those of the first scene, shown from the start.
+        CCFlashPlayer* number = place ? playerAt(kNumberAnimation, 0) : nullptr;
         if (!number) continue;
         place->addChild(number);
         number->UpdateNumber2(static_cast<unsigned long long>(std::max(0, m_model.dropTotals[static_cast<std::size_t>(index)])),
@@ -417,6 +418,7 @@ void CardBattle::giveupNo(CCObject*) {
 
 void CardBattle::giveupYesEnd(CCNode*) {
     removeTagged(this, kTagGiveUpPanel);
+    m_model.defeatDecided();
     GameManager::sharedGameManager()->setBattleResult(GameManager::BattleResultTypes::GaveUp);
     exitDo();
 }

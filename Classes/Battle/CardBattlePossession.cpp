@@ -12,6 +12,7 @@
 #include "CharacterInfos.h"
 #include "FlashSymbol.h"
 #include "FontManager.h"
+#include "GameTrace.h"
 #include "GameManager.h"
 #include "SettingData.h"
 #include "SoundManager.h"
@@ -255,6 +256,8 @@ void CardBattle::hyouiBoard(BattleCard* /*source*/, BattleCard* target, int phas
         swapRarity(board, row->getrarity());
     }
     replay(board, phase);
+    // The board now waits for the answer: a script can give it.
+    if (phase == 1) GameTrace::dialog(kBoardAnimation, phase);
     if (phase != 1 || !row) return;
     label(board, kObjectName, row->getname(), 38, kWhite);
     label(board, kObjectReading, row->getkana_name(), 16, kBlack);

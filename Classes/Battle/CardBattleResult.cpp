@@ -84,6 +84,7 @@ void CardBattle::winChoice(CCObject*) {
 }
 
 void CardBattle::continueCheckYesEnd(CCNode*) {
+    m_model.defeatDecided();
     playEndAnimation(kEndSceneLost);
     SoundManager* sound = SoundManager::GetInstance();
     sound->PlayJingle(kJingleLost);

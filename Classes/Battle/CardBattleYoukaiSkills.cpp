@@ -12,6 +12,7 @@
 #include "CardBattle.h"
 #include "FlashSymbol.h"
 #include "FontManager.h"
+#include "GameTrace.h"
 #include "SoundManager.h"
 
 #include <algorithm>
@@ -114,6 +115,8 @@ void CardBattle::skillBoard(BattleCard* user, int phase, const std::vector<Battl
     }
     if (phase != 1) return;
     for (BattleCard* target : targets) reorderCard(target, kZSkillTarget);
+    // The board now waits for a target (or its close button): a script can answer it.
+    GameTrace::dialog(kBoardAnimation, phase);
 }
 
 void CardBattle::removeSkillBoard() {

@@ -211,7 +211,7 @@ DesktopHost::DesktopHost(DesktopPurchase purchase) {
 
     // Device.
     addConstant("getModelInfo", text.c_str(), std::string("Linux desktop"), false);
-    addConstant("getDisplayedVersion", text.c_str(), std::string("desktop"), false);
+    addConstant("getDisplayedVersion", text.c_str(), std::string(kDisplayedVersion), false);
     add("getSecureStorageKey", text.c_str(), [](const JniArguments&) { return JniValue{secureStorageKey()}; });
     addConstant("setSleepEnabled", "(Z)V", {}, false);
     addConstant("isExternalStorageAvailable", "()Z", true, false);

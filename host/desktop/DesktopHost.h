@@ -24,6 +24,9 @@ class DesktopVoiceChannels;
 class DesktopHost {
 public:
     static constexpr const char* kMemberId = "desktop-member";
+    // The app version shown to the player: a version number, as short as a device's, since the title
+    // hangs it from a point 69 design pixels short of the right edge.
+    static constexpr const char* kDisplayedVersion = "1.4.0";
 
     // Registers every method; the host's methods stay registered until the host is destroyed. With a
     // purchase mode other than None the billing methods are a store stand-in (DesktopStore.h).

@@ -82,9 +82,6 @@ protected:
         ASSERT_EQ(static_cast<std::size_t>(kEnemies), m.getEnemies().size());
         ASSERT_FALSE(m.getYoukais().empty());
     }
-    static void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scheduler()->update(kFrame);
-    }
 
     // The animation copies on the layer now showing a scene of that name.
     std::vector<CCFlashPlayer*> showing(const std::string& sceneName) const {

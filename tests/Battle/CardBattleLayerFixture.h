@@ -12,6 +12,7 @@
 #include "BattleInfo.h"
 #include "BattleParty.h"
 #include "CCDirector.h"
+#include "CCAutoreleasePool.h"
 #include "CCFileUtils.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
@@ -43,6 +44,14 @@ protected:
         YoukaiWorldFixture::TearDown();
     }
     static CCScheduler* scheduler() { return CCDirector::sharedDirector()->getScheduler(); }
+    // Frames as the director runs them: the scheduler, then the autorelease pool drained, so a node whose
+    // last owner let go of it during the frame is freed before the next one, as in the game.
+    static void step(int frames = 1, float dt = 1.f / 30) {
+        for (int i = 0; i < frames; ++i) {
+            scheduler()->update(dt);
+            CCPoolManager::sharedPoolManager()->pop();
+        }
+    }
     static void party(const std::vector<const char*>& cardNos) { battletest::setBattleParty(cardNos); }
     CardBattle* make() {
         battle = CardBattle::create();

@@ -22,6 +22,7 @@
 #include "TestSupport.h"
 #include "UserInfo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,9 +55,6 @@ protected:
         CardBattleSceneFixture::TearDown();
     }
 
-    static void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scheduler()->update(kFrame);
-    }
     // A panel's scene plays out and its end callback runs.
     static void playScene() { step(kPanelFrames + 2); }
 
@@ -278,6 +276,7 @@ TEST_F(CardBattleContinue, DecliningTwiceEndsInDefeatAndGoingBackShowsTheGemsAga
     EXPECT_TRUE(panel(kContinue)->isVisible());
     EXPECT_EQ(1, sceneOf(kContinue));
     EXPECT_EQ("5", gemText()) << "the offer shows the gems again as it re-opens";
+    EXPECT_FALSE(traced("battle end lose")) << "not while a continue can still follow";
     playScene();
     ASSERT_EQ(2u, buttons(kContinue).size());
 
@@ -290,6 +289,7 @@ TEST_F(CardBattleContinue, DecliningTwiceEndsInDefeatAndGoingBackShowsTheGemsAga
     EXPECT_EQ(Result::None, hub()->getBattleResult());
     step(kPanelFrames + 4);
     EXPECT_EQ(Result::LostContinueDeclined, hub()->getBattleResult());
+    EXPECT_EQ(1, std::count(trace.begin(), trace.end(), "battle end lose")) << "told once, when declined";
 }
 
 TEST_F(CardBattleContinue, WithNoGemsTheBattleIsSavedAndTheShopIsNext) {
@@ -333,6 +333,7 @@ TEST_F(CardBattleContinue, AnAcceptedContinuePlacesThePartyAgainAtFullStrength) 
     }
     EXPECT_EQ(battle->model().reserveInitial, battle->model().reserveAvailable);
     EXPECT_EQ(0, CardBattle::checkBattleResumeData());
+    EXPECT_FALSE(traced("battle end lose")) << "the continued battle has not been lost";
 }
 
 TEST_F(CardBattleContinue, ARefusalWithAMessageLeavesForTheTitleAndAFailureOffersTheRequestAgain) {

@@ -85,9 +85,6 @@ protected:
         standReady();
     }
 
-    static void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scheduler()->update(1.f / 30);
-    }
     // Until the party and the enemy stand and the round-start waits are over; then nobody's gauge is near
     // full, so nothing acts on its own while a test runs.
     void standReady() {

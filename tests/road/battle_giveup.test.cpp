@@ -20,13 +20,14 @@ using battleroad::touch;
 TEST(Road, battle_giveup) {
     lvtest::RoadTest road(sample::battlefield::kInQuestPlayer);
     ASSERT_TRUE(road.ready()) << road.why();
+    const std::string menu = road.deployment() + "/../menu.png";
     const std::string events =
         battleroad::entryEvents() +
         battleroad::script({
             "when scene CardBattle +90 background",
             "after +10 foreground",
-            "when dialog " + std::string(bp::kPauseMenuAnimation) + " 51 +20 " +
-                touch(bp::kSettingsButtonBox),
+            "when dialog " + std::string(bp::kPauseMenuAnimation) + " 51 +18 screenshot " + menu,
+            "after +2 " + touch(bp::kSettingsButtonBox),
             "when dialog " + std::string(bp::kSettingsAnimation) + " 56 +20 " + touch(bp::kSettingsCloseBox),
             // The menu comes back with its buttons once the panel's and its own scenes have played.
             "after +30 " + touch(bp::kGiveUpButtonBox),
@@ -48,6 +49,19 @@ TEST(Road, battle_giveup) {
     EXPECT_EQ(calls, battleroad::scenesAndCallsUntil(road, "scene BattleResultScene"));
     for (const std::string& line : road.trace())
         EXPECT_EQ(std::string::npos, line.find(" dialog out_3-6_continue")) << line;
+
+    // The menu's counters show their numbers (nothing is found yet: a 0 each) in its doubled digits, the
+    // units' digit hung left of the counter place's bottom-left corner.
+    for (int object = 2; object <= 15; ++object) {
+        SCOPED_TRACE(object);
+        const sample::uikit::Box place = bp::pauseCounterBox(object);
+        EXPECT_TRUE(lvtest::RoadTest::expectPixel(menu, static_cast<int>(place.left) - 6,
+                                                  battleroad::kHeight - static_cast<int>(place.bottom),
+                                                  {sample::battlefield::kDoubledDigitColour.r,
+                                                   sample::battlefield::kDoubledDigitColour.g,
+                                                   sample::battlefield::kDoubledDigitColour.b},
+                                                  8));
+    }
 
     // Given up (result 3): the loss of the quest's battle is reported, no win, and once the server has
     // taken it the save file is gone.

@@ -108,6 +108,20 @@ TEST_F(DeploymentFolderTest, aReplyForTheLastArgumentComesBeforeNumberedAndPlain
     }
 }
 
+// A reply for what happened before: once the other call has been taken in the run, it answers every call,
+// before a numbered one.
+TEST_F(DeploymentFolderTest, aReplySinceAnotherCallAnswersOnceThatCallWasTaken) {
+    dir.write("replies/Svc.status.json", R"({"code":1})");
+    dir.write("replies/Svc.status.2.json", R"({"code":2})");
+    dir.write("replies/quester/Svc.status.since-Svc.lose.json", R"({"code":30})");
+    dir.write("replies/Svc.lose.json", R"({"code":3})");
+    serve("quester");
+    EXPECT_EQ(1, post(gateway, "Svc.status").code());
+    EXPECT_EQ(3, post(gateway, "Svc.lose").code());
+    EXPECT_EQ(30, post(gateway, "Svc.status").code());
+    EXPECT_EQ(30, post(gateway, "Svc.status").code());
+}
+
 TEST_F(DeploymentFolderTest, aNamedPlayersRepliesComeFirstAndTheSamplePlayersFillTheRest) {
     dir.write("replies/Svc.a.json", R"({"code":1})");
     dir.write("replies/Svc.b.json", R"({"code":2})");

@@ -279,3 +279,16 @@ TEST_F(ServerCallsBattlePiece, theBondQuestsEnemiesAttack) {
                         }
     EXPECT_GT(actions, 0);
 }
+
+// The in-quest player's record as the server gives it after the battle: the rank the win brings, and
+// after a lost battle the rank it had.
+TEST_F(ServerCallsBattlePiece, theInQuestPlayersRecordAfterALossKeepsItsRank) {
+    lvgateway::DeploymentFolder(dir.str() + "/d", bf::kInQuestPlayer).serve(env.gateway());
+    const auto level = [this] {
+        auto* player = call<PlayerInfo>([](AmfLoader* l, CCObject* t, SEL_CallFuncO c) { l->requestGetPlayerData(t, c); });
+        return player ? player->getLevel() : -1;
+    };
+    EXPECT_EQ(sample::battleresult::kNewRank, level());
+    call<ServerObject>([](AmfLoader* l, CCObject* t, SEL_CallFuncO c) { l->requestLoseBattle(t, c, bf::kQuestLogId); });
+    EXPECT_EQ(sample::servercalls::kPlayerLevel, level());
+}

@@ -85,8 +85,19 @@ struct DeploymentFolder::State {
         return ++counts[target];
     }
 
-    // The reply file for the n-th call: the player's folder first, by the last argument, then numbered,
-    // then plain. An argument that could not be part of a plain file name is never looked for.
+    // The other targets called so far in this run, in name order.
+    std::vector<std::string> calledBefore(const std::string& target) const {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::vector<std::string> called;
+        for (const auto& [name, count] : counts)
+            if (name != target && count > 0) called.push_back(name);
+        return called;
+    }
+
+    // The reply file for the n-th call: the player's folder first, by the last argument, then by a call
+    // taken before it in this run (what a server would answer after it: the player's record after a lost
+    // battle), then numbered, then plain. An argument that could not be part of a plain file name is never
+    // looked for.
     std::optional<fs::path> replyFile(const std::string& target, int n, const std::string& lastArgument) const {
         std::vector<fs::path> folders;
         if (!player.empty()) folders.push_back(replies / player);
@@ -96,6 +107,7 @@ struct DeploymentFolder::State {
                                    lastArgument.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                                                   "0123456789-_") == std::string::npos;
         if (plainArgument) names.push_back(target + ".when-" + lastArgument + ".json");
+        for (const std::string& before : calledBefore(target)) names.push_back(target + ".since-" + before + ".json");
         names.push_back(target + "." + std::to_string(n) + ".json");
         names.push_back(target + ".json");
         for (const fs::path& folder : folders) {

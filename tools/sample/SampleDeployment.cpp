@@ -243,6 +243,12 @@ SamplePlayer& SamplePlayer::addReplyFor(const std::string& target, const std::st
     return *this;
 }
 
+SamplePlayer& SamplePlayer::addReplySince(const std::string& target, const std::string& other,
+                                          const std::string& json) {
+    m_replies[target + ".since-" + other + ".json"] = json;
+    return *this;
+}
+
 SamplePlayer& SamplePlayer::addDataFile(const std::string& path, const std::string& bytes) {
     m_data[path] = bytes;
     return *this;

@@ -113,6 +113,8 @@ public:
     // replies/[NAME/]<target>.when-<argument>.json: a call whose last argument is that text, whatever its
     // number.
     SamplePlayer& addReplyFor(const std::string& target, const std::string& lastArgument, const std::string& json);
+    // replies/[NAME/]<target>.since-<other>.json: every call of the target once the other has been called.
+    SamplePlayer& addReplySince(const std::string& target, const std::string& other, const std::string& json);
     // A file of the player's writable folder (for example a save file made with GameManager::serialize).
     SamplePlayer& addDataFile(const std::string& path, const std::string& bytes);
 

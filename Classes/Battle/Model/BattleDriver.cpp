@@ -1,5 +1,6 @@
 #include "BattleDriver.h"
 
+#include "BattleInfo.h"
 #include "GameManager.h"
 
 BattleDriver::BattleDriver() {
@@ -26,6 +27,19 @@ void BattleDriver::createResult(bool won) {
         GameManager::sharedGameManager()->setBattleResult(GameManager::BattleResultTypes::Win);
     }
     m_result = won;
+    // Without a continue to offer the loss is final at once, as on the screen.
+    BattleInfo* info = GameManager::sharedGameManager()->getBattleInfo();
+    if (!won && (!info || !info->canContinue())) tellDefeat();
+}
+
+void BattleDriver::declineContinue() {
+    if (m_result == std::optional<bool>(false)) tellDefeat();
+}
+
+void BattleDriver::tellDefeat() {
+    if (m_defeatTold) return;
+    m_defeatTold = true;
+    m_model.defeatDecided();
 }
 
 void BattleDriver::continueReplied(const ServerObject* reply) {

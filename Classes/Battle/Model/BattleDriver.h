@@ -31,6 +31,8 @@ public:
     // What the battle screen does with the server's answer to a continue, with a resume file's bytes
     // (the result of the read), and with the tap on the won ending, played the same way.
     void continueReplied(const ServerObject* reply);
+    // The player turns the continue down: the loss is final.
+    void declineContinue();
     BattleResume::Result resume(const std::string& bytes, int appVersion);
     void winTapped() { m_model.winTapped(); }
     // The battle's screen would go now (a won battle's tap).
@@ -41,5 +43,7 @@ private:
     BattleSetup m_setup;
     CardBattleModel m_model;
     std::optional<bool> m_result;
+    bool m_defeatTold = false;
+    void tellDefeat();
     bool m_exited = false;
 };

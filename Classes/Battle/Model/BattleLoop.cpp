@@ -100,7 +100,6 @@ void CardBattleModel::checkBattleEnd() {
         m_attackQueue.clear();
         hooks.hideIndicator();
         hooks.writeResumeFile();
-        GameTrace::battleEnd(false);
         hooks.createResult(false);
     }
     if (tutorialBattle != 0 && getAliveEnemies(0).empty()) tutorialEvent(TutorialScript::Event::NoEnemyAlive);

@@ -75,8 +75,8 @@ public:
     // App settings "102" (the critical-hit formula) and "103" (the defence rate).
     int CriticalCalcType = 0;
     int DefenseCalcType = 0;
-    // The enemy action being carried out, for the enemy skill formulas.
-    EnemyAction* currentEnemyAction = nullptr;
+    // The enemy action being carried out, for the enemy skill formulas; held while it is, like its turn.
+    CCRefPtr<EnemyAction> currentEnemyAction;
     int possessionCount = 0;
     // Effect animations of the running action still due to end.
     int pendingEffectCount = 0;
@@ -296,7 +296,8 @@ public:
 public:
     BattleCard* skillTarget = nullptr;
     BattleCard* hyouiTarget = nullptr;
-    EnemyActions* currentEnemyActions = nullptr;
+    // Held while it is acted on: the turn a caller hands over may have no other owner.
+    CCRefPtr<EnemyActions> currentEnemyActions;
     bool greatPossession = false;
     // Setting 1: ask before a possession.
     bool hyouiConfirm = true;
@@ -429,6 +430,9 @@ public:
     BattleResume::Result resume(const std::string& bytes, int appVersion, BattleResume::Layout* layout);
     // The tap on a won battle's ending: the result is the win and the battle's screen goes.
     void winTapped();
+    // The loss is final (no continue offered, the offer declined, or the battle given up): only now is
+    // the result told, since a fallen party that continues has not lost.
+    void defeatDecided();
 
 private:
     void healByLeaderSkill(BattleCard* card, int lifePct, int skillPct, int soulPct);

@@ -4,6 +4,7 @@
 
 #include "CCLog.h"
 #include "GameManager.h"
+#include "GameTrace.h"
 #include "ServerObject.h"
 
 void CardBattleModel::refillAfterContinue() {
@@ -63,6 +64,8 @@ BattleResume::Result CardBattleModel::resume(const std::string& bytes, int appVe
     }
     return read;
 }
+
+void CardBattleModel::defeatDecided() { GameTrace::battleEnd(false); }
 
 void CardBattleModel::winTapped() {
     if (!getBattleEnd()) return;

@@ -358,6 +358,12 @@ TEST_F(Deaths, theTraceTellsEachRoundsStartAndTheResultOnce) {
         play(driver, *way, 30 * 60);
         // Frames past the end write nothing more.
         for (int f = 0; f < 30; ++f) driver.model().frame();
+        if (!way->enemyFalls) {
+            // The fallen party may still continue: the loss is told once the offer is turned down.
+            EXPECT_EQ(std::vector<std::string>{"7 battle round 1"}, lines);
+            driver.declineContinue();
+            driver.declineContinue();
+        }
         GameTrace::setSink({});
         EXPECT_EQ((std::vector<std::string>{"7 battle round 1", way->enemyFalls ? "7 battle end win" : "7 battle end lose"}),
                   lines);

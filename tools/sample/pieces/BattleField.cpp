@@ -25,9 +25,11 @@
 #include "MyCharacterDictionary.h"
 #include "MyParty.h"
 #include "MyPartyDetail.h"
+#include "PlayerInfo.h"
 #include "Pieces.h"
 #include "ReplyFields.h"
 #include "SettingData.h"
+#include "UserInfo.h"
 
 #include <picojson.h>
 
@@ -77,13 +79,14 @@ void add(SampleDeployment& d, const std::string& name, const std::vector<SampleS
     d.addAnimation(name, list).downloaded();
 }
 
-// Ten digit places showing "number_N.png"; the doubled pictures "number_NN.png" in a second scene.
+// Ten digit places showing "number_N.png"; the doubled pictures "number_NN.png" in a second scene, as
+// large as the places, since the pause menu's counters show them there.
 std::vector<SampleScene> numberScenes() {
     std::vector<SampleSymbol> places, doubled;
     for (int i = 0; i < 10; ++i) {
-        places.push_back(box("number_place_" + std::to_string(i), {-12.f * static_cast<float>(i) - 12, -8, 12, 16},
-                             kEffect, "number_" + std::to_string(i) + ".png"));
-        doubled.push_back(box("number_double_" + std::to_string(i), {-2, -2, 4, 4}, kEffect,
+        const uikit::Box place{-12.f * static_cast<float>(i) - 12, -8, 12, 16};
+        places.push_back(box("number_place_" + std::to_string(i), place, kEffect, "number_" + std::to_string(i) + ".png"));
+        doubled.push_back(box("number_double_" + std::to_string(i), place, kDoubledDigitColour,
                               "number_" + std::to_string(i) + std::to_string(i) + ".png"));
     }
     return {{"number", places, 1}, {"number_doubled", doubled, 1}};
@@ -317,13 +320,13 @@ std::string handAction(int type, int skillType, std::initializer_list<int> param
 }
 
 // One small enemy of the battle played by hand: each turn one of its actions, in order.
-std::string handEnemy(int index, const std::vector<std::string>& turns) {
+std::string handEnemy(int index, int life, const std::vector<std::string>& turns) {
     std::string list;
     for (const std::string& t : turns) list += std::string(list.empty() ? "" : ",") + "[{\"probability\":100,\"actions\":[" + t + "]}]";
     return "{\"x_coord\":" + number(kEnemyX[index]) + ",\"y_coord\":" + number(kEnemyY) + ",\"mst_enemy_id\":" +
            quoted(kEnemyIds[index]) + ",\"boss_flag\":0,\"attribute\":" + number(1 + index) +
-           ",\"rikiddo_flag\":0,\"size\":0,\"local_enemy_flag\":0,\"max_life\":" + number(kHandEnemyLife) +
-           ",\"life\":" + number(kHandEnemyLife) + ",\"attack\":" + number(kEnemyAttackPower) +
+           ",\"rikiddo_flag\":0,\"size\":0,\"local_enemy_flag\":0,\"max_life\":" + number(life) +
+           ",\"life\":" + number(life) + ",\"attack\":" + number(kEnemyAttackPower) +
            ",\"defense\":0,\"speed\":" + number(kEnemySpeed) + ",\"luck\":0,\"money_amount\":" +
            number(kEnemyMoney) + ",\"material_attribute\":" + number(1 + index) + ",\"material_amount\":" +
            number(kEnemyMaterialAmount) + ",\"drop_mst_character_id\":\"\",\"drop_character_level\":0,"
@@ -336,13 +339,26 @@ std::string handEnemy(int index, const std::vector<std::string>& turns) {
 // attack.
 std::string handQuest() {
     const std::string attack = handAction(0, 0, {}, 0);
-    const std::string enemies = handEnemy(0, {handAction(1, 128, {1, 100}, 1), attack}) + "," +
-                                handEnemy(1, {handAction(1, 103, {0b000011, 2, 30, 0}, 2), attack}) + "," +
-                                handEnemy(2, {handAction(1, 122, {0, 0, 30, 0, 6, 100}, 3), attack});
+    const std::string enemies = handEnemy(0, kHandReviverLife, {handAction(1, 128, {1, 100}, 1), attack}) + "," +
+                                handEnemy(1, kHandEnemyLife, {handAction(1, 103, {0b000011, 2, 30, 0}, 2), attack}) + "," +
+                                handEnemy(2, kHandEnemyLife, {handAction(1, 122, {0, 0, 30, 0, 6, 100}, 3), attack});
     return "{\"mst_normal_quest_detail_id\":" + quoted(servercalls::kNormalQuestDetailId) +
            ",\"battle_info\":{\"battle_background_id\":" + quoted(kQuestBackgroundId) +
            ",\"battle\":[{\"enemy\":[" + enemies + "]}]},\"log_id\":" + quoted(kQuestLogId) +
            ",\"continue_num\":0}";
+}
+
+// The player who fights by hand: the sample player with the hot spring and the gate at their top level,
+// so every youkai enters the battle with its skill and soul gauges full.
+std::string handPlayer() {
+    std::string json = servercalls::player();
+    for (const char* building : {"\"hot_spring_level\":", "\"gate_level\":"}) {
+        const std::size_t at = json.find(building);
+        if (at == std::string::npos) return {};
+        const std::size_t from = at + std::string(building).size();
+        json.replace(from, json.find_first_of(",}", from) - from, std::to_string(kHandBuildingLevel));
+    }
+    return json;
 }
 
 // The files a device keeps after its first start, made by the game's own code in a scratch writable
@@ -383,8 +399,12 @@ std::optional<std::map<std::string, std::string>> writtenFiles(const std::string
 // unfinished quest. The hub is one of its own, so the shared one is left alone.
 class RestartedDevice : public GameManager {
 public:
-    // The quest's last-quest reply, and whether the player attacks automatically.
-    RestartedDevice(std::string quest, bool autoAttack) : m_quest(std::move(quest)), m_autoAttack(autoAttack) {}
+    // The quest's last-quest reply, whether the player attacks automatically, and the card numbers of the
+    // party's five slots.
+    RestartedDevice(std::string quest, bool autoAttack, const char* const (&party)[5])
+        : m_quest(std::move(quest)), m_autoAttack(autoAttack), m_party(party) {}
+    // The player record the save file keeps, when the device has one: the battle reads its buildings.
+    void keepPlayer(std::string json) { m_player = std::move(json); }
 
     bool write(const SampleDeployment& d) {
         return writeSettings() && writeDownload(d) && writeSaveFile();
@@ -393,6 +413,8 @@ public:
 private:
     std::string m_quest;
     bool m_autoAttack;
+    const char* const (&m_party)[5];
+    std::string m_player;
 
     // A first start's settings: every one at its default, the platform login's tutorial step, automatic
     // attack as the player has it.
@@ -433,6 +455,13 @@ private:
         battle->setBattleType(BattleInfo::kBattleTypeNormal);
         battle->setQuestDetailId(servercalls::kNormalQuestDetailId);
         setBattleInfo(battle);
+        if (!m_player.empty()) {
+            PlayerInfo* record = PlayerInfo::create();
+            lvreply::fill(record, lvgateway::amf(m_player), PlayerInfo::replyFields());
+            UserInfo* account = UserInfo::create();
+            account->setPlayerInfo(record);
+            setUserInfo(account);
+        }
 
         // The box the party's youkai are found in: no user data is fetched before a resumed battle.
         MyCharacterDictionary* box = MyCharacterDictionary::create();
@@ -457,7 +486,7 @@ private:
             const bool helper = i == BattleSetup::kHelperPosition;
             const int reserve = i - BattleSetup::kFirstReservePosition;
             const char* card = helper     ? kInQuestHelper.leaderCardNo
-                               : reserve < 0 ? world::kParties[0].cards[i]
+                               : reserve < 0 ? m_party[i]
                                              : world::kParties[1].cards[reserve];
             MyPartyDetail* detail = MyPartyDetail::create();
             detail->setId(number(i + 1));
@@ -498,10 +527,13 @@ void addRestartedDevice(SampleDeployment& d) {
         const char* name;
         std::string quest;
         bool autoAttack;
-    } players[] = {{kInQuestPlayer, lastQuest(), true}, {kHandPlayer, handQuest(), false}};
+        const char* const (&party)[5];
+    } players[] = {{kInQuestPlayer, lastQuest(), true, world::kParties[0].cards},
+                   {kHandPlayer, handQuest(), false, kHandParty}};
     for (const auto& p : players) {
-        CCRefPtr<RestartedDevice> device(new RestartedDevice(p.quest, p.autoAttack));
+        CCRefPtr<RestartedDevice> device(new RestartedDevice(p.quest, p.autoAttack, p.party));
         device->release();
+        if (p.name == std::string(kHandPlayer)) device->keepPlayer(handPlayer());
         const auto files = writtenFiles(d.keys().data, [&] { return device->write(d); });
         if (!files) {
             d.addProblem(std::string("the device of the player '") + p.name + "' could not be written");

@@ -226,6 +226,8 @@ void add(SampleDeployment& d) {
     p.addReply("QuestService.winBattle", success(wonBattle({})));
     p.addReply("QuestService.loseBattle", success(""));
     p.addReply("PlayerService.getNowPlayerStatusAll", success(servercalls::player(kNewRank)));
+    // After a lost battle the player's record is the one it had: no rank was won.
+    p.addReplySince("PlayerService.getNowPlayerStatusAll", "QuestService.loseBattle", success(servercalls::player()));
     p.addReply("FriendService.sendFriendRequest", success(""));
 }
 

@@ -317,6 +317,13 @@ inline constexpr Box kDialogOkBox{220, 370, 200, 80};
 inline constexpr Box kDialogYesBox{90, 370, 200, 80};
 inline constexpr Box kDialogNoBox{350, 370, 200, 80};
 inline constexpr float kDialogTallLift = -140;
+// The restore dialog's places of its easy and complete restore buttons and of its back button.
+inline constexpr Box kRestoreEasyBox{90, 460, 200, 80};
+inline constexpr Box kRestoreCompleteBox{350, 460, 200, 80};
+inline constexpr Box kRestoreBackBox{245, 350, 150, 70};
+// Their pictures' colours (the back button's picture is the kit's small back button).
+inline constexpr Colour kRestoreEasyColour{80, 180, 180}, kRestoreCompleteColour{180, 80, 180},
+                        kRestoreBackColour{120, 120, 160};
 inline constexpr const char* kWebViewAnimation = "webview_menu";
 inline constexpr const char* kNoticeWebViewAnimation = "webview_popup";
 inline constexpr Box kNoticePageBox{40, 180, 560, 760};
@@ -937,6 +944,8 @@ inline constexpr Colour kStatusIconColour{250, 60, 200};              // the sta
 inline constexpr int kStatusIcons = 12;
 inline constexpr Colour kEnemyPlaceholderColour{200, 0, 200};        // the animations' own "900010.png"
 inline constexpr Colour kCountersColour{30, 30, 110};
+// The doubled digits "number_NN.png" of "btl_menu_number" (the pause menu's counters).
+inline constexpr Colour kDoubledDigitColour{250, 230, 120};
 inline constexpr uikit::Box kCountersBox{0, 1010, 640, 60};  // below the top bar
 inline constexpr int kTopBarHeight = 24;
 // The enemies the sample's quests send, with a picture each.
@@ -994,6 +1003,19 @@ inline constexpr const auto& kInQuestHelper = servercalls::kFriends[0];
 // life (103), the third takes a counter stance against normal attacks (122); each attacks between them.
 inline constexpr const char* kHandPlayer = "manual_quest";
 inline constexpr int kHandEnemyLife = 150;
+// The reviver's: it outlives the possession bomb, so it is still there to bring a fallen one back.
+inline constexpr int kHandReviverLife = 900;
+// Its party (card numbers of the box by party position, the leader first): the leader's skill sets off
+// the possession bomb (kind 6), the next is the world's possessing youkai, which a soul makes its
+// possession form, and the last two carry an attack skill (a hit on the chosen enemy). On the field
+// (player slots): the leader in slot 1, the possessing youkai in 2, the attack skills in 5 and 3.
+inline constexpr const char* kHandParty[5] = {"24", "1", "11", "2", "0"};
+inline constexpr int kHandSoulSlot = 1, kHandPossessedSlot = 2, kHandSkillSlot = 5;
+// Its hot spring and gate: the level whose rates fill every gauge at a battle's start.
+inline constexpr int kHandBuildingLevel = 10;
+// Where each player slot's card is centred (design points, y upward), and the card's size.
+inline constexpr int kPlayerSlotX[] = {110, 320, 530, 110, 320, 530};
+inline constexpr int kPlayerSlotY[] = {489, 489, 489, 219, 219, 219};
 // The in-quest player's device as a restart finds it: the first start's settings (automatic attack on),
 // its download recorded with the files, and the save file. Made from every downloaded file, so it comes
 // after every other piece.

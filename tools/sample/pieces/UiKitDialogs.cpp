@@ -48,6 +48,16 @@ std::vector<SampleSymbol> messageSymbols(bool tall) {
     };
 }
 
+// The restore dialog's own layout: its two ways side by side over the message's bottom, and the way back
+// alone below them, so none covers another.
+std::vector<SampleSymbol> restoreSymbols() {
+    std::vector<SampleSymbol> s = messageSymbols(false);
+    s[2] = box("back", kRestoreBackBox, kDialogButton);
+    s[3] = box("easy", kRestoreEasyBox, kDialogButton);
+    s[4] = box("complete", kRestoreCompleteBox, kDialogButton);
+    return s;
+}
+
 std::vector<SampleScene> webViewScenes(bool popup) {
     std::vector<SampleScene> scenes;
     if (popup)
@@ -66,7 +76,7 @@ void addDialogScenes(std::vector<SampleScene>& scenes) {
     std::vector<SampleScene> openings;
     addOpening(openings, "normal", messageSymbols(false));
     addOpening(openings, "tall", messageSymbols(true));
-    addOpening(openings, "restore", messageSymbols(false));
+    addOpening(openings, "restore", restoreSymbols());
     const std::size_t at[] = {0, 1, 2, kDialogTallIn, kDialogTallIn + 1, kDialogTallIn + 2,
                               kDialogTallIn + 3, kDialogTallIn + 4, kDialogTallIn + 5};
     while (scenes.size() <= at[std::size(at) - 1]) scenes.push_back({"unused_" + std::to_string(scenes.size()), {}});
@@ -164,15 +174,15 @@ void addDialogs(SampleDeployment& d) {
         const char* label;
     };
     static constexpr Picture kPictures[] = {
-        {"png/button/btn_rgr_l001s.png", 150, 60, {120, 120, 160}, "BACK"},
+        {"png/button/btn_rgr_l001s.png", 150, 60, kRestoreBackColour, "BACK"},
         {"png/button/btn_rgr_l002.png", 180, 70, {240, 240, 240}, "OK"},
         {"png/button/btn_rgr_l004.png", 180, 70, {60, 200, 90}, "YES"},
         {"png/button/btn_rgr_l005.png", 180, 70, {210, 70, 60}, "NO"},
         {"png/button/btn_rgr_m044.png", 150, 60, {90, 150, 220}, "EXTEND"},
         {"png/button/btn_rgr_m045.png", 150, 60, {150, 90, 220}, "COMPOSE"},
         {"png/button/btn_rgr_m046.png", 150, 60, {220, 150, 90}, "SELL"},
-        {"png/button/btn_rgr_x050.png", 200, 70, {80, 180, 180}, "EASY"},
-        {"png/button/btn_rgr_x051.png", 200, 70, {180, 80, 180}, "FULL"},
+        {"png/button/btn_rgr_x050.png", 200, 70, kRestoreEasyColour, "EASY"},
+        {"png/button/btn_rgr_x051.png", 200, 70, kRestoreCompleteColour, "FULL"},
     };
     for (const Picture& p : kPictures) d.addPicture(p.path, p.width, p.height, p.colour, p.label).packaged();
     d.addPlist("plist/dialog.plist", dialogTexts()).packaged();
