@@ -10,6 +10,11 @@
 #include "ResidenceRefuseLayer.h"
 #include "ResidenceTopLayer.h"
 #include "ShopLayer.h"
+// The quest road.
+#include "QuestDetailNormalLayer.h"
+#include "QuestHelperLayer.h"
+#include "QuestPartyLayer.h"
+#include "QuestTopLayer.h"
 
 // One line per screen: its number and its class's factory, MainScene's screen type.
 namespace {
@@ -31,6 +36,11 @@ constexpr GameScreen kScreens[] = {
     {ResidenceCatLayer::kScreen, makeScreen<ResidenceCatLayer>},
     {ResidencePickupLayer::kScreen, makeScreen<ResidencePickupLayer>},
     {ResidenceRefuseLayer::kScreen, makeScreen<ResidenceRefuseLayer>},
+    // The quest road.
+    {QuestTopLayer::kScreen, makeScreen<QuestTopLayer>},
+    {QuestDetailNormalLayer::kScreen, makeScreen<QuestDetailNormalLayer>},
+    {QuestHelperLayer::kScreen, makeScreen<QuestHelperLayer>},
+    {QuestPartyLayer::kScreen, makeScreen<QuestPartyLayer>},
 };
 
 }  // namespace
