@@ -676,6 +676,11 @@ void QuestPartyLayer::onClickKeyBackCallBack() {
 }
 
 void QuestPartyLayer::onExit() {
-    if (CCNode* busy = getChildByTag(kTagProceed)) busy->removeFromParentAndCleanup(true);
+    // The scene may be tearing its bars down too: an overlay that leaves with the screen leaves the footer
+    // as it is.
+    if (auto* busy = dynamic_cast<ProceedLayer*>(getChildByTag(kTagProceed))) {
+        busy->setProcFooter(false);
+        busy->removeFromParentAndCleanup(true);
+    }
     MainLayer::onExit();
 }

@@ -107,7 +107,9 @@ std::vector<SampleScene> questScenes() {
 SampleScene rowScene(const std::string& n, bool bond) {
     using U = QuestUtil;
     std::vector<SampleSymbol> s = spares(n, 15);
-    put(s, 2, box(n + "_base", {-300, -90, 600, 180}, kRowColour));
+    // Symbol 2 gives the row its size and draws nothing; the plate under everything is symbol 0.
+    put(s, 0, box(n + "_base", {-300, -90, 600, 180}, kRowColour));
+    put(s, 2, box(n + "_size", {-300, -90, 600, 180}, {0, 0, 0, 0}));
     put(s, U::kSymbolTitlePicture, box(n + "_head", {-290, -80, 160, 160}, kPlaceColour));
     put(s, U::kSymbolName, box(n + "_name", {-110, 40, 380, 36}, kRowColour));
     put(s, U::kSymbolDescription, box(n + "_description", {-110, 0, 380, 36}, kRowColour));
