@@ -11,6 +11,7 @@
 #include "ResidenceTopLayer.h"
 #include "ShopLayer.h"
 // The quest road.
+#include "QuestDetailKizunaLayer.h"
 #include "QuestDetailNormalLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
@@ -40,6 +41,7 @@ constexpr GameScreen kScreens[] = {
     {QuestTopLayer::kScreen, makeScreen<QuestTopLayer>},
     {QuestDetailNormalLayer::kScreen, makeScreen<QuestDetailNormalLayer>},
     {QuestHelperLayer::kScreen, makeScreen<QuestHelperLayer>},
+    {QuestDetailKizunaLayer::kScreen, makeScreen<QuestDetailKizunaLayer>},
     {QuestPartyLayer::kScreen, makeScreen<QuestPartyLayer>},
 };
 

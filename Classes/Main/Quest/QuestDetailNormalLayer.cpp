@@ -291,9 +291,10 @@ void QuestDetailNormalLayer::checkClearEffect() {
         }
         m_noticeShowing = true;
         SoundManager::GetInstance()->PlayJingle(kClearJingle);
-        effect->setSceneForIndex(0);
-        effect->setEndCallbackOnce(this, callfuncN_selector(QuestDetailNormalLayer::endClearEffect));
+        // On the stage first: a player plays (and ends) only there.
         addChild(effect, kZPopup, kTagNotice);
+        effect->setEndCallbackOnce(this, callfuncN_selector(QuestDetailNormalLayer::endClearEffect));
+        effect->setSceneForIndex(0);
         return;
     }
     m_noticeShowing = false;

@@ -215,8 +215,11 @@ void QuestTopLayer::createWaitScene() {
     const int area = selectedAreaIndex();
     setQuestEffects(area);
     if (CCFlashPlayer* badge = QuestUtil::createBtnTap(player, kSymbolBadge, this,
-                                                       callfuncN_selector(QuestTopLayer::endAnimeTap), m_effects[0]))
+                                                       callfuncN_selector(QuestTopLayer::endAnimeTap), m_effects[0])) {
         addChild(badge, kZBadge, kTagBadge);
+        // A player plays (and ends) only on the stage: its first run starts there.
+        playBadge(m_effects[0]);
+    }
     fonts->setBMFontToFlash(player, kSymbolMapName, m_map->getname(), kMapNameFont, 1, 0);
     createAreaParts();
     if (CCFlashSprite* map = getMapSprite()) {
@@ -302,8 +305,16 @@ void QuestTopLayer::endAnimeTap(CCNode*) {
     CCFlashPlayer* badge = getBadge();
     if (!badge) return;
     m_effectCursor = (m_effectCursor + 1) % static_cast<int>(m_effects.size());
+    playBadge(m_effects[static_cast<std::size_t>(m_effectCursor)]);
+}
+
+void QuestTopLayer::playBadge(int scene) {
+    CCFlashPlayer* badge = getBadge();
+    if (!badge) return;
+    // Cleared first, so that the same scene runs (and ends) again.
+    badge->removeScene();
     badge->setEndCallbackOnce(this, callfuncN_selector(QuestTopLayer::endAnimeTap));
-    badge->setSceneForIndex(static_cast<unsigned int>(m_effects[static_cast<std::size_t>(m_effectCursor)]));
+    badge->setSceneForIndex(static_cast<unsigned int>(scene));
 }
 
 void QuestTopLayer::onAreaChangeCallBack() {
@@ -316,10 +327,7 @@ void QuestTopLayer::onAreaChangeCallBack() {
     }
     updatePercentage(index);
     setQuestEffects(index);
-    if (CCFlashPlayer* badge = getBadge()) {
-        badge->setEndCallbackOnce(this, callfuncN_selector(QuestTopLayer::endAnimeTap));
-        badge->setSceneForIndex(static_cast<unsigned int>(m_effects[0]));
-    }
+    playBadge(m_effects[0]);
 }
 
 // --- buttons -----------------------------------------------------------------------------------------------------

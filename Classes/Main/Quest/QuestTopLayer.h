@@ -81,6 +81,7 @@ private:
     void createWaitScene();
     void createAreaParts();
     void setQuestEffects(int areaIndex);
+    void playBadge(int scene);
     void onClickArrowButton(int mapIndex);
     void updatePercentage(int areaIndex);
     CCPoint catPlace(int areaIndex);

@@ -35,6 +35,7 @@
 #include "PlayerInfo.h"
 #include "QuestData.h"
 #include "QuestDataArray.h"
+#include "QuestDetailKizunaLayer.h"
 #include "QuestDetailNormalLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
@@ -219,6 +220,11 @@ TEST_F(QuestScreensTest, theTopShowsTheNewestStagesAreaWithTheCatOverItsMarkerAn
     EXPECT_GT(inkOf(cat, q::kCatColour), 1000);
     const CCRect firstArea(q::kMapBox.left + 160 - 20, q::kMapBox.bottom + 350 - 20, 40, 40);
     EXPECT_EQ(0, inkOf(firstArea, q::kCatColour));
+    // The badge runs scene 0, then each effect of the area's open special period, and again.
+    ASSERT_GE(top->getEffects().size(), 2u) << "the sample's second area has a stamina period";
+    ASSERT_TRUE(until([&] { return top->getEffectCursor() == 1; }));
+    EXPECT_EQ(top->getEffects()[1], top->getBadge()->getCurrentSceneIndex());
+    ASSERT_TRUE(until([&] { return top->getEffectCursor() == 0; })) << "back to the first after the last";
 }
 
 TEST_F(QuestScreensTest, aStripLetGoExactlyHalfWaySnapsToTheNextButtonAndTellsItsOwnerOnce) {
@@ -483,4 +489,27 @@ TEST_F(QuestScreensTest, aRefusedOrMissingStartKeepsThePlayerAndTheNextTrySendsT
         second.erase(second.begin() + static_cast<long>(counter));
         EXPECT_EQ(first, second);
     }
+}
+
+TEST_F(QuestScreensTest, theBondListShowsTheUnclearedBondQuestsAfterItsNoticeAndLeadsToTheHelpers) {
+    hub()->setIsNewBondQuest(true);
+    main->prepareMainLayer(QuestDetailKizunaLayer::kScreen, true);
+    ASSERT_TRUE(until([&] {
+        auto* s = dynamic_cast<QuestDetailKizunaLayer*>(main->getMainLayer());
+        return s && s->getChildByTag(QuestDetailKizunaLayer::kTagNotice) != nullptr;
+    }));
+    auto* bonds = dynamic_cast<QuestDetailKizunaLayer*>(main->getMainLayer());
+    EXPECT_FALSE(hub()->getIsNewBondQuest()) << "each notice plays once";
+    ASSERT_EQ(1u, bonds->getBtnAreaGroup()->count()) << "5001 was cleared, 5002 was not";
+    auto* row = static_cast<TouchSprite*>(bonds->getBtnAreaGroup()->objectAtIndex(0));
+    EXPECT_TRUE(row->getTouchDisable()) << "no touches while the notice plays";
+    ASSERT_TRUE(until([&] { return bonds->getChildByTag(QuestDetailKizunaLayer::kTagNotice) == nullptr; }));
+    ASSERT_TRUE(until([&] { return !row->getTouchDisable(); }));
+    step(20);
+    hub()->setSelectedNormalQuestDetailId(kStage);
+    tap(centreOf(row).x, centreOf(row).y);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == QuestHelperLayer::kScreen; }));
+    EXPECT_EQ("5002", hub()->getSelectedBondQuestDetailId());
+    EXPECT_EQ("", hub()->getSelectedNormalQuestDetailId());
+    EXPECT_EQ(QuestDetailKizunaLayer::kScreen, QuestHelperLayer::backScreen()) << "the helpers lead back to the bond list";
 }

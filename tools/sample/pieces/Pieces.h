@@ -599,6 +599,9 @@ inline constexpr Colour kStartColour{230, 90, 60};
 inline constexpr Colour kMenuColour{40, 50, 60};
 // The area buttons by picture state (0 open, 1 cleared, 2 locked, 3 campaign).
 inline constexpr Colour kAreaStateColours[4] = {{220, 200, 80}, {120, 200, 240}, {90, 90, 90}, {240, 120, 200}};
+// The effect badges' scenes of "quest_out_parts_list" (Youkai.cpp) reach this far.
+inline constexpr int kCharmScenes = 16;
+inline constexpr Colour kCharmColour{250, 200, 120};
 }  // namespace quests
 
 // The notice board's artwork (Information.cpp): its scenes of "webview_popup" after the notice page's

@@ -8,6 +8,7 @@
 
 #include "AreaScrollLayer.h"
 #include "Pieces.h"
+#include "QuestDetailKizunaLayer.h"
 #include "QuestDetailNormalLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
@@ -68,8 +69,10 @@ SampleScene detailScene(const std::string& n) {
     return {n, std::move(s), kSceneFrames};
 }
 
-SampleScene helperScene(const std::string& n) {
+// The helper choice and the bond quests: a list under the return and sort buttons.
+SampleScene listScene(const std::string& n) {
     using H = QuestHelperLayer;
+    static_assert(H::kSymbolBack == QuestDetailKizunaLayer::kSymbolBack && H::kSymbolSort == QuestDetailKizunaLayer::kSymbolSort);
     std::vector<SampleSymbol> s = spares(n, 4);
     put(s, 0, box(n + "_back", {0, 96, 640, 1000}, kBackColour));
     put(s, H::kSymbolBack, box(n + "_return", kReturnBox, kReturnColour));
@@ -94,10 +97,11 @@ SampleScene stripScene() {
 std::vector<SampleScene> questScenes() {
     std::vector<SampleScene> scenes{topScene("top_in"), topScene("top_wait"), topScene("top_out")};
     for (const char* n : {"detail_in", "detail_wait", "detail_out"}) scenes.push_back(detailScene(n));
+    for (const char* n : {"bond_in", "bond_wait", "bond_out"}) scenes.push_back(listScene(n));
     while (scenes.size() < static_cast<std::size_t>(AreaScrollLayer::kLayoutScene))
         scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
     scenes.push_back(stripScene());
-    for (const char* n : {"helper_in", "helper_wait", "helper_out"}) scenes.push_back(helperScene(n));
+    for (const char* n : {"helper_in", "helper_wait", "helper_out"}) scenes.push_back(listScene(n));
     while (scenes.size() < 32)
         scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
     return scenes;
