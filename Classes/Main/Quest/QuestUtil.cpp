@@ -7,6 +7,7 @@
 #include "CCLog.h"
 #include "CharacterInfo.h"
 #include "CharacterInfos.h"
+#include "CommonFunctions.h"
 #include "FlashManager.h"
 #include "FontManager.h"
 #include "GameManager.h"
@@ -15,6 +16,21 @@
 #include "PlayerInfo.h"
 #include "MainScene.h"
 #include "QuestData.h"
+#include "QuestDataArray.h"
+#include "RankingInfo.h"
+#include "RankingInfos.h"
+#include "RankingPointRewardInfo.h"
+#include "BundleInfos.h"
+#include "MyCharacterDictionary.h"
+#include "UserInfo.h"
+#include "SpecialQuestInfos.h"
+#include "SpecialQuestConditionInfo.h"
+#include "SpecialQuestDetailInfo.h"
+#include "SpecialQuestInfo.h"
+#include "SpecialQuestType2Info.h"
+#include "TouchSprite.h"
+#include "CCFileUtils.h"
+#include "CCMovieClip.h"
 #include "SettingData.h"
 #include "TutorialPopup.h"
 
@@ -197,4 +213,194 @@ QuestStartCheck checkQuestStart(const PlayerInfo* player, int ownedYoukai, int c
     if (ownedYoukai > player->getMaxCharacter()) return QuestStartCheck::kBoxFull;
     if (player->getStamina() < cost) return QuestStartCheck::kShortOfStamina;
     return QuestStartCheck::kGo;
+}
+
+// --- special quests ----------------------------------------------------------------------------------------------
+
+std::string QuestUtil::getBtnFileNameForSpecialQuest(SpecialQuestInfo* quest, bool list) {
+    if (!quest) return "";
+    const int suffix = list ? 1 : 2;
+    std::string name;
+    char text[64];
+    if (SpecialQuestType2Info* type = quest->getSpecialQuestType2Info()) {
+        std::snprintf(text, sizeof text, "png/quest/btn_quest_list%02d_%d.png", type->getlist_id(), suffix);
+        name = text;
+    }
+    RankingInfos* rankings = GameManager::sharedGameManager()->getRankingInfos();
+    if (rankings && rankings->getAvailableRankingInfoBySpecialQuestId(quest->getid())) {
+        std::snprintf(text, sizeof text, "png/quest/btn_quest_list08_%d.png", suffix);
+        name = text;
+    }
+    return name;
+}
+
+namespace {
+
+void fillSpecialRow(CCFlashPlayer* row, SpecialQuestDetailInfo* detail, QuestData* record) {
+    QuestUtil::setTitle(row, QuestUtil::kSpecialStageName, detail->getStageName());
+    QuestUtil::setStamina(row, QuestUtil::kSymbolStamina, detail->getRealStamina());
+    QuestUtil::setStamina(row, QuestUtil::kSymbolBattles, detail->getbattle());
+    QuestUtil::setCompIcon(row, QuestUtil::kSpecialClearMark, cleared(record));
+    flash()->changeDisplayFrameOfFlashSprite(row, QuestUtil::kSymbolTitlePicture,
+                                             QuestUtil::titlePicture(record, detail->getmst_enemy_id()));
+    const int flags[5] = {detail->geticon_wood(), detail->geticon_fire(), detail->geticon_earth(),
+                          detail->geticon_metal(), detail->geticon_water()};
+    QuestUtil::setAttributeIcons(row, QuestUtil::kSpecialFirstIcon, flags);
+}
+
+TouchSprite* wrap(CCFlashPlayer* row, CCObject* target, SEL_CallFuncND selector) {
+    return row ? TouchSprite::create(row, target, selector, 0, 1.05f) : nullptr;
+}
+
+}  // namespace
+
+TouchSprite* QuestUtil::createSpecialQuestDetailList(SpecialQuestDetailInfo* detail, QuestData* record,
+                                                     SpecialQuestInfo* quest, CCObject* target, SEL_CallFuncND selector) {
+    if (!detail) return nullptr;
+    CCFlashPlayer* row = createQuestList(kSceneSpecialDetail, kRowSizeMode);
+    if (!row) return nullptr;
+    const std::string button = getBtnFileNameForSpecialQuest(quest, false);
+    if (!button.empty()) flash()->changeDisplayFrameOfFlashSprite(row, kSpecialButton, button);
+    fillSpecialRow(row, detail, record);
+    TouchSprite* sprite = wrap(row, target, selector);
+    if (sprite) createCommonPartsOfSpecialQuestDetailList(detail, record, row, sprite);
+    return sprite;
+}
+
+TouchSprite* QuestUtil::createSpecialKitanDetailList(SpecialQuestDetailInfo* detail, QuestData* record,
+                                                     SpecialQuestInfo* quest, CCObject* target, SEL_CallFuncND selector,
+                                                     bool open) {
+    if (!detail || !quest) return nullptr;
+    CCFlashPlayer* row = createQuestList(kSceneKitanDetail, kRowSizeMode);
+    if (!row) return nullptr;
+    const std::string button = getBtnFileNameForSpecialQuest(quest, false);
+    if (!button.empty()) flash()->changeDisplayFrameOfFlashSprite(row, kSpecialButton, button);
+    TouchSprite* sprite = nullptr;
+    if (quest->getopen_flag() == 0 || (quest->getopen_flag() == 1 && open)) {
+        fillSpecialRow(row, detail, record);
+        sprite = wrap(row, target, selector);
+    } else {
+        fonts()->addTTFontToFlash(row, kSpecialStageName, detail->getStageName(), FontManager::kTTFFontChiauHei, kTitleSize,
+                                  ccColor3B{166, 166, 166}, kLeft, 0, kCentre);
+        setCompIcon(row, kSpecialClearMark, false);
+        flash()->changeDisplayFrameOfFlashSprite(row, kSymbolTitlePicture, kRiddlePicture);
+        sprite = wrap(row, nullptr, nullptr);
+        if (sprite) sprite->setTouchDisable();
+        row->setColor(ccColor4F{0.5f, 0.5f, 0.5f, 1});
+    }
+    if (sprite) createCommonPartsOfSpecialQuestDetailList(detail, record, row, sprite);
+    return sprite;
+}
+
+void QuestUtil::createCommonPartsOfSpecialQuestDetailList(SpecialQuestDetailInfo* detail, QuestData* record,
+                                                          CCFlashPlayer* row, TouchSprite* button) {
+    if (!detail || !row) return;
+    const bool started = detail->isAvailable(1);
+    if (started && detail->isAvailable(2)) {
+        flash()->removeFlashObject(row, kSpecialAnnounce);
+        setNewIcon(row, kSpecialNewMark, record == nullptr);
+        return;
+    }
+    if (button) button->setTouchDisable();
+    if (auto* panel = dynamic_cast<CCMovieClip*>(row->getObjectFromIndex(kSpecialAnnounce)))
+        if (auto* text = dynamic_cast<CCFlashSprite*>(panel->getObjectFromIndex(0)))
+            fonts()->addTTFontToFlash(text, started ? detail->getFinishAnnounceString() : detail->getStartAnnounceString(),
+                                      FontManager::kTTFFontChiauHei, kAreaNameSize, kWhite, kCentre, 0, kCentre);
+    setNewIcon(row, kSpecialNewMark, false);
+}
+
+CCFlashPlayer* QuestUtil::createSpecialQuestList(SpecialQuestInfo* quest, QuestDataArray* records) {
+    if (!quest) return nullptr;
+    CCFlashPlayer* row = createQuestList(kSceneSpecialBanner, kRowSizeMode);
+    if (!row) return nullptr;
+    GameManager* gm = GameManager::sharedGameManager();
+    std::string banner;
+    // The quest's id comes from downloaded data: only a plain name becomes part of a path.
+    if (isSafePathName(quest->getid())) {
+        banner = "png/quest/special/sp_quest_banner_" + quest->getid() + ".webp";
+        if (!CCFileUtils::sharedFileUtils()->isFileExist(gm->getResourcePath() + banner)) banner.clear();
+    }
+    if (banner.empty()) {
+        banner = getBtnFileNameForSpecialQuest(quest, true);
+        setTitle(row, kBannerTitle, quest->getname());
+    }
+    if (!banner.empty()) flash()->changeDisplayFrameOfFlashSprite(row, kBannerPicture, banner);
+    const bool complete = quest->isComp(records);
+    flash()->changeDisplayFrameOfFlashSprite(
+        row, kSymbolTitlePicture,
+        complete ? (quest->getmst_enemy_id().empty() ? std::string(kClearedPicture)
+                                                     : CharacterInfo::getFaceIconFileName(quest->getmst_enemy_id(), false))
+                 : std::string(kRiddlePicture));
+    const double deadline = quest->getspecial_type() == 1 ? quest->getfinish_datetime()
+                                                          : gm->getCurrentTime() + static_cast<double>(static_cast<long long>(quest->getRestTime()));
+    fonts()->addBMFontToFlash(row, kBannerTimeLeft, gm->getRestTimeString(deadline), kNumberFont, 2, 0);
+    setNewIcon(row, kBannerNewMark, quest->isNew(records));
+    setCompIcon(row, kBannerClearMark, complete);
+    if (SpecialQuestConditionInfo* condition = quest->getSpecialQuestConditionInfo())
+        fonts()->addTTFontToFlash(row, kBannerConditionText, condition->getname(), FontManager::kTTFFontChiauHei, 20, kWhite,
+                                  kLeft, 0, kCentre);
+    else
+        flash()->removeFlashObject(row, kBannerCondition);
+    return row;
+}
+
+QuestNotice QuestNotice::next(bool rankingRewards, RankingInfo* ranking) {
+    GameManager* gm = GameManager::sharedGameManager();
+    QuestNotice notice;
+    if (gm->getIsNewBondQuest()) {
+        gm->setIsNewBondQuest(false);
+        notice.kind = Kind::BondAnimation;
+        return notice;
+    }
+    notice.kind = Kind::Dialog;
+    if (gm->getIsExchangeOpen()) {
+        gm->setIsExchangeOpen(false);
+        notice.dialog = kExchangeOpen;
+        return notice;
+    }
+    if (gm->getIsMaterialOver()) {
+        gm->setIsMaterialOver(false);
+        notice.dialog = kMaterialOver;
+        return notice;
+    }
+    if (gm->getIsCardNumOver()) {
+        gm->setIsCardNumOver(false);
+        UserInfo* user = gm->getUserInfo();
+        PlayerInfo* player = user ? user->getPlayerInfo() : nullptr;
+        MyCharacterDictionary* box = gm->getMyCharacters();
+        const int excess = (box ? box->getTotalCardCount() : 0) - (player ? player->getMaxCharacter() : 0);
+        // Back under the limit since: nothing to tell, the next notice instead.
+        if (excess <= 0) return next(rankingRewards, ranking);
+        notice.dialog = kCardNumOver;
+        notice.args = {std::to_string(excess)};
+        return notice;
+    }
+    if (gm->getIsSpecialQuestBonus()) {
+        gm->setIsSpecialQuestBonus(false);
+        SpecialQuestInfos* specials = gm->getSpecialQuests();
+        SpecialQuestDetailInfo* stage =
+            specials ? specials->getSpecialQuestDetailInfoByDetailId(gm->getSelectedSpecialQuestDetailId()) : nullptr;
+        notice.dialog = kSpecialBonus;
+        notice.args = {stage ? stage->getStageName() : std::string(),
+                       stage ? BundleInfos::getObjectName(stage->getobj_type(), stage->getobj_id()) : std::string(),
+                       std::to_string(stage ? stage->getobj_num() : 0)};
+        return notice;
+    }
+    if (rankingRewards) {
+        std::vector<std::string> queued = gm->getQuestRankingRewards();
+        if (!queued.empty()) {
+            const std::string id = queued.front();
+            queued.erase(queued.begin());
+            gm->setQuestRankingRewards(queued);
+            if (RankingPointRewardInfo* reward = ranking ? ranking->getRankingPointRewardInfoById(id) : nullptr) {
+                char points[32];
+                std::snprintf(points, sizeof points, "%.0f", reward->getpoint_threshold());
+                notice.dialog = kRankingReward;
+                notice.args = {points, BundleInfos::getObjectName(reward->getobj_type(), reward->getobj_id()),
+                               std::to_string(reward->getobj_num())};
+                return notice;
+            }
+        }
+    }
+    return QuestNotice{};
 }

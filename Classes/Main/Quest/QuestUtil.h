@@ -5,10 +5,15 @@
 // player's progress record and returns a ready player that the calling screen places.
 
 #include <string>
+#include <vector>
 
 #include "CCSelectors.h"
 
 class BondQuestInfo;
+class QuestDataArray;
+class SpecialQuestDetailInfo;
+class SpecialQuestInfo;
+class TouchSprite;
 class CCFlashPlayer;
 class CCNode;
 class CCObject;
@@ -29,6 +34,13 @@ public:
     // The bond row's own: the youkai's attribute, then its marks and icons one further on.
     static constexpr int kSymbolBondAttribute = 7, kSymbolBondNewMark = 8, kSymbolBondClearMark = 9,
                          kSymbolBondFirstIcon = 10;
+    static constexpr int kSceneSpecialBanner = 2, kSceneSpecialDetail = 3, kSceneKitanDetail = 7;
+    // A special stage's row (and a kitan one's).
+    static constexpr int kSpecialButton = 2, kSpecialNewMark = 3, kSpecialStageName = 4, kSpecialClearMark = 7,
+                         kSpecialFirstIcon = 8, kSpecialAnnounce = 14;
+    // A special quest's banner row.
+    static constexpr int kBannerPicture = 2, kBannerCondition = 3, kBannerNewMark = 4, kBannerTitle = 7,
+                         kBannerClearMark = 8, kBannerConditionText = 15, kBannerTimeLeft = 16;
     static constexpr const char* kRiddlePicture = "png/quest/quest_riddle.png";
     static constexpr const char* kClearedPicture = "png/quest/quest_tittle_001.png";
     // The attribute icons in the order a row packs them.
@@ -50,6 +62,23 @@ public:
     static CCFlashPlayer* createNormalQuestDetailList(NormalQuestDetailInfo* detail, QuestData* record);
     // The row of a bond quest: a copy of scene 1 of the caller's player.
     static CCFlashPlayer* createBondQuestDetailList(CCFlashPlayer* base, BondQuestInfo* quest, QuestData* record);
+
+    // A special stage's row wrapped in a touch sprite (scale 1.05) calling the target.
+    static TouchSprite* createSpecialQuestDetailList(SpecialQuestDetailInfo* detail, QuestData* record,
+                                                     SpecialQuestInfo* quest, CCObject* target, SEL_CallFuncND selector);
+    // A kitan stage's row: as a special one while the quest is open to all (open_flag 0) or, with
+    // open_flag 1, when open is true; else a grey riddle that takes no touches.
+    static TouchSprite* createSpecialKitanDetailList(SpecialQuestDetailInfo* detail, QuestData* record,
+                                                     SpecialQuestInfo* quest, CCObject* target, SEL_CallFuncND selector,
+                                                     bool open);
+    // Running now: no announcement, the NEW mark without a record; else no touches and its opening or
+    // closing announcement.
+    static void createCommonPartsOfSpecialQuestDetailList(SpecialQuestDetailInfo* detail, QuestData* record,
+                                                          CCFlashPlayer* row, TouchSprite* button);
+    // A special quest's banner row.
+    static CCFlashPlayer* createSpecialQuestList(SpecialQuestInfo* quest, QuestDataArray* records);
+    // The button picture of a special quest ("" for none): its list picture, or the ranking's while one runs.
+    static std::string getBtnFileNameForSpecialQuest(SpecialQuestInfo* quest, bool list);
 
     // The picture of a row's head: the enemy's face once cleared (the cleared title without an enemy),
     // the riddle before.
@@ -87,3 +116,20 @@ class PlayerInfo;
 // stamina, a full youkai box, too little stamina now; otherwise the quest may start.
 enum class QuestStartCheck { kOverMaxStamina, kBoxFull, kShortOfStamina, kGo };
 QuestStartCheck checkQuestStart(const PlayerInfo* player, int ownedYoukai, int cost);
+
+class RankingInfo;
+
+// What a special quest screen tells on arrival, the first that applies (its flag in the hub cleared):
+// a new bond quest (its animation), the exchange opened, the material store overflowed, too many youkai,
+// the special stage's bonus, and, with ranking rewards asked for, the next queued reward of the quest's
+// ranking. Nothing left: kind None.
+struct QuestNotice {
+    enum class Kind { None, BondAnimation, Dialog };
+    Kind kind = Kind::None;
+    int dialog = 0;
+    std::vector<std::string> args;
+
+    static constexpr int kExchangeOpen = 260, kMaterialOver = 253, kCardNumOver = 254, kSpecialBonus = 257,
+                         kRankingReward = 258;
+    static QuestNotice next(bool rankingRewards, RankingInfo* ranking);
+};
