@@ -13,8 +13,10 @@
 // The quest road.
 #include "QuestDetailKizunaLayer.h"
 #include "QuestDetailNormalLayer.h"
+#include "QuestDetailSpecialLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
+#include "QuestSpecialLayer.h"
 #include "QuestTopLayer.h"
 
 // One line per screen: its number and its class's factory, MainScene's screen type.
@@ -42,6 +44,8 @@ constexpr GameScreen kScreens[] = {
     {QuestDetailNormalLayer::kScreen, makeScreen<QuestDetailNormalLayer>},
     {QuestHelperLayer::kScreen, makeScreen<QuestHelperLayer>},
     {QuestDetailKizunaLayer::kScreen, makeScreen<QuestDetailKizunaLayer>},
+    {QuestSpecialLayer::kScreen, makeScreen<QuestSpecialLayer>},
+    {QuestDetailSpecialLayer::kScreen, makeScreen<QuestDetailSpecialLayer>},
     {QuestPartyLayer::kScreen, makeScreen<QuestPartyLayer>},
 };
 

@@ -15,6 +15,7 @@
 #include "PlayerInfo.h"
 #include "QuestData.h"
 #include "QuestDetailNormalLayer.h"
+#include "QuestDetailSpecialLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
 #include "QuestTopLayer.h"
@@ -169,6 +170,19 @@ TEST_F(QuestRulesTest, onlyTheFlagsThatAreOnePackOntoTheIconPlacesInTheirOrder) 
         ASSERT_EQ(c.icons.size(), static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) EXPECT_EQ(c.icons[static_cast<std::size_t>(i)], icons[i]);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestRulesTest, aKitanStageOpensFirstOrWhenItOrTheOneBeforeIsCleared) {
+    const struct {
+        int index, status, previous;
+        bool open;
+    } cases[] = {{0, -1, -1, true}, {1, -1, 1, true}, {1, 1, 0, true}, {1, 0, 0, false}, {2, -1, -1, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.open, QuestDetailSpecialLayer::kitanOpen(c.index, c.status, c.previous)) << c.index << " " << c.status;
 }
 
 }  // namespace

@@ -37,6 +37,12 @@
 #include "QuestDataArray.h"
 #include "QuestDetailKizunaLayer.h"
 #include "QuestDetailNormalLayer.h"
+#include "QuestDetailSpecialLayer.h"
+#include "QuestSpecialLayer.h"
+#include "RankingInfo.h"
+#include "RankingInfos.h"
+#include "SpecialQuestInfo.h"
+#include "SpecialQuestInfos.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
 #include "QuestTopLayer.h"
@@ -512,4 +518,77 @@ TEST_F(QuestScreensTest, theBondListShowsTheUnclearedBondQuestsAfterItsNoticeAnd
     EXPECT_EQ("5002", hub()->getSelectedBondQuestDetailId());
     EXPECT_EQ("", hub()->getSelectedNormalQuestDetailId());
     EXPECT_EQ(QuestDetailKizunaLayer::kScreen, QuestHelperLayer::backScreen()) << "the helpers lead back to the bond list";
+}
+
+TEST_F(QuestScreensTest, aLimitedSpecialQuestLeavesTheListOnceAStageIsClearedAndAnOtherStays) {
+    SpecialQuestInfo* quest = hub()->getSpecialQuests()->getSpecialQuestInfoById(sample::world::kSpecialQuestId);
+    ASSERT_NE(nullptr, quest);
+    ASSERT_EQ(1, quest->getlimited_flag());
+    // The sample's player cleared its first stage.
+    auto* specials = open<QuestSpecialLayer>(QuestSpecialLayer::kScreen, [](QuestSpecialLayer* s) { return s->isAllTouchEnabled(); });
+    ASSERT_NE(nullptr, specials);
+    EXPECT_EQ(0u, specials->getDisplayQuests()->count());
+    quest->setlimited_flag(0);
+    specials = open<QuestSpecialLayer>(QuestSpecialLayer::kScreen, [](QuestSpecialLayer* s) {
+        return s->isAllTouchEnabled() && s->getBtnAreaGroup()->count() > 0;
+    });
+    ASSERT_NE(nullptr, specials);
+    ASSERT_EQ(1u, specials->getDisplayQuests()->count());
+    step(30);
+    auto* row = static_cast<TouchSprite*>(specials->getBtnAreaGroup()->objectAtIndex(0));
+    tap(centreOf(row).x, centreOf(row).y);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == QuestDetailSpecialLayer::kScreen && !main->isSwitching(); }));
+    EXPECT_EQ(sample::world::kSpecialQuestId, hub()->getSelectedSpecialQuestId());
+    EXPECT_FALSE(hub()->getIsSealsQuestSelected());
+    auto* stages = dynamic_cast<QuestDetailSpecialLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, stages);
+    // Its ranking runs: the stage list is the shorter one under the ranking banner.
+    EXPECT_NE(nullptr, stages->getRanking());
+    ASSERT_NE(nullptr, stages->getList());
+    EXPECT_FLOAT_EQ(QuestDetailSpecialLayer::kListHeightWithHead, stages->getList()->getListRect().size.height);
+    EXPECT_EQ(std::size(sample::world::kSpecialStages), stages->getList()->getButtons() ? stages->getList()->getButtons()->count() : 0u);
+}
+
+TEST_F(QuestScreensTest, theNoticesAfterABattleComeOneAtATimeInTheirOrderAndEachRankingRewardOnce) {
+    GameManager* gm = hub();
+    RankingInfo* ranking = gm->getRankingInfos()->getAvailableRankingInfoBySpecialQuestId(sample::world::kSpecialQuestId);
+    ASSERT_NE(nullptr, ranking);
+    gm->setSelectedSpecialQuestDetailId(sample::world::kSpecialStages[0]);
+    gm->setIsExchangeOpen(true);
+    gm->setIsMaterialOver(true);
+    // Too many youkai was told, but the box fits again by now: nothing to say.
+    gm->setIsCardNumOver(true);
+    gm->setIsSpecialQuestBonus(true);
+    gm->setIsNewBondQuest(true);
+    gm->setQuestRankingRewards({"p1", "nope", "p2"});
+    const struct {
+        QuestNotice::Kind kind;
+        int dialog;
+        std::size_t args;
+    } expected[] = {
+        {QuestNotice::Kind::BondAnimation, 0, 0},
+        {QuestNotice::Kind::Dialog, QuestNotice::kExchangeOpen, 0},
+        {QuestNotice::Kind::Dialog, QuestNotice::kMaterialOver, 0},
+        {QuestNotice::Kind::Dialog, QuestNotice::kSpecialBonus, 3},
+        {QuestNotice::Kind::Dialog, QuestNotice::kRankingReward, 3},
+        // An unknown reward ends the telling.
+        {QuestNotice::Kind::None, 0, 0},
+        {QuestNotice::Kind::Dialog, QuestNotice::kRankingReward, 3},
+        {QuestNotice::Kind::None, 0, 0},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE("notice " + std::to_string(i));
+        const QuestNotice n = QuestNotice::next(true, ranking);
+        EXPECT_EQ(expected[i].kind, n.kind);
+        EXPECT_EQ(expected[i].dialog, n.dialog);
+        EXPECT_EQ(expected[i].args, n.args.size());
+        if (n.dialog == QuestNotice::kRankingReward && i == 4) {
+            EXPECT_EQ("1000", n.args[0]);
+            EXPECT_EQ("5", n.args[2]);
+        }
+    }
+    // Screen 207 asks for no ranking rewards: the queue is left alone.
+    gm->setQuestRankingRewards({"p1"});
+    EXPECT_EQ(QuestNotice::Kind::None, QuestNotice::next(false, ranking).kind);
+    EXPECT_EQ(1u, gm->getQuestRankingRewards().size());
 }

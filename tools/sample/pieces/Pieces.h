@@ -588,6 +588,9 @@ inline constexpr uikit::Box kStageRowBox{20, 640, 600, 180};
 inline constexpr uikit::Box kReturnBox{20, 940, 120, 56};
 // The helper choice: the first row of the list.
 inline constexpr uikit::Box kFirstHelperBox{20, 770, 600, 140};
+// The special quests: the sealed button, the ranking banner of a stage list.
+inline constexpr uikit::Box kSealedBox{460, 940, 160, 56};
+inline constexpr uikit::Box kRankingBannerBox{20, 830, 600, 90};
 // The party screen: the start button and the places of a page.
 inline constexpr uikit::Box kStartBox{220, 200, 200, 80};
 inline constexpr uikit::Box kInvalidBox{440, 210, 160, 60};

@@ -12,6 +12,7 @@
 #include "QuestDetailNormalLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
+#include "QuestSpecialLayer.h"
 #include "QuestTopLayer.h"
 #include "QuestUtil.h"
 
@@ -80,6 +81,29 @@ SampleScene listScene(const std::string& n) {
     return {n, std::move(s), kSceneFrames};
 }
 
+// The special quests: the list under the return and sealed buttons; a stage list under its title, its
+// ranking banner or conditions (a quest from the sealed list has its own scenes, its symbols one further).
+SampleScene specialScene(const std::string& n) {
+    using S = QuestSpecialLayer;
+    std::vector<SampleSymbol> s = spares(n, 6);
+    put(s, 0, box(n + "_back", {0, 96, 640, 1000}, kBackColour));
+    put(s, S::kSymbolBack, box(n + "_return", kReturnBox, kReturnColour));
+    put(s, S::kSymbolSealed, box(n + "_sealed", kSealedBox, {120, 80, 160}));
+    return {n, std::move(s), kSceneFrames};
+}
+
+SampleScene specialDetailScene(const std::string& n, bool sealed) {
+    std::vector<SampleSymbol> s = spares(n, 7);
+    const int shift = sealed ? 1 : 0;
+    put(s, 0, box(n + "_back", {0, 96, 640, 1000}, kBackColour));
+    put(s, 2 + shift, box(n + "_return", kReturnBox, kReturnColour));
+    put(s, 3 + shift, box(n + "_title", {160, 940, 440, 50}, kTextColour));
+    put(s, 4 + shift, box(n + "_select_bar", {20, 830, 600, 90}, {80, 70, 60}));
+    if (!sealed) put(s, 5, box(n + "_ranking", kRankingBannerBox, {90, 80, 70}));
+    put(s, 6, box(n + "_conditions", {40, 840, 560, 70}, kTextColour));
+    return {n, std::move(s), kSceneFrames};
+}
+
 // The strip: its bounds, the lines between two buttons and the buttons' centres, kStripSpacing apart.
 SampleScene stripScene() {
     using A = AreaScrollLayer;
@@ -98,10 +122,19 @@ std::vector<SampleScene> questScenes() {
     std::vector<SampleScene> scenes{topScene("top_in"), topScene("top_wait"), topScene("top_out")};
     for (const char* n : {"detail_in", "detail_wait", "detail_out"}) scenes.push_back(detailScene(n));
     for (const char* n : {"bond_in", "bond_wait", "bond_out"}) scenes.push_back(listScene(n));
+    while (scenes.size() < 12)
+        scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
+    for (const char* n : {"special_in", "special_wait", "special_out"}) scenes.push_back(specialScene(n));
+    for (const char* n : {"special_detail_in", "special_detail_wait", "special_detail_out"})
+        scenes.push_back(specialDetailScene(n, false));
     while (scenes.size() < static_cast<std::size_t>(AreaScrollLayer::kLayoutScene))
         scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
     scenes.push_back(stripScene());
     for (const char* n : {"helper_in", "helper_wait", "helper_out"}) scenes.push_back(listScene(n));
+    while (scenes.size() < 27)
+        scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
+    for (const char* n : {"sealed_detail_in", "sealed_detail_wait", "sealed_detail_out"})
+        scenes.push_back(specialDetailScene(n, true));
     while (scenes.size() < 32)
         scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
     return scenes;
@@ -153,12 +186,48 @@ SampleScene partyPageScene() {
     return {"party_page", std::move(s), 1};
 }
 
+// A special quest's banner: the banner (symbol 2, the row's size) beside its head picture.
+SampleScene bannerScene() {
+    using U = QuestUtil;
+    std::vector<SampleSymbol> s = spares("special_banner", 17);
+    put(s, 0, box("special_banner_base", {-300, -80, 600, 160}, kRowColour));
+    put(s, U::kSymbolTitlePicture, box("special_banner_head", {-290, -70, 140, 140}, kPlaceColour));
+    put(s, U::kBannerPicture, box("special_banner_picture", {-140, -80, 440, 160}, kRowColour));
+    put(s, U::kBannerCondition, box("special_banner_condition", {-130, -70, 420, 40}, kRowColour));
+    put(s, U::kBannerNewMark, box("special_banner_new", {220, 40, 60, 30}, kRowColour));
+    put(s, U::kBannerTitle, box("special_banner_title", {-130, 20, 300, 40}, kRowColour));
+    put(s, U::kBannerClearMark, box("special_banner_clear", {200, -20, 90, 40}, {250, 210, 30}));
+    put(s, U::kBannerConditionText, box("special_banner_condition_text", {-120, -66, 400, 32}, kRowColour));
+    put(s, U::kBannerTimeLeft, box("special_banner_time", {60, 20, 200, 36}, kRowColour));
+    return {"special_banner", std::move(s), 1};
+}
+
+// A special (or kitan) stage: its plate (symbol 2, the row's size, takes the quest's button picture).
+SampleScene specialRowScene(const std::string& n) {
+    using U = QuestUtil;
+    std::vector<SampleSymbol> s = spares(n, 15);
+    put(s, 0, box(n + "_base", {-300, -90, 600, 180}, kRowColour));
+    put(s, U::kSymbolTitlePicture, box(n + "_head", {-290, -80, 160, 160}, kPlaceColour));
+    put(s, U::kSpecialButton, box(n + "_plate", {-300, -90, 600, 180}, {0, 0, 0, 0}));
+    put(s, U::kSpecialNewMark, box(n + "_new", {220, 50, 60, 30}, kRowColour));
+    put(s, U::kSpecialStageName, box(n + "_name", {-110, 20, 380, 40}, kRowColour));
+    put(s, U::kSymbolStamina, box(n + "_stamina", {-110, -60, 80, 36}, kRowColour));
+    put(s, U::kSymbolBattles, box(n + "_battles", {20, -60, 80, 36}, kRowColour));
+    put(s, U::kSpecialClearMark, box(n + "_clear", {200, -80, 90, 40}, {250, 210, 30}));
+    for (int i = 0; i < 5; ++i)
+        put(s, U::kSpecialFirstIcon + i, box(n + "_icon_" + text(i), {110 + 34.0f * static_cast<float>(i), -20, 30, 30}, kRowColour));
+    put(s, U::kSpecialAnnounce, clip(n + "_announce", {box(n + "_announce_text", {-200, -30, 400, 60}, {40, 40, 40})}));
+    return {n, std::move(s), 1};
+}
+
 std::vector<SampleScene> listScenes() {
     std::vector<SampleScene> scenes{rowScene("normal_row", false), rowScene("bond_row", true)};
-    scenes.push_back({"special_banner", {spare("special_banner", 0)}});
-    scenes.push_back({"special_row", {spare("special_row", 0)}});
+    scenes.push_back(bannerScene());
+    scenes.push_back(specialRowScene("special_row"));
     scenes.push_back(helperRowScene());
     scenes.push_back(partyPageScene());
+    scenes.push_back({"unused_6", {spare("unused", 6)}});
+    scenes.push_back(specialRowScene("kitan_row"));
     while (scenes.size() < 19)
         scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
     return scenes;
@@ -218,6 +287,15 @@ void add(SampleDeployment& d) {
         {"png/party/selector_btn_right.png", 40, 40, {200, 200, 200}, ">"},
         {QuestPartyLayer::kHelperLeaderPicture, 28, 24, {90, 200, 250}, ""},
     };
+    // The special quests' button pictures (list 1 and 2, the ranking's), tints over the rows.
+    for (const char* list : {"01", "02", "08"})
+        for (int suffix = 1; suffix <= 2; ++suffix)
+            pictures.push_back({std::string("png/quest/btn_quest_list") + list + "_" + text(suffix) + ".png", suffix == 1 ? 440 : 600,
+                                suffix == 1 ? 160 : 180, {200, 120, 60, 90}, ""});
+    pictures.push_back({QuestSpecialLayer::kSealedPicture, static_cast<int>(kSealedBox.width), static_cast<int>(kSealedBox.height),
+                        {120, 80, 160}, "SEALED"});
+    pictures.push_back({"png/ranking/quest_banner_1.png", static_cast<int>(kRankingBannerBox.width),
+                        static_cast<int>(kRankingBannerBox.height), {230, 180, 60}, "RANKING"});
     for (int status = 0; status <= 2; ++status)
         pictures.push_back({"png/quest/quest_parts0" + text(status) + ".png", 30, 30, kAreaStateColours[status], ""});
     for (int a = 0; a < 5; ++a) pictures.push_back({QuestUtil::kAttributeIcons[a], 30, 30, uikit::attributeColour(a + 1), ""});
