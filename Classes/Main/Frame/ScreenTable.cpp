@@ -16,6 +16,7 @@
 #include "QuestDetailSpecialLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
+#include "QuestSealsLayer.h"
 #include "QuestSpecialLayer.h"
 #include "QuestTopLayer.h"
 
@@ -46,6 +47,7 @@ constexpr GameScreen kScreens[] = {
     {QuestDetailKizunaLayer::kScreen, makeScreen<QuestDetailKizunaLayer>},
     {QuestSpecialLayer::kScreen, makeScreen<QuestSpecialLayer>},
     {QuestDetailSpecialLayer::kScreen, makeScreen<QuestDetailSpecialLayer>},
+    {QuestSealsLayer::kScreen, makeScreen<QuestSealsLayer>},
     {QuestPartyLayer::kScreen, makeScreen<QuestPartyLayer>},
 };
 

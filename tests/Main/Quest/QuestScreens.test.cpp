@@ -45,6 +45,11 @@
 #include "SpecialQuestInfos.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
+#include "QuestSealsLayer.h"
+#include "MyItem.h"
+#include "MyItemArray.h"
+#include "SpecialQuestSealsInfo.h"
+#include "SpecialQuestSealsInfos.h"
 #include "QuestTopLayer.h"
 #include "QuestUtil.h"
 #include "SampleDeployment.h"
@@ -591,4 +596,52 @@ TEST_F(QuestScreensTest, theNoticesAfterABattleComeOneAtATimeInTheirOrderAndEach
     gm->setQuestRankingRewards({"p1"});
     EXPECT_EQ(QuestNotice::Kind::None, QuestNotice::next(false, ranking).kind);
     EXPECT_EQ(1u, gm->getQuestRankingRewards().size());
+}
+
+TEST_F(QuestScreensTest, aSealedQuestOpensWhenUnsealedAndOtherwiseAsksForItsItemsInTheExactNumber) {
+    SpecialQuestSealsInfo* seal = nullptr;
+    if (CCArray* seals = hub()->getSpecialQuestSealsInfos()->getAvailableSpecialQuestSealsInfos())
+        if (seals->count() > 0) seal = static_cast<SpecialQuestSealsInfo*>(seals->objectAtIndex(0));
+    ASSERT_NE(nullptr, seal) << "the sample's seal is available now";
+    QuestData* record = hub()->getMyQuestData()->getSealsQuestDataById(seal->getid());
+    ASSERT_NE(nullptr, record);
+    // Closed an hour ago: what the seal needs is asked for.
+    record->setclose_datetime(sample::kServerTime - 3600);
+    MyItemArray* items = hub()->getMyItemArray();
+    ASSERT_NE(nullptr, items);
+    std::string missing;
+    const struct {
+        int held;
+        QuestSealsLayer::Press press;
+    } cases[] = {{-1, QuestSealsLayer::Press::kItemShort}, {0, QuestSealsLayer::Press::kItemShort}, {1, QuestSealsLayer::Press::kAsk}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        MyItem* held = items->getMyItemById(sample::world::kSealItemId);
+        if (c.held >= 0 && !held) {
+            held = MyItem::create();
+            held->setmst_item_id(sample::world::kSealItemId);
+            items->getMyItems()->addObject(held);
+        }
+        if (held) held->setitem_num(c.held < 0 ? 0 : c.held);
+        EXPECT_EQ(c.press, QuestSealsLayer::pressOutcome(seal, &missing));
+    }
+    player()->setMaxStamina(1);
+    EXPECT_EQ(QuestSealsLayer::Press::kStaminaShort, QuestSealsLayer::pressOutcome(seal, &missing)) << "stamina before items";
+    player()->setMaxStamina(100);
+    // Open again (no close time): its row leads to its stages, from the sealed list.
+    record->setclose_datetime(0);
+    auto* seals = open<QuestSealsLayer>(QuestSealsLayer::kScreen, [](QuestSealsLayer* s) {
+        return s->isAllTouchEnabled() && s->getBtnQuestGroup()->count() > 0;
+    });
+    ASSERT_NE(nullptr, seals);
+    step(30);
+    EXPECT_EQ(1u, seals->getUnsealedInfos()->count());
+    auto* row = static_cast<TouchSprite*>(seals->getBtnQuestGroup()->objectAtIndex(0));
+    tap(centreOf(row).x, centreOf(row).y);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == QuestDetailSpecialLayer::kScreen && !main->isSwitching(); }));
+    EXPECT_TRUE(hub()->getIsSealsQuestSelected());
+    EXPECT_EQ(seal->getmst_special_quest_id(), hub()->getSelectedSpecialQuestId());
+    auto* stages = dynamic_cast<QuestDetailSpecialLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, stages);
+    EXPECT_EQ(28, stages->getWaitAnimeType()) << "the sealed form's scenes";
 }

@@ -12,6 +12,7 @@
 #include "QuestDetailNormalLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
+#include "QuestSealsLayer.h"
 #include "QuestSpecialLayer.h"
 #include "QuestTopLayer.h"
 #include "QuestUtil.h"
@@ -104,6 +105,16 @@ SampleScene specialDetailScene(const std::string& n, bool sealed) {
     return {n, std::move(s), kSceneFrames};
 }
 
+// The sealed quests: the list's bounds under the return button.
+SampleScene sealsScene(const std::string& n) {
+    using S = QuestSealsLayer;
+    std::vector<SampleSymbol> s = spares(n, 5);
+    put(s, 0, box(n + "_back", {0, 96, 640, 1000}, kBackColour));
+    put(s, S::kSymbolBack, box(n + "_return", kReturnBox, kReturnColour));
+    put(s, S::kSymbolList, box(n + "_list", {10, 160, 620, 750}, {45, 55, 45}));
+    return {n, std::move(s), kSceneFrames};
+}
+
 // The strip: its bounds, the lines between two buttons and the buttons' centres, kStripSpacing apart.
 SampleScene stripScene() {
     using A = AreaScrollLayer;
@@ -131,12 +142,16 @@ std::vector<SampleScene> questScenes() {
         scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
     scenes.push_back(stripScene());
     for (const char* n : {"helper_in", "helper_wait", "helper_out"}) scenes.push_back(listScene(n));
+    while (scenes.size() < 22)
+        scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
+    for (const char* n : {"seals_in", "seals_wait", "seals_back", "seals_in_again"}) scenes.push_back(sealsScene(n));
     while (scenes.size() < 27)
         scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
     for (const char* n : {"sealed_detail_in", "sealed_detail_wait", "sealed_detail_out"})
         scenes.push_back(specialDetailScene(n, true));
-    while (scenes.size() < 32)
+    while (scenes.size() < static_cast<std::size_t>(QuestSealsLayer::kSceneToStages))
         scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
+    scenes.push_back(sealsScene("seals_to_stages"));
     return scenes;
 }
 
@@ -220,6 +235,21 @@ SampleScene specialRowScene(const std::string& n) {
     return {n, std::move(s), 1};
 }
 
+// A sealed quest's row: its size and plate (0), the head picture, banner, title, what is left or needed,
+// and the seal's three marks.
+SampleScene sealRowScene() {
+    using S = QuestSealsLayer;
+    std::vector<SampleSymbol> s = spares("seal_row", S::kRowLastSeal + 1);
+    put(s, 0, box("seal_row_base", {-300, -80, 600, 160}, kRowColour));
+    put(s, S::kRowHead, box("seal_row_head", {-290, -70, 140, 140}, kPlaceColour));
+    put(s, S::kRowBanner, box("seal_row_banner", {-140, 0, 430, 70}, kRowColour));
+    put(s, S::kRowTitle, box("seal_row_title", {-130, 20, 300, 40}, kRowColour));
+    put(s, S::kRowRest, box("seal_row_rest", {-130, -60, 400, 40}, kRowColour));
+    for (int k = S::kRowFirstSeal; k <= S::kRowLastSeal; ++k)
+        put(s, k, box("seal_row_seal_" + text(k), {160 + 40.0f * static_cast<float>(k - S::kRowFirstSeal), -70, 30, 30}, {200, 40, 40}));
+    return {"seal_row", std::move(s), 1};
+}
+
 std::vector<SampleScene> listScenes() {
     std::vector<SampleScene> scenes{rowScene("normal_row", false), rowScene("bond_row", true)};
     scenes.push_back(bannerScene());
@@ -228,8 +258,9 @@ std::vector<SampleScene> listScenes() {
     scenes.push_back(partyPageScene());
     scenes.push_back({"unused_6", {spare("unused", 6)}});
     scenes.push_back(specialRowScene("kitan_row"));
-    while (scenes.size() < 19)
+    while (scenes.size() < static_cast<std::size_t>(QuestSealsLayer::kRowScene))
         scenes.push_back({"unused_" + text(static_cast<int>(scenes.size())), {spare("unused", static_cast<int>(scenes.size()))}});
+    scenes.push_back(sealRowScene());
     return scenes;
 }
 
@@ -294,6 +325,8 @@ void add(SampleDeployment& d) {
                                 suffix == 1 ? 160 : 180, {200, 120, 60, 90}, ""});
     pictures.push_back({QuestSpecialLayer::kSealedPicture, static_cast<int>(kSealedBox.width), static_cast<int>(kSealedBox.height),
                         {120, 80, 160}, "SEALED"});
+    pictures.push_back({"png/quest/special/sp_quest_banner_" + std::string(world::kSpecialQuestId) + ".webp", 430, 70,
+                        {240, 110, 60}, "SPECIAL"});
     pictures.push_back({"png/ranking/quest_banner_1.png", static_cast<int>(kRankingBannerBox.width),
                         static_cast<int>(kRankingBannerBox.height), {230, 180, 60}, "RANKING"});
     for (int status = 0; status <= 2; ++status)
