@@ -278,22 +278,28 @@ void QuestHelperLayer::touchSpriteWasExposed(TouchListLayer*, TouchSprite* butto
     auto* row = button ? dynamic_cast<CCFlashPlayer*>(button->getChildNode()) : nullptr;
     // A row is filled once: scrolling it out and back in keeps what it shows.
     if (!helper || !row || row->getChildByTag(kTagFirstFace + index)) return;
+    CCArray* labels = CCArray::create();
+    fillRow(row, helper, m_baseFaceSet, labels, index, this, callfuncND_selector(QuestHelperLayer::onFaceCallBack),
+            getTouchPriority() - 2);
+    m_blinkLabels->addLabelArray(static_cast<unsigned int>(index), labels);
+}
+
+void QuestHelperLayer::fillRow(CCFlashPlayer* row, FriendInfo* helper, CCFlashPlayer* faceBase, CCArray* labels, int index,
+                               CCObject* target, SEL_CallFuncND faceCallback, int touchPriority) {
+    if (!row || !helper) return;
     FontManager* fonts = FontManager::sharedFontManager();
     fonts->setTTFontToFlash(row, kRowName, helper->getName(), FontManager::kTTFFontChiauHei, 24, kWhite, 0, 0, 1);
     fonts->setBMFontToFlash(row, kRowLevel, std::to_string(helper->getLevel()), kNumberFont, 0, 0);
-    CCArray* labels = CCArray::create();
-    if (CCFlashPlayer* face = flash()->createFaceSet2(m_baseFaceSet, helper->getLeader(), kFaceLevelTag, kFaceBonusTag,
-                                                      true, labels, false)) {
+    if (CCFlashPlayer* face = flash()->createFaceSet2(faceBase, helper->getLeader(), kFaceLevelTag, kFaceBonusTag, true,
+                                                      labels, false)) {
         if (helper->getIsFriend() != 1) flash()->setVisibleToNode(face, kFaceFriendMark, false);
-        if (TouchSprite* faceButton = flash()->addTouchSpriteToFlashSprite(
-                row, kRowFace, face, this, callfuncND_selector(QuestHelperLayer::onFaceCallBack), kTagFirstFace + index,
-                getTouchPriority() - 2, kPressScale)) {
+        if (TouchSprite* faceButton = flash()->addTouchSpriteToFlashSprite(row, kRowFace, face, target, faceCallback,
+                                                                           kTagFirstFace + index, touchPriority, kPressScale)) {
             faceButton->setTag(kTagFirstFace + index);
             faceButton->enableLongTouch();
             faceButton->disableShortTouch();
         }
     }
-    m_blinkLabels->addLabelArray(static_cast<unsigned int>(index), labels);
     if (helper->getMaterialAmount() != 0) {
         IconImageInfos* icons = hub()->getIconImageInfos();
         if (IconImageInfo* icon = icons ? icons->getMaterialIconImageInfoByAttribute(leaderAttribute(helper)) : nullptr)

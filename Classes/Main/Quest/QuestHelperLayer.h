@@ -70,6 +70,11 @@ public:
     static void shuffle(CCArray* array, const Random& random);
     // Whether a helper's materials still fit the player's store of their attribute (equal fits).
     static bool materialsFit(int held, int maximum, int brought) { return maximum >= held + brought; }
+    // Fills a row of the list (scene 4 of the list animation) with the helper: name, level, the leader's
+    // face (a long touch reports to the target; its level and bonus labels appended to labels), the
+    // friend mark, the materials brought.
+    static void fillRow(CCFlashPlayer* row, FriendInfo* helper, CCFlashPlayer* faceBase, CCArray* labels, int index,
+                        CCObject* target, SEL_CallFuncND faceCallback, int touchPriority);
     // Where the back button leads: the list of the quest whose detail is chosen, else the quest top.
     static int backScreen();
 
