@@ -252,6 +252,7 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
              sample::friends::add,
              sample::ranking::add,
              sample::other::add,
+             sample::quests::add,
          })
         downloaded(add);
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);

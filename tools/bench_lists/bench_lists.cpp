@@ -12,6 +12,9 @@
 //   BM_PictureBook/N       the picture book screen over a youkai table of N rows, half of them met: the
 //                          screen's build (the sort and the grid's cells) timed apart, then its grid
 //                          scrolled, face tips and unknown tips made as they come into view
+//   BM_HelperList/N        the helper choice's list: N rows of the quest rows' animation, each filled by the
+//                          screen's own row filler (name, level, leader's face, friend mark, materials) as it
+//                          comes into view; also the slowest frame that filled a row (goal: 2 ms of logic)
 
 #include "BookList.h"
 #include "CCAutoreleasePool.h"
@@ -32,7 +35,12 @@
 #include "FlashManager.h"
 #include "FontManager.h"
 #include "GameManager.h"
+#include "MainLayer.h"
+#include "FriendInfo.h"
+#include "MyCharacter.h"
 #include "Pieces.h"
+#include "QuestHelperLayer.h"
+#include "QuestUtil.h"
 #include "SampleDeployment.h"
 #include "TouchBoxListLayer.h"
 #include "TouchListLayer.h"
@@ -72,6 +80,7 @@ public:
         sample::SampleDeployment deployment({});
         sample::uikit::add(deployment);
         if (more) more(deployment);
+        sample::quests::add(deployment);
         for (const sample::SampleFile& f : deployment.files()) {
             const auto path = m_folder / f.path();
             std::filesystem::create_directories(path.parent_path());
@@ -116,9 +125,13 @@ public:
         };
         // The finger's travel is the content's: pulled up, it shows what lies below.
         float travelled = 0;
+        double slowestWarmUpMs = 0;
         for (; travelled < range; travelled += kWarmUpStep) {
+            const auto t0 = std::chrono::steady_clock::now();
             moveBy(kWarmUpStep);
             director->mainLoop(kFrame);
+            const auto t1 = std::chrono::steady_clock::now();
+            slowestWarmUpMs = std::max(slowestWarmUpMs, std::chrono::duration<double, std::milli>(t1 - t0).count());
         }
         for (; travelled > range / 2; travelled -= kWarmUpStep) {
             moveBy(-kWarmUpStep);
@@ -167,6 +180,8 @@ public:
         state.counters["draw_calls_per_frame"] = drawCalls;
         state.counters["max_draw_calls"] = maxDrawCalls;
         state.counters["texture_binds_per_frame"] = binds;
+        // The first pass shows (and so fills) every row: its slowest frame is the worst a fill costs.
+        state.counters["slowest_filling_frame_ms"] = slowestWarmUpMs;
     }
 
 private:
@@ -321,6 +336,72 @@ void BM_PictureBook(benchmark::State& state) {
     state.counters["youkai"] = count;
     grid->setWasExposedDelegate(nullptr);
     GameManager::purge();
+// The helper choice's rows, filled by the screen's own filler the first time each shows.
+class HelperFiller : public TouchListLayerWasExposedDelegate {
+public:
+    HelperFiller(CCArray* helpers, CCFlashPlayer* faces) : m_helpers(helpers), m_faces(faces) {}
+    void touchSpriteWasExposed(TouchListLayer*, TouchSprite* row, int index) override {
+        auto* animation = dynamic_cast<CCFlashPlayer*>(row->getChildNode());
+        if (!animation || animation->getChildByTag(QuestHelperLayer::kTagFirstFace + index)) return;
+        QuestHelperLayer::fillRow(animation, static_cast<FriendInfo*>(m_helpers->objectAtIndex(static_cast<unsigned>(index))),
+                                  m_faces, CCArray::create(), index, nullptr, nullptr, 0);
+    }
+
+private:
+    CCArray* m_helpers;
+    CCFlashPlayer* m_faces;
+};
+
+void BM_HelperList(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Stage stage("bench_lists_helpers");
+    CCFlashPlayer* rows = stage.ok() ? CCFlashPlayer::create(QuestUtil::kListAnimation) : nullptr;
+    CCFlashPlayer* faces = stage.ok() ? CCFlashPlayer::create(QuestUtil::kPartsAnimation) : nullptr;
+    if (!rows || !faces) {
+        state.SkipWithError("no headless GL context or no quest rows' animation");
+        return;
+    }
+    rows->retain();
+    faces->retain();
+    CCArray* helpers = CCArray::create();
+    helpers->retain();
+    for (int i = 0; i < count; ++i) {
+        FriendInfo* helper = FriendInfo::create();
+        helper->setId(std::to_string(200000000 + i));
+        helper->setName("幫手" + std::to_string(i));
+        helper->setLevel(10 + i);
+        helper->setIsFriend(i < 20);
+        helper->setMaterialAmount(i % 3);
+        MyCharacter* leader = MyCharacter::create();
+        leader->setMyCardNo(std::to_string(900 + i));
+        leader->setCharacterId(std::to_string(1001 + i % 29));
+        leader->setLevel(20);
+        helper->setLeader(leader);
+        helpers->addObject(helper);
+    }
+    HelperFiller filler(helpers, faces);
+    TouchListLayer* list = TouchListLayer::create();
+    const CCRect rect(10, 160, 620, 750);
+    list->setListRect(rect);
+    list->setMargin(QuestHelperLayer::kListMargin);
+    list->setWasExposedDelegate(&filler);
+    stage.scene()->addChild(list);
+    CCArray* buttons = CCArray::create();
+    for (int i = 0; i < count; ++i) {
+        CCFlashPlayer* row = rows->copySceneWithIndex(QuestHelperLayer::kRowScene);
+        MainLayer::setFlashSpriteSizeToPlayer(row, 0);
+        TouchSprite* button = TouchSprite::create(row, nullptr, nullptr, QuestHelperLayer::kTagFirstRow + i, 1.05f);
+        button->setChildrenInsideBox(true);
+        buttons->addObject(button);
+    }
+    list->refresh(buttons, true);
+    const float content = list->getScrollLayer() ? list->getScrollLayer()->getScrollViewSize().height : 0;
+    stage.scroll(state, content, rect.size.height, 320, 500);
+    state.counters["rows"] = count;
+    list->setWasExposedDelegate(nullptr);
+    helpers->release();
+    faces->release();
+    rows->release();
 }
 
 }  // namespace
@@ -328,4 +409,5 @@ void BM_PictureBook(benchmark::State& state) {
 BENCHMARK(BM_PictureBook)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GridOfFacePlates)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ListOfRows)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HelperList)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -12,6 +12,7 @@ void buildSample(SampleDeployment& deployment) {
     missions::add(deployment);
     residence::add(deployment);
     errands::add(deployment);
+    quests::add(deployment);
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);

@@ -32,6 +32,15 @@
 #include "SettingLayer.h"
 #include "StoryLayer.h"
 #include "ShopLayer.h"
+// The quest road.
+#include "QuestDetailKizunaLayer.h"
+#include "QuestDetailNormalLayer.h"
+#include "QuestDetailSpecialLayer.h"
+#include "QuestHelperLayer.h"
+#include "QuestPartyLayer.h"
+#include "QuestSealsLayer.h"
+#include "QuestSpecialLayer.h"
+#include "QuestTopLayer.h"
 
 // One line per screen: its number and its class's factory, MainScene's screen type.
 namespace {
@@ -81,6 +90,15 @@ constexpr GameScreen kScreens[] = {
     {StoryLayer::kScreen, makeScreen<StoryLayer>},
     {CollectionProfileLayer::kScreen, makeScreen<CollectionProfileLayer>},
     {PresentHistoryLayer::kScreen, makeScreen<PresentHistoryLayer>},
+    // The quest road.
+    {QuestTopLayer::kScreen, makeScreen<QuestTopLayer>},
+    {QuestDetailNormalLayer::kScreen, makeScreen<QuestDetailNormalLayer>},
+    {QuestHelperLayer::kScreen, makeScreen<QuestHelperLayer>},
+    {QuestDetailKizunaLayer::kScreen, makeScreen<QuestDetailKizunaLayer>},
+    {QuestSpecialLayer::kScreen, makeScreen<QuestSpecialLayer>},
+    {QuestDetailSpecialLayer::kScreen, makeScreen<QuestDetailSpecialLayer>},
+    {QuestSealsLayer::kScreen, makeScreen<QuestSealsLayer>},
+    {QuestPartyLayer::kScreen, makeScreen<QuestPartyLayer>},
 };
 
 }  // namespace

@@ -615,6 +615,47 @@ inline constexpr const char* kRewardIcons[] = {"money.png", "material_1.png", "m
                                                "material_4.png", "material_5.png", "item_501.png"};
 }  // namespace missions
 
+// The quest road's artwork (Quests.cpp): the scenes of "y_quest" (the top, the stage list, the helper
+// choice, the area strip's layout), the rows and the party page of "quest_parts_list", the party screen
+// "quest_menu", the cat on the maps, the bond-quest notice and the pictures the screens put into them.
+// Boxes are design points, y upward from the bottom of the screen; a row's are around its own origin.
+namespace quests {
+void add(SampleDeployment& deployment);
+
+inline constexpr int kSceneFrames = 3;
+// The top: the map, its areas' markers (the areas' places on it) and the strip of area buttons below,
+// the middle button over the strip's centre.
+inline constexpr uikit::Box kMapBox{0, 300, 640, 480};
+inline constexpr uikit::Box kAreaButtonBox{230, 165, 180, 100};
+inline constexpr float kStripSpacing = 200;
+inline constexpr uikit::Box kBondButtonBox{30, 880, 280, 70};
+inline constexpr uikit::Box kSpecialButtonBox{330, 880, 280, 70};
+inline constexpr uikit::Box kCatBox{-30, -30, 60, 60};
+// The stage list: its map and the current stage's row.
+inline constexpr uikit::Box kDetailMapBox{0, 250, 640, 320};
+inline constexpr uikit::Box kStageRowBox{20, 640, 600, 180};
+inline constexpr uikit::Box kReturnBox{20, 940, 120, 56};
+// The helper choice: the first row of the list.
+inline constexpr uikit::Box kFirstHelperBox{20, 770, 600, 140};
+// The special quests: the sealed button, the ranking banner of a stage list.
+inline constexpr uikit::Box kSealedBox{460, 940, 160, 56};
+inline constexpr uikit::Box kRankingBannerBox{20, 830, 600, 90};
+// The party screen: the start button and the places of a page.
+inline constexpr uikit::Box kStartBox{220, 200, 200, 80};
+inline constexpr uikit::Box kInvalidBox{440, 210, 160, 60};
+inline constexpr Colour kMapColour{90, 140, 80};
+inline constexpr Colour kCatColour{250, 160, 40};
+inline constexpr Colour kRowColour{70, 60, 90};
+inline constexpr Colour kHelperRowColour{60, 90, 110};
+inline constexpr Colour kStartColour{230, 90, 60};
+inline constexpr Colour kMenuColour{40, 50, 60};
+// The area buttons by picture state (0 open, 1 cleared, 2 locked, 3 campaign).
+inline constexpr Colour kAreaStateColours[4] = {{220, 200, 80}, {120, 200, 240}, {90, 90, 90}, {240, 120, 200}};
+// The effect badges' scenes of "quest_out_parts_list" (Youkai.cpp) reach this far.
+inline constexpr int kCharmScenes = 16;
+inline constexpr Colour kCharmColour{250, 200, 120};
+}  // namespace quests
+
 // The notice board's artwork (Information.cpp): its scenes of "webview_popup" after the notice page's
 // three (an opening, the list, a closing, the detail's three, then the entry template), the notices' and
 // banners' pictures. The list scenes carry the tab buttons, the OK and list places; the detail scenes the

@@ -103,6 +103,12 @@ std::vector<SampleScene> effectScenes() {
     std::vector<SampleScene> scenes;
     for (int i = 0; i < kEffectScenes; ++i)
         scenes.push_back({"effect_" + number(i), {box("effect_" + number(i), {-40, -15, 80, 30}, kEffectColour)}, kEffectFrames});
+    // The quest screens' badges play the effect numbers of the world's special periods: symbol 0 the
+    // badge, symbol 1 the point a charm is laid on.
+    for (int i = kEffectScenes; i < quests::kCharmScenes; ++i)
+        scenes.push_back({"charm_" + number(i),
+                          {box("charm_" + number(i), {-40, -15, 80, 30}, quests::kCharmColour), uikit::spare("charm_" + number(i), 1)},
+                          kEffectFrames});
     return scenes;
 }
 

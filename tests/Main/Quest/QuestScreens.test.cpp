@@ -1,0 +1,647 @@
+// The quest screens on real GL, in the main scene, against the loopback gateway serving the sample: the
+// quest top's map, cat and strip, the rows' pictures, the start checks of the stage list, the helpers
+// fetched once per quest, and the quest start (its story or battle, the party made active, refused and
+// missing replies and their identical retry).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../UICommon/UiKitFixture.h"
+#include "AmfLoader.h"
+#include "AppConfig.h"
+#include "BattleInfo.h"
+#include "AreaScrollLayer.h"
+#include "CCFileUtils.h"
+#include "CCFlashPlayer.h"
+#include "CCScrollView.h"
+#include "CallbackRecorder.h"
+#include "DeploymentFolder.h"
+#include "DialogLayer.h"
+#include "GameManager.h"
+#include "GameTrace.h"
+#include "MainScene.h"
+#include "MyCharacterDictionary.h"
+#include "MyParty.h"
+#include "MyPartyArray.h"
+#include "MyPartyDetail.h"
+#include "NewInformation.h"
+#include "NormalQuestDetailInfo.h"
+#include "NormalQuestInfos.h"
+#include "Pieces.h"
+#include "PlayerInfo.h"
+#include "QuestData.h"
+#include "QuestDataArray.h"
+#include "QuestDetailKizunaLayer.h"
+#include "QuestDetailNormalLayer.h"
+#include "QuestDetailSpecialLayer.h"
+#include "QuestSpecialLayer.h"
+#include "RankingInfo.h"
+#include "RankingInfos.h"
+#include "SpecialQuestInfo.h"
+#include "SpecialQuestInfos.h"
+#include "QuestHelperLayer.h"
+#include "QuestPartyLayer.h"
+#include "QuestSealsLayer.h"
+#include "MyItem.h"
+#include "MyItemArray.h"
+#include "SpecialQuestSealsInfo.h"
+#include "SpecialQuestSealsInfos.h"
+#include "QuestTopLayer.h"
+#include "QuestUtil.h"
+#include "SampleDeployment.h"
+#include "ScenarioData.h"
+#include "ServerApiEnvironment.h"
+#include "TouchSprite.h"
+#include "UserInfo.h"
+
+namespace {
+
+namespace q = sample::quests;
+using sample::uikit::Box;
+
+const sample::SampleKeys kKeys{"qstK3y88", "testbttl"};
+constexpr const char* kStart = "QuestService.normalQuest";
+constexpr const char* kHelpers = "QuestService.getHelper";
+constexpr const char* kStage = "1202";
+
+CCPoint centre(const Box& b) { return CCPoint(b.left + b.width / 2, b.bottom + b.height / 2); }
+
+class QuestScreensTest : public uikittest::UiKitTest {
+protected:
+    static void SetUpTestSuite() {
+        s_dir = new lvtest::TempDir();
+        sample::SampleDeployment d(kKeys);
+        sample::buildSample(d);
+        std::string error;
+        s_written = d.write(s_dir->str() + "/d", &error);
+        if (!s_written) ADD_FAILURE() << error;
+    }
+    static void TearDownTestSuite() { delete s_dir; }
+
+    void SetUp() override {
+        UiKitTest::SetUp();
+        ASSERT_TRUE(s_written);
+        director()->setAnimationInterval(uikittest::kFrame);
+        AppConfig::shared().set(AppConfig::kDataKey, kKeys.data);
+        // A start that gets no reply is tried again at once.
+        AppConfig::shared().set(AmfLoader::kRetryWaitKey, "0");
+        std::vector<std::string> paths = CCFileUtils::sharedFileUtils()->getSearchPaths();
+        paths.insert(paths.begin(), {at("resources") + "/", at("assets") + "/"});
+        CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
+        env = std::make_unique<lvgateway::ServerApiEnvironment>();
+        folder = std::make_unique<lvgateway::DeploymentFolder>(at(""));
+        folder->serve(env->gateway());
+        GameManager* gm = hub();
+        gm->setCurrentTime(sample::kServerTime);
+        ASSERT_EQ(kMasterFileTypeCount, gm->loadMasterData());
+        ASSERT_TRUE(until([&] { return gm->isMasterDataLoaded(); }));
+        auto receiver = CCRefPtr<lvtest::CallbackRecorder<>>(lvtest::CallbackRecorder<>::create());
+        env->loader()->requestAllUserData(receiver.get(), callfuncO_selector(lvtest::CallbackRecorder<>::onReply));
+        ASSERT_TRUE(until([&] { return receiver->calls == 1; }));
+        ASSERT_NE(nullptr, player());
+        NewInformation* news = NewInformation::create();
+        news->setnext_pickup_time(sample::kServerTime + 3600);
+        gm->setMyNewInformation(news);
+        gm->setIsInitFinished(true);
+        gm->setPrevNewInfoTime(gm->getCurrentTime());
+        // Plenty of stamina and room: the start checks pass unless a test says otherwise.
+        player()->setMaxStamina(100);
+        player()->setStamina(100);
+        player()->setMaxCharacter(100);
+        GameTrace::setSink([this](const std::string& line) { trace.push_back(line.substr(line.find(' ') + 1)); },
+                           [] { return 0u; });
+        main = MainScene::create();
+        ASSERT_NE(nullptr, main);
+        scene->addChild(main);
+        env->gateway().clearCalls();
+    }
+    void TearDown() override {
+        GameTrace::setSink({});
+        if (main) main->removeFromParentAndCleanup(true);
+        main = nullptr;
+        folder.reset();
+        env.reset();
+        GameManager::purge();
+        AppConfig::shared().unset(AppConfig::kDataKey);
+        AppConfig::shared().unset(AmfLoader::kRetryWaitKey);
+        UiKitTest::TearDown();
+    }
+    static GameManager* hub() { return GameManager::sharedGameManager(); }
+    static PlayerInfo* player() {
+        UserInfo* user = hub()->getUserInfo();
+        return user ? user->getPlayerInfo() : nullptr;
+    }
+    static std::string at(const std::string& relative) { return s_dir->str() + "/d/" + relative; }
+    bool until(const std::function<bool()>& done) { return env->framesUntil(done); }
+    std::string traceText() const {
+        std::string all;
+        for (const std::string& line : trace) all += line + "; ";
+        return all;
+    }
+    bool traced(const std::string& line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
+
+    template <class Screen>
+    Screen* open(int number, const std::function<bool(Screen*)>& ready) {
+        main->prepareMainLayer(number, true);
+        const bool shown = until([&] {
+            auto* s = dynamic_cast<Screen*>(main->getMainLayer());
+            return s && !main->isSwitching() && main->getCurrentLayer() == number && ready(s);
+        });
+        EXPECT_TRUE(shown) << "screen " << number;
+        step(4);
+        return shown ? dynamic_cast<Screen*>(main->getMainLayer()) : nullptr;
+    }
+    QuestTopLayer* openTop() {
+        return open<QuestTopLayer>(QuestTopLayer::kScreen, [](QuestTopLayer* s) { return s->getStrip() != nullptr; });
+    }
+    QuestDetailNormalLayer* openStages() {
+        return open<QuestDetailNormalLayer>(QuestDetailNormalLayer::kScreen, [](QuestDetailNormalLayer* s) {
+            return s->getRow() != nullptr && !s->getRow()->getTouchDisable() && s->isAllTouchEnabled();
+        });
+    }
+    QuestHelperLayer* openHelpers() {
+        hub()->setSelectedNormalQuestDetailId(kStage);
+        return open<QuestHelperLayer>(QuestHelperLayer::kScreen, [](QuestHelperLayer* s) {
+            return s->getBtnHelperGroup()->count() > 0 && s->isAllTouchEnabled();
+        });
+    }
+    // The party screen after the first helper of the list was chosen.
+    QuestPartyLayer* openParty() {
+        QuestHelperLayer* helpers = openHelpers();
+        if (!helpers) return nullptr;
+        // The list slides in before its rows take touches where they are drawn.
+        step(30);
+        const CCPoint first = centre(q::kFirstHelperBox);
+        tap(first.x, first.y);
+        const bool shown = until([&] {
+            auto* s = dynamic_cast<QuestPartyLayer*>(main->getMainLayer());
+            return s && !main->isSwitching() && s->getButton(QuestPartyLayer::kTagStart) && s->isAllTouchEnabled();
+        });
+        EXPECT_TRUE(shown) << traceText();
+        step(4);
+        return shown ? dynamic_cast<QuestPartyLayer*>(main->getMainLayer()) : nullptr;
+    }
+    void tapStart() {
+        const CCPoint p = centre(q::kStartBox);
+        tap(p.x, p.y);
+    }
+    int inkOf(const CCRect& r, sample::Colour colour) {
+        return inkIn(r, [&](const ccColor4B& p) { return looksLike(p, {colour.r, colour.g, colour.b}, 8); }).count;
+    }
+
+    static lvtest::TempDir* s_dir;
+    static bool s_written;
+    std::unique_ptr<lvgateway::ServerApiEnvironment> env;
+    std::unique_ptr<lvgateway::DeploymentFolder> folder;
+    MainScene* main = nullptr;
+    std::vector<std::string> trace;
+};
+lvtest::TempDir* QuestScreensTest::s_dir = nullptr;
+bool QuestScreensTest::s_written = false;
+
+// Counts the index-changed calls of a strip.
+class Counter : public CCObject {
+public:
+    CREATE_FUNC(Counter)
+    bool init() { return true; }
+    void onChanged() { ++calls; }
+    int calls = 0;
+};
+
+}  // namespace
+
+TEST_F(QuestScreensTest, theTopShowsTheNewestStagesAreaWithTheCatOverItsMarkerAndNoArrowsOnTheOnlyMap) {
+    QuestTopLayer* top = openTop();
+    ASSERT_NE(nullptr, top);
+    EXPECT_EQ(sample::world::kNormalQuestMapId, hub()->getSelectedNormalQuestMapId());
+    EXPECT_EQ("12", hub()->getSelectedNormalQuestId());
+    EXPECT_EQ(1, top->getStrip()->getCurrentIndex());
+    // Areas 11 and 12 are open, 13 has no stage played yet: the strip goes no further than 12.
+    EXPECT_EQ(1, top->getStrip()->getSelectableIndex());
+    // The first map has no left arrow, a map not wholly cleared no right one.
+    EXPECT_EQ(nullptr, top->getPlayer()->getChildByTag(QuestTopLayer::kTagLeft));
+    EXPECT_EQ(nullptr, top->getPlayer()->getChildByTag(QuestTopLayer::kTagRight));
+    step(40);
+    // The cat stands 50 points over the second area's marker (160 × 2, 300 on the map).
+    const CCRect cat(q::kMapBox.left + 320 - 20, q::kMapBox.bottom + 350 - 20, 40, 40);
+    EXPECT_GT(inkOf(cat, q::kCatColour), 1000);
+    const CCRect firstArea(q::kMapBox.left + 160 - 20, q::kMapBox.bottom + 350 - 20, 40, 40);
+    EXPECT_EQ(0, inkOf(firstArea, q::kCatColour));
+    // The badge runs scene 0, then each effect of the area's open special period, and again.
+    ASSERT_GE(top->getEffects().size(), 2u) << "the sample's second area has a stamina period";
+    ASSERT_TRUE(until([&] { return top->getEffectCursor() == 1; }));
+    EXPECT_EQ(top->getEffects()[1], top->getBadge()->getCurrentSceneIndex());
+    ASSERT_TRUE(until([&] { return top->getEffectCursor() == 0; })) << "back to the first after the last";
+}
+
+TEST_F(QuestScreensTest, aStripLetGoExactlyHalfWaySnapsToTheNextButtonAndTellsItsOwnerOnce) {
+    QuestTopLayer* top = openTop();
+    ASSERT_NE(nullptr, top);
+    AreaScrollLayer* strip = top->getStrip();
+    CCScrollView* view = strip->getScrollView();
+    ASSERT_NE(nullptr, view);
+    auto counter = CCRefPtr<Counter>(Counter::create());
+    strip->addIndexChangedHandler(counter.get(), callfunc_selector(Counter::onChanged));
+    const float s = strip->getSpacing();
+    ASSERT_GT(s, 0);
+    view->setContentOffset(CCPoint(-s * 0.5f, 0));
+    strip->scrollViewEndScroll(view);
+    EXPECT_EQ(1, strip->getCurrentIndex());
+    EXPECT_EQ(1, counter->calls);
+    // Only the button in the middle takes touches.
+    auto* buttons = strip->getButtons();
+    EXPECT_TRUE(static_cast<TouchSprite*>(buttons->objectAtIndex(0))->getTouchDisable());
+    EXPECT_FALSE(static_cast<TouchSprite*>(buttons->objectAtIndex(1))->getTouchDisable());
+    // Dragged past the last open area, the strip is held there.
+    view->setContentOffset(CCPoint(-s * 2.6f, 0));
+    EXPECT_FLOAT_EQ(-s, view->getContentOffset().x);
+    strip->addIndexChangedHandler(nullptr, nullptr);
+}
+
+TEST_F(QuestScreensTest, aRowShowsOnlyTheSetAttributesFromItsFirstIconPlaceAndTheHeadPictureByProgress) {
+    NormalQuestInfos* quests = hub()->getNormalQuests();
+    // The sample's third area has only water set; stage 1101 was cleared, 1202 was not.
+    NormalQuestDetailInfo* water = quests->getNormalQuestDetailInfoByDetailId("1301");
+    NormalQuestDetailInfo* cleared = quests->getNormalQuestDetailInfoByDetailId("1101");
+    ASSERT_NE(nullptr, water);
+    ASSERT_NE(nullptr, cleared);
+    auto done = CCRefPtr<QuestData>(QuestData::create());
+    done->setQuestStatus(QuestData::kQuestCleared);
+    auto open = CCRefPtr<QuestData>(QuestData::create());
+    const struct {
+        const char* name;
+        NormalQuestDetailInfo* stage;
+        QuestData* record;
+        std::string enemy;
+        sample::Colour head;
+    } cases[] = {
+        {"uncleared with an enemy: the riddle", water, open.get(), "1001", {110, 110, 130}},
+        {"never played: the riddle", water, nullptr, "1001", {110, 110, 130}},
+        {"cleared without an enemy: the cleared title", cleared, done.get(), "", {200, 180, 90}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string enemy = c.stage->getmst_enemy_id();
+        c.stage->setmst_enemy_id(c.enemy);
+        CCFlashPlayer* row = QuestUtil::createNormalQuestDetailList(c.stage, c.record);
+        c.stage->setmst_enemy_id(enemy);
+        ASSERT_NE(nullptr, row);
+        row->setPosition(CCPoint(320, 548));
+        scene->addChild(row, 100);
+        step(3);
+        // The head picture fills symbol 1 ({-290, -80, 160, 160} around the row's origin).
+        EXPECT_GT(inkOf(CCRect(320 - 280, 548 - 70, 140, 140), c.head), 10000);
+        if (c.stage == water) {
+            // Water alone goes to the first icon place, the others keep the row's own boxes.
+            EXPECT_GT(inkOf(CCRect(320 + 112, 548 - 58, 26, 26), sample::uikit::attributeColour(5)), 400);
+            EXPECT_EQ(0, inkOf(CCRect(320 + 146, 548 - 58, 26, 26), sample::uikit::attributeColour(5)));
+        }
+        row->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(QuestScreensTest, theStageRowAsksMaximumStaminaThenTheBoxThenStaminaBeforeTheHelpers) {
+    const struct {
+        const char* name;
+        int stamina, maxStamina, maxCharacter;
+        const char* dialog;
+    } cases[] = {
+        {"above the maximum, box full too", 0, 1, 1, "dialog DialogLayer 255"},
+        {"box full", 0, 100, 1, "dialog YoukaiOverDialogLayer 1"},
+        {"stamina short", 0, 100, 100, "dialog HPShopLayer 0"},
+    };
+    hub()->setSelectedNormalQuestMapId(sample::world::kNormalQuestMapId);
+    hub()->setSelectedNormalQuestId("12");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clear();
+        player()->setStamina(c.stamina);
+        player()->setMaxStamina(c.maxStamina);
+        player()->setMaxCharacter(c.maxCharacter);
+        QuestDetailNormalLayer* stages = openStages();
+        ASSERT_NE(nullptr, stages);
+        const CCPoint row = centre(q::kStageRowBox);
+        tap(row.x, row.y);
+        ASSERT_TRUE(until([&] { return traced(c.dialog); })) << "wanted " << c.dialog << "; traced: " << traceText();
+        step(20);
+        EXPECT_EQ(QuestDetailNormalLayer::kScreen, main->getCurrentLayer());
+        EXPECT_EQ("", hub()->getSelectedNormalQuestDetailId());
+    }
+    // The refill popup closes at once for now: the row takes touches again, and the footer is back.
+    ASSERT_TRUE(until([&] {
+        auto* s = dynamic_cast<QuestDetailNormalLayer*>(main->getMainLayer());
+        return s && s->getRow() && !s->getRow()->getTouchDisable() && main->isFooterEnabled();
+    }));
+    // Enough of everything: on to the helpers with this stage chosen alone.
+    player()->setStamina(100);
+    hub()->setSelectedSpecialQuestDetailId("2101");
+    hub()->setMyHelper(CCArray::create());
+    const CCPoint row = centre(q::kStageRowBox);
+    tap(row.x, row.y);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == QuestHelperLayer::kScreen; }));
+    EXPECT_EQ(kStage, hub()->getSelectedNormalQuestDetailId());
+    EXPECT_EQ("", hub()->getSelectedSpecialQuestDetailId());
+    EXPECT_EQ("", hub()->getSelectedBondQuestDetailId());
+    EXPECT_EQ(nullptr, hub()->getMyHelper()) << "the helpers are asked for anew";
+}
+
+TEST_F(QuestScreensTest, helpersAreFetchedOncePerQuestAndShownAgainFromTheHub) {
+    QuestHelperLayer* helpers = openHelpers();
+    ASSERT_NE(nullptr, helpers);
+    EXPECT_EQ(1u, env->gateway().callsTo(kHelpers).size());
+    // The sample's two friends and one stranger, friends first in the stored order.
+    ASSERT_EQ(3u, helpers->getHelpers()->count());
+    ASSERT_NE(nullptr, hub()->getMyHelper());
+    std::vector<std::string> ids;
+    for (unsigned int i = 0; i < helpers->getHelpers()->count(); ++i)
+        ids.push_back(static_cast<FriendInfo*>(helpers->getHelpers()->objectAtIndex(i))->getId());
+    // Back to the list and in again: nothing is asked, the same helpers come.
+    main->prepareMainLayer(QuestTopLayer::kScreen, true);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == QuestTopLayer::kScreen && !main->isSwitching(); }));
+    QuestHelperLayer* again = openHelpers();
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(1u, env->gateway().callsTo(kHelpers).size());
+    ASSERT_EQ(ids.size(), again->getHelpers()->count());
+    for (unsigned int i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(ids[i], static_cast<FriendInfo*>(again->getHelpers()->objectAtIndex(i))->getId());
+}
+
+TEST_F(QuestScreensTest, aNewQuestWithAPrologueGoesToTheStoryAndAPlayedOneToTheBattle) {
+    NormalQuestDetailInfo* stage = hub()->getNormalQuests()->getNormalQuestDetailInfoByDetailId(kStage);
+    ASSERT_NE(nullptr, stage);
+    QuestData* record = hub()->getMyQuestData()->getNormalQuestDataByDetailId(kStage);
+    ASSERT_NE(nullptr, record);
+    const struct {
+        const char* name;
+        const char* prologue;
+        bool isNew;
+        QuestData::QuestStatusType status;
+        int scene;
+        bool epilogue;
+    } cases[] = {
+        {"new, with a prologue", "p1202", true, QuestData::kQuestOpen, MainScene::kSceneScenario, true},
+        {"new, without a prologue", "", true, QuestData::kQuestOpen, MainScene::kSceneBattleResume, true},
+        {"cleared before", "p1202", false, QuestData::kQuestCleared, MainScene::kSceneBattleResume, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->setprologue_script(c.prologue);
+        record->setIsNewQuest(c.isNew);
+        record->setQuestStatus(c.status);
+        QuestPartyLayer* party = openParty();
+        ASSERT_NE(nullptr, party);
+        tapStart();
+        ASSERT_TRUE(until([&] { return main->getSceneType() != MainScene::kSceneNone; }));
+        EXPECT_EQ(c.scene, main->getSceneType());
+        ScenarioData* story = hub()->getScenarioData();
+        ASSERT_NE(nullptr, story);
+        EXPECT_EQ(c.isNew, story->getIsPlayPrologue());
+        EXPECT_EQ(c.epilogue, story->getIsPlayEpilogue());
+        ASSERT_NE(nullptr, hub()->getBattleInfo());
+        EXPECT_EQ(kStage, hub()->getBattleInfo()->getQuestDetailId());
+        // A fresh main scene for the next case: this one is leaving.
+        main->removeFromParentAndCleanup(true);
+        main = MainScene::create();
+        scene->addChild(main);
+        hub()->setMyHelper(nullptr);
+    }
+}
+
+TEST_F(QuestScreensTest, thePageStartedFromBecomesTheActivePartyByItsPlaceAmongAllParties) {
+    // The second party loses its leader: the pages are the first and the third party.
+    MyParty* second = hub()->getMyParties()->getParty(1);
+    ASSERT_NE(nullptr, second);
+    static_cast<MyPartyDetail*>(second->getPartyDetails()->objectAtIndex(0))->setMyCardNo("0");
+    QuestPartyLayer* party = openParty();
+    ASSERT_NE(nullptr, party);
+    ASSERT_EQ(2u, party->getParties()->count());
+    EXPECT_EQ(0, party->getPageIndex()) << "the active party's page first";
+    party->setPage(1, false);
+    step(4);
+    tapStart();
+    ASSERT_TRUE(until([&] { return !env->gateway().callsTo(kStart).empty(); }));
+    const auto start = env->gateway().callsTo(kStart).front();
+    EXPECT_EQ("3", start.arg(start.argCount() - 2));
+    MyPartyArray* parties = hub()->getMyParties();
+    EXPECT_EQ(1, parties->getParty(2)->getStatus());
+    EXPECT_EQ(0, parties->getParty(0)->getStatus());
+    EXPECT_EQ(0, parties->getParty(1)->getStatus());
+    // The battle party is the page's places and the helper as the last.
+    MyParty* battle = hub()->getBattleParty();
+    ASSERT_NE(nullptr, battle);
+    EXPECT_EQ("3", battle->getId());
+    auto* last = static_cast<MyPartyDetail*>(battle->getPartyDetails()->lastObject());
+    EXPECT_TRUE(last->getIsHelper());
+    EXPECT_EQ("-1", last->getId());
+}
+
+TEST_F(QuestScreensTest, aRefusedOrMissingStartKeepsThePlayerAndTheNextTrySendsTheSameRequest) {
+    auto args = [](const lvgateway::GatewayCall& call) {
+        std::vector<std::string> a;
+        for (std::size_t i = 0; i < call.argCount(); ++i) a.push_back(call.arg(i));
+        return a;
+    };
+    const CCPoint ok = centre(sample::uikit::kDialogOkBox);
+    // Shows the message of a failed start and taps its button.
+    auto failOnce = [&](QuestPartyLayer* party) {
+        tapStart();
+        ASSERT_TRUE(until([&] { return party->getChildByTag(QuestPartyLayer::kTagDialog) != nullptr; }));
+        step(30);
+        EXPECT_EQ(MainScene::kSceneNone, main->getSceneType());
+        EXPECT_EQ(nullptr, party->getChildByTag(QuestPartyLayer::kTagProceed)) << "the busy overlay is gone";
+        EXPECT_NE(nullptr, hub()->getBattleParty()) << "what the start set stays set";
+        tap(ok.x, ok.y);
+    };
+    {
+        SCOPED_TRACE("no reply");
+        QuestPartyLayer* party = openParty();
+        ASSERT_NE(nullptr, party);
+        env->gateway().clearCalls();
+        // Both of the loader's attempts go unanswered.
+        env->gateway().inject(kStart, {lvgateway::GatewayFault::DropConnection, 2});
+        // Without a reply the message's button is the retry, which now gets its answer.
+        failOnce(party);
+        ASSERT_TRUE(until([&] { return main->getSceneType() != MainScene::kSceneNone; })) << traceText();
+        const auto starts = env->gateway().callsTo(kStart);
+        ASSERT_GE(starts.size(), 2u);
+        EXPECT_EQ(args(starts.front()), args(starts.back()));
+        EXPECT_EQ(kStage, starts.front().arg(starts.front().argCount() - 5));
+    }
+    main->removeFromParentAndCleanup(true);
+    main = MainScene::create();
+    scene->addChild(main);
+    hub()->setMyHelper(nullptr);
+    {
+        SCOPED_TRACE("refused");
+        QuestPartyLayer* party = openParty();
+        ASSERT_NE(nullptr, party);
+        env->gateway().clearCalls();
+        env->gateway().onJson(kStart, sample::success("{}", 10005));
+        // A refusal's button closes the message; the start button tries again.
+        for (int i = 0; i < 2; ++i) {
+            failOnce(party);
+            ASSERT_TRUE(until([&] {
+                return party->getChildByTag(QuestPartyLayer::kTagDialog) == nullptr && party->isAllTouchEnabled();
+            }));
+            step(4);
+        }
+        const auto starts = env->gateway().callsTo(kStart);
+        ASSERT_EQ(2u, starts.size());
+        // The same start; only the start counter moved on, as every reply with a code counts it up.
+        std::vector<std::string> first = args(starts[0]), second = args(starts[1]);
+        ASSERT_EQ(first.size(), second.size());
+        const std::size_t counter = first.size() - 6;
+        EXPECT_EQ(std::to_string(std::stoi(first[counter]) + 1), second[counter]);
+        first.erase(first.begin() + static_cast<long>(counter));
+        second.erase(second.begin() + static_cast<long>(counter));
+        EXPECT_EQ(first, second);
+    }
+}
+
+TEST_F(QuestScreensTest, theBondListShowsTheUnclearedBondQuestsAfterItsNoticeAndLeadsToTheHelpers) {
+    hub()->setIsNewBondQuest(true);
+    main->prepareMainLayer(QuestDetailKizunaLayer::kScreen, true);
+    ASSERT_TRUE(until([&] {
+        auto* s = dynamic_cast<QuestDetailKizunaLayer*>(main->getMainLayer());
+        return s && s->getChildByTag(QuestDetailKizunaLayer::kTagNotice) != nullptr;
+    }));
+    auto* bonds = dynamic_cast<QuestDetailKizunaLayer*>(main->getMainLayer());
+    EXPECT_FALSE(hub()->getIsNewBondQuest()) << "each notice plays once";
+    ASSERT_EQ(1u, bonds->getBtnAreaGroup()->count()) << "5001 was cleared, 5002 was not";
+    auto* row = static_cast<TouchSprite*>(bonds->getBtnAreaGroup()->objectAtIndex(0));
+    EXPECT_TRUE(row->getTouchDisable()) << "no touches while the notice plays";
+    ASSERT_TRUE(until([&] { return bonds->getChildByTag(QuestDetailKizunaLayer::kTagNotice) == nullptr; }));
+    ASSERT_TRUE(until([&] { return !row->getTouchDisable(); }));
+    step(20);
+    hub()->setSelectedNormalQuestDetailId(kStage);
+    tap(centreOf(row).x, centreOf(row).y);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == QuestHelperLayer::kScreen; }));
+    EXPECT_EQ("5002", hub()->getSelectedBondQuestDetailId());
+    EXPECT_EQ("", hub()->getSelectedNormalQuestDetailId());
+    EXPECT_EQ(QuestDetailKizunaLayer::kScreen, QuestHelperLayer::backScreen()) << "the helpers lead back to the bond list";
+}
+
+TEST_F(QuestScreensTest, aLimitedSpecialQuestLeavesTheListOnceAStageIsClearedAndAnOtherStays) {
+    SpecialQuestInfo* quest = hub()->getSpecialQuests()->getSpecialQuestInfoById(sample::world::kSpecialQuestId);
+    ASSERT_NE(nullptr, quest);
+    ASSERT_EQ(1, quest->getlimited_flag());
+    // The sample's player cleared its first stage.
+    auto* specials = open<QuestSpecialLayer>(QuestSpecialLayer::kScreen, [](QuestSpecialLayer* s) { return s->isAllTouchEnabled(); });
+    ASSERT_NE(nullptr, specials);
+    EXPECT_EQ(0u, specials->getDisplayQuests()->count());
+    quest->setlimited_flag(0);
+    specials = open<QuestSpecialLayer>(QuestSpecialLayer::kScreen, [](QuestSpecialLayer* s) {
+        return s->isAllTouchEnabled() && s->getBtnAreaGroup()->count() > 0;
+    });
+    ASSERT_NE(nullptr, specials);
+    ASSERT_EQ(1u, specials->getDisplayQuests()->count());
+    step(30);
+    auto* row = static_cast<TouchSprite*>(specials->getBtnAreaGroup()->objectAtIndex(0));
+    tap(centreOf(row).x, centreOf(row).y);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == QuestDetailSpecialLayer::kScreen && !main->isSwitching(); }));
+    EXPECT_EQ(sample::world::kSpecialQuestId, hub()->getSelectedSpecialQuestId());
+    EXPECT_FALSE(hub()->getIsSealsQuestSelected());
+    auto* stages = dynamic_cast<QuestDetailSpecialLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, stages);
+    // Its ranking runs: the stage list is the shorter one under the ranking banner.
+    EXPECT_NE(nullptr, stages->getRanking());
+    ASSERT_NE(nullptr, stages->getList());
+    EXPECT_FLOAT_EQ(QuestDetailSpecialLayer::kListHeightWithHead, stages->getList()->getListRect().size.height);
+    EXPECT_EQ(std::size(sample::world::kSpecialStages), stages->getList()->getButtons() ? stages->getList()->getButtons()->count() : 0u);
+}
+
+TEST_F(QuestScreensTest, theNoticesAfterABattleComeOneAtATimeInTheirOrderAndEachRankingRewardOnce) {
+    GameManager* gm = hub();
+    RankingInfo* ranking = gm->getRankingInfos()->getAvailableRankingInfoBySpecialQuestId(sample::world::kSpecialQuestId);
+    ASSERT_NE(nullptr, ranking);
+    gm->setSelectedSpecialQuestDetailId(sample::world::kSpecialStages[0]);
+    gm->setIsExchangeOpen(true);
+    gm->setIsMaterialOver(true);
+    // Too many youkai was told, but the box fits again by now: nothing to say.
+    gm->setIsCardNumOver(true);
+    gm->setIsSpecialQuestBonus(true);
+    gm->setIsNewBondQuest(true);
+    gm->setQuestRankingRewards({"p1", "nope", "p2"});
+    const struct {
+        QuestNotice::Kind kind;
+        int dialog;
+        std::size_t args;
+    } expected[] = {
+        {QuestNotice::Kind::BondAnimation, 0, 0},
+        {QuestNotice::Kind::Dialog, QuestNotice::kExchangeOpen, 0},
+        {QuestNotice::Kind::Dialog, QuestNotice::kMaterialOver, 0},
+        {QuestNotice::Kind::Dialog, QuestNotice::kSpecialBonus, 3},
+        {QuestNotice::Kind::Dialog, QuestNotice::kRankingReward, 3},
+        // An unknown reward ends the telling.
+        {QuestNotice::Kind::None, 0, 0},
+        {QuestNotice::Kind::Dialog, QuestNotice::kRankingReward, 3},
+        {QuestNotice::Kind::None, 0, 0},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE("notice " + std::to_string(i));
+        const QuestNotice n = QuestNotice::next(true, ranking);
+        EXPECT_EQ(expected[i].kind, n.kind);
+        EXPECT_EQ(expected[i].dialog, n.dialog);
+        EXPECT_EQ(expected[i].args, n.args.size());
+        if (n.dialog == QuestNotice::kRankingReward && i == 4) {
+            EXPECT_EQ("1000", n.args[0]);
+            EXPECT_EQ("5", n.args[2]);
+        }
+    }
+    // Screen 207 asks for no ranking rewards: the queue is left alone.
+    gm->setQuestRankingRewards({"p1"});
+    EXPECT_EQ(QuestNotice::Kind::None, QuestNotice::next(false, ranking).kind);
+    EXPECT_EQ(1u, gm->getQuestRankingRewards().size());
+}
+
+TEST_F(QuestScreensTest, aSealedQuestOpensWhenUnsealedAndOtherwiseAsksForItsItemsInTheExactNumber) {
+    SpecialQuestSealsInfo* seal = nullptr;
+    if (CCArray* seals = hub()->getSpecialQuestSealsInfos()->getAvailableSpecialQuestSealsInfos())
+        if (seals->count() > 0) seal = static_cast<SpecialQuestSealsInfo*>(seals->objectAtIndex(0));
+    ASSERT_NE(nullptr, seal) << "the sample's seal is available now";
+    QuestData* record = hub()->getMyQuestData()->getSealsQuestDataById(seal->getid());
+    ASSERT_NE(nullptr, record);
+    // Closed an hour ago: what the seal needs is asked for.
+    record->setclose_datetime(sample::kServerTime - 3600);
+    MyItemArray* items = hub()->getMyItemArray();
+    ASSERT_NE(nullptr, items);
+    std::string missing;
+    const struct {
+        int held;
+        QuestSealsLayer::Press press;
+    } cases[] = {{-1, QuestSealsLayer::Press::kItemShort}, {0, QuestSealsLayer::Press::kItemShort}, {1, QuestSealsLayer::Press::kAsk}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        MyItem* held = items->getMyItemById(sample::world::kSealItemId);
+        if (c.held >= 0 && !held) {
+            held = MyItem::create();
+            held->setmst_item_id(sample::world::kSealItemId);
+            items->getMyItems()->addObject(held);
+        }
+        if (held) held->setitem_num(c.held < 0 ? 0 : c.held);
+        EXPECT_EQ(c.press, QuestSealsLayer::pressOutcome(seal, &missing));
+    }
+    player()->setMaxStamina(1);
+    EXPECT_EQ(QuestSealsLayer::Press::kStaminaShort, QuestSealsLayer::pressOutcome(seal, &missing)) << "stamina before items";
+    player()->setMaxStamina(100);
+    // Open again (no close time): its row leads to its stages, from the sealed list.
+    record->setclose_datetime(0);
+    auto* seals = open<QuestSealsLayer>(QuestSealsLayer::kScreen, [](QuestSealsLayer* s) {
+        return s->isAllTouchEnabled() && s->getBtnQuestGroup()->count() > 0;
+    });
+    ASSERT_NE(nullptr, seals);
+    step(30);
+    EXPECT_EQ(1u, seals->getUnsealedInfos()->count());
+    auto* row = static_cast<TouchSprite*>(seals->getBtnQuestGroup()->objectAtIndex(0));
+    tap(centreOf(row).x, centreOf(row).y);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == QuestDetailSpecialLayer::kScreen && !main->isSwitching(); }));
+    EXPECT_TRUE(hub()->getIsSealsQuestSelected());
+    EXPECT_EQ(seal->getmst_special_quest_id(), hub()->getSelectedSpecialQuestId());
+    auto* stages = dynamic_cast<QuestDetailSpecialLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, stages);
+    EXPECT_EQ(28, stages->getWaitAnimeType()) << "the sealed form's scenes";
+}

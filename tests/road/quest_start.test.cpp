@@ -1,0 +1,99 @@
+// The quest road played as the player gets there: the footer's quest button opens the quest top with the
+// cat on the area of the newest stage; that area's button leads to its stages, the current stage's row
+// to the helper choice (the helpers fetched), the first helper to the party screen, and its start button
+// sends the quest start and changes into the battle.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "LoopbackGateway.h"
+#include "Pieces.h"
+#include "RoadTest.h"
+
+namespace {
+
+namespace q = sample::quests;
+using sample::uikit::Box;
+constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
+
+lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
+std::string touch(const Box& b) {
+    return "touch " + std::to_string(static_cast<int>(b.left + b.width / 2)) + " " +
+           std::to_string(static_cast<int>(kHeight - (b.bottom + b.height / 2)));
+}
+std::string touch(const sample::title::ButtonPlace& p) {
+    return "touch " + std::to_string(p.x) + " " + std::to_string(p.y);
+}
+std::string script(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+std::string errorLines(const std::string& output) {
+    std::string errors, line;
+    std::istringstream in(output);
+    while (std::getline(in, line))
+        if (line.rfind("E/", 0) == 0) errors += line + "\n";
+    return errors;
+}
+
+TEST(Road, quest_start) {
+    lvtest::RoadTest road;
+    ASSERT_TRUE(road.ready()) << road.why();
+    const std::string top = road.deployment() + "/../quest-top.png";
+    const std::string stages = road.deployment() + "/../stages.png";
+    const std::string party = road.deployment() + "/../party.png";
+    const std::string start = touch(sample::title::kTouchStart);
+    const std::string events = script({
+        "1 " + start,
+        "when call QorService.checkTallowinId +10 " + start,
+        "when call PlayerService.getLoginBonus +40 " + touch(sample::home::kSheetOkBox),
+        "when dialog LoginBonusLayer 0 +90 " + touch(sample::home::kSheetOkBox),
+        "when dialog DialogLayer 515 +20 " + touch(sample::uikit::kDialogOkBox),
+        "when call InformationService.getInformation2Top +40 " + touch(sample::information::kOkBox),
+        "when dialog InformationLayer 0 +70 " + touch(sample::messagebars::footerButtonTap(2)),
+        "when screen 201 +50 screenshot " + top,
+        "after +2 " + touch(q::kAreaButtonBox),
+        "when screen 202 +50 screenshot " + stages,
+        "after +2 " + touch(q::kStageRowBox),
+        "when call QuestService.getHelper +40 " + touch(q::kFirstHelperBox),
+        "when screen 205 +50 screenshot " + party,
+        "after +2 " + touch(q::kStartBox),
+        "when scene CardBattle +20 quit",
+    });
+    const lvtest::RunnerOutcome run = road.run(events, 4000);
+    EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("", errorLines(run.output));
+    EXPECT_TRUE(road.expectTraceInOrder({"scene MainScene", "screen 101", "screen 201", "screen 202",
+                                         "screen 203", "call QuestService.getHelper 10000", "screen 205",
+                                         "call QuestService.normalQuest 10000", "scene CardBattle"}));
+
+    // The start names the stage, the helper, its leader's attribute, the party and the leader's youkai.
+    const auto starts = road.gateway().callsTo("QuestService.normalQuest");
+    ASSERT_EQ(1u, starts.size());
+    ASSERT_GE(starts[0].argCount(), 5u);
+    const std::size_t first = starts[0].argCount() - 5;
+    EXPECT_EQ(sample::servercalls::kNormalQuestDetailId, starts[0].arg(first));
+    EXPECT_EQ(sample::servercalls::kCurrentPartyId, starts[0].arg(first + 3));
+
+    // The cat stands over the marker of the newest stage's area (the second), on the map.
+    const int catX = static_cast<int>(q::kMapBox.left + 160 * 2);
+    const int catY = static_cast<int>(kHeight - (q::kMapBox.bottom + 300 + 50));
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(top, catX, catY, rgb(q::kCatColour), 8));
+    // The area in the strip's middle is open (not cleared): its picture's state.
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(top, static_cast<int>(q::kAreaButtonBox.left + 10),
+                                              static_cast<int>(kHeight - q::kAreaButtonBox.bottom - 10),
+                                              rgb(q::kAreaStateColours[0]), 8));
+    // The stage row and the start button are drawn.
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(stages, static_cast<int>(q::kStageRowBox.left + 300),
+                                              static_cast<int>(kHeight - q::kStageRowBox.bottom - 10),
+                                              rgb(q::kRowColour), 8));
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(party, static_cast<int>(q::kStartBox.left + 6),
+                                              static_cast<int>(kHeight - q::kStartBox.bottom - 6),
+                                              rgb(q::kStartColour), 8));
+}
+
+}  // namespace
