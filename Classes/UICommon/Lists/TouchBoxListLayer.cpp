@@ -161,7 +161,8 @@ void TouchBoxListLayer::createList() {
         if (button->getParent() == container) return;
         if (button->getParent()) button->removeFromParentAndCleanup(false);
         // The button of the same tag from an earlier array gives its place to this one.
-        if (button->getTag() != kCCNodeTagInvalid) container->removeChildByTag(button->getTag(), true);
+        if (button->getTag() != kCCNodeTagInvalid)
+            if (CCNode* old = container->getChildByTag(button->getTag())) old->removeFromParentAndCleanup(true);
         container->addChild(button, z);
     };
     for (unsigned int k = 0; k < m_buttons->count(); ++k) {
