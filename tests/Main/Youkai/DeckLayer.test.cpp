@@ -75,8 +75,9 @@ TEST_F(DeckLayerTest, theListButtonOpensTheYoukaiListOverTheMenuAndItsCloseGives
     ASSERT_NE(nullptr, m);
     EXPECT_EQ(1, traced("screen 102").size());
     for (int tag = DeckLayer::kTagParty; tag <= DeckLayer::kTagList; ++tag) EXPECT_NE(nullptr, button(m, tag)) << tag;
-    EXPECT_TRUE(m->getEffects().empty()) << "no special bonus runs in the sample";
-    EXPECT_EQ(nullptr, button(m, DeckLayer::kTagCompose)->getChildByTag(DeckLayer::kTagEffect));
+    EXPECT_EQ(1u, m->getEffects().size()) << "the world's one youkai bonus runs";
+    EXPECT_NE(nullptr, button(m, DeckLayer::kTagCompose)->getChildByTag(DeckLayer::kTagEffect))
+        << "its effect plays on the compose button";
     const CCRect composeBox = CCRect(y::kMenuButtonBoxes[1].left, y::kMenuButtonBoxes[1].bottom,
                                      y::kMenuButtonBoxes[1].width, y::kMenuButtonBoxes[1].height);
     EXPECT_TRUE(composeBox.containsPoint(centreOf(button(m, DeckLayer::kTagCompose)))) << "on its place";
