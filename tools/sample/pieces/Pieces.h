@@ -1260,6 +1260,8 @@ inline constexpr uikit::Box kPartyNextBox{560, 580, 60, 80};
 // The compose confirmation's compose button and the material picker's decide button.
 inline constexpr uikit::Box kComposeBox{340, 140, 240, 80};
 inline constexpr uikit::Box kSozaiDecideBox{400, 150, 200, 80};
+// The evolution confirmation's evolve button.
+inline constexpr uikit::Box kEvolveBox{60, 200, 240, 80};
 inline constexpr uikit::Box kMarkBox{170, 500, 300, 120};
 inline constexpr Colour kLevelUpColour{250, 120, 40};
 inline constexpr uikit::Box kResultGaugeBox{400, 690, 200, 16};

@@ -138,7 +138,7 @@ std::vector<SampleScene> evolutionMenuScenes() {
         s[static_cast<size_t>(4 + i)] = box("evolution_cost_" + number(i), {60.0f + 110 * static_cast<float>(i), 520, 100, 30}, kLabel);
         s[static_cast<size_t>(9 + i)] = box("evolution_held_" + number(i), {60.0f + 110 * static_cast<float>(i), 470, 100, 30}, kLabel);
     }
-    s[14] = box("evolution_evolve", {60, 200, 240, 80}, kButton);
+    s[14] = box("evolution_evolve", kEvolveBox, kButton);
     s[15] = box("evolution_high", {340, 200, 240, 80}, kButton);
     s[16] = box("evolution_return", kReturnBox, kButton);
     std::vector<SampleScene> scenes;
