@@ -507,7 +507,7 @@ void ComposeConfirmLayer::responseCallback(CCObject* object) {
     effect->setReality(row ? row->getrarity() : 1);
     effect->setMode(m_great ? 1 : 0);
     effect->setCharacterID(base ? base->getCharacterId() : std::string());
-    effect->setVoiceSubID(std::rand() % 2 == 0 ? 15 : 16);
+    effect->setVoiceSubID(kEffectVoices[std::rand() % 2]);
     m_step = Step::Effect;
     setFooterEnabled(false, false);
     chainLayer(effect);

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kAnimation = "synthesis_menu";
     static constexpr int kSceneIn = 0, kSceneWait = 1, kSceneOut = 2;
     static constexpr int kTagAnimation = 0, kTagGroup = 200;
+    // The base greets the player with one of these voices as the effect ends.
+    static constexpr int kEffectVoices[2] = {15, 16};
     enum ButtonTags : int { kTagReturn = 201, kTagChangeBase = 202, kTagCompose = 203 };
     static constexpr int kTagFirstSlot = 21;
     // Symbols of the waiting scene.

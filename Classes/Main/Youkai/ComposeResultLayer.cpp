@@ -131,8 +131,10 @@ void ComposeResultLayer::updateDisplay() {
     m_group = TouchSpriteGroup::create(kTagGroup);
     if (m_group && m_group->init(player, getBtnTouchPriorityIs(), kFiles, kTagOk, this,
                                  callfuncND_selector(ComposeResultLayer::onButton))) {
-        static const int kAt[] = {kSymbolOk, -1};
-        m_group->setPositions(player, kAt);
+        // The group's symbol lists end at 0, the OK's own symbol, so it is placed by hand.
+        CCNode* place = player->getObjectFromIndex(kSymbolOk);
+        if (TouchSprite* ok = m_group->getChildObj(0); ok && place)
+            ok->setPositionByFlashPos(place->getPosition(), place->getAnchorPoint());
         player->addChild(m_group, 0, kTagGroup);
     }
 }

@@ -139,7 +139,13 @@ void DeckLayer::onButtonCallBack(CCNode*, void* data) {
     MyPartyArray* parties = GameManager::sharedGameManager()->getMyParties();
     PopupLayer* popup = nullptr;
     switch (tag) {
-        case kTagParty: popup = PartyMakeLayer::create(); break;
+        case kTagParty:
+            if (PartyMakeLayer* building = PartyMakeLayer::create()) {
+                // An over-cost party greets the player with the warning on its page.
+                building->setInitialAlert(true);
+                popup = building;
+            }
+            break;
         case kTagCompose: popup = ComposeLayer::create(); break;
         case kTagEvolve: popup = EvolveLayer::create(); break;
         case kTagSale:

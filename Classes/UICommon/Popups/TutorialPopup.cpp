@@ -238,7 +238,9 @@ void TutorialPopup::exit(CCNode*) {
     // The receiver may remove the popup; keep it alive until this call is done.
     CCRefPtr<TutorialPopup> self(this);
     if (receiver) receiver->closeFinishCallback2(this);
-    if (m_windowMode && getParent()) removeFromParentAndCleanup(true);
+    // Nobody heard the close, so nobody would take the finished narration away: left in place it would
+    // stay over the screen (and in the main scene's dialog slot) for good.
+    if ((m_windowMode || !receiver) && getParent()) removeFromParentAndCleanup(true);
 }
 
 void TutorialPopup::waitNewWindowIn(CCNode*) {

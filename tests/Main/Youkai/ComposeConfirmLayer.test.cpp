@@ -106,7 +106,11 @@ TEST_F(ComposeConfirmTest, aComposeSendsTheListAppliesTheReplyAtOnceThenPlaysThe
     EXPECT_EQ(30, result->getStartLevel());
     EXPECT_EQ(yc::kComposeLevel, result->getResultLevel());
     ASSERT_TRUE(until([&] { return button(result, ComposeResultLayer::kTagOk) != nullptr; }));
-    ASSERT_TRUE(press(result, ComposeResultLayer::kTagOk));
+    // The player taps where the art shows the OK.
+    const CCPoint ok(yc::kOkBox.left + yc::kOkBox.width / 2, yc::kOkBox.bottom + yc::kOkBox.height / 2);
+    EXPECT_TRUE(button(result, ComposeResultLayer::kTagOk)->boundingBox().containsPoint(result->getAnimation()->convertToNodeSpace(ok)))
+        << "the OK stands over its place in the art";
+    tapOn(ok);
     ASSERT_TRUE(until([&] { return confirm->getStep() == C::Step::Idle && !confirm->getChainLayer(); }));
     EXPECT_TRUE(confirm->getMaterials().empty()) << "the consumed materials leave the slots";
     frames(2);

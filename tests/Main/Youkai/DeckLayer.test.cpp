@@ -75,10 +75,9 @@ TEST_F(DeckLayerTest, theListButtonOpensTheYoukaiListOverTheMenuAndItsCloseGives
     ASSERT_NE(nullptr, m);
     EXPECT_EQ(1, traced("screen 102").size());
     for (int tag = DeckLayer::kTagParty; tag <= DeckLayer::kTagList; ++tag) EXPECT_NE(nullptr, button(m, tag)) << tag;
-    // The sample's youkai period gives the compose button its bonus effect (the effect animation has the
-    // quest badges' scenes, the period's among them).
-    EXPECT_EQ(1u, m->getEffects().size()) << "the sample's one youkai period";
-    EXPECT_NE(nullptr, button(m, DeckLayer::kTagCompose)->getChildByTag(DeckLayer::kTagEffect));
+    EXPECT_EQ(1u, m->getEffects().size()) << "the world's one youkai bonus runs";
+    EXPECT_NE(nullptr, button(m, DeckLayer::kTagCompose)->getChildByTag(DeckLayer::kTagEffect))
+        << "its effect plays on the compose button";
     const CCRect composeBox = CCRect(y::kMenuButtonBoxes[1].left, y::kMenuButtonBoxes[1].bottom,
                                      y::kMenuButtonBoxes[1].width, y::kMenuButtonBoxes[1].height);
     EXPECT_TRUE(composeBox.containsPoint(centreOf(button(m, DeckLayer::kTagCompose)))) << "on its place";

@@ -187,6 +187,26 @@ TEST_F(TutorialPopupTest, aKeyWithoutPagesShowsNothingClaimsNoTouchAndTellsNobod
     EXPECT_TRUE(screen->ended.empty());
 }
 
+TEST_F(TutorialPopupTest, aNarrationWhoseParentAndMyPageDoNotHearTheCloseRemovesItselfOnceTheCatIsOut) {
+    addTutorial("first", {{"第一頁", 0, 0, 100, "", -1, 0, 0}, {"第二頁", 1, 0, 100, "", -1, 0, 0}});
+    // A plain layer, as the main scene's dialog slot is: it does not hear tutorial closes.
+    CCLayer* plain = CCLayer::create();
+    screen->addChild(plain);
+    start(plain, "first", false, false);
+    step(6);
+    tapAway();
+    step(6);
+    EXPECT_EQ(plain->getChildrenCount(), 1u) << "still on its second page";
+    EXPECT_EQ(faceInk(100, 1), 400);
+    tapAway();
+    step(6);
+    EXPECT_EQ(plain->getChildrenCount(), 0u) << "gone with its last page";
+    EXPECT_EQ(faceInk(100, 1), 0) << "nothing of it is drawn";
+    EXPECT_EQ(screen->touches, 0) << "its taps were its own";
+    tapAway();
+    EXPECT_EQ(screen->touches, 1) << "the screen under it takes touches again";
+}
+
 TEST_F(TutorialPopupTest, windowModeStartsWithTheIntroWindowAndEndsByRemovingItselfAfterTellingTheMyPage) {
     addTutorial("intro", {{"歡迎", 3, 0, 200, "", -1, 0, 0}});
     CCLayer* plain = CCLayer::create();

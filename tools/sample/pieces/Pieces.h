@@ -722,6 +722,8 @@ inline constexpr int kSpecies = 6;
 // The youkai of that master id (kFirstYoukai .. ): its rarity, its party cost and its highest level.
 int youkaiRarity(int id);
 int youkaiCost(int id);
+// Its attribute (1 .. 5), the colour of its plate.
+int youkaiAttribute(int id);
 int youkaiFinalLevel(int id);
 
 // Periods of the dated rows: thirty days either side of the sample's server time.
@@ -760,10 +762,11 @@ inline constexpr OwnedYoukai kBox[] = {
     {"9", "1009", 3, 1},   {"10", "1010", 18, 1}, {"11", "1011", 7, 1},  {"12", "1012", 9, 2},
     {"13", "1013", 14, 1}, {"14", "1014", 2, 1},  {"15", "1015", 11, 1}, {"16", "1016", 6, 1},
     {"17", "1017", 16, 3}, {"18", "1018", 4, 1},  {"19", "1019", 13, 1}, {"20", "1020", 1, 1},
-    {"21", "1021", 19, 2, 1}, {"22", "1022", 20, 1}, {"23", "1023", 5, 1},  {"24", "1024", 10, 1},
+    {"21", "1021", 20, 2, 1}, {"22", "1022", 20, 1}, {"23", "1023", 5, 1},  {"24", "1024", 10, 1},
     {"25", "1025", 8, 1},  {"26", "1026", 17, 1, 1}, {"27", "1027", 2, 1},  {"28", "1028", 12, 2},
     {"29", "1029", 6, 1},  {"30", "1001", 1, 1},
 };
+// Card 21 stands at its kind's final level: the box's one youkai ready to evolve (into 1022).
 // The card number the next youkai that joins the box gets.
 inline constexpr const char* kNextCardNo = "31";
 
@@ -1305,7 +1308,8 @@ inline constexpr Colour kMenuButtonColours[5] = {
     {200, 90, 60}, {60, 160, 200}, {160, 90, 200}, {90, 180, 90}, {200, 170, 60}};
 inline constexpr const char* kMenuButtonLabels[5] = {"PARTY", "COMPOSE", "EVOLVE", "SELL", "LIST"};
 inline constexpr uikit::Box kMenuBonusBox{500, 800, 80, 30};
-inline constexpr int kEffectScenes = 4;
+// Scenes for effect numbers 0 .. 11: the world's running bonuses among them.
+inline constexpr int kEffectScenes = 12;
 inline constexpr int kEffectFrames = 6;
 inline constexpr Colour kEffectColour{250, 240, 80};
 // The confirmation popups' button pictures the dialogs' art lacks (return, cancel, buy, recover, expand).
@@ -1327,6 +1331,11 @@ namespace youkai {
 inline constexpr const char* kFirstComposePlayer = "first_compose";
 inline constexpr int kComposeExplanationBit = 5;
 inline constexpr int kFirstComposeExtraTutorial = account::kExtraTutorial & ~(1 << kComposeExplanationBit);
+// The sort popup's button of the level key (507, the sixth of the keys from 502).
+inline constexpr int kSortLevelButton = 5;
+// Where a tap on cell i of a youkai list lands while the list is at its top (frame pixels from the top
+// left, as event scripts give touches): four cells a row.
+inline constexpr title::ButtonPlace listCellTap(int i) { return {95 + 145 * (i % 4), 285 + 134 * (i / 4)}; }
 }  // namespace youkai
 
 // The compose, party and evolution artwork and replies (pieces/YoukaiCompose.cpp), added by youkai::add.
@@ -1335,13 +1344,29 @@ void add(SampleDeployment& deployment);
 
 inline constexpr int kSceneFrames = 4;
 inline constexpr int kMarkFrames = 6;
+// The souls gather for a second and a half: long enough for a touch to skip them.
+inline constexpr int kSoulFrames = 45;
 // The first visits' tutorial texts of composing, party building and evolving.
 inline constexpr const char* kTutorialTexts[] = {"first_gocon", "first_hensei", "first_syouka"};
 // The compose the sample's server answers: the base (the box's highest level), two levels up.
 inline constexpr const char* kComposeBase = "7";
 inline constexpr int kComposeLevel = 32;
+// The evolution the sample's server answers: card 21 becomes the next of its family at level 1.
+inline constexpr const char* kEvolveCard = "21";
+inline constexpr const char* kEvolvedYoukai = "1022";
 inline constexpr int kComposeExperience = 15;
 inline constexpr uikit::Box kOkBox{220, 140, 200, 80};
+// The return buttons below the header: the compose and evolution confirmations' at the top left, the
+// party pages' under their frame.
+inline constexpr uikit::Box kReturnBox{20, 900, 120, 60};
+inline constexpr uikit::Box kPartyReturnBox{20, 180, 180, 70};
+// The party pages' arrow to the next party.
+inline constexpr uikit::Box kPartyNextBox{560, 580, 60, 80};
+// The compose confirmation's compose button and the material picker's decide button.
+inline constexpr uikit::Box kComposeBox{340, 140, 240, 80};
+inline constexpr uikit::Box kSozaiDecideBox{400, 150, 200, 80};
+// The evolution confirmation's evolve button.
+inline constexpr uikit::Box kEvolveBox{60, 200, 240, 80};
 inline constexpr uikit::Box kMarkBox{170, 500, 300, 120};
 inline constexpr Colour kLevelUpColour{250, 120, 40};
 inline constexpr uikit::Box kResultGaugeBox{400, 690, 200, 16};

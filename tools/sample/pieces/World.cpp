@@ -965,6 +965,7 @@ value tips() {
 
 int youkaiRarity(int youkai) { return 1 + familyOf(youkai) % 5 + (isEvolved(youkai) ? 1 : 0); }
 int youkaiCost(int youkai) { return 2 + 3 * youkaiRarity(youkai); }
+int youkaiAttribute(int youkai) { return attributeOf(youkai); }
 int youkaiFinalLevel(int youkai) { return finalLevelOf(youkaiRarity(youkai)); }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "ComposeAgreeLayer.h"
 #include "ComposeBonnouResultLayer.h"
+#include "ComposeConfirmLayer.h"
 #include "ComposeSozaiSelectLayer.h"
 #include "CreatePartyLayer.h"
 #include "ComposeEffectLayer.h"
@@ -73,7 +74,7 @@ std::vector<SampleScene> listPanelScenes() {
         std::vector<SampleSymbol> s = spares("sozai", 11);
         s[0] = box("sozai_frame", kPanelBox, kPanel);
         s[S::kSymbolClear] = box("sozai_clear", {40, 150, 200, 80}, kButton);
-        s[S::kSymbolDecide] = box("sozai_decide", {400, 150, 200, 80}, kButton);
+        s[S::kSymbolDecide] = box("sozai_decide", kSozaiDecideBox, kButton);
         s[S::kSymbolSkillChance] = box("sozai_skill", {270, 340, 100, 30}, {80, 220, 120});
         s[S::kSymbolUchoutenChance] = box("sozai_uchouten", {270, 300, 100, 30}, {120, 80, 220});
         s[S::kSymbolLevel] = box("sozai_level", {40, 350, 100, 30}, kLabel);
@@ -119,8 +120,8 @@ std::vector<SampleScene> partyScenes() {
     s[12] = box("party_skill", {40, 420, 560, 30}, kLabel);
     s[13] = box("party_skill_text", {40, 340, 560, 70}, kLabel);
     s[14] = box("party_prev", {20, 580, 60, 80}, kButton);
-    s[15] = box("party_next", {560, 580, 60, 80}, kButton);
-    s[16] = box("party_return", {20, 980, 120, 60}, kButton);
+    s[15] = box("party_next", kPartyNextBox, kButton);
+    s[16] = box("party_return", kPartyReturnBox, kButton);
     s[17] = box("party_disband", {420, 180, 200, 70}, kButton);
     std::vector<SampleScene> scenes;
     addLife(scenes, "party", s);
@@ -137,9 +138,9 @@ std::vector<SampleScene> evolutionMenuScenes() {
         s[static_cast<size_t>(4 + i)] = box("evolution_cost_" + number(i), {60.0f + 110 * static_cast<float>(i), 520, 100, 30}, kLabel);
         s[static_cast<size_t>(9 + i)] = box("evolution_held_" + number(i), {60.0f + 110 * static_cast<float>(i), 470, 100, 30}, kLabel);
     }
-    s[14] = box("evolution_evolve", {60, 200, 240, 80}, kButton);
+    s[14] = box("evolution_evolve", kEvolveBox, kButton);
     s[15] = box("evolution_high", {340, 200, 240, 80}, kButton);
-    s[16] = box("evolution_return", {20, 980, 120, 60}, kButton);
+    s[16] = box("evolution_return", kReturnBox, kButton);
     std::vector<SampleScene> scenes;
     addLife(scenes, "evolution", s);
     return scenes;
@@ -218,7 +219,7 @@ SampleScene soulScene() {
             box("gocon_soul_" + number(i), {40.0f + 112 * static_cast<float>(i % 5), 900 - 110.0f * static_cast<float>(i / 5), kSoulSize, kSoulSize}, {120, 160, 240});
     for (int i = 0; i < 4; ++i)
         s[ComposeEffectLayer::kGreatSymbols[i]] = box("gocon_great_" + number(i), {40.0f + 150 * static_cast<float>(i), 200, 120, 60}, {250, 210, 60});
-    return {"gocon_0", std::move(s), kSceneFrames};
+    return {"gocon_0", std::move(s), kSoulFrames};
 }
 
 std::vector<SampleScene> evolutionScenes() {
@@ -243,10 +244,10 @@ std::vector<SampleSymbol> confirmSymbols() {
         status.push_back(box("confirm_status_" + number(i), {240.0f + 180 * static_cast<float>(i / 6), 640 - 36.0f * static_cast<float>(i % 3), 150, 30}, kLabel));
     s[3] = clip("confirm_status", std::move(status));
     s[4] = box("confirm_base", {60, 640, 120, 120}, kFace);
-    s[5] = box("confirm_return", {20, 980, 120, 60}, kButton);
+    s[5] = box("confirm_return", kReturnBox, kButton);
     s[6] = box("confirm_gauge", {240, 670, kGaugeWidth, kGaugeHeight}, kLabel);
     s[7] = box("confirm_change", {60, 140, 240, 80}, kButton);
-    s[8] = box("confirm_compose", {340, 140, 240, 80}, kButton);
+    s[8] = box("confirm_compose", kComposeBox, kButton);
     s[10] = button("confirm_guide", kGuideBox, {90, 150, 90});
     s[15] = box("confirm_max", {350, 750, 80, 30}, {200, 60, 60});
     for (int i = 0; i < 10; ++i)
@@ -265,6 +266,19 @@ void add(SampleDeployment& d) {
                                ",\"skill_level\":1,\"skill_extension_num\":0,\"bonus_num\":0}},"
                                "\"synthesis_result\":{\"great_success\":0,\"skill_level\":0,"
                                "\"bonus_great_success\":0,\"skill_extension_num\":0}}"));
+    // The base's greetings when the effect ends (one of two at random); packaged, as the result scenes'
+    // voices are.
+    for (const world::OwnedYoukai& y : world::kBox)
+        if (std::string(y.cardNo) == kComposeBase)
+            for (int kind : ComposeConfirmLayer::kEffectVoices) {
+                char name[16];
+                std::snprintf(name, sizeof name, "_%03d.mp3", kind);
+                d.addSound("voice/" + std::string(y.characterId) + name, 0.3, 300 + 10 * kind).packaged();
+            }
+    d.addReply("CharacterService.evolveCharacter",
+               success("{\"player\":" + servercalls::player() + ",\"character_data\":{" + quoted(kEvolveCard) +
+                       ":{\"id\":" + quoted(kEvolveCard) + ",\"mst_character_id\":" + quoted(kEvolvedYoukai) +
+                       ",\"level\":1,\"experience\":0,\"skill_level\":1}}}"));
     d.addAnimation(ComposeResultLayer::kAnimation, menuScenes()).downloaded();
     d.addAnimation(ComposeBonnouResultLayer::kAnimation, popupScenes()).downloaded();
     d.addAnimation("party_menu", partyScenes()).downloaded();
