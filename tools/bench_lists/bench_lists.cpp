@@ -336,6 +336,8 @@ void BM_PictureBook(benchmark::State& state) {
     state.counters["youkai"] = count;
     grid->setWasExposedDelegate(nullptr);
     GameManager::purge();
+}
+
 // The helper choice's rows, filled by the screen's own filler the first time each shows.
 class HelperFiller : public TouchListLayerWasExposedDelegate {
 public:
