@@ -11,6 +11,7 @@ void buildSample(SampleDeployment& deployment) {
     mainframe::add(deployment);
     missions::add(deployment);
     residence::add(deployment);
+    gacha::add(deployment);
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);

@@ -11,6 +11,11 @@
 #include "ResidenceTopLayer.h"
 #include "ShopLayer.h"
 
+#include "RareOneSummonEffectLayer.h"
+#include "RareOneSummonLayer.h"
+#include "RareTenSummonLayer.h"
+#include "SummonLayer.h"
+
 // One line per screen: its number and its class's factory, MainScene's screen type.
 namespace {
 
@@ -31,6 +36,10 @@ constexpr GameScreen kScreens[] = {
     {ResidenceCatLayer::kScreen, makeScreen<ResidenceCatLayer>},
     {ResidencePickupLayer::kScreen, makeScreen<ResidencePickupLayer>},
     {ResidenceRefuseLayer::kScreen, makeScreen<ResidenceRefuseLayer>},
+    {SummonLayer::kScreen, makeScreen<SummonLayer>},
+    {RareOneSummonLayer::kScreen, makeScreen<RareOneSummonLayer>},
+    {RareOneSummonEffectLayer::kScreen, makeScreen<RareOneSummonEffectLayer>},
+    {RareTenSummonLayer::kScreen, makeScreen<RareTenSummonLayer>},
 };
 
 }  // namespace
