@@ -11,8 +11,11 @@
 #include "ResidenceTopLayer.h"
 #include "ShopLayer.h"
 
+#include "NormalSummonEffectLayer.h"
+#include "NormalSummonLayer.h"
 #include "RareOneSummonEffectLayer.h"
 #include "RareOneSummonLayer.h"
+#include "RareTenSummonEffectLayer.h"
 #include "RareTenSummonLayer.h"
 #include "SummonLayer.h"
 
@@ -37,9 +40,12 @@ constexpr GameScreen kScreens[] = {
     {ResidencePickupLayer::kScreen, makeScreen<ResidencePickupLayer>},
     {ResidenceRefuseLayer::kScreen, makeScreen<ResidenceRefuseLayer>},
     {SummonLayer::kScreen, makeScreen<SummonLayer>},
+    {NormalSummonLayer::kScreen, makeScreen<NormalSummonLayer>},
+    {NormalSummonEffectLayer::kScreen, makeScreen<NormalSummonEffectLayer>},
     {RareOneSummonLayer::kScreen, makeScreen<RareOneSummonLayer>},
     {RareOneSummonEffectLayer::kScreen, makeScreen<RareOneSummonEffectLayer>},
     {RareTenSummonLayer::kScreen, makeScreen<RareTenSummonLayer>},
+    {RareTenSummonEffectLayer::kScreen, makeScreen<RareTenSummonEffectLayer>},
 };
 
 }  // namespace

@@ -581,6 +581,18 @@ inline constexpr int kTenYoukai = 11;
 inline constexpr int kTenFirstCardNo = 41;
 // The player's gems after each pull.
 inline constexpr int kGemsAfterSingle = 27, kGemsAfterTen = 0;
+// The material summon: the icons (wood to water) side by side, their amounts under them, the start button.
+inline constexpr uikit::Box materialIconBox(int m) { return {30.0f + 120 * static_cast<float>(m), 300, 100, 80}; }
+inline constexpr uikit::Box materialAmountBox(int m) { return {30.0f + 120 * static_cast<float>(m), 250, 100, 40}; }
+inline constexpr uikit::Box kNormalStartBox{170, 140, 300, 90};
+inline constexpr Colour kVertexColour{250, 250, 250};
+// The drum: per drum (hundreds, tens, ones) the digit above, the digit and the digit below.
+inline constexpr uikit::Box drumDigitBox(int drum, int k) {
+    return {180.0f + 100 * static_cast<float>(drum), 620 - 90.0f * static_cast<float>(k), 80, 80};
+}
+inline constexpr uikit::Box kDrumOkBox{340, 330, 180, 70};
+inline constexpr uikit::Box kDrumCancelBox{120, 330, 180, 70};
+inline constexpr Colour kRedDigitColour{250, 120, 120};
 }  // namespace gacha
 
 namespace missions {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "CharacterInfo.h"
+#include "DrumDialog.h"
+#include "NormalSummonLayer.h"
 #include "Pieces.h"
 #include "RareOneSummonLayer.h"
 #include "RareSummonConfirmDialog.h"
@@ -158,6 +160,42 @@ std::vector<SampleScene> partsScenes() {
     return scenes;
 }
 
+// --- the material summon and its drum -------------------------------------------------------------------
+
+SampleScene normalScene(const std::string& name, int length) {
+    using N = NormalSummonLayer;
+    std::vector<SampleSymbol> s = spares(name, 33);
+    s[0] = box(name + "_back", {0, 120, 640, 880}, kBackColour);
+    s[N::kSymbolReturn] = box(name + "_return", kStartReturnBox, {230, 230, 230}, "btn_return.png");
+    s[N::kSymbolStart] = box(name + "_start", kNormalStartBox, kStartColour, file(N::kStartPicture));
+    for (int m = 0; m < 5; ++m) {
+        s[static_cast<std::size_t>(N::kIconSymbols[m])] = box(name + "_icon_" + number(m), materialIconBox(m), uikit::attributeColour(m + 1));
+        s[static_cast<std::size_t>(N::kAmountSymbols[m])] = box(name + "_amount_" + number(m), materialAmountBox(m), {30, 30, 40});
+    }
+    return {name, std::move(s), length};
+}
+
+std::vector<SampleScene> drumScenes() {
+    std::vector<SampleScene> scenes;
+    for (const char* n : {"drum_in", "drum_wait", "drum_out"}) {
+        const std::string name(n);
+        std::vector<SampleSymbol> s = spares(name, DrumDialog::kSymbolCount);
+        s[0] = box(name + "_plate", {80, 300, 480, 520}, kConfirmColour);
+        s[DrumDialog::kSymbolIcon] = box(name + "_icon", {110, 700, 80, 80}, {120, 160, 90}, "i_item_011.png");
+        s[DrumDialog::kSymbolName] = box(name + "_name", {210, 720, 200, 40}, {200, 200, 200}, "d_name_001.png");
+        s[DrumDialog::kSymbolAttribute] = box(name + "_attribute", {430, 720, 40, 40}, {200, 200, 200}, "i_att_001.png");
+        for (int d = 0; d < 3; ++d)
+            for (int k = 0; k < 3; ++k)
+                s[static_cast<std::size_t>(DrumDialog::kSymbolDigits + 3 * d + k)] =
+                    box(name + "_digit_" + number(3 * d + k), drumDigitBox(d, k), {240, 240, 240},
+                        "d_samp_num" + number(3 * d + k + 1) + ".png");
+        s[DrumDialog::kSymbolOk] = box(name + "_ok", kDrumOkBox, {240, 160, 60}, file(DrumDialog::kOkPicture));
+        s[DrumDialog::kSymbolCancel] = box(name + "_cancel", kDrumCancelBox, {200, 200, 200}, file(DrumDialog::kCancelPicture));
+        scenes.push_back({name, std::move(s), name == "drum_wait" ? 1 : kSceneFrames});
+    }
+    return scenes;
+}
+
 // --- replies ---------------------------------------------------------------------------------------------------
 
 std::string card(const std::string& cardNo, const std::string& characterId) {
@@ -185,6 +223,10 @@ void add(SampleDeployment& d) {
     d.addAnimation(RareSummonStartLayer::kAnimation, actionScenes()).downloaded();
     d.addAnimation(::summon::kSoulAnimation, soulScenes()).downloaded();
     d.addAnimation("y_gacha_parts", partsScenes()).downloaded();
+    d.addAnimation(NormalSummonLayer::kAnimation,
+                   {normalScene("normal_in", kSceneFrames), normalScene("normal_wait", 1), normalScene("normal_out", kSceneFrames)})
+        .downloaded();
+    d.addAnimation(DrumDialog::kAnimation, drumScenes()).downloaded();
 
     // The buttons.
     d.addPicture(SummonLayer::kMaterialPicture, 260, 80, {120, 160, 90}, "MATERIAL").downloaded();
@@ -209,6 +251,19 @@ void add(SampleDeployment& d) {
     for (int i = 0; i < kTenYoukai; ++i) {
         const std::string id = tenYoukai(i);
         if (id != kSingleYoukai) addPictureOnce(d, CharacterInfo::getBodyFileName(id), 300, 400, kSummonedBodyColour, id);
+    }
+    // The material summon's pictures.
+    d.addPicture(NormalSummonLayer::kGaugePicture, 640, 8, {250, 230, 120}, "").downloaded();
+    d.addPicture(NormalSummonLayer::kVertexPicture, 30, 30, kVertexColour, "").downloaded();
+    d.addPicture(DrumDialog::kOkPicture, 180, 70, {240, 160, 60}, "OK").downloaded();
+    for (int m = 1; m <= 5; ++m) {
+        addPictureOnce(d, "png/item/i_item_01" + number(m) + ".png", 80, 80, uikit::attributeColour(m), number(m));
+        d.addPicture("png/summon/d_name_00" + number(m) + ".png", 200, 40, {200, 200, 200}, number(m)).downloaded();
+        d.addPicture("png/summon/i_att_00" + number(m) + ".png", 40, 40, uikit::attributeColour(m), number(m)).downloaded();
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        d.addPicture("png/summon/d_num_b0" + number(digit) + ".png", 80, 80, {240, 240, 240}, number(digit)).downloaded();
+        d.addPicture("png/summon/d_num_r0" + number(digit) + ".png", 80, 80, kRedDigitColour, number(digit)).downloaded();
     }
     // The guide cat's summon voices.
     for (int cue : {::summon::kNaviCuePlain, ::summon::kNaviCueRare})
