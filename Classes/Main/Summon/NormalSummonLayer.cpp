@@ -126,6 +126,7 @@ void NormalSummonLayer::refresh() {
     CCFlashPlayer* player = getPlayer();
     if (!player || player->getCurrentSceneIndex() != kSceneWait) return;
     FontManager* fonts = FontManager::sharedFontManager();
+    for (int m = 0; m < 5; ++m) removeChildIfAny(player, kTagFirstLabel + m);
     for (int m = 0; m < 5; ++m)
         fonts->setBMFontToFlash(player, kAmountSymbols[m], std::to_string(m_amounts[m]), FontManager::kBMFont24, 1,
                                 kTagFirstLabel + m);

@@ -36,11 +36,11 @@ namespace {
 constexpr const char* kTag = "SummonLayer";
 constexpr float kPressScale = 1.05f;
 constexpr int kBadgeScene = 7;
-constexpr int kBadgeTag = 77;
+constexpr int kBadgeTag = SummonLayer::kTagBadge;
 constexpr float kBadgeScale = 0.8f;
 constexpr int kCountColourOver = 2, kCountColourNormal = 0;
 constexpr int kCountFont = FontManager::kBMFont24;
-constexpr int kTagCountLabel = 115, kTagLimitLabel = 116;
+constexpr int kTagCountLabel = SummonLayer::kTagCountLabel, kTagLimitLabel = SummonLayer::kTagLimitLabel;
 constexpr float kBannerX = 320, kBannerY = 867;
 constexpr float kButtonY = 368, kButtonYCollabo = 356;
 constexpr float kCharmOneX = 49, kCharmTenX = 355, kCharmY = 276;
@@ -376,6 +376,8 @@ void SummonLayer::updateYoukaiCount() {
     const int owned = ownedCount();
     const int limit = boxLimit();
     FontManager* fonts = FontManager::sharedFontManager();
+    removeChildIfAny(player, kTagCountLabel);
+    removeChildIfAny(player, kTagLimitLabel);
     fonts->setColoredBMFontToFlash(player, kSymbolCount, number(owned), kCountFont,
                                    owned > limit ? kCountColourOver : kCountColourNormal, 1, kTagCountLabel);
     fonts->setBMFontToFlash(player, kSymbolLimit, number(limit), kCountFont, 1, kTagLimitLabel);

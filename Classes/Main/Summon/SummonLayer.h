@@ -56,6 +56,8 @@ public:
     static constexpr const char* kGemsShortText = "\n靈玉數量不足。\n要購買靈玉嗎？";
     static constexpr float kStripBottom = 435, kStripHeight = 530, kPageWidth = 640;
     static constexpr int kMaterialNeeded = 30;
+    // The count's and the limit's labels (children of the animation), and a button's badge.
+    static constexpr int kTagCountLabel = 115, kTagLimitLabel = 116, kTagBadge = 77;
     static constexpr int kLessonStep = 14;
 
     static SummonLayer* create(MainScene* scene);
