@@ -541,11 +541,11 @@ inline constexpr int kSceneFrames = 3;
 // The top.
 inline constexpr uikit::Box kStripBox{0, 435, 640, 530};
 inline constexpr uikit::Box kMaterialBox{40, 160, 260, 80};
-inline constexpr uikit::Box kContentsBox{340, 160, 260, 80};
-inline constexpr uikit::Box kCountBox{400, 1000, 100, 40};
-inline constexpr uikit::Box kLimitBox{520, 1000, 100, 40};
-inline constexpr uikit::Box kHistoryBox{40, 80, 200, 60};
-inline constexpr uikit::Box kRecipesBox{400, 80, 200, 60};
+inline constexpr uikit::Box kContentsBox{400, 172, 140, 56};
+inline constexpr uikit::Box kCountBox{400, 282, 100, 32};
+inline constexpr uikit::Box kLimitBox{520, 282, 100, 32};
+inline constexpr uikit::Box kHistoryBox{400, 244, 100, 32};
+inline constexpr uikit::Box kRecipesBox{520, 244, 100, 32};
 // The pull buttons are 260 × 100 pictures centred at (x, 368).
 inline constexpr float kPullWidth = 260, kPullHeight = 100;
 inline constexpr uikit::Box pullBox(float centreX, float centreY = 368) {
@@ -555,9 +555,9 @@ inline constexpr Colour kPullColour{230, 80, 120};
 inline constexpr Colour kTenPullColour{120, 80, 230};
 inline constexpr Colour kBackColour{40, 30, 60};
 // The start screens.
-inline constexpr uikit::Box kStartReturnBox{20, 980, 120, 56};
+inline constexpr uikit::Box kStartReturnBox{20, 900, 120, 56};
 inline constexpr uikit::Box kStartBox{170, 200, 300, 100};
-inline constexpr uikit::Box kStartPictureBox{40, 340, 560, 560};
+inline constexpr uikit::Box kStartPictureBox{40, 320, 560, 540};
 inline constexpr Colour kStartColour{250, 180, 40};
 // The confirmations.
 inline constexpr uikit::Box kConfirmPlateBox{60, 300, 520, 460};
@@ -565,7 +565,7 @@ inline constexpr uikit::Box kConfirmOkBox{340, 330, 200, 80};
 inline constexpr uikit::Box kConfirmCancelBox{100, 330, 200, 80};
 inline constexpr Colour kConfirmColour{60, 50, 90};
 // The souls: the single pull's in the middle, the ten pull's in places 1 .. 11 of the acquired scenes.
-inline constexpr uikit::Box kSoulBox{220, 450, 200, 200};
+inline constexpr uikit::Box kSoulBox{264, 494, 112, 112};
 inline constexpr Colour kBlueSoulColour{60, 120, 250};
 inline constexpr Colour kGoldSoulColour{250, 210, 40};
 inline constexpr uikit::Box soulPlaceBox(int i) {

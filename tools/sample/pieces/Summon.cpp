@@ -230,7 +230,7 @@ void add(SampleDeployment& d) {
 
     // The buttons.
     d.addPicture(SummonLayer::kMaterialPicture, 260, 80, {120, 160, 90}, "MATERIAL").downloaded();
-    d.addPicture(SummonLayer::kContentsPicture, 260, 80, {160, 120, 90}, "LIST").downloaded();
+    d.addPicture(SummonLayer::kContentsPicture, 140, 56, {160, 120, 90}, "LIST").downloaded();
     d.addPicture(RareSummonStartLayer::kStartPicture, 300, 100, kStartColour, "START").downloaded();
     d.addPicture(RareSummonConfirmDialog::kOkPicture, 200, 80, {240, 160, 60}, "OK").downloaded();
     for (int image : {10000, 1, 3}) addPictureOnce(d, "png/gacha/gacha_button_" + number(image) + ".png", 260, 100, kPullColour, "ONE");
