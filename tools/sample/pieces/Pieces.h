@@ -571,7 +571,8 @@ inline constexpr Colour kGoldSoulColour{250, 210, 40};
 inline constexpr uikit::Box soulPlaceBox(int i) {
     return {40.0f + 150 * static_cast<float>(i % 4), 820 - 150.0f * static_cast<float>(i / 4), 112, 112};
 }
-inline constexpr uikit::Box kTenReturnBox{20, 120, 120, 56};
+inline constexpr uikit::Box kTenReturnBox{20, 160, 120, 56};
+inline constexpr Colour kNewMarkColour{250, 60, 120};
 // The youkai a single pull brings (new to the picture book) and its body's colour; the ten pull's eleven,
 // card numbers kTenFirstCardNo on.
 inline constexpr const char* kSingleYoukai = "1031";

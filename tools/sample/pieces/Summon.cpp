@@ -15,6 +15,7 @@
 #include "Pieces.h"
 #include "RareOneSummonLayer.h"
 #include "RareSummonConfirmDialog.h"
+#include "RareTenSoulParts.h"
 #include "RareTenSummonLayer.h"
 #include "SoundManager.h"
 #include "SummonCard.h"
@@ -74,7 +75,7 @@ SampleScene acquiredScene(const std::string& name, int length) {
     const int places[11] = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 14};
     for (int i = 0; i < 11; ++i)
         s[static_cast<std::size_t>(places[i])] = box(name + "_soul_place_" + number(i), soulPlaceBox(i), {50, 40, 70});
-    s[11] = uikit::clip(name + "_gems", {box(name + "_gems_place", {440, 1000, 160, 40}, {30, 30, 40})});
+    s[11] = uikit::clip(name + "_gems", {box(name + "_gems_place", {440, 880, 160, 40}, {30, 30, 40})});
     s[13] = box(name + "_return", kTenReturnBox, {230, 230, 230}, "btn_return.png");
     return {name, std::move(s), length};
 }
@@ -151,6 +152,11 @@ std::vector<SampleScene> partsScenes() {
     std::vector<SampleScene> scenes;
     for (int i = 0; i <= 18; ++i) {
         const std::string n = "parts_" + number(i);
+        // The new mark is a scene of its own, put over an opened soul.
+        if (i == RareTenSoulParts::kSceneNewMark) {
+            scenes.push_back({n, {box(n + "_mark", {-18, -12, 36, 24}, kNewMarkColour)}, 1});
+            continue;
+        }
         scenes.push_back({n,
                           {box(n + "_soul", {-56, -56, 112, 112}, kBlueSoulColour, ::summon::kSoulPicture),
                            box(n + "_face", {-30, -30, 60, 60}, {240, 220, 200}, "chara_test_icon_01.png"),
