@@ -33,6 +33,7 @@
 #include "Pieces.h"
 #include "PlayerInfo.h"
 #include "RareOneSummonEffectLayer.h"
+#include "RareOneSummonLayer.h"
 #include "RareTenSoulParts.h"
 #include "RareTenSummonEffectLayer.h"
 #include "SampleDeployment.h"
@@ -398,4 +399,66 @@ TEST_F(SummonScreensTest, theMaterialSummonsAmountsFollowThePentagonAndTheDrumWi
     EXPECT_EQ("30", call.arg(first + 1));
     EXPECT_EQ("30", call.arg(first + 2));
     EXPECT_EQ(std::to_string(settings->getNormalSummonSozaiE()), call.arg(first + 4));
+}
+
+TEST_F(SummonScreensTest, aRefusedOrEmptySinglePullShowsTheServersWordAndLeadsBackToTheTop) {
+    struct Case {
+        const char* what;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {"refused", R"({"code":30000,"message":"召喚失敗"})"},
+        // Accepted, but without a youkai: nothing to show, so the player hears of it as of a refusal.
+        {"no youkai", R"({"code":10000,"value":{"player":{"gem":1,"free_gem":0},"character_data":{},"gacha_campaign":{}}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = owned();
+        const int gemsBefore = player()->getTotalGem();
+        env->gateway().onJson(kGemGacha, c.reply);
+        main->prepareMainLayer(RareOneSummonEffectLayer::kScreen, true);
+        ASSERT_TRUE(until([&] {
+            auto* s = current<RareOneSummonEffectLayer>();
+            return s && s->getChildByTag(RareOneSummonEffectLayer::kTagDialog) != nullptr;
+        }));
+        RareOneSummonEffectLayer* one = current<RareOneSummonEffectLayer>();
+        EXPECT_EQ(RareOneSummonEffectLayer::kStateRequesting, one->getState());
+        EXPECT_EQ(before, owned());
+        EXPECT_EQ(gemsBefore, player()->getTotalGem()) << "gems come only with a youkai";
+        step(30);
+        tapOn(boxCentre(sample::uikit::kDialogOkBox));
+        EXPECT_TRUE(arrivesAt(SummonLayer::kScreen));
+        EXPECT_TRUE(main->isCommonPartsVisible());
+    }
+}
+
+TEST_F(SummonScreensTest, theBackKeyOnTheStartScreenCancelsAnOpenConfirmationAndOtherwiseReturns) {
+    main->prepareMainLayer(RareOneSummonLayer::kScreen, true);
+    ASSERT_TRUE(until([&] {
+        auto* s = current<RareOneSummonLayer>();
+        return s && !main->isSwitching() && s->getPlayer()->getCurrentSceneIndex() == RareOneSummonLayer::kKind.sceneWait;
+    }));
+    RareOneSummonLayer* start = current<RareOneSummonLayer>();
+    step(4);
+    tapOn(boxCentre(g::kStartBox));
+    ASSERT_TRUE(until([&] { return start->getConfirm() != nullptr; }));
+    start->onClickKeyBackCallBack();
+    ASSERT_TRUE(until([&] { return start->getConfirm() == nullptr; }));
+    step(10);
+    EXPECT_EQ(RareOneSummonLayer::kScreen, main->getCurrentLayer());
+    EXPECT_TRUE(env->gateway().callsTo(kGemGacha).empty());
+    start->onClickKeyBackCallBack();
+    EXPECT_TRUE(arrivesAt(SummonLayer::kScreen));
+}
+
+TEST_F(SummonScreensTest, theSummonLessonDrawsTheTutorialYoukaiWithoutACampaign) {
+    hub()->getSettingData()->setTutorialStep(RareOneSummonEffectLayer::kLessonStep);
+    hub()->setSelectedCampaignId("gc1");
+    main->prepareMainLayer(RareOneSummonEffectLayer::kScreen, true);
+    ASSERT_TRUE(until([&] {
+        auto* s = current<RareOneSummonEffectLayer>();
+        return s && s->getState() == RareOneSummonEffectLayer::kStateSoul;
+    }));
+    EXPECT_EQ(1u, env->gateway().callsTo("GachaService.TutorialGacha").size());
+    EXPECT_TRUE(env->gateway().callsTo(kGemGacha).empty());
 }
