@@ -339,7 +339,9 @@ void SummonLayer::removeParts() {
     }
 }
 
-void SummonLayer::animeOut() {
+void SummonLayer::animeOut() { playOut(callfuncN_selector(SummonLayer::endAnimeOut)); }
+
+void SummonLayer::playOut(SEL_CallFuncN end) {
     CCFlashPlayer* player = getPlayer();
     GachaData* set = getNowGachaData();
     const int n = set ? static_cast<int>(set->getTopImages()->count()) : 0;
@@ -351,17 +353,13 @@ void SummonLayer::animeOut() {
     }
     removeParts();
     if (!player) return;
-    player->setEndCallbackOnce(this, callfuncN_selector(SummonLayer::endAnimeOut));
+    player->setEndCallbackOnce(this, end);
     player->setSceneForIndex(kSceneOut);
 }
 
 void SummonLayer::endAnimeOut(CCNode*) {}
 
-void SummonLayer::animeOut2() {
-    CCFlashPlayer* player = getPlayer();
-    animeOut();
-    if (player) player->setEndCallbackOnce(this, callfuncN_selector(SummonLayer::endAnimeOut2));
-}
+void SummonLayer::animeOut2() { playOut(callfuncN_selector(SummonLayer::endAnimeOut2)); }
 
 void SummonLayer::endAnimeOut2(CCNode*) {
     m_shownSet = m_shownSet == 0 ? 1 : 0;

@@ -126,6 +126,7 @@ private:
     void jumpToPage(int page);
     void scrollToPage(int page);
     void removeParts();
+    void playOut(SEL_CallFuncN end);
     void openGemShop();
     void openBoxFull();
 

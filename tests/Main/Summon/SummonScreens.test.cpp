@@ -16,6 +16,7 @@
 #include "CCFileUtils.h"
 #include "CCFlashPlayer.h"
 #include "CCLabelBMFont.h"
+#include "CCValue.h"
 #include "CallbackRecorder.h"
 #include "CharacterInfo.h"
 #include "CharacterInfos.h"
@@ -30,6 +31,7 @@
 #include "MyCharacterDictionary.h"
 #include "NewInformation.h"
 #include "NormalSummonLayer.h"
+#include "PageScrollLayer.h"
 #include "Pieces.h"
 #include "PlayerInfo.h"
 #include "RareOneSummonEffectLayer.h"
@@ -301,10 +303,11 @@ TEST_F(SummonScreensTest, theTenPullsYoukaiComeInTheRepliesOrderAndPlayThroughTo
     // A tap cuts the souls short; then each card due is let go with a tap until the return comes.
     tapOn(CCPoint(320, 548));
     int cards = 0;
-    ShowNewCardDialog* tapped = nullptr;
+    // Held, so that the next card cannot come at the same address as the one let go.
+    CCRefPtr<ShowNewCardDialog> tapped;
     const bool done = until([&] {
         if (auto* dialog = dynamic_cast<ShowNewCardDialog*>(ten->getChildByTag(RareTenSummonEffectLayer::kTagDialog));
-            dialog && dialog != tapped && dialog->isVisible()) {
+            dialog && dialog != tapped.get() && dialog->isVisible()) {
             auto* area = dynamic_cast<TouchSprite*>(dialog->getChildByTag(ShowNewCardDialog::kTagTouch));
             if (area && !area->getTouchDisable()) {
                 ++cards;
@@ -461,4 +464,54 @@ TEST_F(SummonScreensTest, theSummonLessonDrawsTheTutorialYoukaiWithoutACampaign)
     }));
     EXPECT_EQ(1u, env->gateway().callsTo("GachaService.TutorialGacha").size());
     EXPECT_TRUE(env->gateway().callsTo(kGemGacha).empty());
+}
+
+TEST_F(SummonScreensTest, theStripOfThreePicturesWrapsBothWaysAndScrollsByItselfAfterItsWait) {
+    SummonLayer* top = openTop();
+    ASSERT_NE(nullptr, top);
+    ASSERT_EQ(3u, top->getNowGachaData()->getTopImages()->count());
+    PageScrollLayer* strip = top->getStrip();
+    ASSERT_NE(nullptr, strip);
+    EXPECT_EQ(1, top->getStripPage()) << "opened on the first real page";
+    // Right from the last page lands on the first, left from the first on the last, through the copies.
+    auto settle = [&] {
+        step(40);
+        top->pageChangedCB(CCInteger::create(top->getStripPage()));
+        step(2);
+        return top->getStripPage();
+    };
+    top->onRightButtonCallBack();
+    EXPECT_EQ(2, settle());
+    top->onRightButtonCallBack();
+    EXPECT_EQ(3, settle());
+    top->onRightButtonCallBack();
+    EXPECT_EQ(1, settle());
+    top->onLeftButtonCallBack();
+    EXPECT_EQ(3, settle());
+    // A settled page reloads the wait; each tick of the automatic scroll spends one, the next moves on.
+    EXPECT_EQ(top->getSkipCount(), top->getWaitCount());
+    top->onAutoScroll(0);
+    EXPECT_EQ(top->getSkipCount() - 1, top->getWaitCount());
+    top->onAutoScroll(0);
+    EXPECT_EQ(1, settle());
+}
+
+TEST_F(SummonScreensTest, theBannerSwitchesTheWholeTopToTheCollaborationAndBack) {
+    SummonLayer* top = openTop();
+    ASSERT_NE(nullptr, top);
+    ASSERT_NE(nullptr, top->getGachaDataCollabo());
+    EXPECT_EQ(0, top->getShownSet());
+    auto* banner = dynamic_cast<TouchSprite*>(top->getChildByTag(SummonLayer::kTagBanner));
+    ASSERT_NE(nullptr, banner);
+    int state = TouchSprite::kCallbackTap;
+    top->pushButtonGachaBanner(banner, &state);
+    ASSERT_TRUE(until([&] { return top->getShownSet() == 1 && top->getChildByTag(SummonLayer::kTagOne) != nullptr; }));
+    // The collaboration has its single button alone, at its own place, and its id as the button's way.
+    EXPECT_EQ(nullptr, top->getChildByTag(SummonLayer::kTagTen));
+    EXPECT_FLOAT_EQ(317, top->getChildByTag(SummonLayer::kTagOne)->getPosition().x);
+    EXPECT_EQ(top->getGachaDataCollabo(), top->getNowGachaData());
+    banner = dynamic_cast<TouchSprite*>(top->getChildByTag(SummonLayer::kTagBanner));
+    ASSERT_NE(nullptr, banner);
+    top->pushButtonGachaBanner(banner, &state);
+    ASSERT_TRUE(until([&] { return top->getShownSet() == 0 && top->getChildByTag(SummonLayer::kTagTen) != nullptr; }));
 }
