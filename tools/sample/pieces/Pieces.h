@@ -585,7 +585,7 @@ inline constexpr int kGemsAfterSingle = 27, kGemsAfterTen = 0;
 // The material summon: the icons (wood to water) side by side, their amounts under them, the start button.
 inline constexpr uikit::Box materialIconBox(int m) { return {30.0f + 120 * static_cast<float>(m), 300, 100, 80}; }
 inline constexpr uikit::Box materialAmountBox(int m) { return {30.0f + 120 * static_cast<float>(m), 250, 100, 40}; }
-inline constexpr uikit::Box kNormalStartBox{170, 140, 300, 90};
+inline constexpr uikit::Box kNormalStartBox{170, 150, 300, 80};
 inline constexpr Colour kVertexColour{250, 250, 250};
 // The drum: per drum (hundreds, tens, ones) the digit above, the digit and the digit below.
 inline constexpr uikit::Box drumDigitBox(int drum, int k) {
