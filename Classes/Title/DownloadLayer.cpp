@@ -325,7 +325,7 @@ void DownloadLayer::sceneInEnded(CCNode*) {
             InformationArray::removeData();
             BannerInfos::removeData();
         }
-        if (AppBillingInitializer::initializeAppBilling(this, callfuncN_selector(DownloadLayer::billingInitialized),
+        if (AppBillingInitializer::initializeAppBilling(this, callfuncO_selector(DownloadLayer::billingInitialized),
                                                         false) > 0)
             return;
         m_billingReady = true;
@@ -333,7 +333,7 @@ void DownloadLayer::sceneInEnded(CCNode*) {
     initResourceDownload();
 }
 
-void DownloadLayer::billingInitialized(CCNode*) {
+void DownloadLayer::billingInitialized(CCObject*) {
     m_billingReady = true;
     initResourceDownload();
 }

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "AppBillingInitializer.h"
 #include "CCArray.h"
 #include "CCObject.h"
 #include "DownloadLayerProcedure.h"
@@ -27,7 +28,10 @@ class CharacterInfo;
 class CharacterInfos;
 class PageScrollLayer;
 
-class DownloadLayer : public TitleLayer, public DownloadScreen, public TutorialPopupCloseCheck {
+class DownloadLayer : public TitleLayer,
+                      public DownloadScreen,
+                      public TutorialPopupCloseCheck,
+                      public AppBillingInitializer {
 public:
     using DownloadTypes = DownloadProcedure::DownloadTypes;
     static constexpr const char* kAnimation = "resource_dl_menu";
@@ -175,7 +179,7 @@ private:
     void pictureLoaded(CCObject* texture);
     void pictureOutEnded(CCNode* node);
     void pictureInEnded(CCNode* node);
-    void billingInitialized(CCNode* node);
+    void billingInitialized(CCObject* code);
     // The shown youkai's row of the tutorial table, or null.
     CharacterInfo* pictureInfo() const;
     void showPicture();

@@ -107,7 +107,7 @@ void DesktopHost::addConstant(const char* method, const char* signature, JniValu
     });
 }
 
-DesktopHost::DesktopHost() {
+DesktopHost::DesktopHost(DesktopPurchase purchase) {
     const std::string S = kS;
     const std::string text = "()" + S;
 
@@ -152,20 +152,24 @@ DesktopHost::DesktopHost() {
         return JniValue{};
     });
 
-    // Purchases: never ready, nothing pending.
+    // Purchases: never ready, nothing pending, unless the store stand-in sells.
     addConstant("progressDialogShow", "()V", {}, false);
     addConstant("progressDialogHide", "()V", {}, false);
-    for (const char* m : {"beginBillingProcess", "beginBillingProcessAsync", "beginBillingProcessAsyncResult",
-                          "consumeProc", "consumeProcAsync", "consumeProcAsyncResult", "reQueryInventory"})
-        addConstant(m, "()I", 0, true);
-    addConstant("requestBilling", sig({kS, kS}, "I").c_str(), 0, true);
-    addConstant("requestBillingAsync", sig({kS, kS}, "Z").c_str(), false, true);
-    addConstant("checkAsyncFinished", "()Z", true, false);
-    addConstant("checkStayNothing", "()Z", true, false);
-    addConstant("checkBillingOnReady", "()Z", false, false);
-    addConstant("getLastPurcahseJson", text.c_str(), std::string(), false);
-    addConstant("getLastPurcahseSignature", text.c_str(), std::string(), false);
-    addConstant("checkConnectivity", "()I", 1, false);
+    if (purchase != DesktopPurchase::None) {
+        m_store = std::make_unique<DesktopStore>(purchase);
+    } else {
+        for (const char* m : {"beginBillingProcess", "beginBillingProcessAsync", "beginBillingProcessAsyncResult",
+                              "consumeProc", "consumeProcAsync", "consumeProcAsyncResult", "reQueryInventory"})
+            addConstant(m, "()I", 0, true);
+        addConstant("requestBilling", sig({kS, kS}, "I").c_str(), 0, true);
+        addConstant("requestBillingAsync", sig({kS, kS}, "Z").c_str(), false, true);
+        addConstant("checkAsyncFinished", "()Z", true, false);
+        addConstant("checkStayNothing", "()Z", true, false);
+        addConstant("checkBillingOnReady", "()Z", false, false);
+        addConstant("getLastPurcahseJson", text.c_str(), std::string(), false);
+        addConstant("getLastPurcahseSignature", text.c_str(), std::string(), false);
+        addConstant("checkConnectivity", "()I", 1, false);
+    }
 
     // Mail, sharing, clipboard, pages.
     addConstant("sendMail", sig({kS, kS, kS, "I", kS, kS}, "V").c_str(), {}, true);

@@ -69,7 +69,7 @@ DesktopRunner::DesktopRunner(RunnerOptions options, ApplicationFactory makeAppli
 DesktopRunner::~DesktopRunner() { destroy(); }
 
 void DesktopRunner::loadLibrary() {
-    if (!m_host) m_host = std::make_unique<DesktopHost>();
+    if (!m_host) m_host = std::make_unique<DesktopHost>(m_options.purchase);
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     if (!m_options.dataDir.empty()) files->setWritablePath(m_options.dataDir);
     if (!m_options.assetsDir.empty()) files->setResourceRoot(m_options.assetsDir);

@@ -78,6 +78,11 @@ RunnerArguments parseRunnerArguments(int argc, const char* const* argv) {
             if (error.empty() && (ec != std::errc() || ptr != end || seed > UINT_MAX))
                 error = "--seed wants a whole number from 0 to " + std::to_string(UINT_MAX) + ", not '" + text + "'";
             if (error.empty()) options.seed = static_cast<long>(seed);
+        } else if (arg == "--purchase") {
+            std::string text;
+            error = value(&text);
+            if (error.empty() && !parseDesktopPurchase(text, &options.purchase))
+                error = "--purchase wants none, buy, cancel or consume-fails, not '" + text + "'";
         } else if (arg.rfind("-", 0) == 0) {
             error = "unknown option '" + arg + "'";
         } else {
@@ -91,7 +96,8 @@ RunnerArguments parseRunnerArguments(int argc, const char* const* argv) {
 std::string runnerUsage(const std::string& program) {
     return "usage: " + program +
            " [--frames N] [--headless] [--fixed-step] [--seed N] [--screenshot FILE] [--frame-size WxH]\n"
-           "       [--data DIR] [--assets DIR] [--events FILE] [--trace FILE] [--settings FILE] [--help]\n"
+           "       [--data DIR] [--assets DIR] [--events FILE] [--trace FILE] [--settings FILE]\n"
+           "       [--purchase none|buy|cancel|consume-fails] [--help]\n"
            "  --frames N    exit after N frames (otherwise run until the window closes or Ctrl-C)\n"
            "  --headless    run without a window (EGL, no display needed)\n"
            "  --fixed-step  every frame advances the game by exactly 1/30 s, so frame N is repeatable\n"
@@ -109,5 +115,7 @@ std::string runnerUsage(const std::string& program) {
            "                dialogs, server replies) to FILE as it happens\n"
            "  --settings FILE  the game's settings (key = value lines; default: settings.conf in the assets\n"
            "                when it exists); LV_* environment variables override them\n"
+           "  --purchase MODE  the store's answers to a purchase: none (the default: never ready), buy,\n"
+           "                cancel (nothing bought) or consume-fails (bought, but the receipt is never consumed)\n"
            "  --help        show this text\n";
 }

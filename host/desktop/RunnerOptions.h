@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "DesktopStore.h"
+
 struct RunnerOptions {
     // Exit after this many frames; without it the runner runs until the window closes or it is stopped.
     std::optional<unsigned int> frames;
@@ -30,6 +32,9 @@ struct RunnerOptions {
     bool fixedStep = false;
     // The game's random source starts from this seed, so one script plays one battle; none: the clock.
     std::optional<long> seed;
+    // How the host's store answers purchases: none (never ready), or a stand-in that buys, cancels, or
+    // buys but fails every consume.
+    DesktopPurchase purchase = DesktopPurchase::None;
 };
 
 // Options, or the message for a command line that cannot be run (the caller prints it with the usage

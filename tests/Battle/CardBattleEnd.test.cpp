@@ -8,6 +8,7 @@
 #include "CCScene.h"
 #include "CardBattleLayerFixture.h"
 #include "MainScene.h"
+#include "ShopScene.h"
 #include "TitleScene.h"
 
 namespace {
@@ -104,8 +105,8 @@ TEST_F(CardBattleEndTest, eachResultLeadsToItsScene) {
     const Case cases[] = {
         {"won", 16, Result::Win, 0, holds<BattleResultScene>},
         {"given up", 16, Result::GaveUp, 0, holds<BattleResultScene>},
-        {"no gems for a continue: the shop leads back to a battle", 16, Result::ContinueWithoutGems, 0,
-         holds<CardBattle>},
+        {"no gems for a continue: the gem shop's own scene", 16, Result::ContinueWithoutGems, 0,
+         holds<ShopScene>},
         {"continue refused", 16, Result::ContinueError, 0, holds<TitleScene>},
         {"entered from the home screen", 16, Result::Win, 101, holds<MainScene>},
         {"a tutorial battle, whatever the result", BattleSetup::kTutorial1Step, Result::ContinueError, 101,

@@ -236,7 +236,8 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
     };
     for (auto* add : {sample::mainframe::add, sample::home::add, sample::battlefield::add, sample::battlepanels::add,
                       sample::battleskills::add, sample::battleresult::add, sample::residence::add,
-                      sample::information::add, sample::scenario::add, sample::youkai::add, sample::gacha::add})
+                      sample::information::add, sample::scenario::add, sample::youkai::add, sample::shop::add,
+                      sample::gacha::add})
         downloaded(add);
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);
     EXPECT_EQ(2u + kMasterFileTypeCount + missionFiles + piecesFiles.size(),

@@ -23,6 +23,7 @@ void buildSample(SampleDeployment& deployment) {
     battleresult::add(deployment);
     information::add(deployment);
     scenario::add(deployment);
+    shop::add(deployment);
     battlefield::addRestartedDevice(deployment);
 }
 

@@ -267,7 +267,7 @@ TEST_F(MainSceneTest, theGemShopScreenIsTheShopWithTheGemShopOpenOverItAndTheFoo
     ASSERT_NE(nullptr, gems);
     EXPECT_EQ(ShopLayer::kZGemShop, gems->getZOrder());
     EXPECT_FALSE(main->isFooterEnabled()) << "the gem shop keeps the footer off while it is on the stage";
-    // Its page is not built yet: it closes on its next frame and leaves the shop usable.
+    // Without its artwork in this deployment it closes on its next frame and leaves the shop usable.
     step(1);
     EXPECT_EQ(nullptr, shop->getChildByTag(ShopLayer::kTagGemShop));
     EXPECT_TRUE(main->isFooterEnabled());

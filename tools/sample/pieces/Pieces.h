@@ -1335,5 +1335,54 @@ std::vector<SampleSymbol> confirmSymbols();
 std::vector<SampleSymbol> faceRow(const std::string& name);
 }  // namespace youkaiCompose
 
+// The gem shop's artwork (Shop.cpp): the age notice "store_popup" (plate, then the four button places in
+// its waiting scene), the product menu "store_menu" (scenes 3-5: plate, title, return place), the list
+// rows "store_parts_list" (scene 0 a plain pack, scene 4 a pack of a running campaign), the pack icons
+// and buttons; the named player `shopper` without gems. Boxes are design points, y upward from the
+// bottom of the screen (rows around their own centre).
+namespace shop {
+void add(SampleDeployment& deployment);
+
+inline constexpr const char* kPlayer = "shopper";
+// The packs beside the world's four: a second pack of slot 2 (shown in place of g2), one of the other
+// platform and a limited pack whose campaign has ended.
+inline constexpr const char* kSharedSlotPack = "g2b";
+inline constexpr int kSharedSlotGems = 40;
+inline constexpr const char* kOtherPlatformPack = "g1i";
+inline constexpr const char* kEndedCampaignPack = "g5";
+inline constexpr const char* kEndedCampaign = "gs2";
+// What the shopper's first purchase brings: the gems of the first pack.
+inline constexpr int kBoughtGems = 5;
+
+inline constexpr uikit::Box kAgePlateBox{60, 330, 520, 440};
+inline constexpr uikit::Box kAgeButtonBoxes[4] = {
+    {90, 360, 120, 60}, {230, 460, 120, 60}, {370, 460, 120, 60}, {230, 560, 120, 60}};
+inline constexpr Colour kAgePlateColour{50, 70, 60};
+inline constexpr uikit::Box kMenuPlateBox{0, 100, 640, 880};
+inline constexpr uikit::Box kMenuTitleBox{200, 920, 240, 60};
+inline constexpr uikit::Box kMenuReturnBox{20, 920, 160, 70};
+inline constexpr Colour kMenuPlateColour{40, 40, 60};
+inline constexpr Colour kReturnColour{120, 120, 160};
+// A row, around its centre; the list stacks them from the top of its rectangle (x 10, y 160, 620 x 750).
+inline constexpr uikit::Box kRowBox{-300, -65, 600, 130};
+inline constexpr uikit::Box kRowIconBox{-290, -50, 100, 100};
+inline constexpr uikit::Box kRowAmountBox{-170, 0, 200, 50};
+inline constexpr uikit::Box kRowPriceBox{-170, -55, 200, 50};
+inline constexpr uikit::Box kRowBuyBox{150, -35, 130, 70};
+inline constexpr uikit::Box kRowMarkBox{50, 10, 100, 40};
+inline constexpr uikit::Box kRowRibbonBox{-300, 45, 600, 20};
+inline constexpr Colour kPlainRowColour{70, 90, 130};
+inline constexpr Colour kCampaignRowColour{150, 70, 110};
+inline constexpr Colour kBuyColour{240, 200, 60};
+inline constexpr Colour kIconColour{90, 200, 230};
+inline constexpr float kListTop = 910, kListMargin = 20;
+// The centre of row i of the list once it has slid in, in frame pixels from the top left.
+inline constexpr int kRowCentreX = 320;
+constexpr int rowCentreY(int row) {
+    return static_cast<int>(SampleDeployment::kDesignHeight - (kListTop - kListMargin - kRowBox.height / 2 -
+                                                               row * (kRowBox.height + kListMargin)));
+}
+}  // namespace shop
+
 }  // namespace sample
 

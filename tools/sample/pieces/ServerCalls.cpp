@@ -141,10 +141,12 @@ void add(SampleDeployment& d) {
 
     // The actions answer with the envelope, the player's new state in the value where the screens read it.
     const std::string withPlayer = success("{\"player\":" + player() + "}");
+    // The gem purchase and the stamina refill read their player as the first element of an array.
+    for (const char* action : {"StoreService.buyGemAndroid", "PlayerService.healStamina"})
+        d.addReply(action, success("{\"player\":[" + player() + "]}"));
     for (const char* action :
-         {"StoreService.buyGemAndroid", "StoreService.buyGemIOS", "StoreService.buyCheck", "StoreService.buyItem",
-          "PlayerService.healStamina", "PlayerService.extendMaxCharacter", "PlayerService.extendMaxFriend",
-          "PlayerService.levelupMansion", "CharacterService.setFavoriteFlag", "CharacterService.releaseFavoriteFlag",
+         {"StoreService.buyGemIOS", "StoreService.buyCheck", "StoreService.buyItem", "PlayerService.extendMaxCharacter",
+          "PlayerService.extendMaxFriend", "PlayerService.levelupMansion", "CharacterService.setFavoriteFlag", "CharacterService.releaseFavoriteFlag",
           "CharacterService.synthesizeCharacter", "CharacterService.evolveCharacter",
           "CharacterService.highEvolveCharacter", "CharacterService.sellCharacter",
           "CharacterService.changePartyMember", "CharacterService.changeCurrentParty"})

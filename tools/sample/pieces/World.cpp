@@ -731,11 +731,32 @@ value gemStore() {
                                     {"display_order", n(k + 1)},
                                     {"mst_privilege_effect_id", n(k == 3 ? 2 : 0)},
                                     {"mst_gem_store_campaign_id", s(k == 3 ? "gs1" : "")}}));
+    // The shop's edge rows: a second pack of slot 2 right after the first (the slot shows the later regular
+    // one), a pack of the other platform, and a limited pack whose campaign has ended.
+    auto extra = [](const char* packId, int amount, int os, int order, int sale, const char* campaign) {
+        return value(object{{"id", s(packId)},
+                            {"gem_amount", n(amount)},
+                            {"os", n(os)},
+                            {"price", n(amount * 30)},
+                            {"icon_file", s("gem_" + std::string(packId).substr(1, 1) + ".png")},
+                            {"product_id", s(std::string("sample.gem.") + packId)},
+                            {"sale_type", n(sale)},
+                            {"display_order", n(order)},
+                            {"mst_privilege_effect_id", n(sale == 0 ? 0 : 2)},
+                            {"mst_gem_store_campaign_id", s(campaign)}});
+    };
+    rows.insert(rows.begin() + 2, extra(shop::kSharedSlotPack, shop::kSharedSlotGems, 2, 2, 0, ""));
+    rows.push_back(extra(shop::kOtherPlatformPack, 10, 1, 1, 0, ""));
+    rows.push_back(extra(shop::kEndedCampaignPack, 200, 2, 5, 1, shop::kEndedCampaign));
     return rowsOf(rows);
 }
 
 value gemStoreCampaigns() {
-    return keyed(object{{"gs1", value(dated(object{{"id", s("gs1")}, {"limit_num", n(1)}}))}});
+    object ended{{"id", s(shop::kEndedCampaign)}, {"limit_num", n(1)}};
+    ended["start_datetime"] = value(kServerTime - 20 * 86400);
+    ended["finish_datetime"] = value(kServerTime - 10 * 86400);
+    return keyed(object{{"gs1", value(dated(object{{"id", s("gs1")}, {"limit_num", n(1)}}))},
+                        {shop::kEndedCampaign, value(ended)}});
 }
 
 value gemSummons() {
