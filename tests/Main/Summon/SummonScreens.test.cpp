@@ -26,6 +26,7 @@
 #include "GachaData.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "GemShopLayer.h"
 #include "MainScene.h"
 #include "MyCharacter.h"
 #include "MyCharacterDictionary.h"
@@ -252,7 +253,12 @@ TEST_F(SummonScreensTest, theGemShortQuestionsYesOpensTheGemShopAndTheTopStaysUs
     step(30);
     tapOn(boxCentre(sample::uikit::kPopupRightButtonBox));
     ASSERT_TRUE(until([&] { return traced("dialog GemShopLayer 0"); }));
-    // The shop (closing at once for now) leaves the top with its pull buttons made anew.
+    auto* shop = dynamic_cast<GemShopLayer*>(top->getChildByTag(SummonLayer::kTagAgree));
+    ASSERT_NE(nullptr, shop) << "the shop takes the question's place";
+    step(10);
+    EXPECT_FALSE(main->isFooterEnabled()) << "the footer is off while the shop is open";
+    // Once the shop has closed the top stays, with its pull buttons made anew for the gems it now has.
+    shop->closeBegin();
     ASSERT_TRUE(until([&] { return top->getChildByTag(SummonLayer::kTagAgree) == nullptr; }));
     step(5);
     EXPECT_NE(nullptr, top->getChildByTag(SummonLayer::kTagOne));
