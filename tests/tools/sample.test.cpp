@@ -253,6 +253,7 @@ TEST_F(SampleGenerated, theAssetListNamesEveryDownloadedFileWithItsRealSizeAndEa
              sample::ranking::add,
              sample::other::add,
              sample::quests::add,
+             sample::gacha::add,
          })
         downloaded(add);
     const std::size_t missionFiles = 3u + 4u + 1u + std::size(sample::missions::kRewardIcons);

@@ -13,6 +13,7 @@ void buildSample(SampleDeployment& deployment) {
     residence::add(deployment);
     errands::add(deployment);
     quests::add(deployment);
+    gacha::add(deployment);
     title::add(deployment);
     world::add(deployment);
     servercalls::add(deployment);

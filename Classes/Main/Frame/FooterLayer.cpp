@@ -89,6 +89,9 @@ void FooterLayer::endAnimeOut(CCNode*) {}
 void FooterLayer::onExit() {
     unscheduleUpdate();
     CCLayer::onExit();
+    // The bar's player lets its scene go as it leaves the stage, and the effects with it: a popup that
+    // leaves after the footer (the scene's own teardown) may still switch the footer.
+    for (Effect* effect : {&m_summon, &m_quest, &m_store}) effect->player = nullptr;
 }
 
 void FooterLayer::changeSceneIndex(FooterAnimeTypes scene) {

@@ -42,6 +42,14 @@
 #include "QuestSpecialLayer.h"
 #include "QuestTopLayer.h"
 
+#include "NormalSummonEffectLayer.h"
+#include "NormalSummonLayer.h"
+#include "RareOneSummonEffectLayer.h"
+#include "RareOneSummonLayer.h"
+#include "RareTenSummonEffectLayer.h"
+#include "RareTenSummonLayer.h"
+#include "SummonLayer.h"
+
 // One line per screen: its number and its class's factory, MainScene's screen type.
 namespace {
 
@@ -99,6 +107,13 @@ constexpr GameScreen kScreens[] = {
     {QuestDetailSpecialLayer::kScreen, makeScreen<QuestDetailSpecialLayer>},
     {QuestSealsLayer::kScreen, makeScreen<QuestSealsLayer>},
     {QuestPartyLayer::kScreen, makeScreen<QuestPartyLayer>},
+    {SummonLayer::kScreen, makeScreen<SummonLayer>},
+    {NormalSummonLayer::kScreen, makeScreen<NormalSummonLayer>},
+    {NormalSummonEffectLayer::kScreen, makeScreen<NormalSummonEffectLayer>},
+    {RareOneSummonLayer::kScreen, makeScreen<RareOneSummonLayer>},
+    {RareOneSummonEffectLayer::kScreen, makeScreen<RareOneSummonEffectLayer>},
+    {RareTenSummonLayer::kScreen, makeScreen<RareTenSummonLayer>},
+    {RareTenSummonEffectLayer::kScreen, makeScreen<RareTenSummonEffectLayer>},
 };
 
 }  // namespace

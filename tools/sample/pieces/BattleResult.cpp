@@ -96,6 +96,15 @@ std::vector<SampleScene> cardEffectScenes() {
     scenes[2].symbols[16].image = ResultEffectLayer::kRarityPicture;
     scenes[3].symbols[9].image = ResultEffectLayer::kRarityPicture;
     scenes[3].length = 1;
+    // The summons' card fills the card scenes by picture name: the body and the attribute plate where the
+    // card effect puts them, and the first stage's scene also serves as the summoned card's way out (its
+    // names on 8 and 9, the decoration of 10 to 12).
+    scenes[2].symbols[9].image = "100050_out_body.png";
+    scenes[2].symbols[15].image = "attribute_1.png";
+    scenes[3].symbols[4].image = "100050_out_body.png";
+    scenes[3].symbols[8].image = "attribute_1.png";
+    for (std::size_t i = scenes[4].symbols.size(); i < 13; ++i)
+        scenes[4].symbols.push_back(uikit::spare(scenes[4].name, static_cast<int>(i)));
     return scenes;
 }
 

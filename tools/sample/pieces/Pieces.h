@@ -576,6 +576,73 @@ inline constexpr int kExperienceGained = 150;
 inline constexpr int kMaterialsGained[5] = {12, 0, 8, 0, 5};
 inline constexpr const char* kItemGained = "501";
 }  // namespace errands
+// --- summons ---------------------------------------------------------------------------------------------
+// The summon screens' artwork (Summon.cpp): the summon top, its charms and the confirmations in
+// "y_gacha_menu", the gem pulls' start screens in "y_gacha_action", the souls of "out_summon", a ten
+// pull's soul in "y_gacha_parts", the drum of the material summon; their buttons and pictures; and the
+// default player's summons: a single pull under the single campaign that uses it up, an eleven-youkai
+// pull under the ten campaign, a material summon. Boxes are design points, y upward from the bottom.
+namespace gacha {
+void add(SampleDeployment& deployment);
+
+inline constexpr int kSceneFrames = 3;
+// The top.
+inline constexpr uikit::Box kStripBox{0, 435, 640, 530};
+inline constexpr uikit::Box kMaterialBox{40, 160, 260, 80};
+inline constexpr uikit::Box kContentsBox{400, 172, 140, 56};
+inline constexpr uikit::Box kCountBox{400, 282, 100, 32};
+inline constexpr uikit::Box kLimitBox{520, 282, 100, 32};
+inline constexpr uikit::Box kHistoryBox{400, 244, 100, 32};
+inline constexpr uikit::Box kRecipesBox{520, 244, 100, 32};
+// The pull buttons are 260 × 100 pictures centred at (x, 368).
+inline constexpr float kPullWidth = 260, kPullHeight = 100;
+inline constexpr uikit::Box pullBox(float centreX, float centreY = 368) {
+    return {centreX - kPullWidth / 2, centreY - kPullHeight / 2, kPullWidth, kPullHeight};
+}
+inline constexpr Colour kPullColour{230, 80, 120};
+inline constexpr Colour kTenPullColour{120, 80, 230};
+inline constexpr Colour kBackColour{40, 30, 60};
+// The start screens.
+inline constexpr uikit::Box kStartReturnBox{20, 900, 120, 56};
+inline constexpr uikit::Box kStartBox{170, 200, 300, 100};
+inline constexpr uikit::Box kStartPictureBox{40, 320, 560, 540};
+inline constexpr Colour kStartColour{250, 180, 40};
+// The confirmations.
+inline constexpr uikit::Box kConfirmPlateBox{60, 300, 520, 460};
+inline constexpr uikit::Box kConfirmOkBox{340, 330, 200, 80};
+inline constexpr uikit::Box kConfirmCancelBox{100, 330, 200, 80};
+inline constexpr Colour kConfirmColour{60, 50, 90};
+// The souls: the single pull's in the middle, the ten pull's in places 1 .. 11 of the acquired scenes.
+inline constexpr uikit::Box kSoulBox{264, 494, 112, 112};
+inline constexpr Colour kBlueSoulColour{60, 120, 250};
+inline constexpr Colour kGoldSoulColour{250, 210, 40};
+inline constexpr uikit::Box soulPlaceBox(int i) {
+    return {40.0f + 150 * static_cast<float>(i % 4), 820 - 150.0f * static_cast<float>(i / 4), 112, 112};
+}
+inline constexpr uikit::Box kTenReturnBox{20, 160, 120, 56};
+inline constexpr Colour kNewMarkColour{250, 60, 120};
+// The youkai a single pull brings (new to the picture book) and its body's colour; the ten pull's eleven,
+// card numbers kTenFirstCardNo on.
+inline constexpr const char* kSingleYoukai = "1031";
+inline constexpr const char* kSingleCardNo = "31";
+inline constexpr Colour kSummonedBodyColour{230, 140, 70};
+inline constexpr int kTenYoukai = 11;
+inline constexpr int kTenFirstCardNo = 41;
+// The player's gems after each pull.
+inline constexpr int kGemsAfterSingle = 27, kGemsAfterTen = 0;
+// The material summon: the icons (wood to water) side by side, their amounts under them, the start button.
+inline constexpr uikit::Box materialIconBox(int m) { return {30.0f + 120 * static_cast<float>(m), 300, 100, 80}; }
+inline constexpr uikit::Box materialAmountBox(int m) { return {30.0f + 120 * static_cast<float>(m), 250, 100, 40}; }
+inline constexpr uikit::Box kNormalStartBox{170, 150, 300, 80};
+inline constexpr Colour kVertexColour{250, 250, 250};
+// The drum: per drum (hundreds, tens, ones) the digit above, the digit and the digit below.
+inline constexpr uikit::Box drumDigitBox(int drum, int k) {
+    return {180.0f + 100 * static_cast<float>(drum), 620 - 90.0f * static_cast<float>(k), 80, 80};
+}
+inline constexpr uikit::Box kDrumOkBox{340, 330, 180, 70};
+inline constexpr uikit::Box kDrumCancelBox{120, 330, 180, 70};
+inline constexpr Colour kRedDigitColour{250, 120, 120};
+}  // namespace gacha
 
 namespace missions {
 void add(SampleDeployment& deployment);

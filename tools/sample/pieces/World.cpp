@@ -786,7 +786,12 @@ value gemSummons() {
                          {"gacha_flash_id", n(image)},
                          {"top_image_ids", value(array{value(object{{"top_image_id", n(image)}})})}}));
     };
-    return rowsOf(array{event("妖怪召喚", 2, 1), event("覺醒召喚", 3, 2)});
+    value shown = event("覺醒召喚", 3, 2);
+    // The summon shown on the summon top pages through three pictures.
+    shown.get<object>()["top_image_ids"] =
+        value(array{value(object{{"top_image_id", n(2)}}), value(object{{"top_image_id", n(1)}}),
+                    value(object{{"top_image_id", n(3)}})});
+    return rowsOf(array{event("妖怪召喚", 2, 1), shown});
 }
 
 value gemSummonCampaigns() {
