@@ -101,10 +101,10 @@ SampleScene sortScene(const std::string& name, int buttons) {
 
 std::vector<SampleScene> sortScenes() {
     std::vector<SampleScene> scenes;
-    // The friend list's, the requests' and the youkai lists' dialogs.
-    const int buttons[3] = {FriendListSortLayer::kButtons, FriendRequestSortLayer::kButtons, 15};
-    const char* names[3] = {"friends", "requests", "youkai"};
-    for (int d = 0; d < 3; ++d)
+    // The friend list's and the requests' dialogs; the youkai lists' follow in the kit's writer.
+    const int buttons[2] = {FriendListSortLayer::kButtons, FriendRequestSortLayer::kButtons};
+    const char* names[2] = {"friends", "requests"};
+    for (int d = 0; d < 2; ++d)
         for (const char* phase : {"_in", "_wait", "_out"}) scenes.push_back(sortScene(std::string(names[d]) + phase, buttons[d]));
     return scenes;
 }
@@ -117,6 +117,8 @@ struct Picture {
 };
 
 }  // namespace
+
+std::vector<SampleScene> sortDialogScenes() { return sortScenes(); }
 
 std::vector<SampleScene> partsListScenes() {
     std::vector<SampleScene> scenes;
@@ -182,8 +184,6 @@ void add(SampleDeployment& d) {
     d.addAnimation(FriendPopupLayer::kAnimation,
                    {popupScene("popup_in"), popupScene("popup_wait"), popupScene("popup_out")})
         .downloaded();
-    d.addAnimation(SortLayer::kAnimation, sortScenes()).downloaded();
-
     d.addPicture(FriendListBase::kBackground, SampleDeployment::kDesignWidth, SampleDeployment::kDesignHeight, kWallColour,
                  "")
         .downloaded();

@@ -1521,6 +1521,8 @@ constexpr int rowCentreY(int row) {
 // bottom of the screen; a row's are around its own origin.
 namespace friends {
 void add(SampleDeployment& deployment);
+// Scenes 0 .. 5 of the kit's "sort_popup": the friend list's and the requests' sort dialogs.
+std::vector<SampleScene> sortDialogScenes();
 // Scenes 0 .. 6 of "friend_parts_list".
 std::vector<SampleScene> partsListScenes();
 // Scene 0 of the shared parts: the invitations' notice box.

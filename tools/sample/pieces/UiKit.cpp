@@ -125,7 +125,9 @@ SampleScene sortScene(const std::string& name) {
 
 std::vector<SampleScene> sortScenes() {
     std::vector<SampleScene> scenes;
-    for (int i = 0; i < kSortSceneIn; ++i) scenes.push_back({"sort_" + std::to_string(i), {}});
+    // The friend screens' dialogs come first; the youkai lists' dialog is the kit's own.
+    scenes = friends::sortDialogScenes();
+    for (int i = static_cast<int>(scenes.size()); i < kSortSceneIn; ++i) scenes.push_back({"sort_" + std::to_string(i), {}});
     scenes.push_back(sortScene("sort_in"));
     scenes.push_back(sortScene("sort_wait"));
     scenes.push_back(sortScene("sort_out"));
