@@ -53,6 +53,8 @@
 #include "QuestTopLayer.h"
 #include "QuestUtil.h"
 #include "SampleDeployment.h"
+#include "ShopAgreeLayer.h"
+#include "TouchSprite.h"
 #include "ScenarioData.h"
 #include "ServerApiEnvironment.h"
 #include "TouchSprite.h"
@@ -331,7 +333,23 @@ TEST_F(QuestScreensTest, theStageRowAsksMaximumStaminaThenTheBoxThenStaminaBefor
         EXPECT_EQ(QuestDetailNormalLayer::kScreen, main->getCurrentLayer());
         EXPECT_EQ("", hub()->getSelectedNormalQuestDetailId());
     }
-    // The refill popup closes at once for now: the row takes touches again, and the footer is back.
+    // The player declines the refill question: the popup closes, the row takes touches again, the footer is back.
+    {
+        auto* s = dynamic_cast<QuestDetailNormalLayer*>(main->getMainLayer());
+        ASSERT_NE(nullptr, s);
+        auto* refill = dynamic_cast<PopupLayer*>(s->getChildByTag(QuestDetailNormalLayer::kTagHPShop));
+        ASSERT_NE(nullptr, refill);
+        ShopAgreeLayer* question = nullptr;
+        ASSERT_TRUE(until([&] {
+            question = dynamic_cast<ShopAgreeLayer*>(refill->getChainLayer());
+            return question && !question->isClosing() && question->getButtons() != nullptr;
+        }));
+        auto* back = dynamic_cast<TouchSprite*>(question->getPlayer()->getChildByTag(ShopDialogTypeLayer::kTagFirstButton));
+        ASSERT_NE(nullptr, back);
+        const CCPoint at = centreOf(back);
+        tap(at.x, at.y);
+        ASSERT_TRUE(until([&] { return s->getChildByTag(QuestDetailNormalLayer::kTagHPShop) == nullptr; }));
+    }
     ASSERT_TRUE(until([&] {
         auto* s = dynamic_cast<QuestDetailNormalLayer*>(main->getMainLayer());
         return s && s->getRow() && !s->getRow()->getTouchDisable() && main->isFooterEnabled();
