@@ -262,7 +262,8 @@ void QuestSealsLayer::onQuestButtonCallBack(int index) {
         case Press::kAsk:
             if (QuestSealsConfirmLayer* ask = QuestSealsConfirmLayer::create(this)) {
                 ask->setSealsInfo(seal);
-                addChild(ask, kZDialog, kTagDialog + 1);
+                setButtonsEnabled(false);
+                addChild(ask, kZDialog, kTagConfirm);
                 ask->animeIn();
             }
             return;
@@ -293,6 +294,10 @@ void QuestSealsLayer::backToPrevLayer() {
 
 void QuestSealsLayer::onClickKeyBackCallBack() {
     MainScene* scene = getMainScene();
-    if ((scene && scene->getDialog()) || getChildByTag(kTagDialog) || getChildByTag(kTagDialog + 1)) return;
+    if ((scene && scene->getDialog()) || getChildByTag(kTagDialog)) return;
+    if (auto* ask = dynamic_cast<QuestSealsConfirmLayer*>(getChildByTag(kTagConfirm))) {
+        ask->onClickKeyBackCallBack();
+        return;
+    }
     backToPrevLayer();
 }
