@@ -533,13 +533,16 @@ TEST_F(QuestScreensTest, aLimitedSpecialQuestLeavesTheListOnceAStageIsClearedAnd
     // The sample's player cleared its first stage.
     auto* specials = open<QuestSpecialLayer>(QuestSpecialLayer::kScreen, [](QuestSpecialLayer* s) { return s->isAllTouchEnabled(); });
     ASSERT_NE(nullptr, specials);
-    EXPECT_EQ(0u, specials->getDisplayQuests()->count());
+    // Only the kitan quest, never limited, is left; the limited one past its window is not listed either.
+    ASSERT_EQ(1u, specials->getDisplayQuests()->count());
+    EXPECT_EQ(sample::world::kKitanQuestId, static_cast<SpecialQuestInfo*>(specials->getDisplayQuests()->objectAtIndex(0))->getid());
     quest->setlimited_flag(0);
     specials = open<QuestSpecialLayer>(QuestSpecialLayer::kScreen, [](QuestSpecialLayer* s) {
         return s->isAllTouchEnabled() && s->getBtnAreaGroup()->count() > 0;
     });
     ASSERT_NE(nullptr, specials);
-    ASSERT_EQ(1u, specials->getDisplayQuests()->count());
+    ASSERT_EQ(2u, specials->getDisplayQuests()->count());
+    ASSERT_EQ(quest, specials->getDisplayQuests()->objectAtIndex(0));
     step(30);
     auto* row = static_cast<TouchSprite*>(specials->getBtnAreaGroup()->objectAtIndex(0));
     tap(centreOf(row).x, centreOf(row).y);

@@ -746,6 +746,14 @@ inline constexpr int kStagesPerArea = 4;
 // exchange offer.
 inline constexpr const char* kSpecialQuestId = "21";
 inline constexpr const char* kSpecialStages[] = {"2101", "2102", "2103"};
+// A "kitan" special quest open now, never limited, so that the special list shows a row to the player
+// who has cleared the limited one; a limited quest whose window has passed; the first area's experience
+// campaign.
+inline constexpr const char* kKitanQuestId = "22";
+inline constexpr const char* kKitanStage = "2201";
+inline constexpr const char* kPastLimitedQuestId = "23";
+inline constexpr const char* kPastLimitedStage = "2301";
+inline constexpr int kCampaignArea = 1;
 inline constexpr const char* kSealId = "1";
 inline constexpr const char* kSealItemId = "502";
 inline constexpr const char* kRankingId = "1";
