@@ -46,6 +46,9 @@ public:
     void setOutAnimeType(int scene) { m_outAnime = scene; }
     void onDialogOk(CCNode* node, void* state);
     void onDialogClosed();
+    void checkClearEffect();
+    void endBondNotice(CCNode* node);
+    bool isNoticeShowing() const { return m_noticeShowing; }
 
     // What pressing a sealed row leads to: its stages when open, else the first thing missing, else the
     // question.
@@ -72,4 +75,5 @@ private:
     CCRefPtr<CCArray> m_rows;
     CCRefPtr<CCFlashPlayer> m_basePlayer;
     int m_outAnime = kSceneBack;
+    bool m_noticeShowing = false;
 };

@@ -45,7 +45,9 @@
 #include "SpecialQuestInfos.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
+#include "HPShopLayer.h"
 #include "QuestSealsConfirmLayer.h"
+#include "ShopDialogTypeLayer.h"
 #include "QuestSealsLayer.h"
 #include "MyItem.h"
 #include "MyItemArray.h"
@@ -332,7 +334,24 @@ TEST_F(QuestScreensTest, theStageRowAsksMaximumStaminaThenTheBoxThenStaminaBefor
         EXPECT_EQ(QuestDetailNormalLayer::kScreen, main->getCurrentLayer());
         EXPECT_EQ("", hub()->getSelectedNormalQuestDetailId());
     }
-    // The refill popup closes at once for now: the row takes touches again, and the footer is back.
+    // The refill question is declined: the row takes touches again, and the footer is back.
+    {
+        auto* stages = dynamic_cast<QuestDetailNormalLayer*>(main->getMainLayer());
+        ASSERT_NE(nullptr, stages);
+        auto* refill = dynamic_cast<HPShopLayer*>(stages->getChildByTag(QuestDetailNormalLayer::kTagHPShop));
+        ASSERT_NE(nullptr, refill);
+        ShopDialogTypeLayer* question = nullptr;
+        TouchSprite* no = nullptr;
+        ASSERT_TRUE(until([&] {
+            question = dynamic_cast<ShopDialogTypeLayer*>(refill->getOverlapLayer());
+            no = question && question->getPlayer()
+                     ? dynamic_cast<TouchSprite*>(question->getPlayer()->getChildByTag(ShopDialogTypeLayer::kTagFirstButton))
+                     : nullptr;
+            return no != nullptr;
+        })) << traceText();
+        step(10);
+        tap(centreOf(no).x, centreOf(no).y);
+    }
     ASSERT_TRUE(until([&] {
         auto* s = dynamic_cast<QuestDetailNormalLayer*>(main->getMainLayer());
         return s && s->getRow() && !s->getRow()->getTouchDisable() && main->isFooterEnabled();
@@ -763,4 +782,29 @@ TEST_F(QuestSealsConfirmTest, aRefusedUnsealingKeepsTheKeyAndTheQuestionUnderThe
         << "the list takes taps again";
     EXPECT_EQ(1u, env->gateway().callsTo(kUnlock).size()) << "cancel sends nothing";
     EXPECT_EQ(QuestSealsLayer::kScreen, main->getCurrentLayer());
+}
+
+TEST_F(QuestSealsConfirmTest, theSealedListTellsItsArrivalNoticesOneAtATimeBeforeItsRowsTakeTaps) {
+    hub()->setIsExchangeOpen(true);
+    hub()->setIsMaterialOver(true);
+    main->prepareMainLayer(QuestSealsLayer::kScreen, true);
+    QuestSealsLayer* seals = nullptr;
+    ASSERT_TRUE(until([&] {
+        seals = dynamic_cast<QuestSealsLayer*>(main->getMainLayer());
+        return seals && traced("dialog DialogLayer 260");
+    })) << traceText();
+    step(10);
+    ASSERT_LT(0u, seals->getBtnQuestGroup()->count());
+    auto* row = static_cast<TouchSprite*>(seals->getBtnQuestGroup()->objectAtIndex(0));
+    EXPECT_TRUE(row->getTouchDisable()) << "no row while a notice is up";
+    EXPECT_FALSE(traced("dialog DialogLayer 253")) << "one at a time";
+    const CCPoint ok = centre(sample::uikit::kDialogOkBox);
+    tap(ok.x, ok.y);
+    ASSERT_TRUE(until([&] { return traced("dialog DialogLayer 253"); })) << traceText();
+    step(10);
+    EXPECT_TRUE(row->getTouchDisable());
+    tap(ok.x, ok.y);
+    ASSERT_TRUE(until([&] { return !row->getTouchDisable() && seals->getChildByTag(QuestSealsLayer::kTagDialog) == nullptr; }));
+    EXPECT_FALSE(seals->isNoticeShowing());
+    EXPECT_EQ(QuestNotice::Kind::None, QuestNotice::next(false, nullptr).kind) << "each told once";
 }
