@@ -360,7 +360,12 @@ TEST_F(SampleWorld, eachQuestStageHasItsAreaAndEnemiesAndTheSpecialQuestItsCondi
     SpecialQuestInfos* special = gm->getSpecialQuests();
     SpecialQuestInfo* quest = special->getSpecialQuestInfoById(w::kSpecialQuestId);
     ASSERT_NE(nullptr, quest);
-    ASSERT_EQ(1u, special->getActiveQuests()->count()) << "open at the server time";
+    // Open at the server time: the festival and the kitan quest; the limited one whose window has passed
+    // is not.
+    ASSERT_EQ(2u, special->getActiveQuests()->count()) << "open at the server time";
+    EXPECT_FALSE(special->getActiveQuests()->containsObject(special->getSpecialQuestInfoById(w::kPastLimitedQuestId)));
+    ASSERT_NE(nullptr, special->getSpecialQuestInfoById(w::kKitanQuestId));
+    EXPECT_EQ(0, special->getSpecialQuestInfoById(w::kKitanQuestId)->getlimited_flag());
     ASSERT_NE(nullptr, quest->getSpecialQuestConditionInfo());
     EXPECT_EQ(quest->getSpecialQuestConditionInfo()->getmst_special_quest_base_condition_id()->count(),
               quest->getSpecialQuestConditionInfo()->getSpecialQuestBaseConditionInfos()->count());

@@ -18,7 +18,9 @@
 #include "QuestData.h"
 #include "QuestDataArray.h"
 #include "QuestSealsConfirmLayer.h"
+#include "QuestSpecialLayer.h"
 #include "QuestUtil.h"
+#include "SoundManager.h"
 #include "SpecialQuestInfos.h"
 #include "SpecialQuestSealsDetailInfo.h"
 #include "SpecialQuestSealsDetailInfos.h"
@@ -102,8 +104,40 @@ void QuestSealsLayer::endAnimeIn(CCNode*) {
                                                                  kTagBack, getTouchPriority() - 3, kPressScale))
         m_buttons->addObject(back);
     createListButtons();
-    // The arrival notices are the special quests' own; here only the buttons come on.
+    setButtonsEnabled(false);
+    checkClearEffect();
+}
+
+// The arrival notices, one at a time in their order; the buttons come on after the last.
+void QuestSealsLayer::checkClearEffect() {
+    const QuestNotice notice = QuestNotice::next(false, nullptr);
+    m_noticeShowing = notice.kind != QuestNotice::Kind::None;
+    if (notice.kind == QuestNotice::Kind::BondAnimation) {
+        if (CCFlashPlayer* effect = CCFlashPlayer::create(QuestSpecialLayer::kBondAnimation)) {
+            SoundManager::GetInstance()->PlayJingle(QuestSpecialLayer::kBondJingle);
+            addChild(effect, kZDialog, kTagDialog);
+            effect->setEndCallbackOnce(this, callfuncN_selector(QuestSealsLayer::endBondNotice));
+            effect->setSceneForIndex(0);
+            return;
+        }
+        CCLogError(kTag, "notice animation '%s' could not be loaded", QuestSpecialLayer::kBondAnimation);
+        checkClearEffect();
+        return;
+    }
+    if (notice.kind == QuestNotice::Kind::Dialog)
+        if (DialogLayer* dialog = DialogLayer::create(this)) {
+            addChild(dialog, kZDialog, kTagDialog);
+            dialog->addCloseHandler(this, callfunc_selector(QuestSealsLayer::onDialogClosed));
+            dialog->animeIn(notice.dialog, notice.args, this, callfuncND_selector(QuestSealsLayer::onDialogOk), nullptr);
+            return;
+        }
+    m_noticeShowing = false;
     setButtonsEnabled(true);
+}
+
+void QuestSealsLayer::endBondNotice(CCNode*) {
+    mission::removeLater(getChildByTag(kTagDialog));
+    checkClearEffect();
 }
 
 void QuestSealsLayer::animeOut() {
@@ -262,7 +296,8 @@ void QuestSealsLayer::onQuestButtonCallBack(int index) {
         case Press::kAsk:
             if (QuestSealsConfirmLayer* ask = QuestSealsConfirmLayer::create(this)) {
                 ask->setSealsInfo(seal);
-                addChild(ask, kZDialog, kTagDialog + 1);
+                setButtonsEnabled(false);
+                addChild(ask, kZDialog, kTagConfirm);
                 ask->animeIn();
             }
             return;
@@ -277,7 +312,10 @@ void QuestSealsLayer::onDialogOk(CCNode*, void* state) {
 
 void QuestSealsLayer::onDialogClosed() {
     mission::removeLater(getChildByTag(kTagDialog));
-    setButtonsEnabled(true);
+    if (m_noticeShowing)
+        checkClearEffect();
+    else
+        setButtonsEnabled(true);
 }
 
 void QuestSealsLayer::closeFinishCallback(CCNode* node) {
@@ -293,6 +331,10 @@ void QuestSealsLayer::backToPrevLayer() {
 
 void QuestSealsLayer::onClickKeyBackCallBack() {
     MainScene* scene = getMainScene();
-    if ((scene && scene->getDialog()) || getChildByTag(kTagDialog) || getChildByTag(kTagDialog + 1)) return;
+    if ((scene && scene->getDialog()) || getChildByTag(kTagDialog)) return;
+    if (auto* ask = dynamic_cast<QuestSealsConfirmLayer*>(getChildByTag(kTagConfirm))) {
+        ask->onClickKeyBackCallBack();
+        return;
+    }
     backToPrevLayer();
 }

@@ -19,7 +19,7 @@ public:
     static constexpr int kFromRankingLayer = 814;
     static constexpr int kSymbolBack = 3, kSymbolList = 4, kRowScene = 18;
     static constexpr int kRowTitle = 7, kRowHead = 1, kRowBanner = 2, kRowRest = 16, kRowFirstSeal = 17, kRowLastSeal = 19;
-    static constexpr int kTagPlayer = 0, kTagList = 1, kTagBack = 2, kTagDialog = 6, kTagFirstRow = 1001, kTagRowPlayer = 8;
+    static constexpr int kTagPlayer = 0, kTagList = 1, kTagBack = 2, kTagDialog = 6, kTagConfirm = 7, kTagFirstRow = 1001, kTagRowPlayer = 8;
     static constexpr int kZList = 1, kZDialog = 2;
     static constexpr float kListMargin = 40;
     static constexpr int kListOutFrames = 8;
@@ -46,6 +46,9 @@ public:
     void setOutAnimeType(int scene) { m_outAnime = scene; }
     void onDialogOk(CCNode* node, void* state);
     void onDialogClosed();
+    void checkClearEffect();
+    void endBondNotice(CCNode* node);
+    bool isNoticeShowing() const { return m_noticeShowing; }
 
     // What pressing a sealed row leads to: its stages when open, else the first thing missing, else the
     // question.
@@ -72,4 +75,5 @@ private:
     CCRefPtr<CCArray> m_rows;
     CCRefPtr<CCFlashPlayer> m_basePlayer;
     int m_outAnime = kSceneBack;
+    bool m_noticeShowing = false;
 };

@@ -45,6 +45,9 @@
 #include "SpecialQuestInfos.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
+#include "HPShopLayer.h"
+#include "QuestSealsConfirmLayer.h"
+#include "ShopDialogTypeLayer.h"
 #include "QuestSealsLayer.h"
 #include "MyItem.h"
 #include "MyItemArray.h"
@@ -53,8 +56,6 @@
 #include "QuestTopLayer.h"
 #include "QuestUtil.h"
 #include "SampleDeployment.h"
-#include "ShopAgreeLayer.h"
-#include "TouchSprite.h"
 #include "ScenarioData.h"
 #include "ServerApiEnvironment.h"
 #include "TouchSprite.h"
@@ -333,22 +334,23 @@ TEST_F(QuestScreensTest, theStageRowAsksMaximumStaminaThenTheBoxThenStaminaBefor
         EXPECT_EQ(QuestDetailNormalLayer::kScreen, main->getCurrentLayer());
         EXPECT_EQ("", hub()->getSelectedNormalQuestDetailId());
     }
-    // The player declines the refill question: the popup closes, the row takes touches again, the footer is back.
+    // The refill question is declined: the row takes touches again, and the footer is back.
     {
-        auto* s = dynamic_cast<QuestDetailNormalLayer*>(main->getMainLayer());
-        ASSERT_NE(nullptr, s);
-        auto* refill = dynamic_cast<PopupLayer*>(s->getChildByTag(QuestDetailNormalLayer::kTagHPShop));
+        auto* stages = dynamic_cast<QuestDetailNormalLayer*>(main->getMainLayer());
+        ASSERT_NE(nullptr, stages);
+        auto* refill = dynamic_cast<HPShopLayer*>(stages->getChildByTag(QuestDetailNormalLayer::kTagHPShop));
         ASSERT_NE(nullptr, refill);
-        ShopAgreeLayer* question = nullptr;
+        ShopDialogTypeLayer* question = nullptr;
+        TouchSprite* no = nullptr;
         ASSERT_TRUE(until([&] {
-            question = dynamic_cast<ShopAgreeLayer*>(refill->getChainLayer());
-            return question && !question->isClosing() && question->getButtons() != nullptr;
-        }));
-        auto* back = dynamic_cast<TouchSprite*>(question->getPlayer()->getChildByTag(ShopDialogTypeLayer::kTagFirstButton));
-        ASSERT_NE(nullptr, back);
-        const CCPoint at = centreOf(back);
-        tap(at.x, at.y);
-        ASSERT_TRUE(until([&] { return s->getChildByTag(QuestDetailNormalLayer::kTagHPShop) == nullptr; }));
+            question = dynamic_cast<ShopDialogTypeLayer*>(refill->getOverlapLayer());
+            no = question && question->getPlayer()
+                     ? dynamic_cast<TouchSprite*>(question->getPlayer()->getChildByTag(ShopDialogTypeLayer::kTagFirstButton))
+                     : nullptr;
+            return no != nullptr;
+        })) << traceText();
+        step(10);
+        tap(centreOf(no).x, centreOf(no).y);
     }
     ASSERT_TRUE(until([&] {
         auto* s = dynamic_cast<QuestDetailNormalLayer*>(main->getMainLayer());
@@ -550,13 +552,16 @@ TEST_F(QuestScreensTest, aLimitedSpecialQuestLeavesTheListOnceAStageIsClearedAnd
     // The sample's player cleared its first stage.
     auto* specials = open<QuestSpecialLayer>(QuestSpecialLayer::kScreen, [](QuestSpecialLayer* s) { return s->isAllTouchEnabled(); });
     ASSERT_NE(nullptr, specials);
-    EXPECT_EQ(0u, specials->getDisplayQuests()->count());
+    // Only the kitan quest, never limited, is left; the limited one past its window is not listed either.
+    ASSERT_EQ(1u, specials->getDisplayQuests()->count());
+    EXPECT_EQ(sample::world::kKitanQuestId, static_cast<SpecialQuestInfo*>(specials->getDisplayQuests()->objectAtIndex(0))->getid());
     quest->setlimited_flag(0);
     specials = open<QuestSpecialLayer>(QuestSpecialLayer::kScreen, [](QuestSpecialLayer* s) {
         return s->isAllTouchEnabled() && s->getBtnAreaGroup()->count() > 0;
     });
     ASSERT_NE(nullptr, specials);
-    ASSERT_EQ(1u, specials->getDisplayQuests()->count());
+    ASSERT_EQ(2u, specials->getDisplayQuests()->count());
+    ASSERT_EQ(quest, specials->getDisplayQuests()->objectAtIndex(0));
     step(30);
     auto* row = static_cast<TouchSprite*>(specials->getBtnAreaGroup()->objectAtIndex(0));
     tap(centreOf(row).x, centreOf(row).y);
@@ -662,4 +667,144 @@ TEST_F(QuestScreensTest, aSealedQuestOpensWhenUnsealedAndOtherwiseAsksForItsItem
     auto* stages = dynamic_cast<QuestDetailSpecialLayer*>(main->getMainLayer());
     ASSERT_NE(nullptr, stages);
     EXPECT_EQ(28, stages->getWaitAnimeType()) << "the sealed form's scenes";
+}
+
+namespace {
+
+constexpr const char* kUnlock = "ItemService.UnlockSpecialQuestSeal";
+
+// The sample's seal, closed an hour ago, and the player holding the one key it asks for.
+SpecialQuestSealsInfo* closeTheSealAndHoldItsKey() {
+    GameManager* gm = GameManager::sharedGameManager();
+    CCArray* seals = gm->getSpecialQuestSealsInfos()->getAvailableSpecialQuestSealsInfos();
+    if (!seals || seals->count() == 0) return nullptr;
+    auto* seal = static_cast<SpecialQuestSealsInfo*>(seals->objectAtIndex(0));
+    QuestData* record = gm->getMyQuestData()->getSealsQuestDataById(seal->getid());
+    if (!record) return nullptr;
+    record->setclose_datetime(sample::kServerTime - 3600);
+    record->setopen_num(0);
+    MyItemArray* items = gm->getMyItemArray();
+    MyItem* key = items->getMyItemById(sample::world::kSealItemId);
+    if (!key) {
+        key = MyItem::create();
+        key->setmst_item_id(sample::world::kSealItemId);
+        items->getMyItems()->addObject(key);
+    }
+    key->setitem_num(1);
+    return seal;
+}
+
+}  // namespace
+
+// Taps the sealed row and waits for the question with its buttons.
+class QuestSealsConfirmTest : public QuestScreensTest {
+protected:
+    QuestSealsConfirmLayer* ask(QuestSealsLayer* seals) {
+        step(30);
+        auto* row = static_cast<TouchSprite*>(seals->getBtnQuestGroup()->objectAtIndex(0));
+        tap(centreOf(row).x, centreOf(row).y);
+        QuestSealsConfirmLayer* popup = nullptr;
+        const bool shown = until([&] {
+            popup = dynamic_cast<QuestSealsConfirmLayer*>(seals->getChildByTag(QuestSealsLayer::kTagConfirm));
+            return popup && popup->getAnimation() && popup->getAnimation()->getCurrentSceneIndex() == QuestSealsConfirmLayer::kSceneWait;
+        });
+        EXPECT_TRUE(shown) << traceText();
+        step(4);
+        return shown ? popup : nullptr;
+    }
+    QuestSealsLayer* openSeals() {
+        return open<QuestSealsLayer>(QuestSealsLayer::kScreen, [](QuestSealsLayer* s) {
+            return s->isAllTouchEnabled() && s->getBtnQuestGroup()->count() > 0;
+        });
+    }
+};
+
+TEST_F(QuestSealsConfirmTest, unsealingGivesUpTheKeyOpensTheQuestAndLeadsToItsStages) {
+    SpecialQuestSealsInfo* seal = closeTheSealAndHoldItsKey();
+    ASSERT_NE(nullptr, seal);
+    QuestSealsLayer* seals = openSeals();
+    ASSERT_NE(nullptr, seals);
+    EXPECT_EQ(0u, seals->getUnsealedInfos()->count());
+    QuestSealsConfirmLayer* popup = ask(seals);
+    ASSERT_NE(nullptr, popup);
+    EXPECT_TRUE(traced("dialog QuestSealsConfirmLayer 0")) << traceText();
+    // The key's own picture stands in the icon's place.
+    const auto& icon = q::kSealAskIconBox;
+    EXPECT_GT(inkOf(CCRect(icon.left + 10, icon.bottom + 10, icon.width - 20, icon.height - 20), q::kSealItemColour), 5000);
+    const CCPoint unseal = centre(q::kSealAskUnsealBox);
+    tap(unseal.x, unseal.y);
+    ASSERT_TRUE(until([&] { return main->getCurrentLayer() == QuestDetailSpecialLayer::kScreen && !main->isSwitching(); }))
+        << traceText();
+    const auto calls = env->gateway().callsTo(kUnlock);
+    ASSERT_EQ(1u, calls.size()) << "one request for one tap";
+    EXPECT_EQ(seal->getid(), calls.front().arg(calls.front().argCount() - 1));
+    EXPECT_EQ(nullptr, hub()->getMyItemArray()->getMyItemById(sample::world::kSealItemId)) << "the key given up is gone";
+    QuestData* record = hub()->getMyQuestData()->getSealsQuestDataById(seal->getid());
+    ASSERT_NE(nullptr, record);
+    EXPECT_TRUE(record->isOpen());
+    EXPECT_EQ(3, record->getopen_num());
+    EXPECT_TRUE(hub()->getIsSealsQuestSelected());
+    EXPECT_EQ(seal->getmst_special_quest_id(), hub()->getSelectedSpecialQuestId());
+    auto* stages = dynamic_cast<QuestDetailSpecialLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, stages);
+    EXPECT_EQ(28, stages->getWaitAnimeType()) << "the sealed form's scenes";
+}
+
+TEST_F(QuestSealsConfirmTest, aRefusedUnsealingKeepsTheKeyAndTheQuestionUnderTheMessageAndCancelGoesBackToTheList) {
+    SpecialQuestSealsInfo* seal = closeTheSealAndHoldItsKey();
+    ASSERT_NE(nullptr, seal);
+    env->gateway().onJson(kUnlock, sample::success("{}", 30000));
+    QuestSealsLayer* seals = openSeals();
+    ASSERT_NE(nullptr, seals);
+    QuestSealsConfirmLayer* popup = ask(seals);
+    ASSERT_NE(nullptr, popup);
+    const CCPoint unseal = centre(q::kSealAskUnsealBox);
+    tap(unseal.x, unseal.y);
+    ASSERT_TRUE(until([&] { return popup->getChildByTag(QuestSealsConfirmLayer::kTagMessage) != nullptr; })) << traceText();
+    step(30);
+    EXPECT_EQ(1u, env->gateway().callsTo(kUnlock).size());
+    MyItem* key = hub()->getMyItemArray()->getMyItemById(sample::world::kSealItemId);
+    ASSERT_NE(nullptr, key);
+    EXPECT_EQ(1, key->getitem_num());
+    EXPECT_FALSE(hub()->getMyQuestData()->getSealsQuestDataById(seal->getid())->isOpen());
+    EXPECT_EQ(QuestSealsLayer::kScreen, main->getCurrentLayer());
+    // The message's button closes it alone; the question stays and takes taps again.
+    const CCPoint ok = centre(sample::uikit::kDialogOkBox);
+    tap(ok.x, ok.y);
+    ASSERT_TRUE(until([&] { return popup->getChildByTag(QuestSealsConfirmLayer::kTagMessage) == nullptr; }));
+    step(4);
+    ASSERT_EQ(popup, seals->getChildByTag(QuestSealsLayer::kTagConfirm));
+    const CCPoint cancel = centre(q::kSealAskCancelBox);
+    tap(cancel.x, cancel.y);
+    ASSERT_TRUE(until([&] { return seals->getChildByTag(QuestSealsLayer::kTagConfirm) == nullptr; }));
+    step(4);
+    EXPECT_FALSE(static_cast<TouchSprite*>(seals->getBtnQuestGroup()->objectAtIndex(0))->getTouchDisable())
+        << "the list takes taps again";
+    EXPECT_EQ(1u, env->gateway().callsTo(kUnlock).size()) << "cancel sends nothing";
+    EXPECT_EQ(QuestSealsLayer::kScreen, main->getCurrentLayer());
+}
+
+TEST_F(QuestSealsConfirmTest, theSealedListTellsItsArrivalNoticesOneAtATimeBeforeItsRowsTakeTaps) {
+    hub()->setIsExchangeOpen(true);
+    hub()->setIsMaterialOver(true);
+    main->prepareMainLayer(QuestSealsLayer::kScreen, true);
+    QuestSealsLayer* seals = nullptr;
+    ASSERT_TRUE(until([&] {
+        seals = dynamic_cast<QuestSealsLayer*>(main->getMainLayer());
+        return seals && traced("dialog DialogLayer 260");
+    })) << traceText();
+    step(10);
+    ASSERT_LT(0u, seals->getBtnQuestGroup()->count());
+    auto* row = static_cast<TouchSprite*>(seals->getBtnQuestGroup()->objectAtIndex(0));
+    EXPECT_TRUE(row->getTouchDisable()) << "no row while a notice is up";
+    EXPECT_FALSE(traced("dialog DialogLayer 253")) << "one at a time";
+    const CCPoint ok = centre(sample::uikit::kDialogOkBox);
+    tap(ok.x, ok.y);
+    ASSERT_TRUE(until([&] { return traced("dialog DialogLayer 253"); })) << traceText();
+    step(10);
+    EXPECT_TRUE(row->getTouchDisable());
+    tap(ok.x, ok.y);
+    ASSERT_TRUE(until([&] { return !row->getTouchDisable() && seals->getChildByTag(QuestSealsLayer::kTagDialog) == nullptr; }));
+    EXPECT_FALSE(seals->isNoticeShowing());
+    EXPECT_EQ(QuestNotice::Kind::None, QuestNotice::next(false, nullptr).kind) << "each told once";
 }

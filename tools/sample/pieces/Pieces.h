@@ -707,6 +707,13 @@ inline constexpr uikit::Box kFirstHelperBox{20, 770, 600, 140};
 // The special quests: the sealed button, the ranking banner of a stage list.
 inline constexpr uikit::Box kSealedBox{460, 940, 160, 56};
 inline constexpr uikit::Box kRankingBannerBox{20, 830, 600, 90};
+// The unseal question: its plate, the item's icon, and the unseal and cancel buttons.
+inline constexpr uikit::Box kSealAskPlateBox{60, 300, 520, 480};
+inline constexpr uikit::Box kSealAskIconBox{90, 580, 120, 120};
+inline constexpr uikit::Box kSealAskUnsealBox{100, 340, 180, 70};
+inline constexpr uikit::Box kSealAskCancelBox{360, 340, 180, 70};
+inline constexpr Colour kSealAskColour{70, 50, 100};
+inline constexpr Colour kSealItemColour{240, 200, 60};
 // The party screen: the start button and the places of a page.
 inline constexpr uikit::Box kStartBox{220, 200, 200, 80};
 inline constexpr uikit::Box kInvalidBox{440, 210, 160, 60};
@@ -806,6 +813,14 @@ inline constexpr int kStagesPerArea = 4;
 // exchange offer.
 inline constexpr const char* kSpecialQuestId = "21";
 inline constexpr const char* kSpecialStages[] = {"2101", "2102", "2103"};
+// A "kitan" special quest open now, never limited, so that the special list shows a row to the player
+// who has cleared the limited one; a limited quest whose window has passed; the first area's experience
+// campaign.
+inline constexpr const char* kKitanQuestId = "22";
+inline constexpr const char* kKitanStage = "2201";
+inline constexpr const char* kPastLimitedQuestId = "23";
+inline constexpr const char* kPastLimitedStage = "2301";
+inline constexpr int kCampaignArea = 1;
 inline constexpr const char* kSealId = "1";
 inline constexpr const char* kSealItemId = "502";
 inline constexpr const char* kRankingId = "1";

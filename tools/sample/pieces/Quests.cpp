@@ -12,6 +12,7 @@
 #include "QuestDetailNormalLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
+#include "QuestSealsConfirmLayer.h"
 #include "QuestSealsLayer.h"
 #include "QuestSpecialLayer.h"
 #include "QuestTopLayer.h"
@@ -286,12 +287,29 @@ SampleScene menuScene(const std::string& n) {
     return {n, std::move(s), kSceneFrames};
 }
 
+// The unseal question over the sealed list: the item's icon, name, description and count, and its two
+// buttons.
+SampleScene sealAskScene(const std::string& n) {
+    using C = QuestSealsConfirmLayer;
+    std::vector<SampleSymbol> s = spares(n, C::kSymbolCancel + 1);
+    put(s, 0, box(n + "_plate", kSealAskPlateBox, kSealAskColour));
+    put(s, C::kSymbolIcon, box(n + "_icon", kSealAskIconBox, kPlaceColour));
+    put(s, C::kSymbolName, box(n + "_name", {230, 660, 320, 40}, kSealAskColour));
+    put(s, C::kSymbolDescription, box(n + "_description", {230, 540, 320, 100}, kSealAskColour));
+    put(s, C::kSymbolHeld, box(n + "_held", {90, 520, 120, 40}, kSealAskColour));
+    put(s, C::kSymbolUnseal, box(n + "_unseal", kSealAskUnsealBox, kPlaceColour));
+    put(s, C::kSymbolCancel, box(n + "_cancel", kSealAskCancelBox, kPlaceColour));
+    return {n, std::move(s), kSceneFrames};
+}
+
 }  // namespace
 
 void add(SampleDeployment& d) {
     d.addAnimation(QuestTopLayer::kAnimation, questScenes()).downloaded();
     d.addAnimation(QuestUtil::kListAnimation, listScenes()).downloaded();
     d.addAnimation(QuestPartyLayer::kAnimation, {menuScene("menu_in"), menuScene("menu_wait"), menuScene("menu_out")})
+        .downloaded();
+    d.addAnimation(QuestSealsConfirmLayer::kAnimation, {sealAskScene("seal_ask_in"), sealAskScene("seal_ask_wait"), sealAskScene("seal_ask_out")})
         .downloaded();
     d.addAnimation(QuestTopLayer::kCatAnimation,
                    {{"cat_0", {box("cat_0", kCatBox, kCatColour)}}, {"cat_walk", {box("cat_walk", kCatBox, kCatColour)}, 4}})
@@ -329,6 +347,8 @@ void add(SampleDeployment& d) {
                         {240, 110, 60}, "SPECIAL"});
     pictures.push_back({"png/ranking/quest_banner_1.png", static_cast<int>(kRankingBannerBox.width),
                         static_cast<int>(kRankingBannerBox.height), {230, 180, 60}, "RANKING"});
+    pictures.push_back({"png/item/item_" + std::string(world::kSealItemId) + ".png", static_cast<int>(kSealAskIconBox.width),
+                        static_cast<int>(kSealAskIconBox.height), kSealItemColour, "KEY"});
     for (int status = 0; status <= 2; ++status)
         pictures.push_back({"png/quest/quest_parts0" + text(status) + ".png", 30, 30, kAreaStateColours[status], ""});
     for (int a = 0; a < 5; ++a) pictures.push_back({QuestUtil::kAttributeIcons[a], 30, 30, uikit::attributeColour(a + 1), ""});

@@ -63,10 +63,11 @@ void addInformation(SampleDeployment& d) {
     d.addReply("QuestService.getRankingRewardList",
                success("{\"text\":\"<p>第1名：鑽石500個</p><p>第2至10名：鑽石300個</p>\"}"));
     d.addReply("ItemService.UnlockSpecialQuestSeal",
-               success("{\"item_data\":{" + quoted(kItemId) + ":" + number(kItemCount - 1) +
-                       "},\"special_quest_seals\":{" + quoted(kSealId) + ":{\"mst_special_quest_detail_id\":" +
+               // The seal's one key is given up; the quest opens for the seal's three plays.
+               success("{\"item_data\":{" + quoted(world::kSealItemId) +
+                       ":0},\"special_quest_seals\":{" + quoted(kSealId) + ":{\"mst_special_quest_detail_id\":" +
                        quoted(kSealQuestDetailId) + ",\"mst_special_quest_seals_id\":" + quoted(kSealId) +
-                       ",\"status\":1,\"open_num\":0}}}"));
+                       ",\"status\":1,\"open_num\":3,\"close_datetime\":0}}}"));
 
     d.addReply("PlayerService.bakenekoPickupMaterial",
                success("{\"player\":{\"material_wood\":130,\"d_material_wood\":10,\"material_fire\":85,"

@@ -515,6 +515,37 @@ value normalQuests() {
                                      {"mst_normal_quest", value(areas)}})});
 }
 
+// A special quest of one stage, listed as special type 1 by its window.
+object oneStageSpecialQuest(const char* questId, const char* stageId, const char* name, int type2, int limited) {
+    array stages{value(object{{"id", s(stageId)},
+                              {"name", s(name)},
+                              {"description", s("第1夜")},
+                              {"battle", n(2)},
+                              {"mst_enemy_id", id(kFirstYoukai + 32)},
+                              {"stamina", n(10)},
+                              {"obj_type", n(3)},
+                              {"obj_id", id(kFirstYoukai + 32)},
+                              {"obj_num", n(1)}})};
+    return object{{"id", s(questId)},
+                  {"name", s(name)},
+                  {"open_flag", n(1)},
+                  {"special_type", n(1)},
+                  {"special_type2", n(type2)},
+                  {"limited_flag", n(limited)},
+                  {"mst_enemy_id", id(kFirstYoukai + 32)},
+                  {"mst_special_quest_detail", value(stages)}};
+}
+
+value kitanQuest() { return value(dated(oneStageSpecialQuest(kKitanQuestId, kKitanStage, "奇譚・雨夜", 2, 0))); }
+
+// Limited, and its window closed a month ago: never listed.
+value pastLimitedQuest() {
+    object row = oneStageSpecialQuest(kPastLimitedQuestId, kPastLimitedStage, "夏祭", 1, 1);
+    row["start_datetime"] = value(kPeriodStart - 60 * 86400.0);
+    row["finish_datetime"] = value(kPeriodStart - 30 * 86400.0);
+    return value(row);
+}
+
 // The special quest: dated, three stages, its entry condition, virtue, seal and ranking.
 value specialQuests() {
     array stages;
@@ -539,7 +570,8 @@ value specialQuests() {
                                            {"mst_privilege_effect_id", n(2)},
                                            {"mst_special_virtue_id", s("v1")},
                                            {"mst_special_quest_condition_id", s("c1")},
-                                           {"mst_special_quest_detail", value(stages)}}))});
+                                           {"mst_special_quest_detail", value(stages)}})),
+                        kitanQuest(), pastLimitedQuest()});
 }
 
 value specialQuestTypes() {
@@ -616,7 +648,9 @@ value specialPeriods() {
     };
     return rowsOf(array{period(2, 3, kNormalQuestMapId, "2", 5000, 1),
                         period(3, 7, kSpecialQuestId, "", 5000, 1), period(1, 1, "", "", 10000, 1),
-                        period(4, 1, "", "", 10000, 0)});
+                        period(4, 1, "", "", 10000, 0),
+                        // The first area's stages give half as much experience again.
+                        period(2, 14, kNormalQuestMapId, text(kCampaignArea), 15000, 1)});
 }
 
 value rankings() {
