@@ -38,6 +38,7 @@ ComposeSozaiSelectLayer::ComposeSozaiSelectLayer() {
     m_bondSlot = 11;
     m_attributeSlot = 12;
     m_favouriteSlot = 31;
+    m_gridRect = CCRect(kGridX, kGridTop, kGridWidth, kGridTallness);
 }
 
 int ComposeSozaiSelectLayer::maxChosen() const { return compose::kMaxMaterials; }
@@ -60,7 +61,6 @@ void ComposeSozaiSelectLayer::createLayer() {
         addChild(panel, 0, kTagPanel);
     else
         CCLogError(kLog, "the panel '%s' cannot be loaded", kPanelAnimation);
-    if (TouchBoxListLayer* grid = getGrid()) grid->setListRect(CCRect(kGridX, kGridTop, kGridWidth, kGridTallness));
     if (!getNumberdList()) setNumberdList(CCArray::create());
 }
 
@@ -82,15 +82,21 @@ void ComposeSozaiSelectLayer::endAnimeIn(CCNode* node) {
     updateDisplay();
     if (!panel) return;
     FlashManager* flash = FlashManager::sharedFlashManager();
-    for (int tag : {kTagClear, kTagDecide})
-        if (CCNode* place = panel->getObjectFromIndex(tag == kTagClear ? kSymbolClear : kSymbolDecide))
-            removeChildIfAny(place, tag);
+    removePanelButtons();
     flash->addTouchSpriteToFlashSprite(panel, kSymbolClear, m_clearImage, this,
                                        callfuncND_selector(ComposeSozaiSelectLayer::onButtonCallBack), kTagClear,
                                        getBtnHighTouchPriorityIs(), kPressScale);
     flash->addTouchSpriteToFlashSprite(panel, kSymbolDecide, m_decideImage, this,
                                        callfuncND_selector(ComposeSozaiSelectLayer::onButtonCallBack), kTagDecide,
                                        getBtnHighTouchPriorityIs(), kPressScale);
+}
+
+void ComposeSozaiSelectLayer::removePanelButtons() {
+    CCFlashPlayer* panel = getPanel();
+    if (!panel) return;
+    for (int tag : {kTagClear, kTagDecide})
+        if (CCNode* place = panel->getObjectFromIndex(tag == kTagClear ? kSymbolClear : kSymbolDecide))
+            removeChildIfAny(place, tag);
 }
 
 void ComposeSozaiSelectLayer::removePanelLabels() {
@@ -104,9 +110,7 @@ void ComposeSozaiSelectLayer::animeOut() {
     CharacterSelectLayer::animeOut();
     CCFlashPlayer* panel = getPanel();
     if (!panel) return;
-    for (int tag : {kTagClear, kTagDecide})
-        if (CCNode* place = panel->getObjectFromIndex(tag == kTagClear ? kSymbolClear : kSymbolDecide))
-            removeChildIfAny(place, tag);
+    removePanelButtons();
     panel->setSceneForIndex(static_cast<unsigned int>(m_panelOut));
     setFlashObjectVisible(panel, kSymbolSkillChance, false);
     setFlashObjectVisible(panel, kSymbolUchoutenChance, false);

@@ -76,6 +76,7 @@ protected:
     void removeBadge(const std::string& cardNo);
     void setChosen(const std::vector<std::string>& chosen);
     void removePanelLabels();
+    void removePanelButtons();
 
 private:
     std::string m_baseNo;

@@ -8,6 +8,7 @@
 #include "CCLog.h"
 #include "CharacterListRules.h"
 #include "CommonFunctions.h"
+#include "ComposeAgreeLayer.h"
 #include "FlashManager.h"
 #include "FontManager.h"
 #include "GameManager.h"
@@ -45,48 +46,59 @@ MyCharacter* owned(const std::string& cardNo) {
 
 }  // namespace
 
-bool YoukaiSaleSelectLayer::init() {
-    if (!CharacterSelectLayer::init()) return false;
+YoukaiSaleSelectLayer::YoukaiSaleSelectLayer() {
     m_inSceneIndex = 15;
     m_waitSceneIndex = 16;
     m_outSceneIndex = 17;
+    m_panelIn = kPanelIn;
+    m_panelWait = kPanelWait;
+    m_panelOut = kPanelOut;
     m_raritySlot = 17;
     m_speciesSlot = 18;
     m_bondSlot = 19;
     m_attributeSlot = 20;
     m_favouriteSlot = 33;
     m_gridRect = CCRect(10, 380, 620, 500);
+}
+
+bool YoukaiSaleSelectLayer::init() {
+    if (!ComposeSozaiSelectLayer::init()) return false;
     setNumberdList(CCArray::create());
     return true;
 }
 
-void YoukaiSaleSelectLayer::onButtonCallBack(CCNode* node, void* data) {
-    auto* cell = dynamic_cast<TouchSprite*>(node);
-    const bool tap = data && *static_cast<int*>(data) == TouchSprite::kCallbackTap;
-    if (cell && tap && (cell->getTag() == kTagClear || cell->getTag() == kTagSell)) {
-        if (m_step != kIdle || m_actionLocked || isClosing()) return;
-        if (cell->getTag() == kTagClear) {
-            playSECancel();
-            setNumberdList(CCArray::create());
-            rebuildList();
-            updateDisplayValues();
-        } else {
-            playSESelect();
-            sellFrom(kBonnouWarning);
-        }
-        return;
-    }
-    if (!cell || !tap || cell->getTag() < kTagFirstYoukai) {
-        CharacterSelectLayer::onButtonCallBack(node, data);
-        return;
-    }
-    if (m_actionLocked || isClosing() || m_step != kIdle) return;
-    saveCurrentScroll();
-    toggle(cell);
-    updateDisplayValues();
+void YoukaiSaleSelectLayer::animeIn() {
+    createLayer();
+    // The amounts stand where the material picker has its chance marks: they are not hidden here.
+    if (CCFlashPlayer* panel = getPanel()) panel->setSceneForIndex(static_cast<unsigned int>(m_panelIn));
+    CharacterSelectLayer::animeIn();
 }
 
-CCFlashPlayer* YoukaiSaleSelectLayer::getPanel() { return dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagPanel)); }
+void YoukaiSaleSelectLayer::animeOut() {
+    if (isClosing()) return;
+    CharacterSelectLayer::animeOut();
+    removePanelButtons();
+    if (CCFlashPlayer* panel = getPanel()) panel->setSceneForIndex(static_cast<unsigned int>(m_panelOut));
+}
+
+int YoukaiSaleSelectLayer::isTouchDarkDisableCheck(const std::string& cardNo) {
+    // No base to protect: the list's own rule, favourites included (the player unmarks them first).
+    return CharacterSelectLayer::isTouchDarkDisableCheck(cardNo);
+}
+
+void YoukaiSaleSelectLayer::onButtonCallBack(CCNode* node, void* data) {
+    auto* button = dynamic_cast<TouchSprite*>(node);
+    const bool tap = data && *static_cast<int*>(data) == TouchSprite::kCallbackTap;
+    const int tag = button ? button->getTag() : -1;
+    const bool own = tag == kTagClear || tag == kTagSell || (tag >= kTagFirstYoukai && tag < kTagFirstYoukai + 10000);
+    if (button && tap && own && (m_step != kIdle || m_actionLocked || isClosing())) return;
+    if (button && tap && tag == kTagSell) {
+        playSESelect();
+        sellFrom(kBonnouWarning);
+        return;
+    }
+    ComposeSozaiSelectLayer::onButtonCallBack(node, data);
+}
 
 TouchSprite* YoukaiSaleSelectLayer::getPanelButton(int tag) {
     CCFlashPlayer* panel = getPanel();
@@ -97,21 +109,10 @@ TouchSprite* YoukaiSaleSelectLayer::getPanelButton(int tag) {
 void YoukaiSaleSelectLayer::closeFinishCallback2(CCNode*) { removeChildIfAny(this, kTagTutorial); }
 
 void YoukaiSaleSelectLayer::endAnimeIn(CCNode* node) {
-    CharacterSelectLayer::endAnimeIn(node);
-    if (isClosing() || getPanel()) return;
-    CCFlashPlayer* panel = CCFlashPlayer::create(kPanelAnimation);
-    if (!panel) {
-        CCLogError("YoukaiSaleSelectLayer", "animation '%s' cannot be loaded: no sale panel", kPanelAnimation);
-        return;
-    }
-    addChild(panel, 2, kTagPanel);
-    panel->setSceneForIndex(kPanelWait);
-    FlashManager* flash = FlashManager::sharedFlashManager();
-    for (auto [tag, file] : {std::pair{kTagClear, "png/button/btn_rgr_l007.png"}, std::pair{kTagSell, "png/button/btn_rgr_l002.png"}})
-        if (TouchSprite* button = flash->addTouchSpriteToFlashSprite(
-                panel, tag == kTagClear ? kSymbolClear : kSymbolSell, file, this,
-                callfuncND_selector(YoukaiSaleSelectLayer::onButtonCallBack), tag, getBtnHighTouchPriorityIs(), kCellScale))
-            button->setMultiPush(true);
+    const bool first = !getPanelButton(kTagSell);
+    ComposeSozaiSelectLayer::endAnimeIn(node);
+    if (isClosing() || !first) return;
+    if (!getPanel()) CCLogError("YoukaiSaleSelectLayer", "animation '%s' cannot be loaded: no sale panel", kPanelAnimation);
     SettingData* settings = GameManager::sharedGameManager()->getSettingData();
     if (settings && !settings->getShownOharai()) {
         // Shown once: the flag is set before the popup, so leaving early does not show it again.
@@ -122,79 +123,116 @@ void YoukaiSaleSelectLayer::endAnimeIn(CCNode* node) {
             popup->show(kFirstVisitText, false, false);
         }
     }
-    updateDisplayValues();
 }
 
-void YoukaiSaleSelectLayer::updateDisplayValues() {
-    CCFlashPlayer* panel = getPanel();
+void YoukaiSaleSelectLayer::updateDisplay() {
+    updateDisplayValues();
+    refreshDarkedState();
+}
+
+void YoukaiSaleSelectLayer::caliculate(const std::string& cardNo, int yields[sale::kElements]) {
+    const MyCharacter* youkai = owned(cardNo);
+    const sale::Amounts y = youkai ? sale::yields(*youkai, hub()->getSaleAdjustment()) : sale::Amounts{};
+    for (int i = 0; i < sale::kElements; ++i) yields[i] = y[static_cast<std::size_t>(i)];
+}
+
+void YoukaiSaleSelectLayer::caliculate() {
     PlayerInfo* info = player();
-    if (!panel || !info) return;
-    std::vector<const MyCharacter*> chosen;
-    for (const std::string& cardNo : getChosen()) chosen.push_back(owned(cardNo));
     sale::Amounts current{}, caps{};
-    for (int i = 0; i < sale::kElements; ++i) {
+    for (int i = 0; info && i < sale::kElements; ++i) {
         current[static_cast<std::size_t>(i)] = info->getMaterialNum(static_cast<AttributeTypes>(i + 1));
         caps[static_cast<std::size_t>(i)] = info->getMaxMaterialNum(static_cast<AttributeTypes>(i + 1));
     }
-    const sale::Totals t = sale::totals(chosen, current, caps, hub()->getSaleAdjustment());
+    std::vector<const MyCharacter*> chosen;
+    for (const std::string& cardNo : getChosen()) chosen.push_back(owned(cardNo));
+    m_totals = sale::totals(chosen, current, caps, hub()->getSaleAdjustment());
+}
+
+int YoukaiSaleSelectLayer::checkMax(std::string& names) {
+    caliculate();
+    const std::vector<int> over = sale::overflowing(m_totals);
+    std::vector<std::string> named;
+    IconImageInfos* icons = hub()->getIconImageInfos();
+    for (int element : over) {
+        IconImageInfo* icon = icons ? icons->getMaterialIconImageInfoByAttribute(element + 1) : nullptr;
+        named.push_back(icon ? icon->getview_name() : std::to_string(element + 1));
+    }
+    names.clear();
+    for (const std::string& name : named) names += (names.empty() ? "" : ",") + name;
+    return over.empty() ? -1 : over.front();
+}
+
+void YoukaiSaleSelectLayer::updateDisplayValues() {
+    caliculate();
+    CCFlashPlayer* panel = getPanel();
+    if (!panel || !player()) return;
     FontManager* fonts = FontManager::sharedFontManager();
     for (int i = 0; i < sale::kElements; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (CCNode* place = panel->getObjectFromIndex(static_cast<unsigned int>(kSymbolFirstAmount + i)))
             removeChildIfAny(place, kTagFirstAmount + i);
         fonts->addBMFontToFlash(panel, kSymbolFirstAmount + i,
-                                std::to_string(t.current[k]) + "+" + std::to_string(t.gains[k]) + "/" + std::to_string(t.caps[k]),
+                                std::to_string(m_totals.current[k]) + "+" + std::to_string(m_totals.gains[k]) + "/" +
+                                    std::to_string(m_totals.caps[k]),
                                 FontManager::kBMFont20, 1, kTagFirstAmount + i);
     }
 }
 
+bool YoukaiSaleSelectLayer::characterCheck(const Predicate& predicate) const {
+    for (const std::string& cardNo : getChosen())
+        if (MyCharacter* youkai = owned(cardNo); youkai && predicate(*youkai)) return true;
+    return false;
+}
+
+CCArray* YoukaiSaleSelectLayer::characterListMake(const Predicate& predicate) const {
+    std::vector<std::string> ids;
+    for (const std::string& cardNo : getChosen())
+        if (MyCharacter* youkai = owned(cardNo); youkai && predicate(*youkai)) ids.push_back(cardNo);
+    return arrayOf(ids);
+}
+
+namespace {
+
+bool hasBonnou(const MyCharacter& y) { return y.getBonusNum() > 0 || y.getSkillLevel() > 1; }
+bool inParty(const MyCharacter& y) {
+    MyPartyArray* parties = hub()->getMyParties();
+    return parties && (parties->isPartiesLeader(y.getMyCardNo()) || parties->isPartiesMember(y.getMyCardNo()));
+}
+
+}  // namespace
+
+bool YoukaiSaleSelectLayer::checkBonnou() const { return characterCheck(hasBonnou); }
+bool YoukaiSaleSelectLayer::checkRarity() const {
+    return characterCheck([](const MyCharacter& y) { return y.rarityCheck(); });
+}
+bool YoukaiSaleSelectLayer::checkParties() const { return characterCheck(inParty); }
+CCArray* YoukaiSaleSelectLayer::makeBonnouCharaList() const { return characterListMake(hasBonnou); }
+CCArray* YoukaiSaleSelectLayer::makePartiesCharaList() const { return characterListMake(inParty); }
+
+void YoukaiSaleSelectLayer::createWarningParties() { askByFace(kAgreeParties, makePartiesCharaList(), kPartyWarning); }
+
 void YoukaiSaleSelectLayer::sellFrom(int step) {
-    const std::vector<std::string> cards = getChosen();
     if (step <= kBonnouWarning) {
-        if (cards.empty()) {
+        if (getChosen().empty()) {
             showMessage(kNothingChosen);
             return;
         }
-        PlayerInfo* info = player();
-        sale::Amounts current{}, caps{};
-        for (int i = 0; info && i < sale::kElements; ++i) {
-            current[static_cast<std::size_t>(i)] = info->getMaterialNum(static_cast<AttributeTypes>(i + 1));
-            caps[static_cast<std::size_t>(i)] = info->getMaxMaterialNum(static_cast<AttributeTypes>(i + 1));
+        std::string names;
+        if (checkMax(names) >= 0) {
+            showMessage(sale::overflowMessage({names}));
+            return;
         }
-        std::vector<const MyCharacter*> chosen;
-        for (const std::string& c : cards) chosen.push_back(owned(c));
-        const std::vector<int> over = sale::overflowing(sale::totals(chosen, current, caps, hub()->getSaleAdjustment()));
-        if (!over.empty()) {
-            std::vector<std::string> names;
-            IconImageInfos* icons = hub()->getIconImageInfos();
-            for (int element : over) {
-                IconImageInfo* icon = icons ? icons->getMaterialIconImageInfoByAttribute(element + 1) : nullptr;
-                names.push_back(icon ? icon->getview_name() : std::to_string(element + 1));
-            }
-            showMessage(sale::overflowMessage(names));
+        if (checkBonnou()) {
+            askByFace(kAgreeBonnou, makeBonnouCharaList(), kBonnouWarning);
             return;
         }
     }
-    MyPartyArray* parties = hub()->getMyParties();
-    auto any = [&](auto predicate) {
-        return std::any_of(cards.begin(), cards.end(), [&](const std::string& c) {
-            MyCharacter* y = owned(c);
-            return y && predicate(*y);
-        });
-    };
-    // The bonnou and party warnings show the youkai concerned in the compose confirmation's form; until
-    // that form is here they ask in words, so no such youkai goes without a question.
-    if (step == kBonnouWarning && any([](const MyCharacter& y) { return y.getBonusNum() > 0 || y.getSkillLevel() > 1; })) {
-        ask("\n內含已強化的妖怪。\n確定嗎？", kBonnouWarning);
-        return;
-    }
-    if (step != kPartyWarning && step <= kRarityWarning && any([](const MyCharacter& y) { return y.rarityCheck(); })) {
+    if (step <= kRarityWarning && checkRarity()) {
         ask(kRarityQuestion, kRarityWarning);
         return;
     }
-    if ((step == kBonnouWarning || step == kRarityWarning || step == kPartyWarning) && parties &&
-        any([&](const MyCharacter& y) { return parties->isPartiesMember(y.getMyCardNo()); })) {
-        ask("\n內含隊伍中的妖怪。\n確定嗎？", kPartyWarning);
+    if (step <= kPartyWarning && step != kSending && checkParties()) {
+        createWarningParties();
         return;
     }
     comControl();
@@ -202,23 +240,33 @@ void YoukaiSaleSelectLayer::sellFrom(int step) {
 
 void YoukaiSaleSelectLayer::showMessage(const std::string& text) {
     ShopCheckLayer* check = ShopCheckLayer::create();
-    if (!check) return;
-    m_step = kMessage;
-    check->setMessage(text, 28);
-    setChildLayer(check, kTagChild);
-    m_childState = kChildNone;
-    check->animeIn();
+    if (check) check->setMessage(text, 28);
+    openQuestion(check, kMessage);
 }
 
 void YoukaiSaleSelectLayer::ask(const std::string& text, int step) {
     ShopAgreeLayer* question = ShopAgreeLayer::create();
-    if (!question) return;
+    if (question) {
+        question->setMode(1);
+        question->setMessage(text, 28);
+    }
+    openQuestion(question, step);
+}
+
+void YoukaiSaleSelectLayer::askByFace(int mode, CCArray* youkai, int step) {
+    ComposeAgreeLayer* question = ComposeAgreeLayer::create(mode);
+    if (question) question->setShowList(youkai);
+    openQuestion(question, step);
+}
+
+void YoukaiSaleSelectLayer::openQuestion(PopupLayer* popup, int step) {
+    if (!popup) return;
     m_step = step;
-    question->setMode(1);
-    question->setMessage(text, 28);
-    setChildLayer(question, kTagChild);
+    // Above the list and its panel, so the question's own buttons take the touches.
+    popup->initTouchPriority(getChildTouchPriority(1));
+    setChildLayer(popup, kTagChild);
     m_childState = kChildNone;
-    question->animeIn();
+    popup->animeIn();
 }
 
 void YoukaiSaleSelectLayer::comControl() {
@@ -270,20 +318,16 @@ void YoukaiSaleSelectLayer::updateForResult(const std::vector<std::string>& sold
     }
 }
 
-void YoukaiSaleSelectLayer::animeOut() {
-    if (CCFlashPlayer* panel = getPanel()) panel->setSceneForIndex(kPanelOut);
-    CharacterSelectLayer::animeOut();
-}
-
 void YoukaiSaleSelectLayer::endAnimeOut(CCNode* node) {
     auto* child = dynamic_cast<PopupLayer*>(node);
     const bool question = child && child != this && child->getParent() == this && m_step != kIdle && m_step != kSending;
     if (!question) {
-        CharacterSelectLayer::endAnimeOut(node);
+        ComposeSozaiSelectLayer::endAnimeOut(node);
         return;
     }
     const int step = m_step;
-    const bool yes = dynamic_cast<ShopAgreeLayer*>(child) && child->getSelected() == 1;
+    // Only the questions can be answered yes; the OK popups only return to idle.
+    const bool yes = (dynamic_cast<ShopAgreeLayer*>(child) || dynamic_cast<ComposeAgreeLayer*>(child)) && child->getSelected() == 1;
     removeChildLayer(kTagChild);
     m_step = kIdle;
     m_actionLocked = false;
@@ -297,28 +341,6 @@ int YoukaiSaleSelectLayer::nextWarning(int step) {
         case kRarityWarning: return kPartyWarning;
         default: return kSending;
     }
-}
-
-void YoukaiSaleSelectLayer::toggle(TouchSprite* cell) {
-    std::vector<std::string> chosen = getChosen();
-    const std::string cardNo = cell->getIdStr();
-    const auto at = std::find(chosen.begin(), chosen.end(), cardNo);
-    if (at != chosen.end()) {
-        chosen.erase(at);
-        playSECancel();
-    } else if (static_cast<int>(chosen.size()) >= kMaxChosen) {
-        playSECancel();
-        return;
-    } else {
-        chosen.push_back(cardNo);
-        playSESelect();
-    }
-    setNumberdList(arrayOf(chosen));
-    // Every badge after the changed one moves: the cells in view are drawn again.
-    for (unsigned int i = 0; i < getButtons()->count(); ++i)
-        if (auto* c = dynamic_cast<TouchSprite*>(getButtons()->objectAtIndex(i));
-            c && c->getTag() >= kTagFirstYoukai && c->getChildByTag(kTagPicture))
-            updateItem(static_cast<int>(i), c->getTag() - kTagFirstYoukai);
 }
 
 void YoukaiSaleSelectLayer::saveScrollPosition(int offset) {

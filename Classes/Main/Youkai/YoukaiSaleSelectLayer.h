@@ -1,25 +1,32 @@
 #pragma once
-// The sale picker: the owned youkai to be sold (purified) for the five element materials, chosen and
-// unchosen by tap with numbered badges (the order of the choice), with its own scenes, partition flags
-// and offset. The youkai menu opens it with the party members and leaders, the box-full dialog with the
-// members and the leaders not to be chosen. What a choice yields and whether it fits the caps is
-// SaleRules'.
+// The sale picker: the material picker turned into a screen of its own, where the owned youkai chosen
+// by tap (numbered badges in the order of choice, at most ten) are sold (purified) for the five element
+// materials. The youkai menu opens it with the party members and leaders, the box-full dialog with the
+// members and the leaders not to be chosen. Its panel shows per element the amount now, the gain and the
+// cap; the sell button asks, in order, about youkai with bonnou or skill levels (by face), rare youkai,
+// and youkai in parties (by face), and a yes to the last question sends the sale. What a choice yields
+// and whether it fits the caps is SaleRules'.
 
-#include "CharacterSelectLayer.h"
+#include <functional>
+
+#include "ComposeSozaiSelectLayer.h"
+#include "SaleRules.h"
 #include "TutorialPopup.h"
 
-class YoukaiSaleSelectLayer : public CharacterSelectLayer, public TutorialPopupCloseCheck {
+class MyCharacter;
+
+class YoukaiSaleSelectLayer : public ComposeSozaiSelectLayer, public TutorialPopupCloseCheck {
 public:
     static constexpr int kMaxChosen = 10;
-    // The panel under the list: "character_list_popup" (scenes 6 in, 7 wait, 8 out) with the clear and
-    // sell buttons and the five elements' amounts (now + gain / cap).
-    static constexpr const char* kPanelAnimation = "character_list_popup";
+    // The panel under the list is the material picker's ("character_list_popup") in its own scenes.
     static constexpr int kPanelIn = 6, kPanelWait = 7, kPanelOut = 8;
-    enum PanelSymbols : int { kSymbolClear = 1, kSymbolSell = 2, kSymbolFirstAmount = 3 };
-    enum Tags : int { kTagPanel = 12000, kTagClear = 12, kTagSell = 13, kTagMessage = 5, kTagFirstAmount = 30, kTagTutorial = 12001 };
+    static constexpr int kSymbolSell = kSymbolDecide, kSymbolFirstAmount = 3;
+    enum Tags : int { kTagSell = kTagDecide, kTagMessage = 5, kTagFirstAmount = 30, kTagTutorial = 12001 };
     // The explanation of the first visit, and the extra tutorial step the server records for it.
     static constexpr const char* kFirstVisitText = "first_oharai";
     static constexpr int kExtraTutorialSale = 7;
+    // The face warnings' modes: youkai with bonnou or skill levels, youkai in parties.
+    static constexpr int kAgreeBonnou = 2, kAgreeParties = 3;
     // What the picker is doing (Step).
     enum Steps : int { kIdle = 0, kSort = 1, kDetail = 2, kBonnouWarning = 3, kRarityWarning = 4, kMessage = 5, kSending = 6, kPartyWarning = 7 };
     static constexpr const char* kNothingChosen = "\n尚未選取妖怪。";
@@ -27,27 +34,43 @@ public:
     CREATE_FUNC(YoukaiSaleSelectLayer)
     bool init() override;
 
-    void onButtonCallBack(CCNode* node, void* data) override;
+    void animeIn() override;
     void endAnimeIn(CCNode* node) override;
     void animeOut() override;
     void endAnimeOut(CCNode* node) override;
+    int isTouchDarkDisableCheck(const std::string& cardNo) override;
+    void onButtonCallBack(CCNode* node, void* data) override;
     void responseCallback(CCObject* reply) override;
+    void updateDisplay() override;
     void closeFinishCallback2(CCNode* node) override;
-    int getStep() const { return m_step; }
-    CCFlashPlayer* getPanel();
-    TouchSprite* getPanelButton(int tag);
     void saveScrollPosition(int offset) override;
     int loadScrollPosition() override;
 
-    // The chosen card numbers, in the order chosen.
-    std::vector<std::string> getChosen() const { return cardsOf(getNumberdList()); }
+    int getStep() const { return m_step; }
+    TouchSprite* getPanelButton(int tag);
+    // The panel's amounts now, caps and gains of the chosen youkai (after caliculate()).
+    const sale::Totals& getTotals() const { return m_totals; }
+
+    // The yield of one youkai; the totals of the choice against the player's stock and caps.
+    static void caliculate(const std::string& cardNo, int yields[sale::kElements]);
+    void caliculate();
+    // The first element whose cap the sale would pass (−1 none), the names of all such joined by ",".
+    int checkMax(std::string& names);
 
 protected:
-    YoukaiSaleSelectLayer() = default;
+    YoukaiSaleSelectLayer();
     ~YoukaiSaleSelectLayer() override = default;
 
 private:
-    void toggle(TouchSprite* cell);
+    using Predicate = std::function<bool(const MyCharacter&)>;
+    bool characterCheck(const Predicate& predicate) const;
+    CCArray* characterListMake(const Predicate& predicate) const;
+    bool checkParties() const;
+    bool checkBonnou() const;
+    bool checkRarity() const;
+    CCArray* makePartiesCharaList() const;
+    CCArray* makeBonnouCharaList() const;
+    void createWarningParties();
     void updateDisplayValues();
     // The sell button's checks from the warning given on (bonnou, rarity, party); a yes moves to the
     // next, and after the last the sale is sent.
@@ -57,6 +80,9 @@ private:
     void updateForResult(const std::vector<std::string>& sold);
     void showMessage(const std::string& text);
     void ask(const std::string& text, int step);
+    void askByFace(int mode, CCArray* youkai, int step);
+    void openQuestion(PopupLayer* popup, int step);
 
     int m_step = kIdle;
+    sale::Totals m_totals;
 };

@@ -9,6 +9,7 @@
 #include "CharacterDetailEntityLayer.h"
 #include "CharacterDetailLayer.h"
 #include "CharacterListRules.h"
+#include "ComposeAgreeLayer.h"
 #include "CTwTool.h"
 #include "DeckLayer.h"
 #include "MainScene.h"
@@ -190,6 +191,9 @@ TEST_F(DeckLayerTest, aSaleAsksItsQuestionsSendsTheChosenIdsAndAppliesTheReplyOn
         return until([&] { return sale->getChildLayer() != popup; });
     };
     const char* const kSell = "CharacterService.sellCharacter";
+    auto question = [&] {
+        return dynamic_cast<ShopAgreeLayer*>(sale->getChildLayer()) || dynamic_cast<ComposeAgreeLayer*>(sale->getChildLayer());
+    };
 
     // Nothing chosen: the OK popup says so and nothing is sent.
     tapOn(sell);
@@ -210,7 +214,11 @@ TEST_F(DeckLayerTest, aSaleAsksItsQuestionsSendsTheChosenIdsAndAppliesTheReplyOn
     tapOn(centreOf(cellOf("21")));
     ASSERT_EQ((std::vector<std::string>{"30", "21"}), sale->getChosen());
     tapOn(sell);
-    ASSERT_NE(nullptr, dynamic_cast<ShopAgreeLayer*>(sale->getChildLayer())) << "a question comes first";
+    auto* byFace = dynamic_cast<ComposeAgreeLayer*>(sale->getChildLayer());
+    ASSERT_NE(nullptr, byFace) << "a question comes first, showing the youkai concerned";
+    EXPECT_EQ(YoukaiSaleSelectLayer::kAgreeParties, byFace->getAgreeMode());
+    EXPECT_EQ((std::vector<std::string>{"21"}), CharacterSelectLayer::cardsOf(byFace->getShowList()));
+    EXPECT_EQ(YoukaiSaleSelectLayer::kPartyWarning, sale->getStep());
     ASSERT_TRUE(answer(0));
     EXPECT_TRUE(env->gateway().callsTo(kSell).empty()) << "a no sends nothing";
     EXPECT_EQ((std::vector<std::string>{"30", "21"}), sale->getChosen());
@@ -220,9 +228,10 @@ TEST_F(DeckLayerTest, aSaleAsksItsQuestionsSendsTheChosenIdsAndAppliesTheReplyOn
     env->gateway().onJson(kSell, R"({"code":10000,"value":{"player":{"material_wood":333,"material_fire":81,)"
                                  R"("material_earth":61,"material_metal":41,"material_water":101}}})");
     tapOn(sell);
-    for (int i = 0; i < 3 && dynamic_cast<ShopAgreeLayer*>(sale->getChildLayer()); ++i) ASSERT_TRUE(answer(1));
+    for (int i = 0; i < 3 && question(); ++i) ASSERT_TRUE(answer(1));
     ASSERT_TRUE(until([&] { return env->gateway().callsTo(kSell).size() == 1; }));
     EXPECT_EQ("[30,21]", env->gateway().callsTo(kSell)[0].arg(5));
+    ASSERT_TRUE(until([&] { return traced("call CharacterService.sellCharacter 10000").size() == 1; }));
     ASSERT_TRUE(until([&] { return sale->getStep() == YoukaiSaleSelectLayer::kIdle && !sale->isActionLocked(); }));
     MyCharacterDictionary* box = hub()->getMyCharacters();
     EXPECT_EQ(static_cast<int>(MyCharacter::Tags::Sold), box->getMyCharacter("30")->getStatus());
@@ -233,11 +242,21 @@ TEST_F(DeckLayerTest, aSaleAsksItsQuestionsSendsTheChosenIdsAndAppliesTheReplyOn
     EXPECT_EQ(-1, CharacterSelectLayer::searchButton(sale->getButtons(), "30")) << "the sold are no longer listed";
     EXPECT_EQ(1, hub()->getPrevYoukaiSaleScrollOffset());
 
-    // A refusal changes nothing and says why.
+    // A youkai with bonnou or skill levels is asked about by face before the rare ones; a yes moves on.
+    MyCharacter* strengthened = box->getMyCharacter("29");
+    ASSERT_EQ(0, strengthened->getBonusNum());
+    strengthened->setBonusNum(3);
     env->gateway().onJson(kSell, R"({"code":30000,"message":"無法淨化"})");
     tapOn(centreOf(cellOf("29")));
     tapOn(sell);
-    for (int i = 0; i < 3 && dynamic_cast<ShopAgreeLayer*>(sale->getChildLayer()); ++i) ASSERT_TRUE(answer(1));
+    byFace = dynamic_cast<ComposeAgreeLayer*>(sale->getChildLayer());
+    ASSERT_NE(nullptr, byFace);
+    EXPECT_EQ(YoukaiSaleSelectLayer::kAgreeBonnou, byFace->getAgreeMode());
+    EXPECT_EQ((std::vector<std::string>{"29"}), CharacterSelectLayer::cardsOf(byFace->getShowList()));
+    EXPECT_EQ(YoukaiSaleSelectLayer::kBonnouWarning, sale->getStep());
+
+    // A refusal changes nothing and says why.
+    for (int i = 0; i < 3 && question(); ++i) ASSERT_TRUE(answer(1));
     ASSERT_TRUE(until([&] { return env->gateway().callsTo(kSell).size() == 2; }));
     ASSERT_TRUE(until([&] { return dynamic_cast<ShopCheckLayer*>(sale->getChildLayer()) != nullptr; }));
     EXPECT_EQ("無法淨化", dynamic_cast<ShopCheckLayer*>(sale->getChildLayer())->getMessage());

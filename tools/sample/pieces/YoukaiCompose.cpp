@@ -167,8 +167,10 @@ std::vector<SampleScene> popupScenes() {
         std::vector<SampleSymbol> s = spares(name, 14);
         s[0] = box(name + "_frame", {40, 300, 560, 500}, kPanel);
         s[1] = clip(name + "_faces", faceRow(name));
-        s[2] = button(name + "_no", {80, 330, 220, 80}, kButton);
-        s[3] = button(name + "_yes", {340, 330, 220, 80}, kButton);
+        // Plain places: the popup lays its own no and yes over them, and an art button there would
+        // take their touches.
+        s[2] = box(name + "_no", {80, 330, 220, 80}, kButton);
+        s[3] = box(name + "_yes", {340, 330, 220, 80}, kButton);
         return s;
     };
     addLife(scenes, "agree_carry", warning("agree_carry"));
