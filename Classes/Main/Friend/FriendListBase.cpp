@@ -1,5 +1,7 @@
 #include "FriendListBase.h"
 
+#include <cstring>
+
 #include "BlinkLabelManager.h"
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
@@ -365,7 +367,8 @@ void FriendListBase::onReturn(CCNode*, void* state) {
 void FriendListBase::onSort(CCNode*, void* state) {
     if (!DialogFrame::isTap(state) || getChildByTag(m_layout.tagSort)) return;
     PopupLayer::playSESelect();
-    SortLayer* sort = m_layout.sort.key == friendlists::kFriends.key
+    // The keys are compared as text: two copies of one literal need not share an address.
+    SortLayer* sort = std::strcmp(m_layout.sort.key, friendlists::kFriends.key) == 0
                           ? static_cast<SortLayer*>(FriendListSortLayer::create(this))
                           : static_cast<SortLayer*>(FriendRequestSortLayer::create(this));
     if (!sort) return;
