@@ -29,6 +29,13 @@ TEST(LsanRerunTest, onlyACrashOfTheLeakCheckerAfterThePassedTestsIsRunAgainAtMos
         {"a checker crash is run again and the second run stands", tracer, 1, false, 0, 2},
         {"a checker crash on every run fails after three more", tracer, 1, true, 1, 4},
         {"a failed test is not run again", "[  FAILED  ] 1 test\\n", 1, false, 1, 1},
+        {"a road test failed by its runner's checker crash is run again",
+         "Tracer caught signal 11: addr=0x14c0 pc=0x7f sp=0x7f\\n==2==LeakSanitizer has encountered a fatal error.\\n"
+         "[  FAILED  ] 1 test\\n",
+         1, false, 0, 2},
+        {"a checker crash beside an address error is not run again",
+         "==1==ERROR: AddressSanitizer: heap-use-after-free\\n==1==LeakSanitizer has encountered a fatal error.\\n", 1,
+         false, 1, 1},
         {"a leak report is not run again", "==1==ERROR: LeakSanitizer: detected memory leaks\\n", 23, false, 23, 1},
         {"a pass runs once", "[  PASSED  ] 1 test.\\n", 0, false, 0, 1},
     };
