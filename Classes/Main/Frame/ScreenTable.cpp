@@ -35,11 +35,11 @@
 // The quest road.
 #include "QuestDetailKizunaLayer.h"
 #include "QuestDetailNormalLayer.h"
-#include "QuestDetailSpecialLayer.h"
+#include "QuestEventDetailLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
 #include "QuestSealsLayer.h"
-#include "QuestSpecialLayer.h"
+#include "QuestEventListLayer.h"
 #include "QuestTopLayer.h"
 
 #include "NormalSummonEffectLayer.h"

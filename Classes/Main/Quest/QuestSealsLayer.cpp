@@ -18,7 +18,7 @@
 #include "QuestData.h"
 #include "QuestDataArray.h"
 #include "QuestSealsConfirmLayer.h"
-#include "QuestSpecialLayer.h"
+#include "QuestEventListLayer.h"
 #include "QuestUtil.h"
 #include "SoundManager.h"
 #include "SpecialQuestInfos.h"

@@ -15,7 +15,7 @@
 #include "PlayerInfo.h"
 #include "QuestData.h"
 #include "QuestDetailNormalLayer.h"
-#include "QuestDetailSpecialLayer.h"
+#include "QuestEventDetailLayer.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
 #include "QuestTopLayer.h"

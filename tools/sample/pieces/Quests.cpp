@@ -14,7 +14,7 @@
 #include "QuestPartyLayer.h"
 #include "QuestSealsConfirmLayer.h"
 #include "QuestSealsLayer.h"
-#include "QuestSpecialLayer.h"
+#include "QuestEventListLayer.h"
 #include "QuestTopLayer.h"
 #include "QuestUtil.h"
 

@@ -1,4 +1,4 @@
-#include "QuestSpecialLayer.h"
+#include "QuestEventListLayer.h"
 
 #include "CCFlashPlayer.h"
 #include "CCLog.h"

@@ -1,4 +1,4 @@
-#include "QuestDetailSpecialLayer.h"
+#include "QuestEventDetailLayer.h"
 
 #include <cstdio>
 
