@@ -34,12 +34,19 @@ function(lv_tests)
     set(exe "test_${exe}")
     add_executable(${exe} ${t})
     target_link_libraries(${exe} PRIVATE ${A_DEPS} lv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    set(test_environment "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
     if(LV_SANITIZE)
       set_property(TARGET ${exe} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/lsan-rerun)
+      # The GL driver's compiler library is loaded late and has a few bytes of thread-local data, which
+      # the C library may place in its spare static block; LeakSanitizer then takes the bytes before them
+      # for a block header, reads a range of garbage and crashes at exit, in every run of a program whose
+      # layout lands so. Without the spare block late thread-local data comes from malloc, whose bounds
+      # the checker knows.
+      string(APPEND test_environment ";GLIBC_TUNABLES=glibc.rtld.optional_static_tls=0")
     endif()
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ${test_labels}
-                 ENVIRONMENT "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
+                 ENVIRONMENT "${test_environment}")
   endforeach()
 endfunction()

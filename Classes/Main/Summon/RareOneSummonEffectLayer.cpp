@@ -9,9 +9,7 @@
 #include "CCTransitionFade.h"
 #include "CharacterDetailLayer.h"
 #include "CommonFunctions.h"
-#include "DialogFrame.h"
 #include "DialogLayer.h"
-#include "FriendDialogLayer.h"
 #include "GameManager.h"
 #include "GemGachaCampaignInfos.h"
 #include "MainScene.h"
@@ -28,7 +26,6 @@
 namespace {
 
 constexpr const char* kTag = "RareOneSummonEffectLayer";
-constexpr int kCancelSound = 8;
 constexpr float kLessonFadeSeconds = 1.0f;
 bool isTap(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackTap; }
 
@@ -174,14 +171,6 @@ void RareOneSummonEffectLayer::enterExit() {
                           callfuncN_selector(RareOneSummonEffectLayer::endEnterExit));
 }
 
-void RareOneSummonEffectLayer::setCommonParts(bool visible, bool enabled) {
-    MainScene* scene = getMainScene();
-    if (!scene) return;
-    scene->setCommonPartsVisible(visible);
-    scene->setHeaderEnabled(enabled);
-    scene->setFooterEnabled(enabled, false);
-}
-
 void RareOneSummonEffectLayer::endEnterExit(CCNode*) {
     if (m_state != kStateLeaving) return;
     const bool lesson = inLesson();
@@ -244,60 +233,7 @@ void RareOneSummonEffectLayer::gotoSummonLayer() {
 
 // --- failures ------------------------------------------------------------------------------------------------
 
-void RareOneSummonEffectLayer::removeDialog() {
-    if (CCNode* dialog = getChildByTag(kTagDialog))
-        runAction(CCCallFunc::create(dialog, callfunc_selector(CCNode::removeFromParent)));
-}
-
-void RareOneSummonEffectLayer::showRefusal(ServerObject* reply) {
-    FriendDialogLayer* dialog = FriendDialogLayer::create(this);
-    if (!dialog) {
-        afterRefusal();
-        return;
-    }
-    addChild(dialog, kZDialog, kTagDialog);
-    dialog->animeIn(reply, getMainScene(), this, callfuncND_selector(RareOneSummonEffectLayer::onRefusalClosed), nullptr);
-}
-
-void RareOneSummonEffectLayer::onRefusalClosed(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    if (auto* dialog = dynamic_cast<FriendDialogLayer*>(getChildByTag(kTagDialog))) {
-        dialog->addCloseHandler(this, callfunc_selector(RareOneSummonEffectLayer::afterRefusal));
-        dialog->animeOut();
-        return;
-    }
-    afterRefusal();
-}
-
-void RareOneSummonEffectLayer::afterRefusal() {
-    removeDialog();
-    setCommonParts(true, true);
+void RareOneSummonEffectLayer::leaveAfterRefusal() {
     if (MainScene* scene = getMainScene()) scene->prepareMainLayer(summon::kScreenTop);
 }
 
-void RareOneSummonEffectLayer::showNoReply() {
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) return;
-    addChild(dialog, kZDialog, kTagDialog);
-    dialog->animeIn(nullptr, getMainScene(), this, callfuncND_selector(RareOneSummonEffectLayer::onNoReplyOk), nullptr);
-}
-
-void RareOneSummonEffectLayer::onNoReplyOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    if (MainScene* scene = getMainScene()) scene->setAllTouchEnabled(false);
-    SoundManager::GetInstance()->PlaySE(kCancelSound);
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog))) {
-        dialog->addCloseHandler(this, callfunc_selector(RareOneSummonEffectLayer::afterNoReply));
-        dialog->animeOut();
-        return;
-    }
-    afterNoReply();
-}
-
-void RareOneSummonEffectLayer::afterNoReply() {
-    if (MainScene* scene = getMainScene()) scene->setAllTouchEnabled(true);
-    removeDialog();
-    // The pull that got no answer is asked again as it was: under its campaign, if it had one.
-    sendRequest();
-}

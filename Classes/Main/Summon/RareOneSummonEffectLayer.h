@@ -7,14 +7,13 @@
 #include <string>
 
 #include "GemGachaCampaignInfo.h"
-#include "MainLayer.h"
-#include "PopupLayer.h"
 #include "SummonCard.h"
+#include "SummonPullLayer.h"
 
 class CCFlashPlayer;
 class ServerObject;
 
-class RareOneSummonEffectLayer : public MainLayer, public PopupLayerCloseCheck {
+class RareOneSummonEffectLayer : public SummonPullLayer {
 public:
     static constexpr int kScreen = 305;
     enum States : int {
@@ -62,11 +61,11 @@ public:
     CCFlashPlayer* getPlayer();
 
 protected:
-    RareOneSummonEffectLayer() = default;
+    RareOneSummonEffectLayer() : SummonPullLayer(kTagDialog, kZDialog) {}
     ~RareOneSummonEffectLayer() override = default;
     bool inLesson() const;
     // Sends the pull's request (again after no reply).
-    virtual void sendRequest();
+    void sendRequest() override;
     // Takes a successful reply into the records and the card; false when it brings no youkai.
     virtual bool takeReply(ServerObject* reply);
     // The soul scene's picture for the card.
@@ -75,14 +74,7 @@ protected:
 
 private:
     void showSoul();
-    void showRefusal(ServerObject* reply);
-    void showNoReply();
-    void onRefusalClosed(CCNode* node, void* state);
-    void afterRefusal();
-    void onNoReplyOk(CCNode* node, void* state);
-    void afterNoReply();
-    void removeDialog();
-    void setCommonParts(bool visible, bool enabled);
+    void leaveAfterRefusal() override;
 
     int m_state = kStateRequesting;
     bool m_requested = false;

@@ -10,11 +10,9 @@
 #include "CCTextureCache.h"
 #include "CharacterDetailLayer.h"
 #include "CommonFunctions.h"
-#include "DialogFrame.h"
 #include "DialogLayer.h"
 #include "FlashManager.h"
 #include "FontManager.h"
-#include "FriendDialogLayer.h"
 #include "GameManager.h"
 #include "GemGachaCampaignInfos.h"
 #include "MainScene.h"
@@ -332,70 +330,10 @@ void RareTenSummonEffectLayer::onClickKeyBackCallBack() {
     leave();
 }
 
-void RareTenSummonEffectLayer::setCommonParts(bool visible, bool enabled) {
-    MainScene* scene = getMainScene();
-    if (!scene) return;
-    scene->setCommonPartsVisible(visible);
-    scene->setHeaderEnabled(enabled);
-    scene->setFooterEnabled(enabled, false);
-}
-
 // --- failures ------------------------------------------------------------------------------------------------
 
-void RareTenSummonEffectLayer::removeDialog() {
-    if (CCNode* dialog = getChildByTag(kTagDialog))
-        runAction(CCCallFunc::create(dialog, callfunc_selector(CCNode::removeFromParent)));
-}
-
-void RareTenSummonEffectLayer::showRefusal(ServerObject* reply) {
-    FriendDialogLayer* dialog = FriendDialogLayer::create(this);
-    if (!dialog) {
-        afterRefusal();
-        return;
-    }
-    addChild(dialog, kZDialog, kTagDialog);
-    dialog->animeIn(reply, getMainScene(), this, callfuncND_selector(RareTenSummonEffectLayer::onRefusalClosed), nullptr);
-}
-
-void RareTenSummonEffectLayer::onRefusalClosed(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    if (auto* dialog = dynamic_cast<FriendDialogLayer*>(getChildByTag(kTagDialog))) {
-        dialog->addCloseHandler(this, callfunc_selector(RareTenSummonEffectLayer::afterRefusal));
-        dialog->animeOut();
-        return;
-    }
-    afterRefusal();
-}
-
-void RareTenSummonEffectLayer::afterRefusal() {
-    removeDialog();
-    setCommonParts(true, true);
+void RareTenSummonEffectLayer::leaveAfterRefusal() {
     // Before the souls the screen has no way back of its own: the header and footer lead on.
     if (m_returnButton) leave();
 }
 
-void RareTenSummonEffectLayer::showNoReply() {
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) return;
-    addChild(dialog, kZDialog, kTagDialog);
-    dialog->animeIn(nullptr, getMainScene(), this, callfuncND_selector(RareTenSummonEffectLayer::onNoReplyOk), nullptr);
-}
-
-void RareTenSummonEffectLayer::onNoReplyOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    if (MainScene* scene = getMainScene()) scene->setAllTouchEnabled(false);
-    SoundManager::GetInstance()->PlaySE(kCancelSound);
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog))) {
-        dialog->addCloseHandler(this, callfunc_selector(RareTenSummonEffectLayer::afterNoReply));
-        dialog->animeOut();
-        return;
-    }
-    afterNoReply();
-}
-
-void RareTenSummonEffectLayer::afterNoReply() {
-    if (MainScene* scene = getMainScene()) scene->setAllTouchEnabled(true);
-    removeDialog();
-    sendRequest();
-}

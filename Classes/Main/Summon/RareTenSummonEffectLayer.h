@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "GemGachaCampaignInfo.h"
-#include "MainLayer.h"
-#include "PopupLayer.h"
 #include "SummonCard.h"
+#include "SummonPullLayer.h"
 
 class CCFlashPlayer;
 class RareTenSoulParts;
 class ServerObject;
 
-class RareTenSummonEffectLayer : public MainLayer, public PopupLayerCloseCheck {
+class RareTenSummonEffectLayer : public SummonPullLayer {
 public:
     static constexpr int kScreen = 307;
     // One drawn youkai.
@@ -68,24 +67,17 @@ public:
     int nextScreen() const;
 
 protected:
-    RareTenSummonEffectLayer() = default;
+    RareTenSummonEffectLayer() : SummonPullLayer(kTagDialog, kZDialog) {}
     ~RareTenSummonEffectLayer() override = default;
 
 private:
-    void sendRequest();
+    void sendRequest() override;
+    void leaveAfterRefusal() override;
     bool takeReply(ServerObject* reply);
     void showSouls();
     void goNextLater(float dt);
     void putGems();
     void leave();
-    void showRefusal(ServerObject* reply);
-    void onRefusalClosed(CCNode* node, void* state);
-    void afterRefusal();
-    void showNoReply();
-    void onNoReplyOk(CCNode* node, void* state);
-    void afterNoReply();
-    void removeDialog();
-    void setCommonParts(bool visible, bool enabled);
 
     std::vector<CardData> m_cards;
     int m_index = -1;

@@ -441,6 +441,31 @@ TEST_F(SummonScreensTest, aRefusedOrEmptySinglePullShowsTheServersWordAndLeadsBa
     }
 }
 
+// Before its souls the ten pull has no way back of its own: once the refusal is read, the header and
+// footer are back and lead on, and nothing was drawn or spent.
+TEST_F(SummonScreensTest, aRefusedTenPullShowsTheServersWordAndGivesBackTheHeaderAndFooter) {
+    const int before = owned();
+    const int gemsBefore = player()->getTotalGem();
+    env->gateway().onJson(kGemGacha, R"({"code":30000,"message":"召喚失敗"})");
+    main->prepareMainLayer(RareTenSummonEffectLayer::kScreen, true);
+    ASSERT_TRUE(until([&] {
+        auto* s = current<RareTenSummonEffectLayer>();
+        return s && s->getChildByTag(RareTenSummonEffectLayer::kTagDialog) != nullptr;
+    }));
+    RareTenSummonEffectLayer* ten = current<RareTenSummonEffectLayer>();
+    step(30);
+    tapOn(boxCentre(sample::uikit::kDialogOkBox));
+    ASSERT_TRUE(until([&] { return ten->getChildByTag(RareTenSummonEffectLayer::kTagDialog) == nullptr; }));
+    EXPECT_EQ(RareTenSummonEffectLayer::kStateRequesting, ten->getState());
+    EXPECT_EQ(RareTenSummonEffectLayer::kScreen, main->getCurrentLayer());
+    EXPECT_TRUE(main->isCommonPartsVisible());
+    EXPECT_TRUE(main->isHeaderEnabled());
+    EXPECT_TRUE(main->isFooterEnabled());
+    EXPECT_EQ(before, owned());
+    EXPECT_EQ(gemsBefore, player()->getTotalGem());
+    EXPECT_EQ(1u, env->gateway().callsTo(kGemGacha).size());
+}
+
 TEST_F(SummonScreensTest, theBackKeyOnTheStartScreenCancelsAnOpenConfirmationAndOtherwiseReturns) {
     main->prepareMainLayer(RareOneSummonLayer::kScreen, true);
     ASSERT_TRUE(until([&] {
