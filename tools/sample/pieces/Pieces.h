@@ -575,6 +575,13 @@ inline constexpr int kPointsGained = 120;
 inline constexpr int kExperienceGained = 150;
 inline constexpr int kMaterialsGained[5] = {12, 0, 8, 0, 5};
 inline constexpr const char* kItemGained = "501";
+// The youkai the collection brings home, new to the box, and its body's colour on its page.
+inline constexpr const char* kNewYoukaiId = "1030";
+inline constexpr const char* kNewCardNo = "61";
+inline constexpr Colour kNewYoukaiBodyColour{200, 90, 210};
+// The result's item: its icon and its name beside it.
+inline constexpr uikit::Box kResultItemBox{260, 150, 100, 100};
+inline constexpr uikit::Box kResultItemNameBox{20, 180, 230, 40};
 }  // namespace errands
 // --- summons ---------------------------------------------------------------------------------------------
 // The summon screens' artwork (Summon.cpp): the summon top, its charms and the confirmations in
