@@ -168,6 +168,10 @@ inline constexpr int kSceneFacePlate = 3;
 inline constexpr int kSceneSortButton = 4;
 inline constexpr int kSceneItemIcon = 11;
 inline constexpr int kSceneSaveSd = 12;
+// The virtue mark a special quest's lists put over a face: its plate, the multiplier written over it.
+inline constexpr int kSceneVirtueMark = 16;
+inline constexpr Box kVirtueMarkBox{-44, 36, 88, 22};
+inline constexpr Colour kVirtueMarkColour{250, 120, 30};
 
 // Face plate: symbols by index (the others are small spare boxes at the origin).
 inline constexpr int kFacePlateSymbols = 28;
@@ -191,14 +195,15 @@ inline constexpr Box kLevelBox{-56, -58, 112, 24};
 inline constexpr Box kFrameBox{-60, -65, 120, 130};
 inline constexpr Box kUchoutenBox{30, -60, 30, 30};
 // The youkai lists' marks (favourite 5, leader 6, errand 7) and cover plates (errand 10, chosen 11,
-// leader 25) on the plate.
+// leader 25, refused by a special quest's conditions 18) on the plate.
 struct MarkPlace {
     int index;
     Box place;
 };
 inline constexpr MarkPlace kFacePlateMarkPlaces[] = {{5, {-58, 30, 24, 24}},  {6, {-58, 2, 28, 24}},
                                                      {7, {30, -30, 26, 26}},  {10, {-60, -60, 120, 120}},
-                                                     {11, {-60, -60, 120, 120}}, {25, {-60, -60, 120, 120}}};
+                                                     {11, {-60, -60, 120, 120}}, {25, {-60, -60, 120, 120}},
+                                                     {18, {-60, -60, 120, 120}}};
 
 // Sort button: symbol 0 sizes the button, the title goes over symbol kSortButtonTitle.
 inline constexpr int kSortButtonTitle = 4;
@@ -988,6 +993,8 @@ inline constexpr OtherPlayer kFriends[] = {{"200000001", "河童君", 15, "31", 
                                            {"200000002", "天狗", 9, "32", "1003"}};
 inline constexpr OtherPlayer kFriendRequest = {"200000003", "雪女", 7, "33", "1001"};
 inline constexpr OtherPlayer kStranger = {"300000001", "旅人", 11, "41", "1001"};
+// Among the helpers the quests offer, the stranger's leader has reached this high form.
+inline constexpr int kHelperStrangerUchouten = 1;
 inline constexpr double kFriendSince = 1711000000;  // the friendships' start
 // A named player whose login finds a helper reward (the default player's finds none).
 inline constexpr const char* kHelpedPlayer = "helped";
