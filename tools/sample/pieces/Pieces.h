@@ -719,6 +719,9 @@ inline constexpr uikit::Box kFirstHelperBox{20, 770, 600, 140};
 // The special quests: the sealed button, the ranking banner of a stage list.
 inline constexpr uikit::Box kSealedBox{460, 940, 160, 56};
 inline constexpr uikit::Box kRankingBannerBox{20, 830, 600, 90};
+// A stage list's selection bar, where the ranking banner stands when the quest has one.
+inline constexpr Colour kSelectBarColour{80, 70, 60};
+inline constexpr Colour kRankingBannerColour{230, 180, 60};
 // The unseal question: its plate, the item's icon, and the unseal and cancel buttons.
 inline constexpr uikit::Box kSealAskPlateBox{60, 300, 520, 480};
 inline constexpr uikit::Box kSealAskIconBox{90, 580, 120, 120};
@@ -726,6 +729,10 @@ inline constexpr uikit::Box kSealAskUnsealBox{100, 340, 180, 70};
 inline constexpr uikit::Box kSealAskCancelBox{360, 340, 180, 70};
 inline constexpr Colour kSealAskColour{70, 50, 100};
 inline constexpr Colour kSealItemColour{240, 200, 60};
+// The sealed list's first row: the list's top less its margin.
+inline constexpr uikit::Box kFirstSealRowBox{20, 710, 600, 160};
+// The named player of the unseal road: it holds the seal's key while the quest is still sealed.
+inline constexpr const char* kUnsealPlayer = "unseal";
 // The party screen: the start button and the places of a page.
 inline constexpr uikit::Box kStartBox{220, 200, 200, 80};
 inline constexpr uikit::Box kInvalidBox{440, 210, 160, 60};
