@@ -309,8 +309,9 @@ void QuestHelperLayer::addLeaderMarks(TouchSprite* button, CCFlashPlayer* row, F
     }
 }
 
-bool QuestHelperLayer::leaderKeepsConditions(MyCharacter* leader) const {
-    for (CCObject* o : *m_conditions)
+bool QuestHelperLayer::leaderKeepsConditions(CCArray* conditions, MyCharacter* leader) {
+    if (!conditions) return true;
+    for (CCObject* o : *conditions)
         if (auto* condition = dynamic_cast<SpecialQuestBaseConditionInfo*>(o); condition && !condition->isConditionClear(leader))
             return false;
     return true;
@@ -322,21 +323,29 @@ void QuestHelperLayer::touchSpriteWasExposed(TouchListLayer*, TouchSprite* butto
                                                  : nullptr);
     auto* row = button ? dynamic_cast<CCFlashPlayer*>(button->getChildNode()) : nullptr;
     // A row is filled once: scrolling it out and back in keeps what it shows.
-    if (!helper || !row || row->getChildByTag(kTagFirstFace + index)) return;
+    if (!helper || !row || isRowFilled(row, index)) return;
     CCArray* labels = CCArray::create();
-    fillRow(row, helper, labels, index);
+    fillRow(row, helper, m_baseFaceSet, labels, index, this, callfuncND_selector(QuestHelperLayer::onFaceCallBack),
+            getTouchPriority() - 2, m_conditions, m_redSprites);
     m_blinkLabels->addLabelArray(static_cast<unsigned int>(index), labels);
 }
 
-void QuestHelperLayer::fillRow(CCFlashPlayer* row, FriendInfo* helper, CCArray* labels, int index) {
+bool QuestHelperLayer::isRowFilled(CCFlashPlayer* row, int index) {
+    CCNode* place = row ? FlashSymbol::at(row, kRowFace, kTag) : nullptr;
+    return place && place->getChildByTag(kTagFirstFace + index);
+}
+
+void QuestHelperLayer::fillRow(CCFlashPlayer* row, FriendInfo* helper, CCFlashPlayer* faceBase, CCArray* labels, int index,
+                               CCObject* target, SEL_CallFuncND faceCallback, int touchPriority, CCArray* conditions,
+                               CCDictionary* redSprites) {
     if (!row || !helper) return;
     FontManager* fonts = FontManager::sharedFontManager();
     fonts->setTTFontToFlash(row, kRowName, helper->getName(), FontManager::kTTFFontChiauHei, 24, kWhite, 0, 0, 1);
     fonts->setBMFontToFlash(row, kRowLevel, std::to_string(helper->getLevel()), kNumberFont, 0, 0);
-    if (CCFlashPlayer* face = flash()->createFaceSet2(m_baseFaceSet, helper->getLeader(), kFaceLevelTag, kFaceBonusTag, true,
+    if (CCFlashPlayer* face = flash()->createFaceSet2(faceBase, helper->getLeader(), kFaceLevelTag, kFaceBonusTag, true,
                                                       labels, false)) {
         if (helper->getIsFriend() != 1) flash()->setVisibleToNode(face, kFaceFriendMark, false);
-        if (!leaderKeepsConditions(helper->getLeader())) {
+        if (!leaderKeepsConditions(conditions, helper->getLeader())) {
             flash()->setVisibleToNode(face, kFaceConditionMark, true);
             const CCSize size = face->getContentSize();
             CCSprite* cover = CCSprite::create();
@@ -349,11 +358,10 @@ void QuestHelperLayer::fillRow(CCFlashPlayer* row, FriendInfo* helper, CCArray* 
             red->setColor(ccColor3B{255, 0, 0});
             red->setOpacity(0);
             face->addChild(red, 9, kTagFaceRed);
-            m_redSprites->setObject(red, index);
+            if (redSprites) redSprites->setObject(red, index);
         }
-        if (TouchSprite* faceButton = flash()->addTouchSpriteToFlashSprite(
-                row, kRowFace, face, this, callfuncND_selector(QuestHelperLayer::onFaceCallBack), kTagFirstFace + index,
-                getTouchPriority() - 2, kPressScale)) {
+        if (TouchSprite* faceButton = flash()->addTouchSpriteToFlashSprite(row, kRowFace, face, target, faceCallback,
+                                                                           kTagFirstFace + index, touchPriority, kPressScale)) {
             faceButton->setTag(kTagFirstFace + index);
             faceButton->enableLongTouch();
             faceButton->disableShortTouch();

@@ -83,9 +83,14 @@ public:
     // face (a long touch opens its detail; its level and bonus labels appended to labels), the friend
     // mark, the materials brought and, for a special quest whose conditions refuse the leader, the
     // covered face whose red pulses.
-    void fillRow(CCFlashPlayer* row, FriendInfo* helper, CCArray* labels, int index);
-    // Whether the chosen special quest's conditions let the youkai in (always without one).
-    bool leaderKeepsConditions(MyCharacter* leader) const;
+    // Whether fillRow has filled the row (its face is in place); a row is filled once.
+    static bool isRowFilled(CCFlashPlayer* row, int index);
+    // Refused leaders' red sprites join redSprites under the row's index.
+    static void fillRow(CCFlashPlayer* row, FriendInfo* helper, CCFlashPlayer* faceBase, CCArray* labels, int index,
+                        CCObject* target, SEL_CallFuncND faceCallback, int touchPriority, CCArray* conditions = nullptr,
+                        CCDictionary* redSprites = nullptr);
+    // Whether the special quest's base conditions let the youkai in (always without any).
+    static bool leaderKeepsConditions(CCArray* conditions, MyCharacter* leader);
     // The special quest chosen (its stage opened this screen); empty for the other kinds.
     const std::string& getSpecialQuestId() const { return m_specialQuestId; }
     CCDictionary* getRedSprites() const { return m_redSprites.get(); }

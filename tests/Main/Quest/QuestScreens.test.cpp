@@ -460,6 +460,19 @@ TEST_F(QuestScreensTest, aSpecialQuestsHelperRowsMarkTheLeadersHighFormVirtueAnd
             EXPECT_EQ(virtue, text->getString());
         }
     }
+    // A row shown again (scrolled out and back) keeps its one face and its one pulsing red.
+    for (unsigned int i = 0; i < helpers->getBtnHelperGroup()->count(); ++i) {
+        auto* button = static_cast<TouchSprite*>(helpers->getBtnHelperGroup()->objectAtIndex(i));
+        helpers->touchSpriteWasExposed(helpers->getList(), button, static_cast<int>(i));
+        auto* row = static_cast<CCFlashPlayer*>(button->getChildNode());
+        CCNode* place = FlashSymbol::at(row, QuestHelperLayer::kRowFace, "test");
+        int faces = 0;
+        ASSERT_NE(nullptr, place->getChildren());
+        for (CCObject* child : *place->getChildren())
+            faces += static_cast<CCNode*>(child)->getTag() == QuestHelperLayer::kTagFirstFace + static_cast<int>(i);
+        EXPECT_EQ(1, faces) << "row " << i;
+    }
+    EXPECT_EQ(static_cast<unsigned int>(refused), helpers->getRedSprites()->count());
     EXPECT_EQ(1, risen);
     EXPECT_GT(marked, 0);
     ASSERT_GT(refused, 0);
