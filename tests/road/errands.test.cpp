@@ -95,6 +95,7 @@ TEST(Road, errands) {
     });
     const lvtest::RunnerOutcome run = road.run(events, 4000);
     EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
     EXPECT_TRUE(road.expectTraceInOrder({"scene MainScene", "screen 101", "screen 106",
                                          "call ErrandService.finishErrand 10000", "screen 109",
                                          "dialog NewCharacterDetailLayer 0", "screen 106",
