@@ -1,15 +1,17 @@
 // The quest road played as the player gets there: the footer's quest button opens the quest top with the
 // cat on the area of the newest stage; that area's button leads to its stages, the current stage's row
-// to the helper choice (the helpers fetched), the first helper to the party screen, and its start button
-// sends the quest start and changes into the battle.
+// to the helper choice (the helpers fetched, the stranger's leader showing its high form), the first
+// helper to the party screen, and its start button sends the quest start and changes into the battle.
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "LoopbackGateway.h"
+#include "QuestHelperLayer.h"
 #include "Pieces.h"
 #include "RoadTest.h"
 
@@ -45,6 +47,7 @@ TEST(Road, quest_start) {
     ASSERT_TRUE(road.ready()) << road.why();
     const std::string top = road.deployment() + "/../quest-top.png";
     const std::string stages = road.deployment() + "/../stages.png";
+    const std::string helpers = road.deployment() + "/../helpers.png";
     const std::string party = road.deployment() + "/../party.png";
     const std::string start = touch(sample::title::kTouchStart);
     const std::string events = script({
@@ -59,7 +62,8 @@ TEST(Road, quest_start) {
         "after +2 " + touch(q::kAreaButtonBox),
         "when screen 202 +50 screenshot " + stages,
         "after +2 " + touch(q::kStageRowBox),
-        "when call QuestService.getHelper +40 " + touch(q::kFirstHelperBox),
+        "when call QuestService.getHelper +40 screenshot " + helpers,
+        "after +2 " + touch(q::kFirstHelperBox),
         "when screen 205 +50 screenshot " + party,
         "after +2 " + touch(q::kStartBox),
         "when scene CardBattle +20 quit",
@@ -91,6 +95,23 @@ TEST(Road, quest_start) {
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(stages, static_cast<int>(q::kStageRowBox.left + 300),
                                               static_cast<int>(kHeight - q::kStageRowBox.bottom - 10),
                                               rgb(q::kRowColour), 8));
+    // The helpers: friends first, the stranger third, whose leader's high-form badge sits on its face's
+    // lower right. Rows stand from the list's top less its margin, a row and a margin apart.
+    const float rowHeight = q::kFirstHelperBox.height;
+    auto badgeAt = [&](int row) {
+        const float centreY = QuestHelperLayer::kListY + QuestHelperLayer::kListHeight - QuestHelperLayer::kListMargin -
+                              rowHeight / 2 - (rowHeight + QuestHelperLayer::kListMargin) * static_cast<float>(row);
+        // The face stands at the row's left; the badge 30 to 60 right of its centre and 30 to 60 below.
+        return std::pair<int, int>(320 - 230 + 33, static_cast<int>(kHeight - (centreY - 33)));
+    };
+    const lvtest::Rgb badge{200, 60, 200};
+    const auto [x, y] = badgeAt(2);
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(helpers, x, y, badge, 8));
+    for (int row : {0, 1}) {
+        SCOPED_TRACE("friend row " + std::to_string(row));
+        const auto [fx, fy] = badgeAt(row);
+        EXPECT_FALSE(lvtest::RoadTest::expectPixel(helpers, fx, fy, badge, 8));
+    }
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(party, static_cast<int>(q::kStartBox.left + 6),
                                               static_cast<int>(kHeight - q::kStartBox.bottom - 6),
                                               rgb(q::kStartColour), 8));

@@ -344,7 +344,7 @@ public:
     HelperFiller(CCArray* helpers, CCFlashPlayer* faces) : m_helpers(helpers), m_faces(faces) {}
     void touchSpriteWasExposed(TouchListLayer*, TouchSprite* row, int index) override {
         auto* animation = dynamic_cast<CCFlashPlayer*>(row->getChildNode());
-        if (!animation || animation->getChildByTag(QuestHelperLayer::kTagFirstFace + index)) return;
+        if (!animation || QuestHelperLayer::isRowFilled(animation, index)) return;
         QuestHelperLayer::fillRow(animation, static_cast<FriendInfo*>(m_helpers->objectAtIndex(static_cast<unsigned>(index))),
                                   m_faces, CCArray::create(), index, nullptr, nullptr, 0);
     }

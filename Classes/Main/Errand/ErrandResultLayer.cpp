@@ -4,11 +4,13 @@
 
 #include "AmfLoader.h"
 #include "AttributeTypes.h"
+#include "BundleInfos.h"
 #include "CCFlashPlayer.h"
 #include "CCLabelBMFont.h"
 #include "CCLog.h"
 #include "CCMovieClip.h"
 #include "CCSprite.h"
+#include "CommonFunctions.h"
 #include "ErrandDataArray.h"
 #include "ErrandTopLayer.h"
 #include "ErrandUtils.h"
@@ -19,6 +21,7 @@
 #include "IconImageInfo.h"
 #include "IconImageInfos.h"
 #include "MainScene.h"
+#include "NewCharacterDetailLayer.h"
 #include "SettingData.h"
 #include "SoundManager.h"
 #include "TutorialPopup.h"
@@ -212,8 +215,15 @@ void ErrandResultLayer::showResult() {
     IconImageInfos* icons = hub()->getIconImageInfos();
     const bool item = m_errand->getlog_obj_num() > 0;
     IconImageInfo* icon = item && icons ? icons->getIconImageInfo(m_errand->getlog_obj_type(), m_errand->getlog_obj_id()) : nullptr;
+    // A file name from the tables becomes a path only when it stays in the pictures' folder.
+    if (icon && !isSafePathName(icon->getfile_name())) icon = nullptr;
     if (icon) flash()->changeDisplayFrameOfFlashSprite(player, kSymbolItem, icon->getIconFile());
     flash()->setVisibleToNode(player, kSymbolItem, icon != nullptr);
+    m_itemName = item ? BundleInfos::getObjectName(m_errand->getlog_obj_type(), m_errand->getlog_obj_id()) : std::string();
+    ErrandUtils::clearSprite(FlashSymbol::at(player, kSymbolItemName, kTag));
+    if (!m_itemName.empty())
+        fonts()->setTTFontToFlash(player, kSymbolItemName, m_itemName, FontManager::kTTFFontChiauHei, 22, ccc3(255, 255, 255), 0,
+                                  -1, 1);
     ErrandUtils::clearSprite(FlashSymbol::at(player, kSymbolItemCount, kTag));
     m_itemCount = fonts()->addBMFontToFlash(player, kSymbolItemCount, "", FontManager::kBMFont24, kCentre, kTagValue);
     if (m_errand->getlog_great_success_flag() != 0)
@@ -240,10 +250,32 @@ std::string ErrandResultLayer::getCountText(int step) const {
     return shown ? std::string(shown->getString()) : std::string();
 }
 
+std::string ErrandResultLayer::getItemName() const { return m_itemName; }
+
 void ErrandResultLayer::startStep(int step) {
     m_step = step;
     m_frame = 0;
+    if (step == kStepNewYoukai) {
+        if (!showNextNewYoukai()) m_step = kStepsDone;
+        return;
+    }
     if (step < kStepsDone) SoundManager::GetInstance()->PlaySE(kCountSound, false, false);
+}
+
+CCLayer* ErrandResultLayer::getNewYoukaiPage() { return dynamic_cast<CCLayer*>(getChildByTag(kTagNewYoukai)); }
+
+bool ErrandResultLayer::showNextNewYoukai() {
+    CCArray* gained = m_reply ? m_reply->getnew_characters() : nullptr;
+    while (gained && m_newShown < static_cast<int>(gained->count())) {
+        auto* youkai = dynamic_cast<MyCharacter*>(gained->objectAtIndex(static_cast<unsigned int>(m_newShown++)));
+        NewCharacterDetailLayer* page = youkai ? NewCharacterDetailLayer::create() : nullptr;
+        if (!page) continue;
+        page->setMyCharacter(youkai);
+        addChild(page, 4, kTagNewYoukai);
+        page->animeIn();
+        return true;
+    }
+    return false;
 }
 
 void ErrandResultLayer::showStep(int step, float part) {
@@ -291,7 +323,7 @@ void ErrandResultLayer::showStep(int step, float part) {
 }
 
 void ErrandResultLayer::update(float) {
-    if (!m_shown || m_step >= kStepsDone) return;
+    if (!m_shown || m_step >= kStepNewYoukai) return;
     ++m_frame;
     const float part = std::min(1.0f, static_cast<float>(m_frame) / kCountFrames);
     showStep(m_step, part);
@@ -300,6 +332,15 @@ void ErrandResultLayer::update(float) {
 
 void ErrandResultLayer::advance() {
     if (!m_shown || m_leaving) return;
+    if (m_step == kStepNewYoukai) {
+        // As the page's own touch does: it closes and tells this screen.
+        CCRefPtr<CCLayer> page(getNewYoukaiPage());
+        if (auto* open = dynamic_cast<NewCharacterDetailLayer*>(page.get()))
+            open->animeOut();
+        else
+            startStep(kStepNewYoukai);
+        return;
+    }
     if (m_step < kStepsDone) {
         showStep(m_step, 1.0f);
         startStep(m_step + 1);
@@ -322,4 +363,8 @@ void ErrandResultLayer::leave() {
 
 void ErrandResultLayer::onClickKeyBackCallBack() { advance(); }
 
-void ErrandResultLayer::closeFinishCallback(CCNode*) {}
+void ErrandResultLayer::closeFinishCallback(CCNode* node) {
+    if (!node || node->getTag() != kTagNewYoukai) return;
+    node->removeFromParentAndCleanup(true);
+    if (m_step == kStepNewYoukai && !m_leaving) startStep(kStepNewYoukai);
+}

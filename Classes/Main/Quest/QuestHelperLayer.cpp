@@ -6,11 +6,13 @@
 #include "BlinkLabelManager.h"
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
+#include "CCSprite.h"
 #include "CCUserDefault.h"
 #include "CharacterDetailLayer.h"
 #include "CharacterInfo.h"
 #include "DialogLayer.h"
 #include "FlashManager.h"
+#include "FlashSymbol.h"
 #include "FontManager.h"
 #include "FriendInfo.h"
 #include "FriendInfos.h"
@@ -23,8 +25,13 @@
 #include "PlayerInfo.h"
 #include "QuestDialogLayer.h"
 #include "QuestHelperSortLayer.h"
+#include "QuestPartyLayer.h"
 #include "QuestUtil.h"
 #include "SettingData.h"
+#include "SpecialQuestBaseConditionInfo.h"
+#include "SpecialQuestConditionInfo.h"
+#include "SpecialQuestInfo.h"
+#include "SpecialQuestInfos.h"
 #include "TouchSortButton.h"
 #include "TouchSprite.h"
 #include "UserInfo.h"
@@ -79,6 +86,15 @@ bool QuestHelperLayer::init(MainScene* scene) {
     m_helpers = CCArray::create();
     m_blinkLabels = BlinkLabelManager::create();
     m_redSprites = CCDictionary::create();
+    m_conditions = CCArray::create();
+    std::string detailId;
+    if (QuestPartyLayer::questKind(&detailId) == QuestPartyLayer::kKindSpecial)
+        if (SpecialQuestInfos* specials = hub()->getSpecialQuests())
+            if (SpecialQuestInfo* quest = specials->getSpecialQuestInfoByDetailId(detailId)) {
+                m_specialQuestId = quest->getid();
+                if (SpecialQuestConditionInfo* conditions = quest->getSpecialQuestConditionInfo())
+                    m_conditions = conditions->getSpecialQuestBaseConditionInfos();
+            }
     m_basePlayer = CCFlashPlayer::create(QuestUtil::kListAnimation);
     m_baseFaceSet = CCFlashPlayer::create(QuestUtil::kPartsAnimation);
     kFirstVisit.showOnce(scene, this);
@@ -267,8 +283,38 @@ void QuestHelperLayer::createListButtons() {
         if (!button) continue;
         button->setTag(tag);
         button->setTouchPriority(getTouchPriority() - 1);
+        addLeaderMarks(button, row, dynamic_cast<FriendInfo*>(m_helpers->objectAtIndex(i)));
         m_helperButtons->addObject(button);
     }
+}
+
+void QuestHelperLayer::addLeaderMarks(TouchSprite* button, CCFlashPlayer* row, FriendInfo* helper) {
+    MyCharacter* leader = helper ? helper->getLeader() : nullptr;
+    CCNode* place = leader ? FlashSymbol::at(row, kRowFace, kTag) : nullptr;
+    if (!place) return;
+    // Both marks stand over the face the row fills in later, where a face plate has them.
+    const CCSize room = place->getContentSize();
+    const CCPoint centre = button->convertToNodeSpace(place->convertToWorldSpace(CCPoint(room.width / 2, room.height / 2)));
+    if (CCFlashPlayer* icon = flash()->getUchotenIcon(leader, m_baseFaceSet)) {
+        icon->setPosition(centre);
+        button->addChild(icon, 2, kTagRowUchouten);
+    }
+    CharacterInfo* youkai = m_specialQuestId.empty() ? nullptr : leader->getCharacterInfo();
+    const std::string virtue = youkai ? youkai->getDisplayedVirtue(m_specialQuestId) : std::string();
+    if (virtue.empty()) return;
+    if (CCFlashPlayer* mark = m_baseFaceSet->copySceneWithIndex(kVirtueScene)) {
+        FontManager::sharedFontManager()->setColoredBMFontToFlash(mark, 0, virtue, kVirtueFont, kVirtueColour, 1, kTagVirtueText);
+        mark->setPosition(centre);
+        button->addChild(mark, 2, kTagRowVirtue);
+    }
+}
+
+bool QuestHelperLayer::leaderKeepsConditions(CCArray* conditions, MyCharacter* leader) {
+    if (!conditions) return true;
+    for (CCObject* o : *conditions)
+        if (auto* condition = dynamic_cast<SpecialQuestBaseConditionInfo*>(o); condition && !condition->isConditionClear(leader))
+            return false;
+    return true;
 }
 
 void QuestHelperLayer::touchSpriteWasExposed(TouchListLayer*, TouchSprite* button, int index) {
@@ -277,15 +323,21 @@ void QuestHelperLayer::touchSpriteWasExposed(TouchListLayer*, TouchSprite* butto
                                                  : nullptr);
     auto* row = button ? dynamic_cast<CCFlashPlayer*>(button->getChildNode()) : nullptr;
     // A row is filled once: scrolling it out and back in keeps what it shows.
-    if (!helper || !row || row->getChildByTag(kTagFirstFace + index)) return;
+    if (!helper || !row || isRowFilled(row, index)) return;
     CCArray* labels = CCArray::create();
     fillRow(row, helper, m_baseFaceSet, labels, index, this, callfuncND_selector(QuestHelperLayer::onFaceCallBack),
-            getTouchPriority() - 2);
+            getTouchPriority() - 2, m_conditions, m_redSprites);
     m_blinkLabels->addLabelArray(static_cast<unsigned int>(index), labels);
 }
 
+bool QuestHelperLayer::isRowFilled(CCFlashPlayer* row, int index) {
+    CCNode* place = row ? FlashSymbol::at(row, kRowFace, kTag) : nullptr;
+    return place && place->getChildByTag(kTagFirstFace + index);
+}
+
 void QuestHelperLayer::fillRow(CCFlashPlayer* row, FriendInfo* helper, CCFlashPlayer* faceBase, CCArray* labels, int index,
-                               CCObject* target, SEL_CallFuncND faceCallback, int touchPriority) {
+                               CCObject* target, SEL_CallFuncND faceCallback, int touchPriority, CCArray* conditions,
+                               CCDictionary* redSprites) {
     if (!row || !helper) return;
     FontManager* fonts = FontManager::sharedFontManager();
     fonts->setTTFontToFlash(row, kRowName, helper->getName(), FontManager::kTTFFontChiauHei, 24, kWhite, 0, 0, 1);
@@ -293,6 +345,21 @@ void QuestHelperLayer::fillRow(CCFlashPlayer* row, FriendInfo* helper, CCFlashPl
     if (CCFlashPlayer* face = flash()->createFaceSet2(faceBase, helper->getLeader(), kFaceLevelTag, kFaceBonusTag, true,
                                                       labels, false)) {
         if (helper->getIsFriend() != 1) flash()->setVisibleToNode(face, kFaceFriendMark, false);
+        if (!leaderKeepsConditions(conditions, helper->getLeader())) {
+            flash()->setVisibleToNode(face, kFaceConditionMark, true);
+            const CCSize size = face->getContentSize();
+            CCSprite* cover = CCSprite::create();
+            cover->setTextureRect(CCRect(0, 0, size.width, size.height));
+            cover->setColor(ccColor3B{0, 0, 0});
+            cover->setOpacity(kCoverOpacity);
+            face->addChild(cover, 8, kTagFaceCover);
+            CCSprite* red = CCSprite::create();
+            red->setTextureRect(CCRect(0, 0, size.width, size.height));
+            red->setColor(ccColor3B{255, 0, 0});
+            red->setOpacity(0);
+            face->addChild(red, 9, kTagFaceRed);
+            if (redSprites) redSprites->setObject(red, index);
+        }
         if (TouchSprite* faceButton = flash()->addTouchSpriteToFlashSprite(row, kRowFace, face, target, faceCallback,
                                                                            kTagFirstFace + index, touchPriority, kPressScale)) {
             faceButton->setTag(kTagFirstFace + index);

@@ -5,6 +5,7 @@
 // becomes the battle helper and the party screen follows.
 
 #include <functional>
+#include <string>
 
 #include "CCArray.h"
 #include "CCDictionary.h"
@@ -16,6 +17,8 @@ class BlinkLabelManager;
 class CCFlashPlayer;
 class FriendInfo;
 class FriendInfos;
+class MyCharacter;
+class TouchSprite;
 
 class QuestHelperLayer : public MainLayer, public PopupLayerCloseCheck, public TouchListLayerWasExposedDelegate {
 public:
@@ -30,7 +33,13 @@ public:
     static constexpr int kRowScene = 4;
     // The row's symbols: the helper's name, level, face and what the helper brings.
     static constexpr int kRowName = 1, kRowLevel = 2, kRowFace = 3, kRowMaterial = 10;
-    static constexpr int kFaceFriendMark = 5, kFaceLevelTag = 8, kFaceBonusTag = 9;
+    static constexpr int kFaceFriendMark = 5, kFaceLevelTag = 8, kFaceBonusTag = 9, kFaceConditionMark = 18;
+    // On a row, over its face: the leader's virtue mark for the chosen special quest and its high-form
+    // icon; on the face, the cover of a leader the quest's conditions refuse and its pulsing red.
+    static constexpr int kTagRowVirtue = 13, kTagRowUchouten = 14, kTagFaceCover = 301, kTagFaceRed = 302,
+                         kTagVirtueText = 303;
+    static constexpr int kVirtueScene = 16, kVirtueFont = 3, kVirtueColour = 3;
+    static constexpr GLubyte kCoverOpacity = 128;
     static constexpr int kMaxFriends = 20, kMaxHelpers = 30;
     static constexpr int kPartyScreen = 205;
     static constexpr int kDialogNoHelper = 503, kDialogMaterialOver = 252;
@@ -71,10 +80,20 @@ public:
     // Whether a helper's materials still fit the player's store of their attribute (equal fits).
     static bool materialsFit(int held, int maximum, int brought) { return maximum >= held + brought; }
     // Fills a row of the list (scene 4 of the list animation) with the helper: name, level, the leader's
-    // face (a long touch reports to the target; its level and bonus labels appended to labels), the
-    // friend mark, the materials brought.
+    // face (a long touch opens its detail; its level and bonus labels appended to labels), the friend
+    // mark, the materials brought and, for a special quest whose conditions refuse the leader, the
+    // covered face whose red pulses.
+    // Whether fillRow has filled the row (its face is in place); a row is filled once.
+    static bool isRowFilled(CCFlashPlayer* row, int index);
+    // Refused leaders' red sprites join redSprites under the row's index.
     static void fillRow(CCFlashPlayer* row, FriendInfo* helper, CCFlashPlayer* faceBase, CCArray* labels, int index,
-                        CCObject* target, SEL_CallFuncND faceCallback, int touchPriority);
+                        CCObject* target, SEL_CallFuncND faceCallback, int touchPriority, CCArray* conditions = nullptr,
+                        CCDictionary* redSprites = nullptr);
+    // Whether the special quest's base conditions let the youkai in (always without any).
+    static bool leaderKeepsConditions(CCArray* conditions, MyCharacter* leader);
+    // The special quest chosen (its stage opened this screen); empty for the other kinds.
+    const std::string& getSpecialQuestId() const { return m_specialQuestId; }
+    CCDictionary* getRedSprites() const { return m_redSprites.get(); }
     // Where the back button leads: the list of the quest whose detail is chosen, else the quest top.
     static int backScreen();
 
@@ -103,6 +122,8 @@ protected:
 
 private:
     void setButtonsEnabled(bool enabled);
+    // The high-form icon and the virtue mark a row carries from its making.
+    void addLeaderMarks(TouchSprite* button, CCFlashPlayer* row, FriendInfo* helper);
     void showQuestDialog(CCObject* reply, int type);
     bool dialogOpen();
     CCFlashPlayer* getPlayer();
@@ -118,4 +139,6 @@ private:
     float m_pulseTimer = 0;
     int m_pulsePhase = 0;
     bool m_requesting = false;
+    std::string m_specialQuestId;
+    CCRefPtr<CCArray> m_conditions;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,11 +43,14 @@
 #include "ErrandUtils.h"
 #include "GameManager.h"
 #include "GameTrace.h"
+#include "ItemInfo.h"
+#include "ItemInfos.h"
 #include "MainScene.h"
 #include "MyCharacter.h"
 #include "MyCharacterDictionary.h"
 #include "MyItem.h"
 #include "MyItemArray.h"
+#include "NewCharacterDetailLayer.h"
 #include "NewInformation.h"
 #include "Pieces.h"
 #include "PlayerInfo.h"
@@ -346,6 +350,9 @@ TEST_F(ErrandsPlayerTest, theFinishReplyReachesTheRecordsOnceOnTheResultScreen) 
         MyItem* item = hub()->getMyItemArray()->getMyItemById(e::kItemGained);
         ASSERT_NE(nullptr, item);
         EXPECT_EQ(sample::servercalls::kItemCount + 1, item->getitem_num());
+        MyCharacter* gained = youkai(e::kNewCardNo);
+        ASSERT_NE(nullptr, gained) << "the youkai brought home joins the box";
+        EXPECT_EQ(e::kNewYoukaiId, gained->getCharacterId());
     };
     check();
     auto* result = dynamic_cast<ErrandResultLayer*>(main->getMainLayer());
@@ -409,9 +416,33 @@ TEST_F(ErrandsPlayerTest, eachTapEndsTheRunningCountAndTheOneAfterTheLastGoesBac
         EXPECT_EQ(s.shown, result->getCountText(s.step));
         EXPECT_EQ(ErrandResultLayer::kScreen, main->getCurrentLayer());
     }
+    // The item is named as the item table calls it.
+    ItemInfo* item = hub()->getItemInfos()->getItemInfoById(e::kItemGained);
+    ASSERT_NE(nullptr, item);
+    EXPECT_FALSE(item->getname().empty());
+    EXPECT_EQ(item->getname(), result->getItemName());
+
+    // The last count ended: the youkai the run brought comes up on its own page, whole in the middle.
+    ASSERT_EQ(ErrandResultLayer::kStepNewYoukai, result->getStep());
+    auto* page = dynamic_cast<NewCharacterDetailLayer*>(result->getNewYoukaiPage());
+    ASSERT_NE(nullptr, page);
+    ASSERT_NE(nullptr, page->getMyCharacter());
+    EXPECT_EQ(e::kNewCardNo, page->getMyCharacter()->getMyCardNo());
+    EXPECT_EQ(1, result->getNewYoukaiShown());
+    step(4);
+    const sample::Colour body = e::kNewYoukaiBodyColour;
+    EXPECT_GT(inkIn(CCRect(240, 400, 160, 160), [&](const ccColor4B& p) { return looksLike(p, {body.r, body.g, body.b}, 8); })
+                  .count,
+              20000);
+    EXPECT_EQ(1u, std::count(trace.begin(), trace.end(), std::string("dialog NewCharacterDetailLayer 0")));
+    // Its tap closes the page only; the next one goes back.
+    tapOn(CCPoint(320, 560));
+    EXPECT_EQ(nullptr, result->getNewYoukaiPage());
     EXPECT_FALSE(result->isCounting());
+    EXPECT_EQ(ErrandResultLayer::kScreen, main->getCurrentLayer());
     tapOn(CCPoint(320, 560));
     ASSERT_TRUE(onScreen(ErrandTopLayer::kScreen));
+    EXPECT_EQ(1, result->getNewYoukaiShown());
 }
 
 TEST_F(ErrandScreensTest, theYoukaiLastSentIsChosenAgainOnlyWhileItIsHomeInTheBox) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,7 +42,16 @@
 #include "QuestEventListLayer.h"
 #include "RankingInfo.h"
 #include "RankingInfos.h"
+#include "SpecialQuestBaseConditionInfo.h"
+#include "SpecialQuestConditionInfo.h"
 #include "SpecialQuestInfo.h"
+#include "CharacterInfo.h"
+#include "CharacterInfos.h"
+#include "FlashSymbol.h"
+#include "FriendInfo.h"
+#include "MyCharacter.h"
+#include "CCSprite.h"
+#include "CCLabelBMFont.h"
 #include "SpecialQuestInfos.h"
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
@@ -192,6 +202,7 @@ protected:
         const CCPoint p = centre(q::kStartBox);
         tap(p.x, p.y);
     }
+    int inkAround(const CCPoint& p, float half, sample::Colour colour);
     int inkOf(const CCRect& r, sample::Colour colour) {
         return inkIn(r, [&](const ccColor4B& p) { return looksLike(p, {colour.r, colour.g, colour.b}, 8); }).count;
     }
@@ -367,6 +378,130 @@ TEST_F(QuestScreensTest, theStageRowAsksMaximumStaminaThenTheBoxThenStaminaBefor
     EXPECT_EQ("", hub()->getSelectedSpecialQuestDetailId());
     EXPECT_EQ("", hub()->getSelectedBondQuestDetailId());
     EXPECT_EQ(nullptr, hub()->getMyHelper()) << "the helpers are asked for anew";
+}
+
+// The pixels of a square around a point (screen points) that look like the colour.
+int QuestScreensTest::inkAround(const CCPoint& p, float half, sample::Colour colour) {
+    return inkOf(CCRect(p.x - half, p.y - half, 2 * half, 2 * half), colour);
+}
+
+TEST_F(QuestScreensTest, aSpecialQuestsHelperRowsMarkTheLeadersHighFormVirtueAndRefusal) {
+    const std::string stage = sample::world::kSpecialStages[0];
+    SpecialQuestInfo* quest = hub()->getSpecialQuests()->getSpecialQuestInfoByDetailId(stage);
+    ASSERT_NE(nullptr, quest);
+    ASSERT_NE(nullptr, quest->getSpecialQuestConditionInfo());
+    CCArray* rules = quest->getSpecialQuestConditionInfo()->getSpecialQuestBaseConditionInfos();
+    ASSERT_GT(rules->count(), 0u);
+    // The quest lets in the first friend's leader's attribute only.
+    auto attributeOf = [](MyCharacter* youkai) { return youkai->getCharacterInfo()->getattribute(); };
+    CharacterInfo* allowedKind = hub()->getCharacters()->getCharacterInfoById(sample::servercalls::kFriends[0].leaderCharacterId);
+    ASSERT_NE(nullptr, allowedKind);
+    auto* rule = static_cast<SpecialQuestBaseConditionInfo*>(rules->lastObject());
+    rule->setcondition_type(SpecialQuestBaseConditionInfo::kConditionAttribute);
+    rule->setparam(allowedKind->getattribute());
+    hub()->setSelectedNormalQuestDetailId("");
+    hub()->setSelectedBondQuestDetailId("");
+    hub()->setSelectedSpecialQuestDetailId(stage);
+    QuestHelperLayer* helpers = open<QuestHelperLayer>(QuestHelperLayer::kScreen, [](QuestHelperLayer* s) {
+        return s->getBtnHelperGroup()->count() > 0 && s->isAllTouchEnabled();
+    });
+    ASSERT_NE(nullptr, helpers);
+    step(30);
+    EXPECT_EQ(sample::world::kSpecialQuestId, helpers->getSpecialQuestId());
+    ASSERT_EQ(3u, helpers->getHelpers()->count());
+    int refused = 0, marked = 0, risen = 0;
+    for (unsigned int i = 0; i < helpers->getHelpers()->count(); ++i) {
+        auto* helper = static_cast<FriendInfo*>(helpers->getHelpers()->objectAtIndex(i));
+        SCOPED_TRACE(helper->getName());
+        auto* button = static_cast<TouchSprite*>(helpers->getBtnHelperGroup()->objectAtIndex(i));
+        MyCharacter* leader = helper->getLeader();
+        auto* row = dynamic_cast<CCFlashPlayer*>(button->getChildNode());
+        ASSERT_NE(nullptr, row);
+        CCNode* place = FlashSymbol::at(row, QuestHelperLayer::kRowFace, "test");
+        ASSERT_NE(nullptr, place);
+        CCNode* face = place->getChildByTag(QuestHelperLayer::kTagFirstFace + static_cast<int>(i));
+        ASSERT_NE(nullptr, face) << "filled on coming into view";
+        const CCPoint faceAt = face->getParent()->convertToWorldSpace(face->getPosition());
+
+        // Only the stranger's leader has a high form: its badge over the face's lower right.
+        const bool hasForm = helper->getId() == sample::servercalls::kStranger.id;
+        CCNode* icon = button->getChildByTag(QuestHelperLayer::kTagRowUchouten);
+        ASSERT_EQ(hasForm, icon != nullptr);
+        if (icon) {
+            ++risen;
+            const CCPoint badge = icon->convertToWorldSpace(CCPoint(45, -45));
+            EXPECT_GT(inkAround(badge, 8, {200, 60, 200}), 150);
+        }
+        // The virtue of the quest's table: ×1.5 for the first kind, ×1.2 for the first attribute.
+        const std::string virtue = leader->getCharacterInfo()->getDisplayedVirtue(sample::world::kSpecialQuestId);
+        const bool expectsVirtue = leader->getCharacterId() == std::to_string(sample::world::kFirstYoukai) || attributeOf(leader) == 1;
+        EXPECT_EQ(expectsVirtue, !virtue.empty());
+        CCNode* mark = button->getChildByTag(QuestHelperLayer::kTagRowVirtue);
+        ASSERT_EQ(expectsVirtue, mark != nullptr);
+        if (mark) {
+            ++marked;
+            const CCPoint plate = mark->convertToWorldSpace(CCPoint(-38, 40));
+            EXPECT_GT(inkAround(plate, 4, sample::uikit::kVirtueMarkColour), 30);
+        }
+        // A leader of another attribute: the face covered, its red joining the pulse.
+        const bool refusedHere = attributeOf(leader) != allowedKind->getattribute();
+        EXPECT_EQ(refusedHere, helpers->getRedSprites()->objectForKey(static_cast<long>(i)) != nullptr);
+        // The cover halves every channel but the red's: nothing bright in green stays on the face.
+        const int bright = inkIn(CCRect(faceAt.x - 30, faceAt.y - 30, 60, 60), [](const ccColor4B& p) { return p.g > 150; }).count;
+        if (refusedHere) {
+            ++refused;
+            EXPECT_EQ(0, bright) << "the face shows through the cover only";
+        } else {
+            EXPECT_GT(bright, 1500);
+        }
+        if (mark) {
+            auto* text = dynamic_cast<CCLabelBMFont*>(mark->getChildByTag(QuestHelperLayer::kTagVirtueText));
+            ASSERT_NE(nullptr, text) << "the multiplier is written on the mark";
+            EXPECT_EQ(virtue, text->getString());
+        }
+    }
+    // A row shown again (scrolled out and back) keeps its one face and its one pulsing red.
+    for (unsigned int i = 0; i < helpers->getBtnHelperGroup()->count(); ++i) {
+        auto* button = static_cast<TouchSprite*>(helpers->getBtnHelperGroup()->objectAtIndex(i));
+        helpers->touchSpriteWasExposed(helpers->getList(), button, static_cast<int>(i));
+        auto* row = static_cast<CCFlashPlayer*>(button->getChildNode());
+        CCNode* place = FlashSymbol::at(row, QuestHelperLayer::kRowFace, "test");
+        int faces = 0;
+        ASSERT_NE(nullptr, place->getChildren());
+        for (CCObject* child : *place->getChildren())
+            faces += static_cast<CCNode*>(child)->getTag() == QuestHelperLayer::kTagFirstFace + static_cast<int>(i);
+        EXPECT_EQ(1, faces) << "row " << i;
+    }
+    EXPECT_EQ(static_cast<unsigned int>(refused), helpers->getRedSprites()->count());
+    EXPECT_EQ(1, risen);
+    EXPECT_GT(marked, 0);
+    ASSERT_GT(refused, 0);
+    ASSERT_LT(refused, 3);
+    // The red rises and falls within 0..128.
+    CCSprite* red = nullptr;
+    for (long i = 0; i < 3 && !red; ++i) red = dynamic_cast<CCSprite*>(helpers->getRedSprites()->objectForKey(i));
+    ASSERT_NE(nullptr, red);
+    std::vector<int> seen;
+    for (int k = 0; k < 40; ++k) {
+        step(1);
+        seen.push_back(red->getOpacity());
+    }
+    EXPECT_LE(*std::max_element(seen.begin(), seen.end()), 128);
+    EXPECT_GT(*std::max_element(seen.begin(), seen.end()), 100);
+    EXPECT_LT(*std::min_element(seen.begin(), seen.end()), 30);
+
+    // A normal quest's list: the high form stays, the quest's marks go.
+    QuestHelperLayer* plain = openHelpers();
+    ASSERT_NE(nullptr, plain);
+    EXPECT_EQ("", plain->getSpecialQuestId());
+    EXPECT_EQ(0u, plain->getRedSprites()->count());
+    int plainRisen = 0;
+    for (CCObject* o : *plain->getBtnHelperGroup()) {
+        auto* button = static_cast<TouchSprite*>(o);
+        EXPECT_EQ(nullptr, button->getChildByTag(QuestHelperLayer::kTagRowVirtue));
+        plainRisen += button->getChildByTag(QuestHelperLayer::kTagRowUchouten) != nullptr;
+    }
+    EXPECT_EQ(1, plainRisen);
 }
 
 TEST_F(QuestScreensTest, helpersAreFetchedOncePerQuestAndShownAgainFromTheHub) {

@@ -1,12 +1,13 @@
 // The errand screens' artwork and the player of the errands' road: the scenes of "errand_menu" (the hub,
 // the preparation, the progress, the result and the slot buttons of every kind and state), the start and
 // great-success effects of "out_otukai", the pictures the screens put in, and the named player `errands`,
-// whose third slot has come back and is collected and sent out again. Downloaded: the screens show only
+// whose third slot has come back and is collected (bringing a youkai new to the box) and sent out again. Downloaded: the screens show only
 // after the download.
 
 #include <string>
 #include <vector>
 
+#include "CharacterInfo.h"
 #include "ErrandDetailLayer.h"
 #include "ErrandDuringLayer.h"
 #include "ErrandResultLayer.h"
@@ -152,7 +153,8 @@ SampleScene resultScene(const std::string& name) {
         m[static_cast<std::size_t>(R::kFirstMaterialIcon + k)] = box(name + "_icon_" + std::to_string(k), {left, 330, 100, 100}, kIconColour);
     }
     s[R::kSymbolMaterials] = objectClip(name + "_materials", std::move(m));
-    s[R::kSymbolItem] = box(name + "_item", {260, 150, 100, 100}, kIconColour);
+    s[R::kSymbolItem] = box(name + "_item", kResultItemBox, kIconColour);
+    s[R::kSymbolItemName] = box(name + "_item_name", kResultItemNameBox, kWallColour);
     s[R::kSymbolItemCount] = box(name + "_item_count", {380, 180, 100, 40}, kWallColour);
     return {name, std::move(s), kFrames};
 }
@@ -268,8 +270,13 @@ void add(SampleDeployment& d) {
     p.addReplies("ErrandService.getAllStatus", {back, success(slots(collected)), success(slots(sent)), back});
     const std::string item = ",\"item_data\":{\"mst_item_id\":" + quoted(kItemGained) + ",\"item_num\":" +
                              number(servercalls::kItemCount + 1) + "}";
-    p.addReply("ErrandService.finishErrand",
-               success(collected.substr(0, collected.size() - 1) + ",\"player\":" + playerAfter() + item + "}"));
+    const std::string gained = ",\"new_character\":[{\"id\":" + quoted(kNewCardNo) + ",\"mst_character_id\":" +
+                               quoted(kNewYoukaiId) +
+                               ",\"status\":0,\"favorite\":0,\"level\":1,\"experience\":0,\"bond_level\":1,"
+                               "\"bond_experience\":0,\"skill_level\":1,\"bonus_num\":0,\"skill_extension_num\":0}]";
+    p.addReply("ErrandService.finishErrand", success(collected.substr(0, collected.size() - 1) + ",\"player\":" +
+                                                     playerAfter() + item + gained + "}"));
+    d.addPicture(CharacterInfo::getBodyFileName(kNewYoukaiId), 300, 400, kNewYoukaiBodyColour, kNewYoukaiId).downloaded();
     p.addReply("ErrandService.startErrand",
                success(sent.substr(0, sent.size() - 1) + ",\"player\":" + playerAfter() + "}"));
 }

@@ -168,6 +168,10 @@ inline constexpr int kSceneFacePlate = 3;
 inline constexpr int kSceneSortButton = 4;
 inline constexpr int kSceneItemIcon = 11;
 inline constexpr int kSceneSaveSd = 12;
+// The virtue mark a special quest's lists put over a face: its plate, the multiplier written over it.
+inline constexpr int kSceneVirtueMark = 16;
+inline constexpr Box kVirtueMarkBox{-44, 36, 88, 22};
+inline constexpr Colour kVirtueMarkColour{250, 120, 30};
 
 // Face plate: symbols by index (the others are small spare boxes at the origin).
 inline constexpr int kFacePlateSymbols = 28;
@@ -191,14 +195,15 @@ inline constexpr Box kLevelBox{-56, -58, 112, 24};
 inline constexpr Box kFrameBox{-60, -65, 120, 130};
 inline constexpr Box kUchoutenBox{30, -60, 30, 30};
 // The youkai lists' marks (favourite 5, leader 6, errand 7) and cover plates (errand 10, chosen 11,
-// leader 25) on the plate.
+// leader 25, refused by a special quest's conditions 18) on the plate.
 struct MarkPlace {
     int index;
     Box place;
 };
 inline constexpr MarkPlace kFacePlateMarkPlaces[] = {{5, {-58, 30, 24, 24}},  {6, {-58, 2, 28, 24}},
                                                      {7, {30, -30, 26, 26}},  {10, {-60, -60, 120, 120}},
-                                                     {11, {-60, -60, 120, 120}}, {25, {-60, -60, 120, 120}}};
+                                                     {11, {-60, -60, 120, 120}}, {25, {-60, -60, 120, 120}},
+                                                     {18, {-60, -60, 120, 120}}};
 
 // Sort button: symbol 0 sizes the button, the title goes over symbol kSortButtonTitle.
 inline constexpr int kSortButtonTitle = 4;
@@ -575,6 +580,13 @@ inline constexpr int kPointsGained = 120;
 inline constexpr int kExperienceGained = 150;
 inline constexpr int kMaterialsGained[5] = {12, 0, 8, 0, 5};
 inline constexpr const char* kItemGained = "501";
+// The youkai the collection brings home, new to the box, and its body's colour on its page.
+inline constexpr const char* kNewYoukaiId = "1030";
+inline constexpr const char* kNewCardNo = "61";
+inline constexpr Colour kNewYoukaiBodyColour{200, 90, 210};
+// The result's item: its icon and its name beside it.
+inline constexpr uikit::Box kResultItemBox{260, 150, 100, 100};
+inline constexpr uikit::Box kResultItemNameBox{20, 180, 230, 40};
 }  // namespace errands
 // --- summons ---------------------------------------------------------------------------------------------
 // The summon screens' artwork (Summon.cpp): the summon top, its charms and the confirmations in
@@ -707,6 +719,9 @@ inline constexpr uikit::Box kFirstHelperBox{20, 770, 600, 140};
 // The special quests: the sealed button, the ranking banner of a stage list.
 inline constexpr uikit::Box kSealedBox{460, 940, 160, 56};
 inline constexpr uikit::Box kRankingBannerBox{20, 830, 600, 90};
+// A stage list's selection bar, where the ranking banner stands when the quest has one.
+inline constexpr Colour kSelectBarColour{80, 70, 60};
+inline constexpr Colour kRankingBannerColour{230, 180, 60};
 // The unseal question: its plate, the item's icon, and the unseal and cancel buttons.
 inline constexpr uikit::Box kSealAskPlateBox{60, 300, 520, 480};
 inline constexpr uikit::Box kSealAskIconBox{90, 580, 120, 120};
@@ -714,6 +729,10 @@ inline constexpr uikit::Box kSealAskUnsealBox{100, 340, 180, 70};
 inline constexpr uikit::Box kSealAskCancelBox{360, 340, 180, 70};
 inline constexpr Colour kSealAskColour{70, 50, 100};
 inline constexpr Colour kSealItemColour{240, 200, 60};
+// The sealed list's first row: the list's top less its margin.
+inline constexpr uikit::Box kFirstSealRowBox{20, 710, 600, 160};
+// The named player of the unseal road: it holds the seal's key while the quest is still sealed.
+inline constexpr const char* kUnsealPlayer = "unseal";
 // The party screen: the start button and the places of a page.
 inline constexpr uikit::Box kStartBox{220, 200, 200, 80};
 inline constexpr uikit::Box kInvalidBox{440, 210, 160, 60};
@@ -981,6 +1000,8 @@ inline constexpr OtherPlayer kFriends[] = {{"200000001", "河童君", 15, "31", 
                                            {"200000002", "天狗", 9, "32", "1003"}};
 inline constexpr OtherPlayer kFriendRequest = {"200000003", "雪女", 7, "33", "1001"};
 inline constexpr OtherPlayer kStranger = {"300000001", "旅人", 11, "41", "1001"};
+// Among the helpers the quests offer, the stranger's leader has reached this high form.
+inline constexpr int kHelperStrangerUchouten = 1;
 inline constexpr double kFriendSince = 1711000000;  // the friendships' start
 // A named player whose login finds a helper reward (the default player's finds none).
 inline constexpr const char* kHelpedPlayer = "helped";

@@ -100,7 +100,7 @@ SampleScene specialDetailScene(const std::string& n, bool sealed) {
     put(s, 0, box(n + "_back", {0, 96, 640, 1000}, kBackColour));
     put(s, 2 + shift, box(n + "_return", kReturnBox, kReturnColour));
     put(s, 3 + shift, box(n + "_title", {160, 940, 440, 50}, kTextColour));
-    put(s, 4 + shift, box(n + "_select_bar", {20, 830, 600, 90}, {80, 70, 60}));
+    put(s, 4 + shift, box(n + "_select_bar", kRankingBannerBox, kSelectBarColour));
     if (!sealed) put(s, 5, box(n + "_ranking", kRankingBannerBox, {90, 80, 70}));
     put(s, 6, box(n + "_conditions", {40, 840, 560, 70}, kTextColour));
     return {n, std::move(s), kSceneFrames};
@@ -346,7 +346,7 @@ void add(SampleDeployment& d) {
     pictures.push_back({"png/quest/special/sp_quest_banner_" + std::string(world::kSpecialQuestId) + ".webp", 430, 70,
                         {240, 110, 60}, "SPECIAL"});
     pictures.push_back({"png/ranking/quest_banner_1.png", static_cast<int>(kRankingBannerBox.width),
-                        static_cast<int>(kRankingBannerBox.height), {230, 180, 60}, "RANKING"});
+                        static_cast<int>(kRankingBannerBox.height), kRankingBannerColour, "RANKING"});
     pictures.push_back({"png/item/item_" + std::string(world::kSealItemId) + ".png", static_cast<int>(kSealAskIconBox.width),
                         static_cast<int>(kSealAskIconBox.height), kSealItemColour, "KEY"});
     for (int status = 0; status <= 2; ++status)
@@ -365,6 +365,14 @@ void add(SampleDeployment& d) {
     for (const Picture& p : pictures) d.addPicture(p.path, p.width, p.height, p.colour, p.label).downloaded();
     // The navigator cat's two cheers when a quest starts.
     for (const char* voice : {"voice/nekonavi_010.mp3", "voice/nekonavi_011.mp3"}) d.addSound(voice, 0.3, 520).packaged();
+
+    // The unseal road's player: the default player's items and the seal's one key, the quest sealed as
+    // for everyone; the seal's unlock answers as for the default player.
+    d.player(kUnsealPlayer)
+        .addReply("ItemService.getMyItem",
+                  success("{\"item_data\":[{\"mst_item_id\":" + quoted(servercalls::kItemId) + ",\"item_num\":" +
+                          text(servercalls::kItemCount) + "},{\"mst_item_id\":" + quoted(world::kSealItemId) +
+                          ",\"item_num\":1}]}"));
 }
 
 }  // namespace sample::quests

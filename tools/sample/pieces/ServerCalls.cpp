@@ -71,7 +71,8 @@ std::string progressList(const char* idKey, const world::Progress* first, const 
     return json + "]";
 }
 
-std::string questProgress() {
+// sealClosedAt: when the seal's last opening ended (0: never opened by time).
+std::string questProgress(double sealClosedAt = 0) {
     std::string found = "{";
     for (std::size_t a = 0; a < std::size(world::kFoundEnemies); ++a) {
         const world::FoundEnemies& area = world::kFoundEnemies[a];
@@ -92,7 +93,8 @@ std::string questProgress() {
            ",\"special_quest_detail\":" +
            progressList("mst_special_quest_detail_id", begin(world::kSpecialProgress), end(world::kSpecialProgress)) +
            ",\"special_quest_seals\":{" + quoted(world::kSealId) + ":{\"mst_special_quest_seals_id\":" +
-           quoted(world::kSealId) + ",\"status\":0,\"open_num\":0}}}";
+           quoted(world::kSealId) + ",\"status\":0,\"open_num\":0" +
+           (sealClosedAt > 0 ? ",\"close_datetime\":" + std::to_string(static_cast<long long>(sealClosedAt)) : std::string()) + "}}}";
 }
 
 // A slot and its current or last run: a youkai out on an errand left at the world's errand start.
@@ -121,6 +123,8 @@ void add(SampleDeployment& d) {
     d.addReply("CharacterService.getMyParty", success(parties()));
     d.addReply("CharacterService.getMyBond", success("{\"bond\":{}}"));
     d.addReply("QuestService.getQuestDetail", success(questProgress()));
+    // The unseal road's player finds the seal's last opening over an hour ago.
+    d.player(quests::kUnsealPlayer).addReply("QuestService.getQuestDetail", success(questProgress(kServerTime - 3600)));
     // Every youkai the player has owned is in the picture book once.
     std::set<std::string> seen;
     std::string book;

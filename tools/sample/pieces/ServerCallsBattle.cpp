@@ -96,8 +96,12 @@ void addBattle(SampleDeployment& d) {
           "FriendService.rejectFriendRequest", "FriendService.cutFriendship", "FriendService.setFavoriteFlag",
           "FriendService.releaseFavoriteFlag", "QuestService.loseBattle"})
         d.addReply(action, success(""));
-    d.addReply("QuestService.getHelper", success("{\"player\":{\"friend\":[" + friends() +
-                                                 "],\"stranger\":[" + otherPlayer(kStranger, 10) + "]}}"));
+    std::string stranger = otherPlayer(kStranger, 10);
+    const std::string noForm = "\"character_data.skill_extension_num\":0";
+    stranger.replace(stranger.find(noForm), noForm.size(),
+                     "\"character_data.skill_extension_num\":" + number(kHelperStrangerUchouten));
+    d.addReply("QuestService.getHelper",
+               success("{\"player\":{\"friend\":[" + friends() + "],\"stranger\":[" + stranger + "]}}"));
     // The default player was not chosen as a helper since the last login; the helped player was.
     d.addReply("PlayerService.getMyHelperBonus", success("", 10001));
     d.player(kHelpedPlayer).addReply("PlayerService.getMyHelperBonus",

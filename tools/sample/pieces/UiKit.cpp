@@ -194,6 +194,8 @@ std::vector<SampleScene> partsScenes() {
     scenes[kSceneSaveSd] = saveSdCheck();
     scenes[youkai::kNewEffectScene] = youkai::newEffectScene();
     scenes.push_back(youkai::memberScene());
+    while (scenes.size() < kSceneVirtueMark) scenes.push_back({"parts_" + std::to_string(scenes.size()), {}});
+    scenes.push_back({"virtue_mark", {box("virtue_mark", kVirtueMarkBox, kVirtueMarkColour)}});
     return scenes;
 }
 
