@@ -1451,8 +1451,18 @@ inline constexpr uikit::Box kOkBox{220, 140, 200, 80};
 // party pages' under their frame.
 inline constexpr uikit::Box kReturnBox{20, 900, 120, 60};
 inline constexpr uikit::Box kPartyReturnBox{20, 180, 180, 70};
-// The party pages' arrow to the next party.
-inline constexpr uikit::Box kPartyNextBox{560, 580, 60, 80};
+// The party pages' arrows to the previous and the next party, under the slots (a tap on an arrow must not
+// land on a slot of the page).
+inline constexpr uikit::Box kPartyPrevBox{20, 265, 60, 60};
+inline constexpr uikit::Box kPartyNextBox{560, 265, 60, 60};
+// The party pages' leader-skill balloon (scenes 28-30 of "party_menu"), beside the last slot: its frame,
+// the heading line and the description under it.
+inline constexpr unsigned kPartyBalloonScenes[3] = {28, 29, 30};
+inline constexpr uikit::Box kPartyBalloonBox{190, 450, 420, 140};
+inline constexpr uikit::Box kPartyBalloonHeadingBox{200, 550, 400, 30};
+inline constexpr uikit::Box kPartyBalloonTextBox{200, 460, 400, 84};
+inline constexpr Colour kBalloonColour{250, 246, 220};
+inline constexpr Colour kBalloonHeadingColour{110, 70, 40};
 // The compose confirmation's compose button and the material picker's decide button.
 inline constexpr uikit::Box kComposeBox{340, 140, 240, 80};
 inline constexpr uikit::Box kSozaiDecideBox{400, 150, 200, 80};
