@@ -57,6 +57,7 @@ TEST(Road, youkai_compose_party) {
     ASSERT_TRUE(road.ready()) << road.why();
     const std::string sorted = road.deployment() + "/../sorted.png";
     const std::string result = road.deployment() + "/../result.png";
+    const std::string party = road.deployment() + "/../party.png";
     const std::string start = touch(sample::title::kTouchStart);
     const std::string events = script({
         "1 " + start,
@@ -90,7 +91,8 @@ TEST(Road, youkai_compose_party) {
         // Party 2: its second slot, a youkai for it, decided; the pages' return sends the change.
         "after +40 " + touch(y::kMenuButtonBoxes[0]),
         "when dialog PartyMakeLayer 0 +40 " + touch(yc::kPartyNextBox),
-        "after +40 " + touch(yc::partySlotBox(1)),
+        "after +40 screenshot " + party,
+        "after +2 " + touch(yc::partySlotBox(1)),
         "when dialog CharacterSelectLayer 0 +40 " + touch(y::listCellTap(kPartyPickCell)),
         "when dialog PartyMemberLayer 0 +40 " + touch(y::kDetailReturnBox),
         "after +60 " + touch(yc::kPartyReturnBox),
@@ -128,6 +130,15 @@ TEST(Road, youkai_compose_party) {
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(result, static_cast<int>(yc::kMarkBox.left + 6),
                                               static_cast<int>(kHeight - yc::kMarkBox.bottom - 6),
                                               rgb(yc::kLevelUpColour), 8));
+    // Party 2's page has slid in under the arrow: its leader (card 10, youkai 1010) in the first slot, and
+    // the balloon telling its leader skill beside the last slot.
+    const Box leaderSlot = yc::partySlotBox(0);
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(party, static_cast<int>(leaderSlot.left + 4),
+                                              static_cast<int>(kHeight - (leaderSlot.bottom + leaderSlot.height / 2)),
+                                              rgb(sample::uikit::attributeColour(sample::world::youkaiAttribute(1010))), 8));
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(party, static_cast<int>(yc::kPartyBalloonBox.left + 4),
+                                              static_cast<int>(kHeight - yc::kPartyBalloonBox.bottom - 4),
+                                              rgb(yc::kBalloonColour), 8));
 }
 
 }  // namespace

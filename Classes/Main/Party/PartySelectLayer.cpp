@@ -2,6 +2,7 @@
 
 #include "AmfLoader.h"
 #include "CCActionInstant.h"
+#include "CCValue.h"
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
 #include "CharacterDetailLayer.h"
@@ -12,6 +13,7 @@
 #include "GameManager.h"
 #include "LeaderSkillInfo.h"
 #include "LeaderSkillInfos.h"
+#include "LeaderSkillBalloon.h"
 #include "MainLayer.h"
 #include "MainScene.h"
 #include "MyCharacter.h"
@@ -19,6 +21,7 @@
 #include "MyParty.h"
 #include "MyPartyArray.h"
 #include "MyPartyDetail.h"
+#include "PageScrollLayer.h"
 #include "PartyMakeLayer.h"
 #include "PlayerInfo.h"
 #include "SettingData.h"
@@ -69,9 +72,28 @@ void PartySelectLayer::createLayer() {
         return;
     }
     addChild(player, 0, kTagAnimation);
+    if (LeaderSkillBalloon* balloon =
+            LeaderSkillBalloon::create(kAnimation, {kFukidasiIn, kFukidasiWait, kFukidasiOut}))
+        addChild(balloon, 2, kTagBalloon);
 }
 
 CCFlashPlayer* PartySelectLayer::getAnimation() { return dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagAnimation)); }
+
+PageScrollLayer* PartySelectLayer::getPages() { return dynamic_cast<PageScrollLayer*>(getChildByTag(kTagPages)); }
+
+LeaderSkillBalloon* PartySelectLayer::getBalloon() { return dynamic_cast<LeaderSkillBalloon*>(getChildByTag(kTagBalloon)); }
+
+CCFlashPlayer* PartySelectLayer::getFukidashiParts() {
+    LeaderSkillBalloon* balloon = getBalloon();
+    return balloon ? balloon->getPlayer() : nullptr;
+}
+
+CCFlashPlayer* PartySelectLayer::getPagePlayer(int party) {
+    PageScrollLayer* pages = getPages();
+    CCScrollViewPage* view = pages ? pages->getScrollView() : nullptr;
+    CCNode* container = view ? view->getContainer() : nullptr;
+    return container ? dynamic_cast<CCFlashPlayer*>(container->getChildByTag(party)) : nullptr;
+}
 
 PartyMakeLayer* PartySelectLayer::frame() { return dynamic_cast<PartyMakeLayer*>(getParent()); }
 
@@ -96,6 +118,7 @@ void PartySelectLayer::endAnimeIn(CCNode* node) {
     if (node && node != getAnimation()) return;
     if (m_shown) return;
     m_shown = true;
+    buildPages();
     showPage();
     firstVisit();
     MyPartyArray* parties = hub()->getMyParties();
@@ -122,6 +145,62 @@ void PartySelectLayer::firstVisit() {
     popup->show(kTutorialText, false, false);
 }
 
+void PartySelectLayer::buildPages() {
+    const int count = partyCount();
+    if (m_nowPage < 0 || m_nowPage >= count) m_nowPage = 0;
+    if (count == 0 || getPages()) return;
+    CCLayer* container = CCLayer::create();
+    container->setContentSize(CCSize(kPageWidth * static_cast<float>(count), kPageHeight));
+    for (int party = 0; party < count; ++party) {
+        CCFlashPlayer* page = CCFlashPlayer::create(kAnimation);
+        if (!page) break;
+        page->setSceneForIndex(kScenePage);
+        page->setPosition(CCPoint(kPageWidth * static_cast<float>(party), 0));
+        container->addChild(page, 0, party);
+        getPartyTip(page, party);
+    }
+    PageScrollLayer* pages = PageScrollLayer::create(CCSize(kPageWidth, kPageHeight), container);
+    if (!pages) {
+        CCLogError(kLog, "the party pages cannot be laid out: one party at a time");
+        return;
+    }
+    // Above the popup's own swallowing and below the tips and buttons: a swipe that begins on a member
+    // flicks it, elsewhere it turns the page.
+    pages->setScrollViewTouchPriority(getBtnTouchPriorityIs());
+    pages->m_pageTarget = this;
+    pages->m_pageSelector = callfuncO_selector(PartySelectLayer::onPageMoved);
+    pages->setScrollViewOffset(CCPoint(-kPageWidth * static_cast<float>(m_nowPage), 0), false);
+    addChild(pages, 1, kTagPages);
+}
+
+void PartySelectLayer::onPageMoved(CCObject* page) {
+    auto* index = dynamic_cast<CCInteger*>(page);
+    if (!index || index->getValue() == m_nowPage || index->getValue() < 0 || index->getValue() >= partyCount()) return;
+    m_nowPage = index->getValue();
+    showPage();
+}
+
+void PartySelectLayer::redrawPage() {
+    if (CCFlashPlayer* page = getPagePlayer(m_nowPage)) getPartyTip(page, m_nowPage);
+    showPage();
+}
+
+void PartySelectLayer::createFukidasiSceneIndex() {
+    LeaderSkillBalloon* balloon = getBalloon();
+    if (!balloon) return;
+    MyPartyArray* parties = hub()->getMyParties();
+    MyParty* party = parties ? parties->getParty(m_nowPage) : nullptr;
+    MyPartyDetail* leaderSlot = party ? party->getLeader() : nullptr;
+    MyCharacter* leader = leaderSlot ? leaderSlot->getMyCharacter() : nullptr;
+    const LeaderSkillBalloon::Entry entry =
+        LeaderSkillBalloon::entryOf(LeaderSkillBalloon::kLeaderHeading, leader ? leader->getCharacterInfo() : nullptr);
+    // A leader without a leader skill has nothing to tell.
+    if (entry.heading.empty())
+        balloon->hide();
+    else
+        balloon->show({entry});
+}
+
 void PartySelectLayer::showPage() {
     CCFlashPlayer* player = getAnimation();
     if (!player) return;
@@ -129,7 +208,7 @@ void PartySelectLayer::showPage() {
     if (m_nowPage < 0 || m_nowPage >= count) m_nowPage = 0;
     player->setSceneForIndex(kSceneWait);
     getPartyInfo(player);
-    getPartyTip(player);
+    createFukidasiSceneIndex();
     FlashManager* flash = FlashManager::sharedFlashManager();
     struct Button {
         int symbol;
@@ -145,11 +224,11 @@ void PartySelectLayer::showPage() {
         if (b.tag == kTagNext && m_nowPage >= count - 1) continue;
         flash->addTouchSpriteToFlashSprite(player, b.symbol, b.file, this,
                                            callfuncND_selector(PartySelectLayer::onButton), b.tag,
-                                           getBtnTouchPriorityIs(), kPressScale);
+                                           getPartitionTouchPriorityIs(), kPressScale);
     }
-    for (int symbol : {kSymbolPrev, kSymbolNext})
-        if ((symbol == kSymbolPrev && m_nowPage == 0) || (symbol == kSymbolNext && m_nowPage >= count - 1))
-            setFlashObjectVisible(player, symbol, false);
+    // Both ways: an arrow hidden on the first or last page comes back once the player turns away from it.
+    setFlashObjectVisible(player, kSymbolPrev, m_nowPage > 0);
+    setFlashObjectVisible(player, kSymbolNext, m_nowPage < count - 1);
 }
 
 void PartySelectLayer::getPartyInfo(CCFlashPlayer* player) {
@@ -176,9 +255,9 @@ void PartySelectLayer::getPartyInfo(CCFlashPlayer* player) {
                             {255, 255, 255}, 0, kTagLabels + 3, 1);
 }
 
-void PartySelectLayer::getPartyTip(CCFlashPlayer* player) {
+void PartySelectLayer::getPartyTip(CCFlashPlayer* player, int partyIndex) {
     MyPartyArray* parties = hub()->getMyParties();
-    MyParty* party = parties ? parties->getParty(m_nowPage) : nullptr;
+    MyParty* party = parties ? parties->getParty(partyIndex) : nullptr;
     if (!party) return;
     party->setMemberParamWithLSEffect("");
     FlashManager* flash = FlashManager::sharedFlashManager();
@@ -201,10 +280,10 @@ void PartySelectLayer::getPartyTip(CCFlashPlayer* player) {
         const bool member = tip != nullptr;
         if (!tip) tip = CCSprite::create(kEmptySlot);
         if (!tip) continue;
-        const int tag = member ? kTagMemberBase + m_nowPage * 10 + slot : kTagFirstEmpty + slot;
+        const int tag = member ? kTagMemberBase + partyIndex * 10 + slot : kTagFirstEmpty + slot;
         TouchSprite* touch = flash->addTouchSpriteToFlashSprite(player, slotSymbol(slot), tip, this,
                                                                 callfuncND_selector(PartySelectLayer::onTip), tag,
-                                                                getBtnTouchPriorityIs(), kPressScale);
+                                                                getPartitionTouchPriorityIs(), kPressScale);
         if (!touch || !member) continue;
         touch->enableLongTouch();
         if (slot > 0) {
@@ -215,7 +294,7 @@ void PartySelectLayer::getPartyTip(CCFlashPlayer* player) {
 }
 
 CCNode* PartySelectLayer::getSlotTip(int slot) {
-    CCFlashPlayer* player = getAnimation();
+    CCFlashPlayer* player = getPagePlayer(m_nowPage);
     if (!player) return nullptr;
     CCNode* place = player->getObjectFromIndex(static_cast<unsigned>(slotSymbol(slot)));
     if (!place) return nullptr;
@@ -225,9 +304,12 @@ CCNode* PartySelectLayer::getSlotTip(int slot) {
 
 void PartySelectLayer::onTip(CCNode* node, void* data) {
     if (!data || m_state != kStateIdle || m_touchLocked) return;
+    // A touch that turned into a swipe of the pages chooses nothing.
+    if (PageScrollLayer* pages = getPages(); pages && pages->isDragging()) return;
     const int kind = *static_cast<int*>(data);
     const int tag = node->getTag();
     const bool member = tag >= kTagMemberBase;
+    if (member && (tag - kTagMemberBase) / 10 != m_nowPage) return;
     const int slot = member ? (tag - kTagMemberBase) % 10 : tag - kTagFirstEmpty;
     MyPartyArray* parties = hub()->getMyParties();
     MyParty* party = parties ? parties->getParty(m_nowPage) : nullptr;
@@ -258,7 +340,7 @@ void PartySelectLayer::onTip(CCNode* node, void* data) {
 void PartySelectLayer::onFlick(CCNode* node, void*) {
     if (m_state != kStateIdle || !node) return;
     const int slot = (node->getTag() - kTagMemberBase) % 10;
-    if (slot <= 0) return;
+    if (slot <= 0 || (node->getTag() - kTagMemberBase) / 10 != m_nowPage) return;
     MyPartyArray* parties = hub()->getMyParties();
     MyParty* party = parties ? parties->getParty(m_nowPage) : nullptr;
     CCArray* details = party ? party->getPartyDetails() : nullptr;
@@ -269,7 +351,7 @@ void PartySelectLayer::onFlick(CCNode* node, void*) {
     detail->setMyCardNo("0");
     if (PartyMakeLayer* owner = frame()) owner->markChanged(m_nowPage);
     // The flicked tip is on its way out; the page is drawn anew from the next frame.
-    runAction(CCCallFunc::create(this, callfunc_selector(PartySelectLayer::showPage)));
+    runAction(CCCallFunc::create(this, callfunc_selector(PartySelectLayer::redrawPage)));
 }
 
 void PartySelectLayer::onButton(CCNode* node, void* data) {
@@ -285,6 +367,8 @@ void PartySelectLayer::onButton(CCNode* node, void* data) {
             if (next < 0 || next >= partyCount()) return;
             playSESelect();
             m_nowPage = next;
+            if (PageScrollLayer* pages = getPages())
+                pages->setScrollViewOffset(CCPoint(-kPageWidth * static_cast<float>(next), 0), true);
             runAction(CCCallFunc::create(this, callfunc_selector(PartySelectLayer::showPage)));
             return;
         }
@@ -332,12 +416,15 @@ void PartySelectLayer::endAnimeOut(CCNode* node) {
         closeWith(3);
         return;
     }
-    if (state == kStateDetail) runAction(CCCallFunc::create(this, callfunc_selector(PartySelectLayer::showPage)));
+    if (state == kStateDetail) runAction(CCCallFunc::create(this, callfunc_selector(PartySelectLayer::redrawPage)));
 }
 
 void PartySelectLayer::animeOut() {
     if (isClosing()) return;
     PopupLayer::animeOut();
+    // The pages and the balloon leave with the frame's out scene.
+    if (PageScrollLayer* pages = getPages()) pages->setVisible(false);
+    if (LeaderSkillBalloon* balloon = getBalloon()) balloon->hide();
     CCFlashPlayer* player = getAnimation();
     if (!player) {
         PopupLayer::endAnimeOut(this);

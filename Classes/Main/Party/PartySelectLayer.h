@@ -1,13 +1,16 @@
 #pragma once
-// The party pages: one party at a time with its nine member slots, its name, its cost against the
-// player's limit and its leader's skill. A tap on a slot (a member or an empty one) closes the pages with
-// selected 1, the slot in passInt1 and its card in passStr1 ("" for an empty slot); a long press shows
-// the member's detail; a flick takes a member other than the leader out at once. Return closes with 0,
-// the disband button asks and closes with 3; the page buttons move between the parties.
+// The party pages: the parties side by side, one page each with its nine member slots, which the player
+// swipes or turns with the arrows; over them the shown party's name, its cost against the player's limit
+// and its leader's skill, and the balloon telling the leader's skill. A tap on a slot (a member or an
+// empty one) closes the pages with selected 1, the slot in passInt1 and its card in passStr1 ("" for an
+// empty slot); a long press shows the member's detail; a flick takes a member other than the leader out
+// at once. Return closes with 0, the disband button asks and closes with 3.
 //
 // States: 1 idle, 2 disband question open, 5 and 6 a child popup open, 7 closing.
 //
-// Children by tag: 0 "party_menu", 4 a chained popup (question, notice), 5 the detail popup.
+// Children by tag: 0 "party_menu" (the frame: header, arrows, return, disband), 4 a chained popup
+// (question, notice), 5 the detail popup, 6 the page scroll layer (one "party_menu" page scene per party,
+// tagged by party index), 7 the leader-skill balloon.
 // Member tips carry the tag 30000 + party index x 10 + slot, empty slots 51 + slot.
 
 #include <string>
@@ -15,16 +18,21 @@
 #include "PopupLayer.h"
 
 class CCFlashPlayer;
+class LeaderSkillBalloon;
+class PageScrollLayer;
 class PartyMakeLayer;
 
 class PartySelectLayer : public PopupLayer {
 public:
     static constexpr const char* kAnimation = "party_menu";
-    static constexpr int kSceneIn = 0, kSceneWait = 1, kSceneOut = 2;
-    static constexpr int kTagAnimation = 0;
+    static constexpr int kSceneIn = 0, kSceneWait = 1, kSceneOut = 2, kScenePage = 3;
+    // The leader-skill balloon's scenes of "party_menu".
+    static constexpr int kFukidasiIn = 28, kFukidasiWait = 29, kFukidasiOut = 30;
+    static constexpr int kTagAnimation = 0, kTagPages = 6, kTagBalloon = 7;
+    static constexpr float kPageWidth = 640, kPageHeight = 1096;
     static constexpr int kTagMemberBase = 30000, kTagFirstEmpty = 51;
     enum ButtonTags : int { kTagReturn = 201, kTagPrev = 202, kTagNext = 203, kTagDisband = 60 };
-    // Waiting-scene symbols: slots 0..4 on 1..5 and 5..8 on 7..10.
+    // Waiting-scene symbols; a page's slots 0..4 stand on its symbols 1..5 and 5..8 on 7..10.
     enum Symbols : int {
         kSymbolName = 6,
         kSymbolCost = 11,
@@ -63,8 +71,16 @@ public:
     void onClickKeyBackCallBack() override;
     int getState() const { return m_state; }
     CCFlashPlayer* getAnimation();
-    // The page's tip of the slot (member or empty), or null.
+    // The page of a party, or null.
+    CCFlashPlayer* getPagePlayer(int party);
+    PageScrollLayer* getPages();
+    LeaderSkillBalloon* getBalloon();
+    // The balloon's player (scenes 28 to 30).
+    CCFlashPlayer* getFukidashiParts();
+    // The shown page's tip of the slot (member or empty), or null.
     CCNode* getSlotTip(int slot);
+    // A swipe came to rest on a page (a CCInteger).
+    void onPageMoved(CCObject* page);
 
 protected:
     PartySelectLayer() = default;
@@ -72,9 +88,13 @@ protected:
     void createLayer() override;
 
 private:
+    void buildPages();
     void showPage();
+    // Redraws the shown page's slots, then shows it.
+    void redrawPage();
     void getPartyInfo(CCFlashPlayer* player);
-    void getPartyTip(CCFlashPlayer* player);
+    void getPartyTip(CCFlashPlayer* page, int party);
+    void createFukidasiSceneIndex();
     void onTip(CCNode* node, void* data);
     void onFlick(CCNode* node, void* data);
     void onButton(CCNode* node, void* data);

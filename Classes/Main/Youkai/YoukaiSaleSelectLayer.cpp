@@ -6,6 +6,7 @@
 #include "AmfLoader.h"
 #include "CCFlashPlayer.h"
 #include "CCLog.h"
+#include "CCSprite.h"
 #include "CharacterListRules.h"
 #include "CommonFunctions.h"
 #include "ComposeAgreeLayer.h"
@@ -162,17 +163,45 @@ int YoukaiSaleSelectLayer::checkMax(std::string& names) {
     return over.empty() ? -1 : over.front();
 }
 
+std::string YoukaiSaleSelectLayer::materialIconFile(int element) {
+    return "png/item/i_item_01" + std::to_string(element) + ".png";
+}
+
+void YoukaiSaleSelectLayer::putMaterialIcons(CCFlashPlayer* panel) {
+    for (int i = 0; i < sale::kElements; ++i) {
+        CCNode* place = panel->getObjectFromIndex(static_cast<unsigned int>(kSymbolFirstIcon + i));
+        if (!place) continue;
+        // The panel's scenes change under the icons: each redraw lays them afresh, never twice.
+        removeChildIfAny(place, kTagFirstIcon + i);
+        CCSprite* icon = CCSprite::create(materialIconFile(i + 1).c_str());
+        if (!icon) {
+            CCLogError("YoukaiSaleSelectLayer", "no material icon '%s'", materialIconFile(i + 1).c_str());
+            continue;
+        }
+        icon->setAnchorPoint(CCPointZero);
+        const CCSize& want = place->getContentSize();
+        const CCSize& have = icon->getContentSize();
+        if (have.width > 0 && have.height > 0) {
+            icon->setScaleX(want.width / have.width);
+            icon->setScaleY(want.height / have.height);
+        }
+        place->addChild(icon, 0, kTagFirstIcon + i);
+    }
+}
+
 void YoukaiSaleSelectLayer::updateDisplayValues() {
     caliculate();
     CCFlashPlayer* panel = getPanel();
-    if (!panel || !player()) return;
+    if (!panel) return;
+    putMaterialIcons(panel);
+    if (!player()) return;
     FontManager* fonts = FontManager::sharedFontManager();
     for (int i = 0; i < sale::kElements; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (CCNode* place = panel->getObjectFromIndex(static_cast<unsigned int>(kSymbolFirstAmount + i)))
             removeChildIfAny(place, kTagFirstAmount + i);
         fonts->addBMFontToFlash(panel, kSymbolFirstAmount + i,
-                                std::to_string(m_totals.current[k]) + "+" + std::to_string(m_totals.gains[k]) + "/" +
+                                std::to_string(m_totals.current[k]) + "+" + std::to_string(m_totals.gains[k]) + "\n/" +
                                     std::to_string(m_totals.caps[k]),
                                 FontManager::kBMFont20, 1, kTagFirstAmount + i);
     }

@@ -8,6 +8,7 @@
 // and whether it fits the caps is SaleRules'.
 
 #include <functional>
+#include <string>
 
 #include "ComposeSozaiSelectLayer.h"
 #include "SaleRules.h"
@@ -20,8 +21,11 @@ public:
     static constexpr int kMaxChosen = 10;
     // The panel under the list is the material picker's ("character_list_popup") in its own scenes.
     static constexpr int kPanelIn = 6, kPanelWait = 7, kPanelOut = 8;
-    static constexpr int kSymbolSell = kSymbolDecide, kSymbolFirstAmount = 3;
-    enum Tags : int { kTagSell = kTagDecide, kTagMessage = 5, kTagFirstAmount = 30, kTagTutorial = 12001 };
+    // Per element (wood, fire, earth, metal, water) its amounts' symbol and its icon's.
+    static constexpr int kSymbolSell = kSymbolDecide, kSymbolFirstAmount = 3, kSymbolFirstIcon = 8;
+    enum Tags : int { kTagSell = kTagDecide, kTagMessage = 5, kTagFirstAmount = 30, kTagFirstIcon = 40, kTagTutorial = 12001 };
+    // The icon of element 1 (wood) .. 5 (water).
+    static std::string materialIconFile(int element);
     // The explanation of the first visit, and the extra tutorial step the server records for it.
     static constexpr const char* kFirstVisitText = "first_oharai";
     static constexpr int kExtraTutorialSale = 7;
@@ -72,6 +76,7 @@ private:
     CCArray* makeBonnouCharaList() const;
     void createWarningParties();
     void updateDisplayValues();
+    void putMaterialIcons(CCFlashPlayer* panel);
     // The sell button's checks from the warning given on (bonnou, rarity, party); a yes moves to the
     // next, and after the last the sale is sent.
     void sellFrom(int step);

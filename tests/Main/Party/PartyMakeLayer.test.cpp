@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "CharacterInfo.h"
+#include "FontManager.h"
 #include "CharacterSelectLayer.h"
+#include "LeaderSkillBalloon.h"
+#include "MyCharacter.h"
+#include "PageScrollLayer.h"
 #include "MyParty.h"
 #include "MyPartyArray.h"
 #include "MyPartyDetail.h"
@@ -17,6 +22,7 @@
 #include "ShopCheckLayer.h"
 #include "TouchSprite.h"
 #include "UserInfo.h"
+#include "Pieces.h"
 #include "../Youkai/YoukaiScreenFixture.h"
 
 namespace {
@@ -68,7 +74,8 @@ protected:
     }
     // Fills the empty slot of the shown page with the picker's first youkai that may be chosen; its card.
     std::string fillSlot(PartyMakeLayer* frame, int slot) {
-        if (!press(pages(frame), PartySelectLayer::kTagFirstEmpty + slot)) return "";
+        PartySelectLayer* shown = pages(frame);
+        if (!press(shown->getPagePlayer(shown->getNowPage()), PartySelectLayer::kTagFirstEmpty + slot)) return "";
         CharacterSelectLayer* picker = nullptr;
         until([&] {
             picker = dynamic_cast<CharacterSelectLayer*>(frame->getChildLayer());
@@ -149,6 +156,71 @@ TEST_F(PartyMakeTest, aRefusedPartyKeepsItsChangeAndSendsNoPage) {
     EXPECT_TRUE(frame->isChanged(0));
     EXPECT_TRUE(calls(kCurrent).empty()) << "the page waits for its party";
     EXPECT_EQ(1u, calls(kMembers).size());
+}
+
+// The pages stand side by side; a swipe turns to the next party, whose header and balloon follow: party 1's
+// leader (card 2) has no leader skill, so its page shows no balloon; party 2's (card 10) has one.
+TEST_F(PartyMakeTest, aSwipeTurnsToTheNextPartyAndTheBalloonTellsItsLeadersSkill) {
+    PartyMakeLayer* frame = open();
+    ASSERT_NE(nullptr, frame);
+    PartySelectLayer* shown = pages(frame);
+    ASSERT_NE(nullptr, shown->getPages());
+    for (int party = 0; party < parties()->getPartyCount(); ++party) {
+        CCFlashPlayer* page = shown->getPagePlayer(party);
+        ASSERT_NE(nullptr, page) << "party " << party;
+        EXPECT_FLOAT_EQ(PartySelectLayer::kPageWidth * static_cast<float>(party), page->getPosition().x);
+    }
+    MyCharacter* firstLeader = parties()->getParty(0)->getLeader()->getMyCharacter();
+    MyCharacter* secondLeader = parties()->getParty(1)->getLeader()->getMyCharacter();
+    ASSERT_FALSE(firstLeader->getCharacterInfo()->hasLeaderSkill());
+    ASSERT_TRUE(secondLeader->getCharacterInfo()->hasLeaderSkill());
+    LeaderSkillBalloon* balloon = shown->getBalloon();
+    ASSERT_NE(nullptr, balloon);
+    EXPECT_FALSE(balloon->isShown());
+    namespace yc = sample::youkaiCompose;
+    const CCRect balloonArea(yc::kPartyBalloonBox.left + 4, yc::kPartyBalloonBox.bottom + 4, 40, 4);
+    auto balloonInk = [&] {
+        return inkIn(balloonArea, [](const ccColor4B& c) {
+                   return looksLike(c, {yc::kBalloonColour.r, yc::kBalloonColour.g, yc::kBalloonColour.b}, 6);
+               }).count;
+    };
+    EXPECT_EQ(0, balloonInk()) << "no balloon for a leader without a leader skill";
+
+    // A swipe from right to left over the pages' free space (clear of tips and buttons).
+    down(600, 400);
+    for (int x = 560; x >= 200; x -= 60) {
+        frames(1);
+        move(static_cast<float>(x), 400);
+    }
+    up(200, 400);
+    frames(30);
+    EXPECT_EQ(1, shown->getNowPage());
+    CCFlashPlayer* header = shown->getAnimation();
+    ASSERT_NE(nullptr, header);
+    ASSERT_NE(nullptr, header->getObjectFromIndex(PartySelectLayer::kSymbolPrev));
+    EXPECT_TRUE(header->getObjectFromIndex(PartySelectLayer::kSymbolPrev)->isVisible()) << "the first page hid it";
+    EXPECT_TRUE(header->getObjectFromIndex(PartySelectLayer::kSymbolNext)->isVisible());
+    CCNode* tip = shown->getSlotTip(0);
+    ASSERT_NE(nullptr, tip);
+    const CCPoint at = centreOf(tip);
+    EXPECT_GT(at.x, 0);
+    EXPECT_LT(at.x, PartySelectLayer::kPageWidth) << "the second party's leader is on the screen";
+    ASSERT_TRUE(balloon->isShown());
+    ASSERT_EQ(1u, balloon->getEntries().size());
+    EXPECT_EQ(std::string(LeaderSkillBalloon::kLeaderHeading) + secondLeader->getCharacterInfo()->getLeaderSkillName(),
+              balloon->getEntries()[0].heading);
+    EXPECT_EQ(FontManager::enableLineBreak(secondLeader->getCharacterInfo()->getLeaderSkillDescription()),
+              balloon->getEntries()[0].description);
+    frames(10);
+    EXPECT_EQ(balloonArea.size.width * balloonArea.size.height, balloonInk()) << "the balloon is drawn";
+
+    // The arrow turns back: the first party's page slides in and the balloon goes.
+    ASSERT_TRUE(press(shown, PartySelectLayer::kTagPrev));
+    frames(20);
+    EXPECT_EQ(0, shown->getNowPage());
+    EXPECT_NEAR(0, shown->getPagePlayer(0)->convertToWorldSpace(CCPointZero).x, 1);
+    EXPECT_FALSE(balloon->isShown());
+    EXPECT_EQ(0, balloonInk());
 }
 
 }  // namespace

@@ -862,12 +862,13 @@ inline constexpr OwnedYoukai kBox[] = {
     {"5", "1005", 20, 1},  {"6", "1006", 8, 1},   {"7", "1007", 30, 4},  {"8", "1008", 15, 2},
     {"9", "1009", 3, 1},   {"10", "1010", 18, 1}, {"11", "1011", 7, 1},  {"12", "1012", 9, 2},
     {"13", "1013", 14, 1}, {"14", "1014", 2, 1},  {"15", "1015", 11, 1}, {"16", "1016", 6, 1},
-    {"17", "1017", 16, 3}, {"18", "1018", 4, 1},  {"19", "1019", 13, 1}, {"20", "1020", 1, 1},
+    {"17", "1017", 16, 3, 0, 1}, {"18", "1018", 4, 1},  {"19", "1019", 13, 1}, {"20", "1020", 1, 1},
     {"21", "1021", 20, 2, 1}, {"22", "1022", 20, 1}, {"23", "1023", 5, 1},  {"24", "1024", 10, 1},
     {"25", "1025", 8, 1},  {"26", "1026", 17, 1, 1}, {"27", "1027", 2, 1},  {"28", "1028", 12, 2},
     {"29", "1029", 6, 1},  {"30", "1001", 1, 1},
 };
 // Card 21 stands at its kind's final level: the box's one youkai ready to evolve (into 1022).
+// Card 17 carries a bonus: the bonnou the sale warns of.
 // The card number the next youkai that joins the box gets.
 inline constexpr const char* kNextCardNo = "31";
 
@@ -1402,6 +1403,8 @@ inline constexpr Colour kFavoriteOnColour{250, 90, 150};
 inline constexpr uikit::Box kPanelBox{10, 140, 620, 220};
 inline constexpr uikit::Box kPanelClearBox{60, 170, 180, 70};
 inline constexpr uikit::Box kPanelSellBox{400, 170, 180, 70};
+// The sale panel's icon of element e (0 wood .. 4 water), above its amounts.
+inline constexpr uikit::Box salePanelIconBox(int e) { return {47.0f + 120 * static_cast<float>(e), 304, 56, 56}; }
 // The youkai menu "character_menu_menu": five buttons (party, compose, evolve, sale, list) and the
 // bonus place beside the compose button; the bonus effects of "quest_out_parts_list".
 inline constexpr int kMenuSymbols = 10;
@@ -1432,6 +1435,12 @@ namespace youkai {
 // A player who has not yet seen the compose explanation (extra-tutorial bit 5), with no login bonus and
 // no news waiting, so the home screen lets the road go straight to the youkai menu.
 inline constexpr const char* kFirstComposePlayer = "first_compose";
+// The sale the road plays, in the sale picker sorted by level: card 5 (rare, in party 3) in cell 3 and
+// card 17 (rare, with a bonus) in cell 6; the server answers the player's sale with its five materials
+// after it.
+inline constexpr int kSaleCells[2] = {3, 6};
+inline constexpr const char* kSaleIds = "[5,17]";
+inline constexpr int kMaterialsAfterSale[5] = {836, 796, 926, 956, 816};
 inline constexpr int kComposeExplanationBit = 5;
 inline constexpr int kFirstComposeExtraTutorial = account::kExtraTutorial & ~(1 << kComposeExplanationBit);
 // The sort popup's button of the level key (507, the sixth of the keys from 502).
@@ -1463,8 +1472,18 @@ inline constexpr uikit::Box kOkBox{220, 140, 200, 80};
 // party pages' under their frame.
 inline constexpr uikit::Box kReturnBox{20, 900, 120, 60};
 inline constexpr uikit::Box kPartyReturnBox{20, 180, 180, 70};
-// The party pages' arrow to the next party.
-inline constexpr uikit::Box kPartyNextBox{560, 580, 60, 80};
+// The party pages' arrows to the previous and the next party, under the slots (a tap on an arrow must not
+// land on a slot of the page).
+inline constexpr uikit::Box kPartyPrevBox{20, 265, 60, 60};
+inline constexpr uikit::Box kPartyNextBox{560, 265, 60, 60};
+// The party pages' leader-skill balloon (scenes 28-30 of "party_menu"), beside the last slot: its frame,
+// the heading line and the description under it.
+inline constexpr unsigned kPartyBalloonScenes[3] = {28, 29, 30};
+inline constexpr uikit::Box kPartyBalloonBox{190, 450, 420, 140};
+inline constexpr uikit::Box kPartyBalloonHeadingBox{200, 550, 400, 30};
+inline constexpr uikit::Box kPartyBalloonTextBox{200, 460, 400, 84};
+inline constexpr Colour kBalloonColour{250, 246, 220};
+inline constexpr Colour kBalloonHeadingColour{110, 70, 40};
 // The compose confirmation's compose button and the material picker's decide button.
 inline constexpr uikit::Box kComposeBox{340, 140, 240, 80};
 inline constexpr uikit::Box kSozaiDecideBox{400, 150, 200, 80};

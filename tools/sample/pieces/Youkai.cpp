@@ -3,6 +3,7 @@
 // and the shared parts' "new" effect and member highlight. Downloaded: the screens open after the
 // download. The compose, party and evolution artwork and replies come from youkaiCompose::add.
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -115,16 +116,31 @@ std::vector<SampleScene> effectScenes() {
 }  // namespace
 
 // A scene of the sale panel (6 in, 7 wait, 8 out of "character_list_popup", which the compose piece
-// writes): its frame, the clear and sell places and the five elements' amounts.
+// writes): its frame, the clear and sell places, the five elements' amounts and above them their icons.
 SampleScene salePanelScene(int index) {
     const std::string name = "panel_" + number(index);
     std::vector<SampleSymbol> s{box(name + "_frame", kPanelBox, {50, 60, 70}),
                                 box(name + "_clear", kPanelClearBox, {90, 80, 100}),
                                 box(name + "_sell", kPanelSellBox, {90, 80, 100})};
     for (int e = 0; e < 5; ++e)
-        s.push_back(box(name + "_amount_" + number(e), {20.0f + 120 * e, 270, 110, 30}, {40, 40, 50}));
+        s.push_back(box(name + "_amount_" + number(e), {20.0f + 120 * e, 248, 110, 52}, {40, 40, 50}));
+    for (int e = 0; e < 5; ++e) s.push_back(box(name + "_icon_" + number(e), salePanelIconBox(e), {40, 40, 50}));
     return {name, std::move(s), kListSceneFrames};
 }
+
+namespace {
+
+// The player's record after the road's sale: its five materials at their new amounts.
+std::string playerAfterSale() {
+    static const char* const keys[5] = {"material_wood", "material_fire", "material_earth", "material_metal", "material_water"};
+    std::string record = servercalls::player();
+    for (int e = 0; e < 5; ++e)
+        record = std::regex_replace(record, std::regex("\"" + std::string(keys[e]) + "\":[0-9]+"),
+                                    "\"" + std::string(keys[e]) + "\":" + number(kMaterialsAfterSale[e]));
+    return record;
+}
+
+}  // namespace
 
 SampleScene newEffectScene() { return {"new_mark", {box("new_mark", kNewMarkBox, kNewMarkColour)}}; }
 
@@ -197,6 +213,8 @@ void add(SampleDeployment& d) {
                           success("{\"presentbox\":0,\"new_friend\":0,\"pending_friend\":0,\"mission\":0,"
                                   "\"next_pickup_time\":" +
                                   std::to_string(static_cast<long long>(kServerTime + 1800)) + "}"));
+    // The player's one sale is the road's (an ids text cannot name a reply file of its own).
+    firstCompose.addReply("CharacterService.sellCharacter", success("{\"player\":" + playerAfterSale() + "}"));
     youkaiCompose::add(d);
 }
 

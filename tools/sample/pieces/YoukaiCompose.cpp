@@ -108,23 +108,33 @@ std::vector<SampleScene> listPanelScenes() {
     return scenes;
 }
 
+// The party pages' frame (0-2: the header, the arrows, return and disband), the page of one party (3:
+// its nine slots) and the leader-skill balloon (28-30: its frame, its heading and description on it).
 std::vector<SampleScene> partyScenes() {
     std::vector<SampleSymbol> s = spares("party", 18);
     s[0] = box("party_frame", {20, 260, 600, 700}, kPanel);
-    for (int slot = 0; slot < 9; ++slot) {
-        const int symbol = slot < 5 ? slot + 1 : slot + 2;
-        s[static_cast<size_t>(symbol)] = box("party_slot_" + number(slot), partySlotBox(slot), {150, 140, 110});
-    }
     s[6] = box("party_name", {40, 900, 300, 40}, kLabel);
     s[11] = box("party_cost", {400, 900, 200, 40}, kLabel);
     s[12] = box("party_skill", {40, 420, 560, 30}, kLabel);
     s[13] = box("party_skill_text", {40, 340, 560, 70}, kLabel);
-    s[14] = box("party_prev", {20, 580, 60, 80}, kButton);
+    s[14] = box("party_prev", kPartyPrevBox, kButton);
     s[15] = box("party_next", kPartyNextBox, kButton);
     s[16] = box("party_return", kPartyReturnBox, kButton);
     s[17] = box("party_disband", {420, 180, 200, 70}, kButton);
     std::vector<SampleScene> scenes;
     addLife(scenes, "party", s);
+    std::vector<SampleSymbol> page = spares("party_page", 11);
+    for (int slot = 0; slot < 9; ++slot) {
+        const int symbol = slot < 5 ? slot + 1 : slot + 2;
+        page[static_cast<size_t>(symbol)] = box("party_slot_" + number(slot), partySlotBox(slot), {150, 140, 110});
+    }
+    scenes.push_back({"party_page", std::move(page), 1});
+    while (scenes.size() < kPartyBalloonScenes[0])
+        scenes.push_back({"party_spare_" + number(static_cast<int>(scenes.size())), {spare("party_spare_" + number(static_cast<int>(scenes.size())))}, 1});
+    std::vector<SampleSymbol> balloon{box("party_balloon_frame", kPartyBalloonBox, kBalloonColour),
+                                      box("party_balloon_heading", kPartyBalloonHeadingBox, kBalloonHeadingColour),
+                                      box("party_balloon_text", kPartyBalloonTextBox, kBalloonColour)};
+    addLife(scenes, "party_balloon", balloon);
     return scenes;
 }
 
