@@ -34,19 +34,22 @@ function(lv_tests)
     set(exe "test_${exe}")
     add_executable(${exe} ${t})
     target_link_libraries(${exe} PRIVATE ${A_DEPS} lv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-    set(test_environment "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR};LV_BINARY_DIR=${CMAKE_BINARY_DIR};SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
+    # The tests' environment comes through `env` before the program: a discovered test's ENVIRONMENT
+    # property keeps only the first of several variables.
+    set(test_launcher env "LV_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "LV_BINARY_DIR=${CMAKE_BINARY_DIR}" SDL_AUDIODRIVER=dummy)
     if(LV_SANITIZE)
-      set_property(TARGET ${exe} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/lsan-rerun)
-      # The GL driver's compiler library is loaded late and has a few bytes of thread-local data, which
-      # the C library may place in its spare static block; LeakSanitizer then takes the bytes before them
-      # for a block header, reads a range of garbage and crashes at exit, in every run of a program whose
-      # layout lands so. Without the spare block late thread-local data comes from malloc, whose bounds
-      # the checker knows.
-      string(APPEND test_environment ";GLIBC_TUNABLES=glibc.rtld.optional_static_tls=0")
+      # The GL driver loads its compiler library late, with a few bytes of thread-local data. The leak
+      # checker follows such data by watching the C library's thread-local lookups, and guesses a block's
+      # bounds from its address: one that starts sixteen bytes past a page boundary it takes for a block
+      # behind a header, reads garbage for its range and crashes at exit, in every run of a program whose
+      # layout lands so. Unwatched, late blocks in the C library's spare static space are scanned with the
+      # thread's static data, and those it allocates count as the loader's, whose blocks are scanned too.
+      list(APPEND test_launcher "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
+           ${CMAKE_SOURCE_DIR}/scripts/lsan-rerun)
     endif()
+    set_property(TARGET ${exe} PROPERTY CROSSCOMPILING_EMULATOR "${test_launcher}")
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ${test_labels}
-                 ENVIRONMENT "${test_environment}")
+      PROPERTIES ${test_labels})
   endforeach()
 endfunction()
