@@ -10,6 +10,53 @@
 
 namespace AMF3 {
 
+// What only the decoder does to a node: hang the decode's own texts and lists on it without copying them.
+struct decoder_access {
+    static void name(amf_object& node, const std::string* text) { node.name.borrow(text); }
+    static void text(amf_object& node, const std::string* text) { node.string_value.borrow(text); }
+    static void class_name(amf_object& node, const std::string* text) { node.class_name.borrow(text); }
+    static const std::string* name_of(const amf_object& node) {
+        return node.name.m_word ? node.name.block() : nullptr;
+    }
+
+    // The text, class name or bytes of another node of the same decode.
+    static void copy_payload(amf_object& to, const amf_object& from) {
+        const uintptr_t word = from.class_name.m_word;
+        if (word == 0) return;
+        if (word & detail::kBorrowed) {
+            to.class_name.m_word = word;
+            return;
+        }
+        switch (word & detail::kKindMask) {
+        case detail::kTextKind: to.string_value = from.string_value.get(); break;
+        case detail::kClassKind: to.class_name = from.class_name.get(); break;
+        default: to.bytes = from.bytes.get(); break;
+        }
+    }
+
+    // The gathered handles move into a list of their exact number in the decode's memory.
+    static void children(amf_object& node, node_arena& arena, std::vector<amf_object_handle>& from) {
+        if (from.empty()) return;
+        void* memory = arena.allocate(child_list::block_bytes(from.size()));
+        child_list::block* list = child_list::make_block(memory, from.size(), true);
+        amf_object_handle* out = reinterpret_cast<amf_object_handle*>(list + 1);
+        for (std::size_t i = 0; i < from.size(); ++i) new (out + i) amf_object_handle(std::move(from[i]));
+        list->size = static_cast<uint32_t>(from.size());
+        node.children.m_block = list;
+        from.clear();
+    }
+
+    static void copy_children(amf_object& node, node_arena& arena, const child_list& from) {
+        if (from.empty()) return;
+        void* memory = arena.allocate(child_list::block_bytes(from.size()));
+        child_list::block* list = child_list::make_block(memory, from.size(), true);
+        amf_object_handle* out = reinterpret_cast<amf_object_handle*>(list + 1);
+        for (std::size_t i = 0; i < from.size(); ++i) new (out + i) amf_object_handle(from[i]);
+        list->size = static_cast<uint32_t>(from.size());
+        node.children.m_block = list;
+    }
+};
+
 namespace {
 
 // Marker bytes past byte array that the format defines but this client does not read.
@@ -31,11 +78,22 @@ bool fail(_context& ctx, std::size_t offset, const char* format, ...) {
     return false;
 }
 
-std::size_t bytes_left(const _context& ctx) { return ctx.remaining ? ctx.remaining(ctx.read_user) : 0; }
+std::size_t bytes_left(const _context& ctx) {
+    if (ctx.span) return ctx.span->size - ctx.span->pos;
+    return ctx.remaining ? ctx.remaining(ctx.read_user) : 0;
+}
 
 bool read_raw(_context& ctx, void* destination, std::size_t count) {
     if (ctx.failed) return false;
     if (count == 0) return true;
+    if (span_reader* span = ctx.span) {
+        if (span->size - span->pos < count)
+            return fail(ctx, ctx.consumed, "needs %zu bytes, %zu left", count, span->size - span->pos);
+        std::memcpy(destination, span->data + span->pos, count);
+        span->pos += count;
+        ctx.consumed += count;
+        return true;
+    }
     const std::size_t left = bytes_left(ctx);
     if (left < count)
         return fail(ctx, ctx.consumed, "needs %zu bytes, %zu left", count, left);
@@ -70,7 +128,7 @@ amf_object_handle new_node(_context& ctx, DataType type, std::size_t start) {
         return {};
     }
     --ctx.values_left;
-    amf_object_handle node = amf_object::Alloc();
+    amf_object_handle node = ctx.arena->make_node();
     node->type = type;
     return node;
 }
@@ -107,7 +165,7 @@ amf_object_handle object_reference(_context& ctx, uint32_t index, DataType expec
     amf_object_handle stand_in = new_node(ctx, expected, start);
     if (stand_in.isnull()) return {};
     stand_in->height = 1;
-    stand_in->class_name = entry->class_name;
+    decoder_access::copy_payload(*stand_in.get(), *entry.get());
     stand_in->back_reference = true;
     stand_in->int_value = static_cast<int32_t>(index);
     return stand_in;
@@ -174,8 +232,7 @@ std::vector<amf_object_handle>& gathered(_context& ctx) {
 
 void close_container(_context& ctx, amf_object& node, std::vector<amf_object_handle>& children, uint8_t below,
                      std::size_t slot) {
-    node.children.assign(std::make_move_iterator(children.begin()), std::make_move_iterator(children.end()));
-    children.clear();
+    decoder_access::children(node, *ctx.arena, children);
     node.height = static_cast<uint8_t>(below + 1);
     ctx.object_open[slot] = false;
     --ctx.depth;
@@ -197,27 +254,26 @@ bool in_object_table(DataType type) {
 // A node of its own for one more spot of a value that already hangs elsewhere: same value, the same
 // children handles, the spot's name. What it copies is charged to the decode's budget, since a few bytes
 // of references could otherwise copy a large array or byte block over and over.
-amf_object_handle spot_node(_context& ctx, const amf_object& shared, std::string name, std::size_t start) {
+amf_object_handle spot_node(_context& ctx, const amf_object& shared, const std::string* name, std::size_t start) {
     if (!charge_copies(ctx, shared.children.size() + shared.bytes.size() + shared.string_value.size(), start))
         return {};
     amf_object_handle node = new_node(ctx, shared.type, start);
     if (node.isnull()) return {};
-    node->class_name = shared.class_name;
-    node->name = std::move(name);
-    node->height = shared.height;
-    node->bool_value = shared.bool_value;
-    node->int_value = shared.int_value;
-    node->number_value = shared.number_value;
-    node->string_value = shared.string_value;
-    node->bytes = shared.bytes;
-    node->children = shared.children;
+    amf_object& spot = *node.get();
+    decoder_access::copy_payload(spot, shared);
+    decoder_access::name(spot, name);
+    decoder_access::copy_children(spot, *ctx.arena, shared.children);
+    spot.height = shared.height;
+    spot.bool_value = shared.bool_value;
+    spot.int_value = shared.int_value;
+    spot.number_value = shared.number_value;
     return node;
 }
 
-// Reads the value of one spot (an object member, an associative key or a dense element, named "") and
-// gives it the spot's name. A value met again through the object table already hangs under the name of
-// its first spot; renaming it would move it there too, so a spot of another name gets a node of its own.
-amf_object_handle read_spot(_context& ctx, std::string name) {
+// Reads the value of one spot (an object member, an associative key or a dense element, named by null)
+// and gives it the spot's name. A value met again through the object table already hangs under the name
+// of its first spot; renaming it would move it there too, so a spot of another name gets a node of its own.
+amf_object_handle read_spot(_context& ctx, const std::string* name) {
     const std::size_t start = ctx.consumed;
     // A value read inline enters the table before anything it contains, so it is this entry.
     const std::size_t inline_slot = ctx.object_table.size();
@@ -226,11 +282,12 @@ amf_object_handle read_spot(_context& ctx, std::string name) {
     const bool read_inline = inline_slot < ctx.object_table.size() && ctx.object_table[inline_slot] == value;
     const bool met_again = in_object_table(value->type) && !value->back_reference && !read_inline;
     if (!met_again) {
-        value->name = std::move(name);
+        decoder_access::name(*value.get(), name);
         return value;
     }
-    if (value->name == name) return value;
-    return spot_node(ctx, *value.get(), std::move(name), start);
+    // The decode keeps one copy of each text, so the same name is the same pointer.
+    if (decoder_access::name_of(*value.get()) == name) return value;
+    return spot_node(ctx, *value.get(), name, start);
 }
 
 // Name/value pairs up to the empty name, each value named and handed to keep; false when one cannot be
@@ -238,10 +295,10 @@ amf_object_handle read_spot(_context& ctx, std::string name) {
 template <class Keep>
 bool read_named_members(_context& ctx, Keep keep) {
     for (;;) {
-        std::string name;
-        if (!read_string(ctx, name)) return false;
-        if (name.empty()) return true;
-        amf_object_handle value = read_spot(ctx, std::move(name));
+        const std::string* name = nullptr;
+        if (!read_text(ctx, name)) return false;
+        if (!name) return true;
+        amf_object_handle value = read_spot(ctx, name);
         if (value.isnull()) return false;
         keep(std::move(value));
     }
@@ -270,7 +327,7 @@ amf_object_handle read_array(_context& ctx, std::size_t start) {
     if (!read_named_members(ctx, keep)) return {};
     children.reserve(children.size() + std::min(dense, kMaxReservedElements));
     for (std::size_t i = 0; i < dense; ++i) {
-        amf_object_handle value = read_spot(ctx, std::string());
+        amf_object_handle value = read_spot(ctx, nullptr);
         if (value.isnull()) return {};
         keep(std::move(value));
     }
@@ -290,13 +347,14 @@ amf_object_handle read_obj(_context& ctx, std::size_t start) {
             fail(ctx, start, "traits reference %u past the %zu traits read", index, ctx.traits_table.size());
             return {};
         }
-        traits = &ctx.traits_table[index];
+        traits = &ctx.traits_list[ctx.traits_table[index]];
     } else {
         traits_info fresh;
-        if (!read_string(ctx, fresh.class_name)) return {};
+        if (!read_text(ctx, fresh.class_name)) return {};
         if (header & 4) {
             // Its body is in a form only the class itself knows; skipping it is impossible.
-            fail(ctx, start, "externalizable object of class '%s' cannot be read", fresh.class_name.c_str());
+            fail(ctx, start, "externalizable object of class '%s' cannot be read",
+                 fresh.class_name ? fresh.class_name->c_str() : "");
             return {};
         }
         fresh.dynamic = (header & 8) != 0;
@@ -307,22 +365,28 @@ amf_object_handle read_obj(_context& ctx, std::size_t start) {
         }
         fresh.sealed_names.reserve(sealed);
         for (std::size_t i = 0; i < sealed; ++i) {
-            std::string member;
-            if (!read_string(ctx, member)) return {};
-            fresh.sealed_names.push_back(std::move(member));
+            const std::string* member = nullptr;
+            if (!read_text(ctx, member)) return {};
+            fresh.sealed_names.push_back(member);
         }
-        ctx.traits_table.push_back(std::move(fresh));
-        traits = &ctx.traits_table.back();
+        // Texts are kept once, so the same shape has the very same pointers.
+        const bool same_shape = !ctx.traits_list.empty() && ctx.traits_list.back().class_name == fresh.class_name &&
+                                ctx.traits_list.back().dynamic == fresh.dynamic &&
+                                ctx.traits_list.back().sealed_names == fresh.sealed_names;
+        if (!same_shape) ctx.traits_list.push_back(std::move(fresh));
+        ctx.traits_table.push_back(static_cast<uint32_t>(ctx.traits_list.size() - 1));
+        traits = &ctx.traits_list.back();
     }
-    // The traits table may grow while members are read; keep what this object needs.
-    const std::string class_name = traits->class_name;
-    const std::vector<std::string> sealed_names = traits->sealed_names;
+    // The traits list may grow while members are read, moving its entries but not their lists of names.
+    const std::string* class_name = traits->class_name;
+    const std::string* const* sealed_names = traits->sealed_names.data();
+    const std::size_t sealed_count = traits->sealed_names.size();
     const bool dynamic = traits->dynamic;
 
     if (!enter(ctx, start)) return {};
     amf_object_handle node = new_node(ctx, DataType::Object, start);
     if (node.isnull()) return {};
-    node->class_name = class_name;
+    decoder_access::class_name(*node.get(), class_name);
     const std::size_t slot = add_ref_tab(ctx, node, true);
     std::vector<amf_object_handle>& children = gathered(ctx);
     uint8_t below = 0;
@@ -332,8 +396,8 @@ amf_object_handle read_obj(_context& ctx, std::size_t start) {
         below = std::max(below, value->height);
         children.push_back(std::move(value));
     };
-    for (const std::string& member : sealed_names) {
-        amf_object_handle value = read_spot(ctx, member);
+    for (std::size_t i = 0; i < sealed_count; ++i) {
+        amf_object_handle value = read_spot(ctx, sealed_names[i]);
         if (value.isnull()) return {};
         keep(std::move(value));
     }
@@ -370,12 +434,12 @@ amf_object_handle read_body(_context& ctx, uint8_t marker, std::size_t start) {
         return node;
     }
     case DataType::String: {
-        std::string text;
-        if (!read_string(ctx, text)) return {};
+        const std::string* text = nullptr;
+        if (!read_text(ctx, text)) return {};
         node = new_node(ctx, DataType::String, start);
         if (node.isnull()) return {};
-        node->int_value = leading_int(text);
-        if (!text.empty()) node->string_value = std::move(text);
+        if (text) node->int_value = leading_int(*text);
+        decoder_access::text(*node.get(), text);
         return node;
     }
     case DataType::XmlDocument:
@@ -396,14 +460,20 @@ void empty_tables(_context& ctx) {
     ctx.object_table.clear();
     ctx.object_open.clear();
     ctx.string_table.clear();
-    ctx.string_text.clear();
+    ctx.texts.clear();
+    ctx.text_slots.clear();
     ctx.traits_table.clear();
+    ctx.traits_list.clear();
     ctx.written_table.clear();
     // Lists left half full by a failed decode must not keep its values alive.
     for (auto& list : ctx.gathering) list.clear();
     ctx.depth = 0;
     ctx.values_left = 0;
     ctx.copies_left = 0;
+    ctx.span = nullptr;
+    // The values decoded keep their memory alive; the decoder's own hold ends here.
+    if (ctx.arena) ctx.arena->let_go();
+    ctx.arena = nullptr;
 }
 
 }  // namespace
@@ -435,12 +505,16 @@ bool decode_value(_context& ctx, void* read_user, amf_object_handle& out) {
     if (!ctx.read || !ctx.remaining) {
         fail(ctx, 0, "the reader cannot tell how many bytes it holds");
     } else {
+        if (ctx.read == &span_reader::read && ctx.remaining == &span_reader::remaining)
+            ctx.span = static_cast<span_reader*>(read_user);
         const std::size_t input = bytes_left(ctx);
         ctx.values_left = input;
         const std::size_t scaled = input > (kMaxSharedCopy - kCopyFloor) / kCopiesPerInputByte
                                        ? kMaxSharedCopy
                                        : input * kCopiesPerInputByte + kCopyFloor;
         ctx.copies_left = std::min(scaled, kMaxSharedCopy);
+        // A dense reply spends about a dozen bytes a value.
+        ctx.arena = node_arena::create(input / 12);
         out = read_elem(ctx);
     }
     empty_tables(ctx);
@@ -516,6 +590,49 @@ bool read_double(_context& ctx, double& out) {
 }
 
 bool read_string(_context& ctx, std::string& out) {
+    const std::string* text = nullptr;
+    if (!read_text(ctx, text)) return false;
+    if (text) out = *text;
+    else out.clear();
+    return true;
+}
+
+namespace {
+
+// FNV-1a: a reply's texts are mostly short keys and numbers, hashed inline faster than by a library call.
+std::size_t text_hash(std::string_view text) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+// The place in ctx.texts of the decode's one copy of a text: found again by its hash, or kept now.
+uint32_t kept_text(_context& ctx, const std::string& text) {
+    if (ctx.texts.size() * 2 >= ctx.text_slots.size()) {
+        std::vector<uint32_t> grown(std::max<std::size_t>(64, ctx.text_slots.size() * 2), 0);
+        const std::size_t mask = grown.size() - 1;
+        for (std::size_t i = 0; i < ctx.texts.size(); ++i) {
+            std::size_t at = text_hash(*ctx.texts[i]) & mask;
+            while (grown[at]) at = (at + 1) & mask;
+            grown[at] = static_cast<uint32_t>(i + 1);
+        }
+        ctx.text_slots.swap(grown);
+    }
+    const std::size_t mask = ctx.text_slots.size() - 1;
+    std::size_t at = text_hash(text) & mask;
+    while (const uint32_t known = ctx.text_slots[at]) {
+        if (*ctx.texts[known - 1] == text) return known - 1;
+        at = (at + 1) & mask;
+    }
+    if (!ctx.arena) ctx.arena = node_arena::create(0);
+    ctx.texts.push_back(ctx.arena->keep_text(text.data(), text.size()));
+    ctx.text_slots[at] = static_cast<uint32_t>(ctx.texts.size());
+    return static_cast<uint32_t>(ctx.texts.size() - 1);
+}
+
+}  // namespace
+
+bool read_text(_context& ctx, const std::string*& out) {
     const std::size_t start = ctx.consumed;
     uint32_t header = 0;
     if (!read_int(ctx, header)) return false;
@@ -523,23 +640,25 @@ bool read_string(_context& ctx, std::string& out) {
         const uint32_t index = header >> 1;
         if (index >= ctx.string_table.size())
             return fail(ctx, start, "string reference %u past the %zu strings read", index, ctx.string_table.size());
-        const auto [offset, size] = ctx.string_table[index];
-        if (!charge_copies(ctx, size, start)) return false;
-        out.assign(ctx.string_text, offset, size);
+        // Naming a text again copies nothing now, but stays charged as the copy it once was, so that a
+        // reply's cost keeps one bound.
+        const std::string* text = ctx.texts[ctx.string_table[index]];
+        if (!charge_copies(ctx, text->size(), start)) return false;
+        out = text;
         return true;
     }
     const std::size_t length = header >> 1;
     if (length == 0) {
-        out.clear();
+        out = nullptr;
         return true;
     }
     if (length > bytes_left(ctx))
         return fail(ctx, start, "string of %zu bytes past the %zu bytes left", length, bytes_left(ctx));
-    const std::size_t offset = ctx.string_text.size();
-    ctx.string_text.resize(offset + length);
-    if (!read_raw(ctx, ctx.string_text.data() + offset, length)) return false;
-    ctx.string_table.emplace_back(offset, length);
-    out.assign(ctx.string_text, offset, length);
+    ctx.text_read.resize(length);
+    if (!read_raw(ctx, ctx.text_read.data(), length)) return false;
+    const uint32_t place = kept_text(ctx, ctx.text_read);
+    ctx.string_table.push_back(place);
+    out = ctx.texts[place];
     return true;
 }
 

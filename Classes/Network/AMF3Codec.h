@@ -26,6 +26,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -55,11 +56,37 @@ inline constexpr std::size_t kCopyFloor = std::size_t{1} << 16;
 // count that claims every byte left costs nothing until the bytes are there.
 inline constexpr std::size_t kMaxReservedElements = 256;
 
+// A list that grows by pages instead of moving: a decode's tables fill to tens of thousands of entries,
+// and a doubling vector asks for about twice what it ends up holding.
+template <class T>
+class paged_list {
+public:
+    void push_back(T value) {
+        if (m_size == m_pages.size() * kPage) m_pages.push_back(std::make_unique<T[]>(kPage));
+        m_pages[m_size / kPage][m_size % kPage] = value;
+        ++m_size;
+    }
+    T operator[](std::size_t i) const { return m_pages[i / kPage][i % kPage]; }
+    std::size_t size() const { return m_size; }
+    void clear() {
+        m_pages.clear();
+        m_size = 0;
+    }
+
+private:
+    static constexpr std::size_t kPage = 512;
+    std::vector<std::unique_ptr<T[]>> m_pages;
+    std::size_t m_size = 0;
+};
+
+// Texts are the decode's own (see _context::string_table); null stands for the empty text.
 struct traits_info {
-    std::string class_name;
-    std::vector<std::string> sealed_names;
+    const std::string* class_name = nullptr;
+    std::vector<const std::string*> sealed_names;
     bool dynamic = false;
 };
+
+struct span_reader;
 
 struct _context {
     read_callback read = nullptr;
@@ -68,15 +95,27 @@ struct _context {
     write_callback write = nullptr;
     remaining_callback remaining = nullptr;
 
+    // Set while decoding from a span_reader, which is then read in place rather than through the
+    // callbacks, a call or two per byte.
+    span_reader* span = nullptr;
+    // Where the decoded values, their texts and their children lists live (see node_arena).
+    node_arena* arena = nullptr;
     // One entry per object, array, date, byte array or XML read inline, in reading order.
     std::vector<amf_object_handle> object_table;
     // Parallel to object_table: true while that value's members are still being read.
     std::vector<bool> object_open;
-    // Every non-empty string read inline (values, keys and class names alike), as a span (offset, length)
-    // of one text: a reply's thousands of strings cost no allocation each.
-    std::vector<std::pair<std::size_t, std::size_t>> string_table;
-    std::string string_text;
-    std::vector<traits_info> traits_table;
+    // Every non-empty string read inline (values, keys and class names alike), as its place in texts: a
+    // reply's thousands of strings and member names cost one copy per distinct text.
+    paged_list<uint32_t> string_table;
+    // The arena's one copy of each distinct text, and where to find them by hash: 1 + their place in
+    // texts, 0 for a free slot (open addressing, at most half full).
+    std::vector<const std::string*> texts;
+    std::vector<uint32_t> text_slots;
+    std::string text_read;  // the bytes of the string being read
+    // Every traits read inline, as its place in traits_list; a run of objects of one shape (each with
+    // its traits inline, as some writers do) shares one entry there.
+    paged_list<uint32_t> traits_table;
+    std::vector<traits_info> traits_list;
 
     // Encoder: the index (and, for arrays and objects, the height) each object-table kind got when
     // written inline, for writing it again as a reference.
@@ -141,6 +180,8 @@ bool read_double(_context& ctx, double& out);
 bool read_u64(_context& ctx, uint64_t& out);
 bool read_i64(_context& ctx, int64_t& out);
 bool read_string(_context& ctx, std::string& out);
+// The same, as the decode's one copy of the text (null for the empty text).
+bool read_text(_context& ctx, const std::string*& out);
 amf_object_handle read_elem(_context& ctx);
 // Bit 0 clear marks a reference to an earlier entry.
 inline bool is_refrence(uint32_t header) { return (header & 1) == 0; }

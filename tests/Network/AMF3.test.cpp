@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,6 +15,7 @@ using AMF3::amf_object_handle;
 using AMF3::DataType;
 using lvgateway::amf;
 using lvgateway::hexBytes;
+using lvgateway::sameTree;
 
 namespace {
 
@@ -116,6 +119,118 @@ TEST(AmfValue, releasingTheRootFreesTheTreeButNotNodesHeldElsewhere) {
     ASSERT_EQ(1u, kept->children.size());
     EXPECT_EQ(3u, kept->children[0]->children.size());
     EXPECT_EQ(1, kept->children[0]->children[0]->refCount());
+}
+
+// The tree a reply of that JSON decodes to: its nodes, texts and lists live in the decode's own memory.
+amf_object_handle decoded(const char* json) {
+    const std::vector<uint8_t> bytes = AMF3::encode_to_bytes(amf(json));
+    AMF3::decode_result r = AMF3::decode_bytes(bytes.data(), bytes.size(), true);
+    EXPECT_TRUE(r.ok) << r.error;
+    return r.value;
+}
+
+TEST(AmfValue, aDecodedBranchOutlivesTheRestOfItsDecodeAndGoesOnAnotherThread) {
+    const std::string longText(200, 'w');  // held by the string apart from itself
+    amf_object_handle branch;
+    {
+        amf_object_handle root = decoded(
+            (R"({"a":{"text":")" + longText + R"(","list":[1,"two",{"deep":"three"}]},"b":"two","c":[4]})").c_str());
+        ASSERT_FALSE(root.isnull());
+        branch = root->get_child("a");
+    }
+    // Everything but the branch is gone; the branch still reads its names, texts and children.
+    EXPECT_EQ(1, branch->refCount());
+    EXPECT_EQ("a", branch->name);
+    EXPECT_EQ(longText, branch->get_child("text")->string_value);
+    amf_object_handle list = branch->get_child("list");
+    ASSERT_EQ(3u, list->children.size());
+    EXPECT_EQ("two", list->children[1]->string_value);
+    EXPECT_EQ("three", list->children[2]->get_child("deep")->string_value);
+    // The branch goes on another thread, one of its values living on; then that last of the decode's
+    // nodes goes on a third, taking the decode's memory with it.
+    amf_object_handle deep = list->children[2]->get_child("deep");
+    list.release();
+    std::thread([b = std::move(branch)]() mutable { b.release(); }).join();
+    EXPECT_EQ(1, deep->refCount());
+    EXPECT_EQ("three", deep->string_value);
+    EXPECT_EQ("deep", deep->name);
+    std::thread([d = std::move(deep)]() mutable { d.release(); }).join();
+    EXPECT_TRUE(deep.isnull());
+}
+
+TEST(AmfValue, aDecodedNodeChangedAfterwardsLeavesTheNodesSharingItsTextsAsTheyWere) {
+    amf_object_handle root = decoded(R"({"p":{"id":"7","tag":"7"},"q":{"id":"7"}})");
+    ASSERT_FALSE(root.isnull());
+    const amf_object_handle p = root->get_child("p");
+    const amf_object_handle q = root->get_child("q");
+    // The decode keeps one copy of each text, however many values and member names spell it.
+    EXPECT_EQ(&p->get_child("id")->string_value.get(), &q->get_child("id")->string_value.get());
+    EXPECT_EQ(&p->get_child("id")->name.get(), &q->get_child("id")->name.get());
+
+    const amf_object_handle id = p->get_child("id");
+    id->string_value = "8";
+    id->name = "key";
+    id->string_value.edit() += "9";
+    amf_object_handle added = amf_object::Alloc();
+    added->name = "added";
+    added->set_as_number(5);
+    p->children.push_back(added);
+    q->get_child("id")->string_value.edit() += "0";  // changed in place: the shared "7" stays
+
+    EXPECT_TRUE(sameTree(amf(R"({"p":{"key":"89","tag":"7","added":5},"q":{"id":"70"}})"), root))
+        << root.toString();
+    EXPECT_EQ("7", p->get_child("tag")->string_value);
+    EXPECT_EQ(7, p->get_child("tag")->int_value);
+}
+
+TEST(AmfValue, aNodeCarriesOneOfTextClassNameAndBytes) {
+    amf_object_handle object = amf_object::Alloc();
+    object->type = DataType::Object;
+    object->class_name = "Reply";
+    object->name = "value";
+    object->children = {amf_object::Alloc(), amf_object::Alloc()};
+    // Writing the empty value of another kind, and clearing the value, leave the class name alone.
+    object->string_value = "";
+    object->bytes = {};
+    object->clear_value();
+    EXPECT_EQ("Reply", object->class_name);
+    EXPECT_EQ("value", object->name);
+    EXPECT_EQ(2u, object->children.size());
+    EXPECT_TRUE(object->string_value.empty());
+    EXPECT_TRUE(object->bytes.empty());
+
+    amf_object_handle text = amf_object::Alloc();
+    text->type = DataType::String;
+    text->string_value = "t";
+    EXPECT_TRUE(text->class_name.empty());
+    EXPECT_TRUE(text->bytes.empty());
+    text->clear_value();
+    EXPECT_TRUE(text->string_value.empty());
+    EXPECT_EQ(DataType::Undefined, text->type);
+
+    amf_object_handle blob = amf_object::Alloc();
+    blob->bytes = {1, 2};
+    EXPECT_TRUE(blob->string_value.empty());
+    EXPECT_EQ((std::vector<uint8_t>{1, 2}), blob->bytes);
+}
+
+TEST(AmfValue, aChildListReadsAndWritesLikeAVector) {
+    amf_object_handle list = amf(R"([1,2,3])");
+    EXPECT_THROW((void)list->children.at(3), std::out_of_range);
+    EXPECT_EQ(3, list->children.at(2)->int_value);
+    const std::vector<amf_object_handle> copy = list->children;
+    amf_object_handle other = amf_object::Alloc();
+    other->children = copy;
+    EXPECT_TRUE(other->children == list->children);
+    EXPECT_EQ(3, list->children.front()->refCount());  // held by both lists and the vector
+    // Assigning a list its own elements, or a list holding the only reference to what it drops, is safe.
+    other->children = other->children;
+    other->children.assign(other->children.begin() + 1, other->children.end());
+    ASSERT_EQ(2u, other->children.size());
+    EXPECT_EQ(2, other->children.front()->int_value);
+    other->children.clear();
+    EXPECT_TRUE(other->children.empty());
+    EXPECT_EQ(2, list->children.back()->refCount());
 }
 
 TEST(AmfValue, handlesCopiedAndDroppedOnManyThreadsKeepAnExactCount) {

@@ -135,6 +135,36 @@ TEST(AmfCodec, aTraitsReferenceReadsANewObjectOfTheRememberedClass) {
     EXPECT_EQ(10000, r.value->get_child("code")->int_value);
 }
 
+TEST(AmfCodec, objectsOfOneShapeWithTheirTraitsInlineEachTimeKeepEveryTraitsIndex) {
+    // [P{x:"P", x:1}, P{x:"x"} (the same traits inline again), traits #1 {x:"P"}, {P:"P"}]: the second
+    // traits repeat the first, so both may share one entry, but traits #1 must still name that shape
+    // and the last object's traits #2 another.
+    AMF3::decode_result r = decodeHex(
+        "09 09 01"
+        " 0A 1B 03 50 03 78 06 00 02 04 01 01"  // class P, sealed x: "P" by reference; dynamic x: 1
+        " 0A 1B 03 50 03 78 06 02 01"           // the same traits inline; x: "x" by reference
+        " 0A 05 06 04 01"                       // traits #1; x: the second "P" read, by reference
+        " 0A 0B 01 00 06 00 01");               // anonymous dynamic; "P": "P"
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(4u, r.value->children.size());
+    const auto& c = r.value->children;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ("P", c[i]->class_name) << i;
+        ASSERT_FALSE(c[i]->children.empty()) << i;
+        EXPECT_EQ("x", c[i]->children[0]->name) << i;
+    }
+    EXPECT_EQ("P", c[0]->children[0]->string_value);
+    ASSERT_EQ(2u, c[0]->children.size());
+    EXPECT_EQ(1, c[0]->children[1]->int_value);
+    EXPECT_EQ("x", c[1]->children[0]->string_value);
+    EXPECT_EQ("P", c[2]->children[0]->string_value);
+    EXPECT_EQ(1u, c[2]->children.size());
+    EXPECT_TRUE(c[3]->class_name.empty());
+    ASSERT_EQ(1u, c[3]->children.size());
+    EXPECT_EQ("P", c[3]->children[0]->name);
+    EXPECT_EQ("P", c[3]->children[0]->string_value);
+}
+
 // The node at a path of member names and #n (the n-th dense element), walked the way readers look
 // things up; null when a step finds nothing.
 amf_object_handle walk(amf_object_handle node, const std::string& path) {

@@ -32,6 +32,10 @@ const std::pair<const char*, const char*> kHandWritten[] = {
     {"assoc-array", "09 03 03 6B 04 01 01 06 03 64"},
     {"date-bytes-xml", "09 07 01 08 01 40 8F 40 00 00 00 00 00 0C 07 01 02 03 0B 09 3C 61 2F 3E"},
     {"u29-edges", "09 0B 01 04 7F 04 81 00 04 FF FF 7F 04 BF FF FF FF 04 FF FF FF FF"},
+    // One text as class name, member name and value; one shape's traits inline twice, then named by the
+    // second, then another shape.
+    {"shared-texts", "09 09 01 0A 1B 03 50 03 78 06 00 02 04 01 01 0A 1B 03 50 03 78 06 02 01 0A 05 06 04 01"
+                     " 0A 0B 01 00 06 00 01"},
 };
 
 const char* kReply =
