@@ -57,6 +57,14 @@ void GameTrace::battleEnd(bool won) {
     if (isEnabled()) write(won ? "battle end win" : "battle end lose");
 }
 
+void GameTrace::battleCounter(bool onYoukai) {
+    if (isEnabled()) write(onYoukai ? "battle counter youkai" : "battle counter enemy");
+}
+
+void GameTrace::battlePoison(bool onYoukai) {
+    if (isEnabled()) write(onYoukai ? "battle poison youkai" : "battle poison enemy");
+}
+
 void GameTrace::dialog(const std::string& kind, int type) {
     if (isEnabled()) write("dialog " + kind + " " + std::to_string(type));
 }

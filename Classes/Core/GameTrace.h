@@ -10,6 +10,9 @@
 //                                               ("none": no reply, or one without a status)
 //   80 battle round 1                           round N of a battle started (its enemies stand)
 //   95 battle end win                           a battle's result was decided: "win" or "lose"
+//   88 battle counter youkai                    a counter stance struck back at its attacker, of this
+//                                               side: "youkai" or "enemy"
+//   90 battle poison enemy                      a poisoned card of this side lost life after its action
 //
 // A line carries names, types and status codes only: never a call's arguments, ids, passwords or session
 // codes, so a trace can be kept with a test's output and shown.
@@ -41,6 +44,9 @@ public:
     static void dialog(const std::string& kind, int type);
     static void battleRound(int round);
     static void battleEnd(bool won);
+    // The side of the card that lost the life: the attacker a counter struck, the poisoned card.
+    static void battleCounter(bool onYoukai);
+    static void battlePoison(bool onYoukai);
     static void call(const std::string& target, std::optional<int> status);
     // The same with the status read from a reply's "code" (a null reply: none).
     static void call(const std::string& target, const AMF3::amf_object_handle& reply);

@@ -27,6 +27,20 @@ inline std::string touch(const sample::uikit::Box& b) {
                  static_cast<int>(kHeight - (b.bottom + b.height / 2)));
 }
 
+// The battle fought by hand: a point of a player slot's card, from its centre (design points, y upward),
+// as the runner takes it; the skill button, a square 53 left of and 76 below the card's centre, and the
+// soul button the rest; a tap on an enemy's card; the colour of a picture as the screenshots hold it.
+inline std::string slotPoint(int slot, int dx, int dy) {
+    namespace bf = sample::battlefield;
+    return std::to_string(bf::kPlayerSlotX[slot] + dx) + " " + std::to_string(kHeight - (bf::kPlayerSlotY[slot] + dy));
+}
+inline std::string skillButton(int slot) { return slotPoint(slot, -53, -76); }
+inline std::string soulButton(int slot) { return slotPoint(slot, 40, 60); }
+inline std::string enemy(int i) {
+    return touch(sample::battlefield::kEnemyX[i], kHeight - sample::battlefield::kEnemyY);
+}
+inline lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
+
 // From the title to the battle: the start mark shows the platform login, and once it has answered the
 // second touch signs in; the download finds the unfinished quest.
 inline std::string entryEvents() {

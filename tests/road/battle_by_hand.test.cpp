@@ -19,19 +19,13 @@ namespace {
 
 namespace bf = sample::battlefield;
 namespace bs = sample::battleskills;
+using battleroad::enemy;
 using battleroad::kHeight;
+using battleroad::rgb;
+using battleroad::skillButton;
+using battleroad::slotPoint;
+using battleroad::soulButton;
 using battleroad::touch;
-
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
-
-// A point of a player slot's card, from its centre (design points, y upward), as the runner takes it.
-std::string slotPoint(int slot, int dx, int dy) {
-    return std::to_string(bf::kPlayerSlotX[slot] + dx) + " " + std::to_string(kHeight - (bf::kPlayerSlotY[slot] + dy));
-}
-// The skill button is a square 53 left of and 76 below the card's centre; the soul button the rest.
-std::string skillButton(int slot) { return slotPoint(slot, -53, -76); }
-std::string soulButton(int slot) { return slotPoint(slot, 40, 60); }
-std::string enemy(int i) { return touch(bf::kEnemyX[i], kHeight - bf::kEnemyY); }
 // The possession board's confirm button, which the battle layer makes at (180, 319).
 const std::string kConfirmPossession = touch(180, kHeight - 319);
 

@@ -4,6 +4,7 @@
 #include "BattleRules.h"
 #include "CardBattleModel.h"
 #include "EnemyAction.h"
+#include "GameTrace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,6 +246,7 @@ void CardBattleModel::calcCounterDamage(BattleCard* a, BattleCard* d, bool isSki
     const std::size_t at = static_cast<std::size_t>(it - effects.begin());
     const int damage = calcDamage(d, a, nullptr, false);
     a->addNowHP(-damage);
+    GameTrace::battleCounter(a->getType() == BattleCard::kYoukai);
     if (isValidCard(a)) m_hooks->damagePose(a);
     // The counter's own hit may have changed the list; find the effect again by position.
     if (countsUses && at < d->getSkillEffects().size() && d->getSkillEffects()[at].type == 122)
@@ -263,6 +265,7 @@ int CardBattleModel::calcPoisonDamage(BattleCard* card) {
     if (!card || !card->hasSkillEffect(18)) return 0;
     const int v = card->poisonSkillValue();
     card->addNowHP(-v);
+    GameTrace::battlePoison(card->getType() == BattleCard::kYoukai);
     if (card->getType() == BattleCard::kEnemy && v > maxDamage) maxDamage = v;
     if (isValidCard(card)) {
         m_hooks->damagePose(card);

@@ -50,6 +50,8 @@ EnemyAction* action(int type, int skillType, std::initializer_list<int> params) 
         if (n == 2) a->setParam2(p);
         if (n == 3) a->setParam3(p);
         if (n == 4) a->setParam4(p);
+        if (n == 5) a->setParam5(p);
+        if (n == 6) a->setParam6(p);
         ++n;
     }
     a->setEffectNum(50);
@@ -367,6 +369,53 @@ TEST_F(Deaths, theTraceTellsEachRoundsStartAndTheResultOnce) {
         GameTrace::setSink({});
         EXPECT_EQ((std::vector<std::string>{"7 battle round 1", way->enemyFalls ? "7 battle end win" : "7 battle end lose"}),
                   lines);
+    }
+}
+
+TEST_F(Deaths, theTraceTellsEachCounterStrikeAndPoisonTickByTheSideThatLostTheLife) {
+    const SkillEffect counter = status(122, {0, 0, 0, 0, 6, 100});
+    // The side that loses the life: a counter strikes the attacker, poison its bearer; none when the
+    // stance answers only skills and a normal attack strikes it.
+    const struct {
+        Way way;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{"a youkai's stance struck by the enemy", Move::None, 0, {}, 0, {}, {}, {counter}, action(0, 0, {}), true},
+         {"7 battle counter enemy"}},
+        {{"an enemy's stance struck by the youkai", Move::Tap, 0, {}, 0, {}, {counter}, {}, nullptr, false},
+         {"7 battle counter youkai"}},
+        {{"an enemy's stance of its own skill struck by the youkai", Move::Tap, 0, {}, 0, {}, {}, {},
+          action(1, 122, {0, 0, 30, 0, 6, 100}), false},
+         {"7 battle counter youkai"}},
+        {{"a stance against skills struck by a normal attack", Move::None, 0, {}, 0, {},
+          {}, {status(122, {0, 0, 0, 1, 6, 100})}, action(0, 0, {}), false},
+         {}},
+        {{"the poisoned enemy", Move::None, 0, {}, 0, {}, {status(18, {0, 1000})}, {}, action(0, 0, {}), true},
+         {"7 battle poison enemy"}},
+        {{"the poisoned youkai", Move::Tap, 0, {}, 0, {}, {}, {status(18, {0, 100000})}, nullptr, false},
+         {"7 battle poison youkai"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way.name);
+        std::vector<std::string> lines;
+        GameTrace::setSink(
+            [&lines](const std::string& line) {
+                if (line.find("counter") != std::string::npos || line.find("poison") != std::string::npos)
+                    lines.push_back(line);
+            },
+            [] { return 7u; });
+        prepare(c.way, c.way.enemyFalls ? 50 : 1000000, c.way.enemyFalls ? 1 : 100000, 0);
+        Driver driver;
+        driver.way = &c.way;
+        play(driver, c.way, 30 * 60);
+        GameTrace::setSink({});
+        // Every strike or tick until the fall is told, each by the side it struck.
+        if (c.expected.empty()) {
+            EXPECT_TRUE(lines.empty());
+        } else {
+            ASSERT_FALSE(lines.empty());
+            for (const std::string& line : lines) EXPECT_EQ(c.expected.front(), line);
+        }
     }
 }
 

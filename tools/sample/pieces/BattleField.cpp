@@ -334,6 +334,14 @@ std::string handEnemy(int index, int life, const std::vector<std::string>& turns
            "\"attack_pattern\":[{\"life_rate\":0,\"pattern\":[" + list + "]}]}";
 }
 
+// The last-quest reply of a battle fought by hand: one stage of these enemies.
+std::string handStage(const std::string& enemies) {
+    return "{\"mst_normal_quest_detail_id\":" + quoted(servercalls::kNormalQuestDetailId) +
+           ",\"battle_info\":{\"battle_background_id\":" + quoted(kQuestBackgroundId) +
+           ",\"battle\":[{\"enemy\":[" + enemies + "]}]},\"log_id\":" + quoted(kQuestLogId) +
+           ",\"continue_num\":0}";
+}
+
 // The battle a player fights by hand: the first enemy brings a fallen one back, the second takes a third
 // of the youkai's life, the third stands ready to answer every normal attack; between their skills they
 // attack.
@@ -342,10 +350,16 @@ std::string handQuest() {
     const std::string enemies = handEnemy(0, kHandReviverLife, {handAction(1, 128, {1, 100}, 1), attack}) + "," +
                                 handEnemy(1, kHandEnemyLife, {handAction(1, 103, {0b000011, 2, 30, 0}, 2), attack}) + "," +
                                 handEnemy(2, kHandEnemyLife, {handAction(1, 122, {0, 0, 30, 0, 6, 100}, 3), attack});
-    return "{\"mst_normal_quest_detail_id\":" + quoted(servercalls::kNormalQuestDetailId) +
-           ",\"battle_info\":{\"battle_background_id\":" + quoted(kQuestBackgroundId) +
-           ",\"battle\":[{\"enemy\":[" + enemies + "]}]},\"log_id\":" + quoted(kQuestLogId) +
-           ",\"continue_num\":0}";
+    return handStage(enemies);
+}
+
+// The battle of poison and counters: the first enemy only attacks, the last takes its counter stance at
+// its first turn and attacks after it.
+std::string poisonQuest() {
+    const std::string attack = handAction(0, 0, {}, 0);
+    const std::string enemies = handEnemy(0, kHandEnemyLife, {attack}) + "," +
+                                handEnemy(2, kStanceEnemyLife, {handAction(1, 122, {0, 0, 30, 0, 6, 100}, 3), attack});
+    return handStage(enemies);
 }
 
 // The player who fights by hand: the sample player with the hot spring and the gate at their top level,
@@ -405,6 +419,8 @@ public:
         : m_quest(std::move(quest)), m_autoAttack(autoAttack), m_party(party) {}
     // The player record the save file keeps, when the device has one: the battle reads its buildings.
     void keepPlayer(std::string json) { m_player = std::move(json); }
+    // A youkai its box holds besides the world's.
+    void keepYoukai(const world::OwnedYoukai& youkai) { m_extra.push_back(youkai); }
 
     bool write(const SampleDeployment& d) {
         return writeSettings() && writeDownload(d) && writeSaveFile();
@@ -415,6 +431,7 @@ private:
     bool m_autoAttack;
     const char* const (&m_party)[5];
     std::string m_player;
+    std::vector<world::OwnedYoukai> m_extra;
 
     // A first start's settings: every one at its default, the platform login's tutorial step, automatic
     // attack as the player has it.
@@ -465,7 +482,9 @@ private:
 
         // The box the party's youkai are found in: no user data is fetched before a resumed battle.
         MyCharacterDictionary* box = MyCharacterDictionary::create();
-        for (const world::OwnedYoukai& owned : world::kBox) {
+        std::vector<world::OwnedYoukai> owns(std::begin(world::kBox), std::end(world::kBox));
+        owns.insert(owns.end(), m_extra.begin(), m_extra.end());
+        for (const world::OwnedYoukai& owned : owns) {
             MyCharacter* youkai = MyCharacter::create();
             youkai->setMyCardNo(owned.cardNo);
             youkai->setCharacterId(owned.characterId);
@@ -477,7 +496,7 @@ private:
         setMyCharacters(box);
         // The picture book: every youkai of the box, so the battle's result can tell a new one.
         BookList* book = BookList::create();
-        for (const world::OwnedYoukai& owned : world::kBox) book->addCharacter(owned.characterId);
+        for (const world::OwnedYoukai& owned : owns) book->addCharacter(owned.characterId);
         setMyBookList(book);
 
         // The current party's five, the next party's first four as reserves, the helper last.
@@ -512,6 +531,7 @@ void addQuests(SampleDeployment& d) {
                success("{\"player\":[" + servercalls::player() + "],\"continue_num\":1}"));
     d.player(kInQuestPlayer).addReply("QuestService.getLastQuest", success(lastQuest()));
     d.player(kHandPlayer).addReply("QuestService.getLastQuest", success(handQuest()));
+    d.player(kPoisonPlayer).addReply("QuestService.getLastQuest", success(poisonQuest()));
 }
 
 }  // namespace
@@ -529,11 +549,14 @@ void addRestartedDevice(SampleDeployment& d) {
         bool autoAttack;
         const char* const (&party)[5];
     } players[] = {{kInQuestPlayer, lastQuest(), true, world::kParties[0].cards},
-                   {kHandPlayer, handQuest(), false, kHandParty}};
+                   {kHandPlayer, handQuest(), false, kHandParty},
+                   {kPoisonPlayer, poisonQuest(), false, kPoisonParty}};
     for (const auto& p : players) {
         CCRefPtr<RestartedDevice> device(new RestartedDevice(p.quest, p.autoAttack, p.party));
         device->release();
-        if (p.name == std::string(kHandPlayer)) device->keepPlayer(handPlayer());
+        if (p.name != std::string(kInQuestPlayer)) device->keepPlayer(handPlayer());
+        static const std::string poisoner = std::to_string(kPoisonYoukai);
+        if (p.name == std::string(kPoisonPlayer)) device->keepYoukai({kPoisonCardNo, poisoner.c_str(), 1, 1});
         const auto files = writtenFiles(d.keys().data, [&] { return device->write(d); });
         if (!files) {
             d.addProblem(std::string("the device of the player '") + p.name + "' could not be written");

@@ -1161,6 +1161,22 @@ inline constexpr const char* kHandParty[5] = {"24", "1", "11", "2", "0"};
 inline constexpr int kHandSoulSlot = 1, kHandPossessedSlot = 2, kHandSkillSlot = 5;
 // Its hot spring and gate: the level whose rates fill every gauge at a battle's start.
 inline constexpr int kHandBuildingLevel = 10;
+// A second player left in a battle fought by hand, for poison and counters: the same device, and a
+// stage of two small enemies, the first (kEnemyIds[0] at kEnemyX[0], of kHandEnemyLife) only attacking,
+// the last (kEnemyIds[2] at kEnemyX[2], of this life) taking a counter stance against normal attacks
+// (122) before it attacks. Its party: the poisoner, a youkai of the world's whose skill poisons every
+// enemy for a while (type 18: a tick of kPoisonRate % of the poisoner's attack after each of the
+// enemy's own actions), as the leader (player slot 1), and an attacker in slot 2. The poisoner is the
+// box card kPoisonCardNo, owned by this player only.
+inline constexpr const char* kPoisonPlayer = "manual_poison";
+inline constexpr int kStanceEnemyLife = 3000;
+inline constexpr int kPoisonYoukai = 1039;
+inline constexpr int kPoisonSkill = 11;
+inline constexpr int kPoisonRate = 100;
+inline constexpr int kPoisonSeconds = 30;
+inline constexpr const char* kPoisonCardNo = "40";
+inline constexpr const char* kPoisonParty[5] = {"40", "11", "0", "0", "0"};
+inline constexpr int kPoisonerSlot = 1, kPoisonAttackerSlot = 2;
 // Where each player slot's card is centred (design points, y upward), and the card's size.
 inline constexpr int kPlayerSlotX[] = {110, 320, 530, 110, 320, 530};
 inline constexpr int kPlayerSlotY[] = {489, 489, 489, 219, 219, 219};

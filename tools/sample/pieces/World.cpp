@@ -173,6 +173,7 @@ value characters() {
         object row = characterRow(y);
         if (y == battleskills::kPossessingYoukai) row["possession_id"] = id(battleskills::kPossessionForm);
         if (y == battleskills::kNoSoulYoukai) row["possession_id"] = s(battleskills::kNoSoulMark);
+        if (y == battlefield::kPoisonYoukai) row["mst_skill_id"] = n(battlefield::kPoisonSkill);
         if (!isEvolved(y)) row["evolution_id"] = id(y + 1);
         if (highlyEvolves(y)) row["mst_high_evolution_id"] = s(highEvolutionOf(y));
         rows[text(y)] = value(row);
@@ -379,6 +380,20 @@ value skills() {
                                      {"effect_num", n((k - 1) % 5 + 1)},
                                      {"mst_skill_extension", value(extensions)}});
     }
+    // The poisoner's own skill, outside the cycle the other youkai share: every enemy poisoned.
+    rows[text(battlefield::kPoisonSkill)] = value(object{{"id", id(battlefield::kPoisonSkill)},
+                                                         {"name", s("毒霧")},
+                                                         {"description", s("使敵方全體中毒。")},
+                                                         {"final_level", n(5)},
+                                                         {"initial_sorcery_energy", n(100)},
+                                                         {"final_sorcery_energy", n(60)},
+                                                         {"skill_type", n(18)},
+                                                         {"param1", n(10)},
+                                                         {"param2", n(battlefield::kPoisonRate)},
+                                                         {"param3", n(0)},
+                                                         {"param4", n(battlefield::kPoisonSeconds)},
+                                                         {"effect_num", n(4)},
+                                                         {"mst_skill_extension", value(array{})}});
     return keyed(rows);
 }
 
@@ -391,6 +406,7 @@ value skillTypes() {
                                              {"skill_class", n(kind.attack ? 1 : 2)}});
     for (const auto& [type, attack] : kEnemySkillTypes)
         rows[text(type)] = value(object{{"skill_type", n(type)}, {"attack_type", n(attack)}, {"effect_type", n(2)}});
+    rows["18"] = value(object{{"skill_type", n(18)}, {"attack_type", n(0)}, {"effect_type", n(2)}, {"skill_class", n(2)}});
     return keyed(rows);
 }
 
