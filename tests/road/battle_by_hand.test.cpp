@@ -2,10 +2,11 @@
 // game again, and the battle begins anew with every gauge full (the player's hot spring and gate are at
 // their top level). Every youkai waits for the player's tap on an enemy. The finger held on a youkai's
 // skill button opens its board once the field is calm, and a tap on the middle enemy kills it with the
-// skill; a tap sends a youkai at the enemy in its counter stance; the leader's soul dragged onto the
-// possessing youkai and confirmed makes its possession form, and the leader's skill sets off the
-// possession bomb, which fells the enemy in the stance. The reviver brings the middle enemy back, and
-// taps strike it and the reviver until the win is reported and its result scene comes.
+// skill; a tap on the enemy in its counter stance comes while no youkai waits and sends nobody (the
+// poison and counter road shows a counter's strike); the leader's soul dragged onto the possessing
+// youkai and confirmed makes its possession form, and the leader's skill sets off the possession bomb,
+// which fells the enemy in the stance. The reviver brings the middle enemy back, and taps strike it and
+// the reviver until the win is reported and its result scene comes.
 
 #include <gtest/gtest.h>
 
