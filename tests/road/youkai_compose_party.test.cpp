@@ -57,6 +57,7 @@ TEST(Road, youkai_compose_party) {
     ASSERT_TRUE(road.ready()) << road.why();
     const std::string sorted = road.deployment() + "/../sorted.png";
     const std::string result = road.deployment() + "/../result.png";
+    const std::string detail = road.deployment() + "/../detail.png";
     const std::string start = touch(sample::title::kTouchStart);
     const std::string events = script({
         "1 " + start,
@@ -69,7 +70,8 @@ TEST(Road, youkai_compose_party) {
         "when dialog CharacterSelectSortLayer 0 +30 " + touch(sample::uikit::sortButtonBox(y::kSortLevelButton)),
         "after +40 screenshot " + sorted,
         "after +2 " + touch(y::listCellTap(0)),
-        "when dialog CharacterDetailLayer 0 +40 " + touch(y::kDetailReturnBox),
+        "when dialog CharacterDetailLayer 0 +40 screenshot " + detail,
+        "after +2 " + touch(y::kDetailReturnBox),
         "after +40 " + touch(y::kListReturnBox),
         // The compose: its explanation first, then the base, two materials, the compose.
         "after +40 " + touch(y::kMenuButtonBoxes[1]),
@@ -124,6 +126,12 @@ TEST(Road, youkai_compose_party) {
     const sample::title::ButtonPlace first = y::listCellTap(0);
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(sorted, first.x - 56, first.y + 10,
                                               rgb(sample::uikit::attributeColour(sample::world::youkaiAttribute(1007))), 8));
+    // The detail shows the youkai sharing the base's bond (youkai 1008, known to the book) by its plate,
+    // right of its face in the bonds' place.
+    const Box bonds = y::kDetailBondIconsBox;
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(detail, static_cast<int>(bonds.left + 90),
+                                              static_cast<int>(kHeight - bonds.bottom - 41),
+                                              rgb(sample::uikit::attributeColour(sample::world::youkaiAttribute(1008))), 8));
     // The result shows the level-up mark (its corner, clear of its label).
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(result, static_cast<int>(yc::kMarkBox.left + 6),
                                               static_cast<int>(kHeight - yc::kMarkBox.bottom - 6),

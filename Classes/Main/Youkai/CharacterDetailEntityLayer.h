@@ -1,13 +1,15 @@
 #pragma once
-// The detail page of one youkai, chained by CharacterDetailLayer: the face set, name, level and
-// experience gauge, the stats with their bonus, the attribute, the skill and the leader skill, the bond
-// gauge (not for another player's youkai), the voice credit, the particle some youkai carry, and the
-// favourite switch, kept on the server. A magnifier opens the whole picture, a speaker plays a voice.
+// The detail page of one youkai, chained by CharacterDetailLayer: the face set, the name and its reading,
+// level and experience gauge, the stats with their bonus, the attribute, the skill and the leader skill
+// with the description on a page of its own, the bond gauge and the youkai sharing the bond (neither for
+// another player's youkai), the voice credit, the particle some youkai carry, and the favourite switch,
+// kept on the server. A magnifier opens the whole picture, a speaker plays a voice.
 //
 // Symbols of "character_detail_menu" (scenes 0 in, 1 wait, 2 out) are named below; the switch is a
 // scene of "character_detail_parts_list" (15 off, 16 on).
 
 #include <string>
+#include <vector>
 
 #include "CCArray.h"
 #include "CharacterDetailLayer.h"
@@ -33,6 +35,7 @@ public:
         kSymbolLuck = 8,
         kSymbolCost = 9,
         kSymbolAttribute = 10,
+        kSymbolBondIcons = 11,
         kSymbolBondGauge = 12,
         kSymbolExpGauge = 13,
         kSymbolSub = 15,
@@ -60,6 +63,7 @@ public:
         kTagSkillLeft = 207,
         kTagSkillRight = 208,
         kTagHint = 303,
+        kTagBondIcons = 304,
         kTagSkillPages = 310,
         kTagSkillText = 1,
         kTagLeaderSkillText = 2,
@@ -109,6 +113,8 @@ public:
     int getSkillPage() const { return m_skillPage; }
     void setSkillPage(int index);
     TouchSprite* getButton(int tag);
+    // The ids of the youkai sharing this one's bond (itself not), in the master table's order.
+    std::vector<std::string> bondPeers() const;
 
 protected:
     CharacterDetailEntityLayer() = default;
@@ -120,6 +126,10 @@ protected:
     CCNode* createDescLayer(const CharacterInfo* row);
     void createSkillPages(const CharacterInfo* row);
     void setBondGage();
+    // The youkai sharing this one's bond, in the master table's order, as icons across their place.
+    virtual void setBondIcon();
+    // A peer's icon: its face when the picture book knows it, else the unknown tip.
+    static CCNode* bondPeerIcon(const std::string& characterId);
     void updateFavoriteBtn(bool animate);
     void onButtonCallBack(CCNode* node, void* data);
     void onClickBtnFavoriteCallback();

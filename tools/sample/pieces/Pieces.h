@@ -1372,6 +1372,9 @@ inline constexpr uikit::Box kDetailReturnBox{30, 310, 120, 60};
 inline constexpr uikit::Box kDetailFavoriteBox{480, 900, 100, 50};
 inline constexpr uikit::Box kDetailExpBox{360, 540, 200, 12};
 inline constexpr uikit::Box kDetailBondBox{360, 520, 200, 12};
+// The reading under the name, and the row of youkai sharing the bond, left of the gauges.
+inline constexpr uikit::Box kDetailSubBox{60, 872, 230, 24};
+inline constexpr uikit::Box kDetailBondIconsBox{60, 520, 280, 70};
 inline constexpr Colour kExpGaugeColour{80, 200, 250};
 inline constexpr Colour kBodyColour{170, 150, 120};
 inline constexpr Colour kBondGaugeColour{250, 120, 170};

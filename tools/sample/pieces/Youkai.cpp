@@ -76,7 +76,8 @@ SampleScene detailScene(const std::string& name) {
     s[E::kSymbolAttribute] = box(name + "_attribute", {200, 800, 40, 40}, {50, 60, 80});
     s[E::kSymbolBondGauge] = box(name + "_bond", kDetailBondBox, {30, 30, 40});
     s[E::kSymbolExpGauge] = box(name + "_exp", kDetailExpBox, {30, 30, 40});
-    s[E::kSymbolSub] = box(name + "_sub", {60, 640, 520, 24}, kDetailColour);
+    s[E::kSymbolBondIcons] = box(name + "_bonds", kDetailBondIconsBox, kDetailColour);
+    s[E::kSymbolSub] = box(name + "_sub", kDetailSubBox, kDetailColour);
     s[E::kSymbolName] = box(name + "_name", {60, 900, 400, 40}, kDetailColour);
     s[E::kSymbolVoice] = box(name + "_voice", {60, 610, 300, 24}, kDetailColour);
     s[E::kSymbolLoupe] = box(name + "_loupe", {200, 720, 40, 40}, {90, 90, 90});
