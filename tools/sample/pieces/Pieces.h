@@ -181,6 +181,9 @@ inline constexpr int kFacePlateLevel = 14;
 inline constexpr int kFacePlateFrame = 17;
 inline constexpr int kFacePlateUchouten = 26;     // a clip of one picture
 inline constexpr int kFacePlateUchoutenMax = 27;  // a clip of one picture
+// The party pages' five stat values over a tip (life, attack, defence, speed, luck), one a row.
+inline constexpr int kFacePlateFirstStat = 20, kFacePlateStats = 5;
+inline constexpr Box facePlateStatPlace(int i) { return {-56, 34 - 20.0f * static_cast<float>(i), 112, 18}; }
 inline constexpr const char* kSmallRarityImage = "rarity_58x32_N.png";
 inline constexpr Box kFacePlateBox{-60, -60, 120, 120};
 inline constexpr Box kSmallRarityBox{-56, -56, 58, 32};
