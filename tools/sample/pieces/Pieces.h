@@ -1455,6 +1455,11 @@ inline constexpr uikit::Box kComposeBox{340, 140, 240, 80};
 inline constexpr uikit::Box kSozaiDecideBox{400, 150, 200, 80};
 // The evolution confirmation's evolve button.
 inline constexpr uikit::Box kEvolveBox{60, 200, 240, 80};
+// The confirmation's page arrows, and the places of the stat lines on the stats page.
+inline constexpr uikit::Box kEvolveLeftArrowBox{0, 730, 56, 60};
+inline constexpr uikit::Box kEvolveRightArrowBox{584, 730, 56, 60};
+inline constexpr uikit::Box kEvolveBeforeStatsBox{60, 690, 220, 175};
+inline constexpr uikit::Box kEvolveAfterStatsBox{360, 690, 220, 175};
 inline constexpr uikit::Box kMarkBox{170, 500, 300, 120};
 inline constexpr Colour kLevelUpColour{250, 120, 40};
 inline constexpr uikit::Box kResultGaugeBox{400, 690, 200, 16};

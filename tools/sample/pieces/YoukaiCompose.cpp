@@ -12,6 +12,7 @@
 #include "ComposeConfirmLayer.h"
 #include "ComposeSozaiSelectLayer.h"
 #include "CreatePartyLayer.h"
+#include "EvolveConfirmLayer.h"
 #include "ComposeEffectLayer.h"
 #include "ComposeResultLayer.h"
 #include "ComposeUchoutenResultLayer.h"
@@ -129,7 +130,8 @@ std::vector<SampleScene> partyScenes() {
 }
 
 std::vector<SampleScene> evolutionMenuScenes() {
-    std::vector<SampleSymbol> s = spares("evolution", 17);
+    using E = EvolveConfirmLayer;
+    std::vector<SampleSymbol> s = spares("evolution", E::kSymbolAfterStats + 1);
     s[0] = box("evolution_before", {60, 700, 120, 120}, kFace);
     s[1] = box("evolution_after", {460, 700, 120, 120}, kFace);
     s[2] = box("evolution_before_name", {20, 640, 280, 40}, kLabel);
@@ -141,6 +143,11 @@ std::vector<SampleScene> evolutionMenuScenes() {
     s[14] = box("evolution_evolve", kEvolveBox, kButton);
     s[15] = box("evolution_high", {340, 200, 240, 80}, kButton);
     s[16] = box("evolution_return", kReturnBox, kButton);
+    // The arrows' places either side of the faces; the stats' places over the faces, drawn clear.
+    s[E::kSymbolArrowLeft] = box("evolution_left", kEvolveLeftArrowBox, kButton);
+    s[E::kSymbolArrowRight] = box("evolution_right", kEvolveRightArrowBox, kButton);
+    s[E::kSymbolBeforeStats] = box("evolution_before_stats", kEvolveBeforeStatsBox, {0, 0, 0, 0});
+    s[E::kSymbolAfterStats] = box("evolution_after_stats", kEvolveAfterStatsBox, {0, 0, 0, 0});
     std::vector<SampleScene> scenes;
     addLife(scenes, "evolution", s);
     return scenes;
