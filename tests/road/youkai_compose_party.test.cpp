@@ -132,6 +132,11 @@ TEST(Road, youkai_compose_party) {
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(detail, static_cast<int>(bonds.left + 90),
                                               static_cast<int>(kHeight - bonds.bottom - 41),
                                               rgb(sample::uikit::attributeColour(sample::world::youkaiAttribute(1008))), 8));
+    // Its skill's page shows the uchouten the base has opened, the first of two, bright in the first slot.
+    const Box panel = y::kDetailUchoutenBox, slot = y::detailUchoutenSlot(0);
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(
+        detail, static_cast<int>(panel.left + panel.width / 2 + slot.left + 5),
+        static_cast<int>(kHeight - (panel.bottom + panel.height / 2 + 15)), rgb(y::kUchoutenIconColour), 8));
     // The result shows the level-up mark (its corner, clear of its label).
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(result, static_cast<int>(yc::kMarkBox.left + 6),
                                               static_cast<int>(kHeight - yc::kMarkBox.bottom - 6),

@@ -198,7 +198,47 @@ CCNode* CharacterDetailEntityLayer::createSkillLayer(const CharacterInfo* row) {
             "隊長妖術：" + (leader ? leader->getname() + "\n" + leader->getdescription() : std::string()),
             FontManager::kTTFFontChiauHei, 18, kWhite, 0, kTagLeaderSkillText, 0))
         layer->addChild(label, 0, kTagLeaderSkillText);
+    changeUchoutenSkillSceneIndex(layer);
     return layer;
+}
+
+void CharacterDetailEntityLayer::changeUchoutenSkillSceneIndex(CCNode* skillPage) {
+    m_uchoutenScene = 0;
+    m_uchoutenLabels->removeAllObjects();
+    CCFlashPlayer* page = getDetailParts();
+    MyCharacter* shown = youkai();
+    CCNode* place = page ? page->getObjectFromIndex(kSymbolUchouten) : nullptr;
+    if (!shown || !place || !m_partsList || shown->getUchoutenNum() <= 0) return;
+    const int slots = std::min(shown->getUchoutenMax(), static_cast<int>(kUchoutenSlotsMax));
+    if (slots <= 0) return;
+    CCFlashPlayer* panel = m_partsList->copySceneWithIndex(static_cast<unsigned int>(slots));
+    if (!panel) return;
+    m_uchoutenScene = slots;
+    const CCSize& size = place->getContentSize();
+    panel->setPosition(skillPage->convertToNodeSpace(place->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2))));
+    skillPage->addChild(panel, 1, kTagUchouten);
+    FontManager* fonts = FontManager::sharedFontManager();
+    constexpr ccColor3B kDim{110, 110, 110};
+    for (int i = 0; i < slots; ++i) {
+        const bool opened = i < shown->getUchoutenNum();
+        CCNode* slot = panel->getObjectFromIndex(static_cast<unsigned int>(i + 1));
+        if (!slot) continue;
+        const CCSize& box = slot->getContentSize();
+        if (CCSprite* icon = CCSprite::create(shown->getUchoutenIcon(i).c_str())) {
+            icon->setScale(box.height > 0 && icon->getContentSize().height > 0
+                               ? std::min(1.0f, box.height / icon->getContentSize().height)
+                               : 1.0f);
+            icon->setPosition(CCPoint(icon->boundingBox().size.width / 2, box.height / 2));
+            if (!opened) icon->setColor(kDim);
+            slot->addChild(icon, 1);
+        }
+        CCLabelTTF* value = fonts->createsTTFontToFlashSprite(panel, i + 1, shown->getUchoutenValueStr(i, true),
+                                                             FontManager::kTTFFontChiauHei, 16,
+                                                             opened ? kWhite : kDim, 2, -1, 1);
+        if (!value) continue;
+        slot->addChild(value, 2);
+        m_uchoutenLabels->addObject(value);
+    }
 }
 
 CCNode* CharacterDetailEntityLayer::createDescLayer(const CharacterInfo* row) {

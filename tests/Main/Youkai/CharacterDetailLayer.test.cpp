@@ -336,4 +336,53 @@ TEST_F(CharacterDetailLayerTest, theYoukaiSharingTheBondShowBesideTheGaugesButNo
     EXPECT_EQ(0, inkAt(y::kDetailBondIconsBox, peerPlate));
 }
 
+TEST_F(CharacterDetailLayerTest, theSkillsPageShowsEachUchoutenOfTheSkillTheUnopenedDimmed) {
+    // Card 5's skill has two uchouten; the youkai opens none, then one of them.
+    MyCharacter* youkai = owned("5");
+    ASSERT_EQ(2, youkai->getUchoutenMax());
+    const sample::uikit::Box place = y::kDetailUchoutenBox;
+    const sample::Colour icon = y::kUchoutenIconColour;
+    // The icon's ink in slot i of the panel, bright or dimmed.
+    auto slotInk = [&](int i, bool bright) {
+        const sample::uikit::Box slot = y::detailUchoutenSlot(i);
+        const float cx = place.left + place.width / 2, cy = place.bottom + place.height / 2;
+        const CCRect r(cx + slot.left, cy + slot.bottom, slot.width, slot.height);
+        return inkIn(r, [&](const ccColor4B& p) {
+                   return bright ? looksLike(p, {icon.r, icon.g, icon.b}, 12)
+                                 : looksLike(p, {static_cast<uint8_t>(icon.r * 110 / 255),
+                                                 static_cast<uint8_t>(icon.g * 110 / 255),
+                                                 static_cast<uint8_t>(icon.b * 110 / 255)}, 12);
+               })
+            .count;
+    };
+    struct Case {
+        int opened;
+        int scene;
+        std::vector<bool> bright;
+    } cases[] = {{0, 0, {}}, {1, 2, {true, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        youkai->setskill_extension_num(c.opened);
+        CharacterDetailLayer* detail = open([](CharacterDetailLayer* d) { d->setCardNo("5"); });
+        ASSERT_NE(nullptr, detail);
+        E* page = detail->getPage();
+        EXPECT_EQ(c.scene, page->getUchoutenSceneIndex());
+        ASSERT_EQ(c.bright.size(), page->getLblUchoutenValues()->count());
+        for (std::size_t i = 0; i < c.bright.size(); ++i) {
+            auto* value = static_cast<CCLabelTTF*>(page->getLblUchoutenValues()->objectAtIndex(static_cast<unsigned>(i)));
+            EXPECT_EQ(youkai->getUchoutenValueStr(static_cast<int>(i), true), value->getString()) << i;
+            EXPECT_EQ(c.bright[i] ? 255 : 110, value->getColor().r) << i;
+            EXPECT_GT(slotInk(static_cast<int>(i), c.bright[i]), 100) << i;
+            EXPECT_EQ(0, slotInk(static_cast<int>(i), !c.bright[i])) << i;
+        }
+        if (!c.bright.empty()) {
+            // The panel turns away with the skills' page.
+            tapOn(centreOf(page->getChildByTag(E::kTagSkillRight)));
+            EXPECT_EQ(0, slotInk(0, true));
+        }
+        detail->removeFromParentAndCleanup(true);
+        frames(2);
+    }
+}
+
 }  // namespace

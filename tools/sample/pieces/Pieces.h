@@ -840,10 +840,11 @@ struct OwnedYoukai {
     int favorite = 0;
     int bonusNum = 0;
     int skillLevel = 1;
+    int uchoutenNum = 0;  // the skill's extensions opened
 };
 inline constexpr OwnedYoukai kBox[] = {
     {"1", "1001", 10, 2},  {"2", "1002", 5, 1},   {"3", "1003", 1, 1},   {"4", "1004", 12, 3},
-    {"5", "1005", 20, 1},  {"6", "1006", 8, 1},   {"7", "1007", 30, 4},  {"8", "1008", 15, 2},
+    {"5", "1005", 20, 1},  {"6", "1006", 8, 1},   {"7", "1007", 30, 4, 0, 0, 1, 1},  {"8", "1008", 15, 2},
     {"9", "1009", 3, 1},   {"10", "1010", 18, 1}, {"11", "1011", 7, 1},  {"12", "1012", 9, 2},
     {"13", "1013", 14, 1}, {"14", "1014", 2, 1},  {"15", "1015", 11, 1}, {"16", "1016", 6, 1},
     {"17", "1017", 16, 3}, {"18", "1018", 4, 1},  {"19", "1019", 13, 1}, {"20", "1020", 1, 1},
@@ -852,6 +853,7 @@ inline constexpr OwnedYoukai kBox[] = {
     {"29", "1029", 6, 1},  {"30", "1001", 1, 1},
 };
 // Card 21 stands at its kind's final level: the box's one youkai ready to evolve (into 1022).
+// Card 7 has opened the first of its skill's two uchouten.
 // The card number the next youkai that joins the box gets.
 inline constexpr const char* kNextCardNo = "31";
 
@@ -1378,6 +1380,11 @@ inline constexpr uikit::Box kDetailBondBox{360, 520, 200, 12};
 // The reading under the name, and the row of youkai sharing the bond, left of the gauges.
 inline constexpr uikit::Box kDetailSubBox{60, 872, 230, 24};
 inline constexpr uikit::Box kDetailBondIconsBox{60, 520, 280, 70};
+// The skill's uchouten panel on the skills' page, right of the return button, and its slots (in the
+// panel's own frame, centred on its place).
+inline constexpr uikit::Box kDetailUchoutenBox{170, 312, 410, 60};
+inline constexpr uikit::Box detailUchoutenSlot(int i) { return {-200 + 82.0f * static_cast<float>(i), -26, 76, 52}; }
+inline constexpr Colour kUchoutenIconColour{200, 90, 40};
 inline constexpr Colour kExpGaugeColour{80, 200, 250};
 inline constexpr Colour kBodyColour{170, 150, 120};
 inline constexpr Colour kBondGaugeColour{250, 120, 170};

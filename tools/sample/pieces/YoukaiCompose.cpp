@@ -272,7 +272,8 @@ void add(SampleDeployment& d) {
                        success("{\"player\":" + servercalls::player() + ",\"character_data\":{" + quoted(y.cardNo) +
                                ":{\"id\":" + quoted(y.cardNo) + ",\"mst_character_id\":" + quoted(y.characterId) +
                                ",\"level\":" + number(kComposeLevel) + ",\"experience\":" + number(kComposeExperience) +
-                               ",\"skill_level\":1,\"skill_extension_num\":0,\"bonus_num\":0}},"
+                               ",\"skill_level\":1,\"skill_extension_num\":" + number(y.uchoutenNum) +
+                               ",\"bonus_num\":0}},"
                                "\"synthesis_result\":{\"great_success\":0,\"skill_level\":0,"
                                "\"bonus_great_success\":0,\"skill_extension_num\":0}}"));
     // The base's greetings when the effect ends (one of two at random); packaged, as the result scenes'
