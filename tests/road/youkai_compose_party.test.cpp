@@ -129,9 +129,9 @@ TEST(Road, youkai_compose_party) {
     // The detail shows the youkai sharing the base's bond (youkai 1008, known to the book) by its plate,
     // right of its face in the bonds' place.
     const Box bonds = y::kDetailBondIconsBox;
+    const sample::Colour peerPlate = sample::uikit::attributeColour(sample::world::youkaiAttribute(1008));
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(detail, static_cast<int>(bonds.left + 90),
-                                              static_cast<int>(kHeight - bonds.bottom - 41),
-                                              rgb(sample::uikit::attributeColour(sample::world::youkaiAttribute(1008))), 8));
+                                              static_cast<int>(kHeight - bonds.bottom - 41), rgb(peerPlate), 8));
     // Its skill's page shows the uchouten the base has opened, the first of two, bright in the first slot.
     const Box panel = y::kDetailUchoutenBox, slot = y::detailUchoutenSlot(0);
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(

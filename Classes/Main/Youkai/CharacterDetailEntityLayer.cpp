@@ -215,7 +215,8 @@ void CharacterDetailEntityLayer::changeUchoutenSkillSceneIndex(CCNode* skillPage
     if (!panel) return;
     m_uchoutenScene = slots;
     const CCSize& size = place->getContentSize();
-    panel->setPosition(skillPage->convertToNodeSpace(place->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2))));
+    panel->setPosition(
+        skillPage->convertToNodeSpace(place->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2))));
     skillPage->addChild(panel, 1, kTagUchouten);
     FontManager* fonts = FontManager::sharedFontManager();
     constexpr ccColor3B kDim{110, 110, 110};

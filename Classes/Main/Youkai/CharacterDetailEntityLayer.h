@@ -1,9 +1,10 @@
 #pragma once
-// The detail page of one youkai, chained by CharacterDetailLayer: the face set, the name and its reading,
-// level and experience gauge, the stats with their bonus, the attribute, the skill with its uchouten and the
-// leader skill, the description on a page of its own, the bond gauge and the youkai sharing the bond (neither for
-// another player's youkai), the voice credit, the particle some youkai carry, and the favourite switch,
-// kept on the server. A magnifier opens the whole picture, a speaker plays a voice.
+// The detail page of one youkai, chained by CharacterDetailLayer: the face set, the name and its
+// reading, level and experience gauge, the stats with their bonus, the attribute, the skill with its
+// uchouten and the leader skill, the description on a page of its own, the bond gauge and the youkai
+// sharing the bond (neither for another player's youkai), the voice credit, the particle some youkai
+// carry, and the favourite switch, kept on the server. A magnifier opens the whole picture, a speaker
+// plays a voice.
 //
 // Symbols of "character_detail_menu" (scenes 0 in, 1 wait, 2 out) are named below; the switch is a
 // scene of "character_detail_parts_list" (15 off, 16 on).

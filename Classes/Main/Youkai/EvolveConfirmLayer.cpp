@@ -120,14 +120,16 @@ void EvolveConfirmLayer::updateDisplay() {
                             kTagLabels + 1, 1);
     removeChildIfAny(player, kTagStats);
     removeChildIfAny(player, kTagStats + 1);
-    if (card) fonts->setTTFontToFlash(player, kSymbolBeforeStats, statText(*card), 1, 16, {255, 255, 255}, 0, kTagStats, 0);
+    if (card)
+        fonts->setTTFontToFlash(player, kSymbolBeforeStats, statText(*card), 1, 16, {255, 255, 255}, 0, kTagStats,
+                                0);
     if (next) {
         CCRefPtr<MyCharacter> evolved(MyCharacter::create());
         evolved->setCharacterId(next->getid());
         evolved->setLevel(1);
         evolved->setBondLevel(card ? card->getBondLevel() : 1);
-        fonts->setTTFontToFlash(player, kSymbolAfterStats, statText(*evolved), 1, 16, {255, 255, 255}, 0, kTagStats + 1,
-                                0);
+        fonts->setTTFontToFlash(player, kSymbolAfterStats, statText(*evolved), 1, 16, {255, 255, 255}, 0,
+                                kTagStats + 1, 0);
     }
     PlayerInfo* player0 = profile();
     for (int i = 0; i < evolve::kElements; ++i) {
@@ -157,8 +159,9 @@ void EvolveConfirmLayer::updateDisplay() {
     for (auto [symbol, file, tag] : {std::tuple{kSymbolArrowLeft, "png/button/btn_arrow_left.png", kTagArrowLeft},
                                      std::tuple{kSymbolArrowRight, "png/button/btn_arrow_right.png", kTagArrowRight}}) {
         if (CCNode* place = player->getObjectFromIndex(static_cast<unsigned>(symbol))) removeChildIfAny(place, tag);
-        flash->addTouchSpriteToFlashSprite(player, symbol, file, this, callfuncND_selector(EvolveConfirmLayer::onButton),
-                                           tag, getBtnTouchPriorityIs(), kPressScale);
+        flash->addTouchSpriteToFlashSprite(player, symbol, file, this,
+                                           callfuncND_selector(EvolveConfirmLayer::onButton), tag,
+                                           getBtnTouchPriorityIs(), kPressScale);
     }
     showPage();
 }

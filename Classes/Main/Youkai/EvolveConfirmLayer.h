@@ -26,7 +26,13 @@ public:
     static constexpr const char* kAnimation = "evolution_menu";
     static constexpr int kSceneIn = 0, kSceneWait = 1, kSceneOut = 2;
     static constexpr int kTagAnimation = 0;
-    enum ButtonTags : int { kTagEvolve = 41, kTagHighEvolve = 42, kTagReturn = 43, kTagArrowLeft = 44, kTagArrowRight = 45 };
+    enum ButtonTags : int {
+        kTagEvolve = 41,
+        kTagHighEvolve = 42,
+        kTagReturn = 43,
+        kTagArrowLeft = 44,
+        kTagArrowRight = 45,
+    };
     // The before/after panels' pages: the faces and names, then the stats (the evolved form's at level 1).
     enum Pages : int { kPageFaces = 0, kPageStats = 1, kPages = 2 };
     enum Symbols : int {

@@ -369,7 +369,8 @@ TEST_F(CharacterDetailLayerTest, theSkillsPageShowsEachUchoutenOfTheSkillTheUnop
         EXPECT_EQ(c.scene, page->getUchoutenSceneIndex());
         ASSERT_EQ(c.bright.size(), page->getLblUchoutenValues()->count());
         for (std::size_t i = 0; i < c.bright.size(); ++i) {
-            auto* value = static_cast<CCLabelTTF*>(page->getLblUchoutenValues()->objectAtIndex(static_cast<unsigned>(i)));
+            auto* value =
+                static_cast<CCLabelTTF*>(page->getLblUchoutenValues()->objectAtIndex(static_cast<unsigned>(i)));
             EXPECT_EQ(youkai->getUchoutenValueStr(static_cast<int>(i), true), value->getString()) << i;
             EXPECT_EQ(c.bright[i] ? 255 : 110, value->getColor().r) << i;
             EXPECT_GT(slotInk(static_cast<int>(i), c.bright[i]), 100) << i;

@@ -65,7 +65,8 @@ TEST_F(CharacterTipTest, theFiveStatsAreColouredAgainstTheComparedMemberOverTheT
     CCNode* face = panel->getObjectFromIndex(sample::uikit::kFacePlateFace);
     EXPECT_TRUE(!face || !face->getParent()) << "no second face over the tip";
     // The tip's own face (the sample's faces are pink) still shows between the rows.
-    const CCPoint centre = tip->convertToWorldSpace(CCPoint(tip->getTouchSize().width / 2, tip->getTouchSize().height / 2));
+    const CCPoint centre =
+        tip->convertToWorldSpace(CCPoint(tip->getTouchSize().width / 2, tip->getTouchSize().height / 2));
     EXPECT_GT(inkIn(CCRect(centre.x - 30, centre.y - 30, 60, 60),
                     [](const ccColor4B& p) { return p.r > 220 && p.g > 160 && p.g < 200 && p.b > 140 && p.b < 180; })
                   .count,
