@@ -1451,6 +1451,9 @@ inline constexpr const char* kEvolveCard = "21";
 inline constexpr const char* kEvolvedYoukai = "1022";
 inline constexpr int kComposeExperience = 15;
 inline constexpr uikit::Box kOkBox{220, 140, 200, 80};
+// The uchouten result's icon places, in a row.
+inline constexpr uikit::Box uchoutenIconBox(int i) { return {70.0f + 104 * static_cast<float>(i), 620, 90, 90}; }
+inline constexpr Colour kUchoutenResultIconColour{120, 80, 220};
 // The return buttons below the header: the compose and evolution confirmations' at the top left, the
 // party pages' under their frame.
 inline constexpr uikit::Box kReturnBox{20, 900, 120, 60};

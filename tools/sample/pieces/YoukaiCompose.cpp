@@ -195,7 +195,7 @@ std::vector<SampleScene> popupScenes() {
         std::vector<SampleSymbol> s = smallPopup("uchouten", 7);
         for (int i = 0; i < ComposeUchoutenResultLayer::kIcons; ++i)
             s[ComposeUchoutenResultLayer::kSymbolFirstIcon + i] =
-                box("uchouten_icon_" + number(i), {70.0f + 104 * static_cast<float>(i), 620, 90, 90}, kFace);
+                box("uchouten_icon_" + number(i), uchoutenIconBox(i), kFace);
         s[ComposeUchoutenResultLayer::kSymbolEffect] = box("uchouten_effect", {220, 820, 200, 100}, kPanel);
         addLife(scenes, "uchouten", s);
     }
@@ -265,17 +265,18 @@ std::vector<SampleSymbol> confirmSymbols() {
 }
 
 void add(SampleDeployment& d) {
-    // The compose raises the sample's base two levels and keeps the rest of it.
+    // The compose raises the sample's base two levels and opens its skill's next uchouten; it keeps the
+    // rest of it.
     for (const world::OwnedYoukai& y : world::kBox)
         if (std::string(y.cardNo) == kComposeBase)
             d.addReply("CharacterService.synthesizeCharacter",
                        success("{\"player\":" + servercalls::player() + ",\"character_data\":{" + quoted(y.cardNo) +
                                ":{\"id\":" + quoted(y.cardNo) + ",\"mst_character_id\":" + quoted(y.characterId) +
                                ",\"level\":" + number(kComposeLevel) + ",\"experience\":" + number(kComposeExperience) +
-                               ",\"skill_level\":1,\"skill_extension_num\":" + number(y.uchoutenNum) +
+                               ",\"skill_level\":1,\"skill_extension_num\":" + number(y.uchoutenNum + 1) +
                                ",\"bonus_num\":0}},"
                                "\"synthesis_result\":{\"great_success\":0,\"skill_level\":0,"
-                               "\"bonus_great_success\":0,\"skill_extension_num\":0}}"));
+                               "\"bonus_great_success\":0,\"skill_extension_num\":1}}"));
     // The base's greetings when the effect ends (one of two at random); packaged, as the result scenes'
     // voices are.
     for (const world::OwnedYoukai& y : world::kBox)
@@ -317,7 +318,7 @@ void add(SampleDeployment& d) {
     for (int id = 1; id <= kUchoutenIcons; ++id) {
         char file[64];
         std::snprintf(file, sizeof file, "png/parts/i_uchouten%03dl.png", id);
-        d.addPicture(file, 90, 90, {120, 80, 220}, number(id)).downloaded();
+        d.addPicture(file, 90, 90, kUchoutenResultIconColour, number(id)).downloaded();
     }
 }
 
