@@ -1,7 +1,8 @@
 // The youkai screens played as a new player gets there: from home to the youkai menu, the list sorted by
 // level and a youkai's detail opened from it; then a first compose (its explanation closed, the base and
-// two materials picked, the effect skipped by a touch, the result closed by its OK), and party 2 edited
-// (a slot, the youkai for it, back), which the server hears as the new members and the active party.
+// two materials picked, the effect skipped by a touch, the uchouten the compose opened shown, the result
+// closed by its OK), and party 2 edited (a slot, the youkai for it, back), which the server hears as the
+// new members and the active party.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,8 @@ TEST(Road, youkai_compose_party) {
     const std::string sorted = road.deployment() + "/../sorted.png";
     const std::string result = road.deployment() + "/../result.png";
     const std::string party = road.deployment() + "/../party.png";
+    const std::string detail = road.deployment() + "/../detail.png";
+    const std::string uchouten = road.deployment() + "/../uchouten.png";
     const std::string start = touch(sample::title::kTouchStart);
     const std::string events = script({
         "1 " + start,
@@ -70,7 +73,8 @@ TEST(Road, youkai_compose_party) {
         "when dialog CharacterSelectSortLayer 0 +30 " + touch(sample::uikit::sortButtonBox(y::kSortLevelButton)),
         "after +40 screenshot " + sorted,
         "after +2 " + touch(y::listCellTap(0)),
-        "when dialog CharacterDetailLayer 0 +40 " + touch(y::kDetailReturnBox),
+        "when dialog CharacterDetailLayer 0 +40 screenshot " + detail,
+        "after +2 " + touch(y::kDetailReturnBox),
         "after +40 " + touch(y::kListReturnBox),
         // The compose: its explanation first, then the base, two materials, the compose.
         "after +40 " + touch(y::kMenuButtonBoxes[1]),
@@ -82,10 +86,14 @@ TEST(Road, youkai_compose_party) {
         "after +20 " + touch(yc::kSozaiDecideBox),
         "after +40 " + touch(yc::kComposeBox),
         "when dialog ComposeEffectLayer 0 +10 touch 320 548",
-        // The result counts up to its level, the mark shows; its OK, then the confirmation's return and
-        // the picker's.
-        "when dialog ComposeResultLayer 0 +150 screenshot " + result,
+        // The result counts up to its level, the mark shows (between the first level's sweep and the
+        // uchouten popup).
+        "when dialog ComposeResultLayer 0 +80 screenshot " + result,
+        // Counted up, the result shows the uchouten the compose opened; its OK, the result's, then the
+        // confirmation's return and the picker's.
+        "when dialog ComposeUchoutenResultLayer 0 +40 screenshot " + uchouten,
         "after +2 " + touch(yc::kOkBox),
+        "after +40 " + touch(yc::kOkBox),
         "after +40 " + touch(yc::kReturnBox),
         "after +40 " + touch(y::kListReturnBox),
         // Party 2: its second slot, a youkai for it, decided; the pages' return sends the change.
@@ -105,7 +113,8 @@ TEST(Road, youkai_compose_party) {
     EXPECT_TRUE(road.expectTraceInOrder(
         {"screen 102", "dialog YoukaiListLayer 0", "dialog CharacterSelectSortLayer 0", "dialog CharacterDetailLayer 0",
          "dialog ComposeLayer 0", "dialog TutorialPopup 0", "dialog ComposeConfirmLayer 0",
-         "call CharacterService.synthesizeCharacter 10000", "dialog ComposeResultLayer 0", "dialog PartyMakeLayer 0",
+         "call CharacterService.synthesizeCharacter 10000", "dialog ComposeResultLayer 0",
+         "dialog ComposeUchoutenResultLayer 0", "dialog PartyMakeLayer 0",
          "call CharacterService.changePartyMember 10000", "call CharacterService.changeCurrentParty 10000"}));
 
     // The first visit's explanation is reported once; the compose names the base and both materials;
@@ -126,6 +135,22 @@ TEST(Road, youkai_compose_party) {
     const sample::title::ButtonPlace first = y::listCellTap(0);
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(sorted, first.x - 56, first.y + 10,
                                               rgb(sample::uikit::attributeColour(sample::world::youkaiAttribute(1007))), 8));
+    // The detail shows the youkai sharing the base's bond (youkai 1008, known to the book) by its plate,
+    // right of its face in the bonds' place.
+    const Box bonds = y::kDetailBondIconsBox;
+    const sample::Colour peerPlate = sample::uikit::attributeColour(sample::world::youkaiAttribute(1008));
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(detail, static_cast<int>(bonds.left + 90),
+                                              static_cast<int>(kHeight - bonds.bottom - 41), rgb(peerPlate), 8));
+    // Its skill's page shows the uchouten the base has opened, the first of two, bright in the first slot.
+    const Box panel = y::kDetailUchoutenBox, slot = y::detailUchoutenSlot(0);
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(
+        detail, static_cast<int>(panel.left + panel.width / 2 + slot.left + 5),
+        static_cast<int>(kHeight - (panel.bottom + panel.height / 2 + 15)), rgb(y::kUchoutenIconColour), 8));
+    // The uchouten popup shows the one icon of the uchouten opened, in its first place.
+    const Box icon = yc::uchoutenIconBox(0);
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(uchouten, static_cast<int>(icon.left + 10),
+                                              static_cast<int>(kHeight - icon.bottom - 10),
+                                              rgb(yc::kUchoutenResultIconColour), 8));
     // The result shows the level-up mark (its corner, clear of its label).
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(result, static_cast<int>(yc::kMarkBox.left + 6),
                                               static_cast<int>(kHeight - yc::kMarkBox.bottom - 6),

@@ -1,7 +1,7 @@
 // An evolution played as the player does it: from home to the youkai menu's evolution, the box's one youkai
-// at its final level picked (the only one the picker leaves bright), its confirmation's evolve button and
-// the question's yes; the server hears the card, the effect plays and, tapped through, gives the picker
-// back with the youkai evolved and at level 1, no longer ready.
+// at its final level picked (the only one the picker leaves bright), its confirmation turned to the stats
+// page by its arrow, its evolve button and the question's yes; the server hears the card, the effect plays
+// and, tapped through, gives the picker back with the youkai evolved and at level 1, no longer ready.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +40,7 @@ TEST(Road, youkai_evolve) {
     lvtest::RoadTest road(y::kFirstComposePlayer);
     ASSERT_TRUE(road.ready()) << road.why();
     const std::string before = road.deployment() + "/../picker-before.png";
+    const std::string stats = road.deployment() + "/../confirm-stats.png";
     const std::string start = touch(sample::title::kTouchStart);
     const std::string events = script({
         "1 " + start,
@@ -49,7 +50,10 @@ TEST(Road, youkai_evolve) {
         "when screen 102 +40 " + touch(y::kMenuButtonBoxes[2]),
         "when dialog EvolveSelectLayer 0 +40 screenshot " + before,
         "after +2 " + touch(y::listCellTap(kReadyCell)),
-        "when dialog EvolveConfirmLayer 0 +40 " + touch(yc::kEvolveBox),
+        // The right arrow turns the panels to the stats; the evolve button acts on that page too.
+        "when dialog EvolveConfirmLayer 0 +40 " + touch(yc::kEvolveRightArrowBox),
+        "after +20 screenshot " + stats,
+        "after +2 " + touch(yc::kEvolveBox),
         "when dialog ShopAgreeLayer 0 +30 " + touch(sample::uikit::kPopupRightButtonBox),
         // The effect waits for taps through its stages.
         "when dialog EvolveEffectLayer 0 +200 touch 320 548",
@@ -66,6 +70,14 @@ TEST(Road, youkai_evolve) {
     const auto sent = road.gateway().callsTo("CharacterService.evolveCharacter");
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ((std::vector<std::string>{yc::kEvolveCard}), lvtest::ownArgumentsOf(sent[0]));
+
+    // On the stats page the arrow back to the faces shows and the one onwards does not.
+    const lvtest::Rgb arrow{220, 220, 220};
+    const Box left = yc::kEvolveLeftArrowBox, right = yc::kEvolveRightArrowBox;
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(stats, static_cast<int>(left.left + 8),
+                                              static_cast<int>(kHeight - left.bottom - 10), arrow, 8));
+    EXPECT_FALSE(lvtest::RoadTest::expectPixel(stats, static_cast<int>(right.left + right.width - 8),
+                                               static_cast<int>(kHeight - right.bottom - 10), arrow, 8));
 
     // The ready youkai's plate is bright in the picker before; evolved, it is dimmed as the unready are.
     const sample::title::ButtonPlace cell = y::listCellTap(kReadyCell);

@@ -13,6 +13,9 @@
 #include "CCSprite.h"
 #include "CharacterCommon.h"
 #include "CharacterInfo.h"
+#include "CharacterInfos.h"
+#include "CCFlashPlayerWithOffset.h"
+#include "CharacterSelectLayer.h"
 #include "CharacterViewLayer.h"
 #include "CommonFunctions.h"
 #include "FlashManager.h"
@@ -21,6 +24,7 @@
 #include "LeaderSkillInfo.h"
 #include "MyCharacterDictionary.h"
 #include "ProceedLayer.h"
+#include "RowSearch.h"
 #include "ServerObject.h"
 #include "SettingData.h"
 #include "ShopCheckLayer.h"
@@ -139,12 +143,16 @@ void CharacterDetailEntityLayer::endAnimeIn(CCNode* node) {
     MyCharacter* shown = youkai();
     if (!shown) CCLogError(kTag, "no youkai for card '%s': an empty page", m_cardNo.c_str());
     readParamater();
-    if (!m_friendCharacter) setBondGage();
+    if (!m_friendCharacter) {
+        setBondGage();
+        setBondIcon();
+    }
     FontManager* fonts = FontManager::sharedFontManager();
     const CharacterInfo* row = shown ? shown->getCharacterInfo() : nullptr;
     if (row) {
         fonts->setTTFontToFlash(page, kSymbolName, row->getname(), FontManager::kTTFFontChiauHei, 28, kWhite, 0, -1, 1);
-        fonts->setTTFontToFlash(page, kSymbolSub, row->getdescription(), FontManager::kTTFFontChiauHei, 14, kWhite, 0,
+        // The reading under the name; the description has a page of its own among the skill pages.
+        fonts->setTTFontToFlash(page, kSymbolSub, row->getkana_name(), FontManager::kTTFFontChiauHei, 14, kWhite, 0,
                                 -1, 1);
         if (!row->getcharacter_voice().empty())
             fonts->setTTFontToFlash(page, kSymbolVoice, "CV:" + row->getcharacter_voice(), FontManager::kTTFFontChiauHei,
@@ -190,7 +198,48 @@ CCNode* CharacterDetailEntityLayer::createSkillLayer(const CharacterInfo* row) {
             "隊長妖術：" + (leader ? leader->getname() + "\n" + leader->getdescription() : std::string()),
             FontManager::kTTFFontChiauHei, 18, kWhite, 0, kTagLeaderSkillText, 0))
         layer->addChild(label, 0, kTagLeaderSkillText);
+    changeUchoutenSkillSceneIndex(layer);
     return layer;
+}
+
+void CharacterDetailEntityLayer::changeUchoutenSkillSceneIndex(CCNode* skillPage) {
+    m_uchoutenScene = 0;
+    m_uchoutenLabels->removeAllObjects();
+    CCFlashPlayer* page = getDetailParts();
+    MyCharacter* shown = youkai();
+    CCNode* place = page ? page->getObjectFromIndex(kSymbolUchouten) : nullptr;
+    if (!shown || !place || !m_partsList || shown->getUchoutenNum() <= 0) return;
+    const int slots = std::min(shown->getUchoutenMax(), static_cast<int>(kUchoutenSlotsMax));
+    if (slots <= 0) return;
+    CCFlashPlayer* panel = m_partsList->copySceneWithIndex(static_cast<unsigned int>(slots));
+    if (!panel) return;
+    m_uchoutenScene = slots;
+    const CCSize& size = place->getContentSize();
+    panel->setPosition(
+        skillPage->convertToNodeSpace(place->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2))));
+    skillPage->addChild(panel, 1, kTagUchouten);
+    FontManager* fonts = FontManager::sharedFontManager();
+    constexpr ccColor3B kDim{110, 110, 110};
+    for (int i = 0; i < slots; ++i) {
+        const bool opened = i < shown->getUchoutenNum();
+        CCNode* slot = panel->getObjectFromIndex(static_cast<unsigned int>(i + 1));
+        if (!slot) continue;
+        const CCSize& box = slot->getContentSize();
+        if (CCSprite* icon = CCSprite::create(shown->getUchoutenIcon(i).c_str())) {
+            icon->setScale(box.height > 0 && icon->getContentSize().height > 0
+                               ? std::min(1.0f, box.height / icon->getContentSize().height)
+                               : 1.0f);
+            icon->setPosition(CCPoint(icon->boundingBox().size.width / 2, box.height / 2));
+            if (!opened) icon->setColor(kDim);
+            slot->addChild(icon, 1);
+        }
+        CCLabelTTF* value = fonts->createsTTFontToFlashSprite(panel, i + 1, shown->getUchoutenValueStr(i, true),
+                                                             FontManager::kTTFFontChiauHei, 16,
+                                                             opened ? kWhite : kDim, 2, -1, 1);
+        if (!value) continue;
+        slot->addChild(value, 2);
+        m_uchoutenLabels->addObject(value);
+    }
 }
 
 CCNode* CharacterDetailEntityLayer::createDescLayer(const CharacterInfo* row) {
@@ -285,6 +334,54 @@ void CharacterDetailEntityLayer::setBondGage() {
              full ? "png/parts/detail_kizuna_gage_03.png" : "png/parts/detail_kizuna_gage_02.png",
              gaugeShare(full, shown->getBondExperience(), shown->getNeedBondExperience(shown->getBondLevel())),
              kTagBondGauge);
+}
+
+std::vector<std::string> CharacterDetailEntityLayer::bondPeers() const {
+    std::vector<std::string> peers;
+    MyCharacter* shown = youkai();
+    const CharacterInfo* own = shown ? shown->getCharacterInfo() : nullptr;
+    CharacterInfos* table = hub()->getCharacters();
+    if (!own || !table || own->getmst_bond_id().empty()) return peers;
+    lvdata::forEach<CharacterInfo>(table->getmst_character(), [&](CharacterInfo* row) {
+        if (row->getmst_bond_id() == own->getmst_bond_id() && row->getid() != own->getid())
+            peers.push_back(row->getid());
+    });
+    return peers;
+}
+
+CCNode* CharacterDetailEntityLayer::bondPeerIcon(const std::string& characterId) {
+    BookList* book = hub()->getMyBookList();
+    if (book && book->isKnownCharacter(characterId)) {
+        CCRefPtr<MyCharacter> peer(MyCharacter::create());
+        peer->setCharacterId(characterId);
+        peer->setLevel(1);
+        peer->setBondLevel(1);
+        if (CCNode* icon = CharacterSelectLayer::getCharacterIcon(peer, false)) return icon;
+    }
+    return CharacterSelectLayer::getUnknownCharacterTipWithNode();
+}
+
+void CharacterDetailEntityLayer::setBondIcon() {
+    CCFlashPlayer* page = getDetailParts();
+    CCNode* place = page ? page->getObjectFromIndex(kSymbolBondIcons) : nullptr;
+    if (!place) return;
+    removeChildIfAny(place, kTagBondIcons);
+    const std::vector<std::string> peers = bondPeers();
+    if (peers.empty()) return;
+    CCNode* row = CCNode::create();
+    place->addChild(row, 1, kTagBondIcons);
+    // As many icons as fit across the place, each as tall as the place.
+    const CCSize& size = place->getContentSize();
+    const CCSize tip = CharacterSelectLayer::getTipSize();
+    const float scale = tip.height > 0 ? size.height / tip.height : 1.0f;
+    const float step = tip.width * scale;
+    const std::size_t fit = step > 0 ? static_cast<std::size_t>(size.width / step) : 0;
+    for (std::size_t i = 0; i < peers.size() && i < fit; ++i)
+        if (CCNode* icon = bondPeerIcon(peers[i])) {
+            icon->setScale(scale);
+            icon->setPosition(CCPoint(step * (static_cast<float>(i) + 0.5f), size.height / 2));
+            row->addChild(icon, 0, static_cast<int>(i));
+        }
 }
 
 void CharacterDetailEntityLayer::updateFavoriteBtn(bool animate) {

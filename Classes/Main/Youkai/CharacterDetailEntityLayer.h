@@ -1,13 +1,16 @@
 #pragma once
-// The detail page of one youkai, chained by CharacterDetailLayer: the face set, name, level and
-// experience gauge, the stats with their bonus, the attribute, the skill and the leader skill, the bond
-// gauge (not for another player's youkai), the voice credit, the particle some youkai carry, and the
-// favourite switch, kept on the server. A magnifier opens the whole picture, a speaker plays a voice.
+// The detail page of one youkai, chained by CharacterDetailLayer: the face set, the name and its
+// reading, level and experience gauge, the stats with their bonus, the attribute, the skill with its
+// uchouten and the leader skill, the description on a page of its own, the bond gauge and the youkai
+// sharing the bond (neither for another player's youkai), the voice credit, the particle some youkai
+// carry, and the favourite switch, kept on the server. A magnifier opens the whole picture, a speaker
+// plays a voice.
 //
 // Symbols of "character_detail_menu" (scenes 0 in, 1 wait, 2 out) are named below; the switch is a
 // scene of "character_detail_parts_list" (15 off, 16 on).
 
 #include <string>
+#include <vector>
 
 #include "CCArray.h"
 #include "CharacterDetailLayer.h"
@@ -23,6 +26,8 @@ public:
     static constexpr const char* kPartsAnimation = "character_detail_parts_list";
     static constexpr int kSceneIn = 0, kSceneWait = 1, kSceneOut = 2;
     static constexpr int kSwitchOffScene = 15, kSwitchOnScene = 16;
+    // The skill's uchouten panel: scene n of the parts list has n slots (object i + 1 is slot i).
+    static constexpr int kUchoutenSlotsMax = 5;
     enum Symbols : int {
         kSymbolFace = 2,
         kSymbolLevel = 3,
@@ -33,8 +38,10 @@ public:
         kSymbolLuck = 8,
         kSymbolCost = 9,
         kSymbolAttribute = 10,
+        kSymbolBondIcons = 11,
         kSymbolBondGauge = 12,
         kSymbolExpGauge = 13,
+        kSymbolUchouten = 14,
         kSymbolSub = 15,
         kSymbolName = 16,
         kSymbolVoice = 17,
@@ -60,6 +67,8 @@ public:
         kTagSkillLeft = 207,
         kTagSkillRight = 208,
         kTagHint = 303,
+        kTagBondIcons = 304,
+        kTagUchouten = 305,
         kTagSkillPages = 310,
         kTagSkillText = 1,
         kTagLeaderSkillText = 2,
@@ -109,6 +118,11 @@ public:
     int getSkillPage() const { return m_skillPage; }
     void setSkillPage(int index);
     TouchSprite* getButton(int tag);
+    // The scene of the skill's uchouten panel: one slot per uchouten of the skill (at most five), 0 when
+    // the youkai has opened none and there is no panel.
+    int getUchoutenSceneIndex() const { return m_uchoutenScene; }
+    // The ids of the youkai sharing this one's bond (itself not), in the master table's order.
+    std::vector<std::string> bondPeers() const;
 
 protected:
     CharacterDetailEntityLayer() = default;
@@ -119,7 +133,14 @@ protected:
     CCNode* createSkillLayer(const CharacterInfo* row);
     CCNode* createDescLayer(const CharacterInfo* row);
     void createSkillPages(const CharacterInfo* row);
+    // Puts the uchouten panel of the youkai's skill on the skills' page: the icon and value of each
+    // uchouten, those not opened yet dimmed.
+    void changeUchoutenSkillSceneIndex(CCNode* skillPage);
     void setBondGage();
+    // The youkai sharing this one's bond, in the master table's order, as icons across their place.
+    virtual void setBondIcon();
+    // A peer's icon: its face when the picture book knows it, else the unknown tip.
+    static CCNode* bondPeerIcon(const std::string& characterId);
     void updateFavoriteBtn(bool animate);
     void onButtonCallBack(CCNode* node, void* data);
     void onClickBtnFavoriteCallback();
@@ -139,6 +160,7 @@ protected:
     bool m_uchoutenIcon = true;
     int m_state = 0;
     int m_skillPage = 0;
+    int m_uchoutenScene = 0;
     bool m_wanted = false;
     bool m_out = false;
     CCRefPtr<CCFlashPlayer> m_partsList;

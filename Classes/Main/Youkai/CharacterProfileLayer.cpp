@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "BookList.h"
 #include "CCFlashPlayer.h"
-#include "CCFlashPlayerWithOffset.h"
-#include "CharacterInfo.h"
-#include "CharacterInfos.h"
-#include "CharacterSelectLayer.h"
 #include "CommonFunctions.h"
 #include "FlashManager.h"
-#include "GameManager.h"
-#include "RowSearch.h"
-#include "SettingData.h"
 #include "TouchSprite.h"
 
 namespace {
@@ -26,8 +18,6 @@ constexpr float kFirstTipX = 250;
 constexpr float kTipStep = 90;
 constexpr float kRightArrowX = kFirstTipX + kTipStep * CharacterProfileLayer::kTipsPerPage - 25;
 
-GameManager* hub() { return GameManager::sharedGameManager(); }
-
 }  // namespace
 
 bool CharacterProfileLayer::init() {
@@ -35,18 +25,6 @@ bool CharacterProfileLayer::init() {
     // A book entry is not a youkai of the box: nothing to keep on the server.
     m_favoriteChange = false;
     return true;
-}
-
-void CharacterProfileLayer::collectPeers() {
-    m_peers.clear();
-    MyCharacter* shown = youkai();
-    const CharacterInfo* own = shown ? shown->getCharacterInfo() : nullptr;
-    CharacterInfos* table = hub()->getCharacters();
-    if (!own || !table || own->getmst_bond_id().empty()) return;
-    lvdata::forEach<CharacterInfo>(table->getmst_character(), [&](CharacterInfo* row) {
-        if (row->getmst_bond_id() == own->getmst_bond_id() && row->getid() != own->getid())
-            m_peers.push_back(row->getid());
-    });
 }
 
 void CharacterProfileLayer::endAnimeIn(CCNode* node) {
@@ -62,7 +40,7 @@ void CharacterProfileLayer::endAnimeIn(CCNode* node) {
                     getBtnTouchPriorityIs(), kPress))
                 button->setMultiPush(true);
     }
-    collectPeers();
+    m_peers = bondPeers();
     for (auto [tag, file, x] : {std::tuple{kTagArrowLeft, "png/button/btn_arrow_left.png", kLeftArrowX},
                                 std::tuple{kTagArrowRight, "png/button/btn_arrow_right.png", kRightArrowX}}) {
         TouchSprite* arrow = TouchSprite::create(file, this, callfuncND_selector(CharacterProfileLayer::onArrowCallBack),
@@ -80,18 +58,6 @@ int CharacterProfileLayer::getKizunaPageCount() const {
 }
 
 TouchSprite* CharacterProfileLayer::getArrow(int tag) { return dynamic_cast<TouchSprite*>(getChildByTag(tag)); }
-
-CCNode* CharacterProfileLayer::makeKizunaTip(const std::string& characterId) {
-    BookList* book = hub()->getMyBookList();
-    if (book && book->isKnownCharacter(characterId)) {
-        CCRefPtr<MyCharacter> peer(MyCharacter::create());
-        peer->setCharacterId(characterId);
-        peer->setLevel(1);
-        peer->setBondLevel(1);
-        if (CCNode* icon = CharacterSelectLayer::getCharacterIcon(peer, false)) return icon;
-    }
-    return CharacterSelectLayer::getUnknownCharacterTipWithNode();
-}
 
 void CharacterProfileLayer::setKizunaPageCtrl(int pageIndex) {
     const int pages = getKizunaPageCount();

@@ -32,10 +32,11 @@ protected:
     ~CharacterProfileLayer() override = default;
 
     // The peer's tip: its face icon when the book knows it, else the unknown tip.
-    CCNode* makeKizunaTip(const std::string& characterId);
+    CCNode* makeKizunaTip(const std::string& characterId) { return bondPeerIcon(characterId); }
+    // The peers are shown by the pages of tips instead.
+    void setBondIcon() override {}
 
 private:
-    void collectPeers();
     void onArrowCallBack(CCNode* node, void* data);
     std::vector<std::string> m_peers;
     int m_kizunaPage = 0;

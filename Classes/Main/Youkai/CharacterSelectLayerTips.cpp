@@ -1,6 +1,7 @@
 // The youkai tips and icons of CharacterSelectLayer: the pictures every youkai list and the party,
 // compose and picture-book screens draw for one youkai.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -258,6 +259,10 @@ TouchSprite* CharacterSelectLayer::getCharacterTip(int cellIndex, const std::str
     CCFlashPlayer* parts = CCFlashPlayer::create(kPartsAnimation);
     CCFlashPlayer* panel = parts ? parts->copySceneWithIndex(kTipScene) : nullptr;
     if (!panel) return button;
+    // The tip below already shows the plate's parts; the panel keeps only the places of its values.
+    for (int i = 0; i < kParts; ++i)
+        if (std::find(std::begin(kStatSymbols), std::end(kStatSymbols), i) == std::end(kStatSymbols))
+            FlashManager::sharedFlashManager()->removeFlashObject(panel, i);
     const int values[] = {youkai->getLife(""), youkai->getAttack(""), youkai->getDefense(""), youkai->getSpeed(""),
                           youkai->getLuck("")};
     const int against[] = {compared ? compared->getLifeWithLS() : values[0], compared ? compared->getAtkWithLS() : values[1],

@@ -1,6 +1,7 @@
 #include "EvolveConfirmLayer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "AmfLoader.h"
 #include "AttributeTypes.h"
@@ -34,6 +35,7 @@ constexpr float kPressScale = 1.05f;
 constexpr int kLabelFont = 3;
 constexpr int kTagLabels = 300;
 constexpr int kTagFaces = 320;
+constexpr int kTagStats = 330;
 constexpr int kModeParty = 3;
 constexpr const char* kAskText = "\n昇華所選妖怪。\n確定嗎？ ";
 constexpr const char* kAskHighText = "\n覺醒昇華所選妖怪。\n確定嗎？ ";
@@ -116,6 +118,19 @@ void EvolveConfirmLayer::updateDisplay() {
     fonts->setTTFontToFlash(player, kSymbolBeforeName, m_beforeName, 1, 24, {255, 255, 255}, 0, kTagLabels, 1);
     fonts->setTTFontToFlash(player, kSymbolAfterName, next ? next->getname() : std::string(), 1, 24, {255, 255, 255}, 0,
                             kTagLabels + 1, 1);
+    removeChildIfAny(player, kTagStats);
+    removeChildIfAny(player, kTagStats + 1);
+    if (card)
+        fonts->setTTFontToFlash(player, kSymbolBeforeStats, statText(*card), 1, 16, {255, 255, 255}, 0, kTagStats,
+                                0);
+    if (next) {
+        CCRefPtr<MyCharacter> evolved(MyCharacter::create());
+        evolved->setCharacterId(next->getid());
+        evolved->setLevel(1);
+        evolved->setBondLevel(card ? card->getBondLevel() : 1);
+        fonts->setTTFontToFlash(player, kSymbolAfterStats, statText(*evolved), 1, 16, {255, 255, 255}, 0,
+                                kTagStats + 1, 0);
+    }
     PlayerInfo* player0 = profile();
     for (int i = 0; i < evolve::kElements; ++i) {
         const int held = player0 ? player0->getItemNum(2, std::to_string(i + 1)) : 0;
@@ -141,6 +156,42 @@ void EvolveConfirmLayer::updateDisplay() {
                                            callfuncND_selector(EvolveConfirmLayer::onButton), b.tag,
                                            getBtnTouchPriorityIs(), kPressScale);
     }
+    for (auto [symbol, file, tag] : {std::tuple{kSymbolArrowLeft, "png/button/btn_arrow_left.png", kTagArrowLeft},
+                                     std::tuple{kSymbolArrowRight, "png/button/btn_arrow_right.png", kTagArrowRight}}) {
+        if (CCNode* place = player->getObjectFromIndex(static_cast<unsigned>(symbol))) removeChildIfAny(place, tag);
+        flash->addTouchSpriteToFlashSprite(player, symbol, file, this,
+                                           callfuncND_selector(EvolveConfirmLayer::onButton), tag,
+                                           getBtnTouchPriorityIs(), kPressScale);
+    }
+    showPage();
+}
+
+void EvolveConfirmLayer::setPage(int page) {
+    m_page = std::clamp(page, 0, kPages - 1);
+    showPage();
+}
+
+void EvolveConfirmLayer::showPage() {
+    CCFlashPlayer* player = getAnimation();
+    if (!player) return;
+    const bool faces = m_page == kPageFaces;
+    for (int symbol : {kSymbolBefore, kSymbolAfter}) setFlashObjectVisible(player, symbol, faces);
+    for (int symbol : {kSymbolBeforeStats, kSymbolAfterStats}) setFlashObjectVisible(player, symbol, !faces);
+    // The faces and the lines stand over their places, not in them.
+    for (int tag : {kTagFaces, kTagFaces + 1})
+        if (CCNode* face = player->getChildByTag(tag)) face->setVisible(faces);
+    for (int tag : {kTagStats, kTagStats + 1})
+        if (CCNode* label = player->getChildByTag(tag)) label->setVisible(!faces);
+    setFlashObjectVisible(player, kSymbolArrowLeft, m_page > 0);
+    setFlashObjectVisible(player, kSymbolArrowRight, m_page + 1 < kPages);
+}
+
+std::string EvolveConfirmLayer::statText(const MyCharacter& youkai) {
+    const CharacterInfo* row = youkai.getCharacterInfo();
+    return "Lv." + std::to_string(youkai.getLevel()) + "\n命：" + std::to_string(youkai.getLife("")) + "\n攻：" +
+           std::to_string(youkai.getAttack("")) + "\n防：" + std::to_string(youkai.getDefense("")) + "\n速：" +
+           std::to_string(youkai.getSpeed("")) + "\n運：" + std::to_string(youkai.getLuck("")) + "\nCOST：" +
+           std::to_string(row ? row->getcost() : 0);
 }
 
 void EvolveConfirmLayer::onButton(CCNode* node, void* data) {
@@ -168,6 +219,11 @@ void EvolveConfirmLayer::onButton(CCNode* node, void* data) {
             question(m_high ? kAskHighText : kAskText, Step::Question);
             return;
         }
+        case kTagArrowLeft:
+        case kTagArrowRight:
+            playSESelect();
+            setPage(m_page + (node->getTag() == kTagArrowLeft ? -1 : 1));
+            return;
         case kTagReturn:
             playSECancel();
             setSelected(-1);

@@ -9,7 +9,10 @@
 #include <chrono>
 #include <thread>
 
+#include "BookList.h"
 #include "CCFlashPlayer.h"
+#include "CCFlashPlayerWithOffset.h"
+#include "CharacterInfos.h"
 #include "CCLabelTTF.h"
 #include "CCUserDefault.h"
 #include "CharacterDetailEntityLayer.h"
@@ -241,6 +244,146 @@ TEST_F(CharacterDetailLayerTest, theArrowsTurnBetweenTheSkillsAndTheDescriptionW
     }
     EXPECT_TRUE(seen);
     EXPECT_TRUE(unseen);
+}
+
+}  // namespace
+
+namespace {
+
+// The texts of the labels the player sees on the page: every label whose ancestors are all shown.
+std::vector<std::string> shownTexts(CCNode* node) {
+    std::vector<std::string> out;
+    if (!node || !node->isVisible()) return out;
+    if (auto* label = dynamic_cast<CCLabelTTF*>(node)) out.push_back(label->getString());
+    if (CCArray* children = node->getChildren())
+        for (CCObject* o : *children)
+            for (std::string& text : shownTexts(static_cast<CCNode*>(o))) out.push_back(std::move(text));
+    return out;
+}
+
+TEST_F(CharacterDetailLayerTest, theReadingStandsUnderTheNameAndTheDescriptionOnlyOnItsOwnPage) {
+    CharacterInfo* row = owned("5")->getCharacterInfo();
+    const std::string reading = row->getkana_name();
+    ASSERT_NE(reading, row->getdescription());
+    // The light ink in the reading's place: with no reading first, then with it.
+    const sample::uikit::Box sub = y::kDetailSubBox;
+    auto light = [&] {
+        return inkIn(CCRect(sub.left, sub.bottom, sub.width, sub.height),
+                     [](const ccColor4B& p) { return p.r > 200 && p.g > 200 && p.b > 200; })
+            .count;
+    };
+    row->setkana_name("");
+    CharacterDetailLayer* bare = open([](CharacterDetailLayer* d) { d->setCardNo("5"); });
+    ASSERT_NE(nullptr, bare);
+    const int without = light();
+    bare->removeFromParentAndCleanup(true);
+    frames(2);
+    row->setkana_name(reading);
+
+    CharacterDetailLayer* detail = open([](CharacterDetailLayer* d) { d->setCardNo("5"); });
+    ASSERT_NE(nullptr, detail);
+    E* page = detail->getPage();
+    auto times = [&](const std::string& text) {
+        const std::vector<std::string> texts = shownTexts(page);
+        return std::count(texts.begin(), texts.end(), text);
+    };
+    EXPECT_EQ(1, times(reading));
+    EXPECT_EQ(0, times(row->getdescription())) << "the skills' page shows no description";
+    EXPECT_GT(light(), without + 20) << "the reading is drawn in its place under the name";
+    tapOn(centreOf(page->getChildByTag(E::kTagSkillRight)));
+    ASSERT_EQ(1, page->getSkillPage());
+    EXPECT_EQ(1, times(row->getdescription())) << "once, on its own page";
+}
+
+TEST_F(CharacterDetailLayerTest, theYoukaiSharingTheBondShowBesideTheGaugesButNotForAnotherPlayers) {
+    // Card 5's bond made its own, shared with a youkai the book knows and one it does not.
+    const std::string own = owned("5")->getCharacterId();
+    CharacterInfos* table = hub()->getCharacters();
+    table->getCharacterInfoById(own)->setmst_bond_id("b_test");
+    for (const char* id : {"1031", "1033"}) table->getCharacterInfoById(id)->setmst_bond_id("b_test");
+    BookList* book = hub()->getMyBookList();
+    ASSERT_NE(nullptr, book);
+    book->addCharacter("1031");
+    ASSERT_FALSE(book->isKnownCharacter("1033"));
+    const sample::Colour peerPlate = sample::uikit::attributeColour(sample::world::youkaiAttribute(1031));
+
+    CharacterDetailLayer* detail = open([](CharacterDetailLayer* d) { d->setCardNo("5"); });
+    ASSERT_NE(nullptr, detail);
+    E* page = detail->getPage();
+    EXPECT_EQ((std::vector<std::string>{"1031", "1033"}), page->bondPeers());
+    CCNode* place = page->getDetailParts()->getObjectFromIndex(E::kSymbolBondIcons);
+    CCNode* row = place->getChildByTag(E::kTagBondIcons);
+    ASSERT_NE(nullptr, row);
+    ASSERT_EQ(2u, row->getChildrenCount());
+    EXPECT_NE(nullptr, dynamic_cast<CCFlashPlayerWithOffset*>(row->getChildByTag(0))) << "known: its face";
+    EXPECT_EQ(nullptr, dynamic_cast<CCFlashPlayerWithOffset*>(row->getChildByTag(1))) << "unknown: the unknown tip";
+    EXPECT_GT(inkAt(y::kDetailBondIconsBox, peerPlate), 100) << "the known peer's plate is drawn";
+    detail->removeFromParentAndCleanup(true);
+    frames(2);
+
+    MyCharacter* helper = MyCharacter::create();
+    helper->setMyCardNo("9001");
+    helper->setCharacterId(own);
+    helper->setLevel(3);
+    helper->setBondLevel(1);
+    CharacterDetailLayer* friendDetail = open([&](CharacterDetailLayer* d) {
+        d->setMyCharacter(helper);
+        d->setIsFriendCharacter(true);
+    });
+    ASSERT_NE(nullptr, friendDetail);
+    place = friendDetail->getPage()->getDetailParts()->getObjectFromIndex(E::kSymbolBondIcons);
+    EXPECT_EQ(nullptr, place->getChildByTag(E::kTagBondIcons));
+    EXPECT_EQ(0, inkAt(y::kDetailBondIconsBox, peerPlate));
+}
+
+TEST_F(CharacterDetailLayerTest, theSkillsPageShowsEachUchoutenOfTheSkillTheUnopenedDimmed) {
+    // Card 5's skill has two uchouten; the youkai opens none, then one of them.
+    MyCharacter* youkai = owned("5");
+    ASSERT_EQ(2, youkai->getUchoutenMax());
+    const sample::uikit::Box place = y::kDetailUchoutenBox;
+    const sample::Colour icon = y::kUchoutenIconColour;
+    // The icon's ink in slot i of the panel, bright or dimmed.
+    auto slotInk = [&](int i, bool bright) {
+        const sample::uikit::Box slot = y::detailUchoutenSlot(i);
+        const float cx = place.left + place.width / 2, cy = place.bottom + place.height / 2;
+        const CCRect r(cx + slot.left, cy + slot.bottom, slot.width, slot.height);
+        return inkIn(r, [&](const ccColor4B& p) {
+                   return bright ? looksLike(p, {icon.r, icon.g, icon.b}, 12)
+                                 : looksLike(p, {static_cast<uint8_t>(icon.r * 110 / 255),
+                                                 static_cast<uint8_t>(icon.g * 110 / 255),
+                                                 static_cast<uint8_t>(icon.b * 110 / 255)}, 12);
+               })
+            .count;
+    };
+    struct Case {
+        int opened;
+        int scene;
+        std::vector<bool> bright;
+    } cases[] = {{0, 0, {}}, {1, 2, {true, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        youkai->setskill_extension_num(c.opened);
+        CharacterDetailLayer* detail = open([](CharacterDetailLayer* d) { d->setCardNo("5"); });
+        ASSERT_NE(nullptr, detail);
+        E* page = detail->getPage();
+        EXPECT_EQ(c.scene, page->getUchoutenSceneIndex());
+        ASSERT_EQ(c.bright.size(), page->getLblUchoutenValues()->count());
+        for (std::size_t i = 0; i < c.bright.size(); ++i) {
+            auto* value =
+                static_cast<CCLabelTTF*>(page->getLblUchoutenValues()->objectAtIndex(static_cast<unsigned>(i)));
+            EXPECT_EQ(youkai->getUchoutenValueStr(static_cast<int>(i), true), value->getString()) << i;
+            EXPECT_EQ(c.bright[i] ? 255 : 110, value->getColor().r) << i;
+            EXPECT_GT(slotInk(static_cast<int>(i), c.bright[i]), 100) << i;
+            EXPECT_EQ(0, slotInk(static_cast<int>(i), !c.bright[i])) << i;
+        }
+        if (!c.bright.empty()) {
+            // The panel turns away with the skills' page.
+            tapOn(centreOf(page->getChildByTag(E::kTagSkillRight)));
+            EXPECT_EQ(0, slotInk(0, true));
+        }
+        detail->removeFromParentAndCleanup(true);
+        frames(2);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "AttributeTypes.h"
+#include "CCFlashPlayer.h"
+#include "CCLabelTTF.h"
 #include "CharacterInfo.h"
 #include "EvolveConfirmLayer.h"
 #include "EvolveEffectLayer.h"
@@ -111,6 +113,61 @@ TEST_F(EvolveConfirmTest, aReadyYoukaiEvolvesOnYesWithTheReplyAppliedAtOnce) {
         EXPECT_EQ(1, owned(kCard)->getLevel());
         EXPECT_EQ(7, profile()->getMaterialNum(kAttributeWood));
         EXPECT_EQ(3, profile()->getMaterialNum(kAttributeWater));
+    }
+}
+
+TEST_F(EvolveConfirmTest, theArrowsTurnThePanelsBetweenTheFacesAndTheStatsOfBeforeAndAfter) {
+    E* confirm = open();
+    ASSERT_NE(nullptr, confirm);
+    CCFlashPlayer* player = confirm->getAnimation();
+    auto shown = [&](int symbol) {
+        CCNode* place = player->getObjectFromIndex(static_cast<unsigned>(symbol));
+        return place && place->isVisible();
+    };
+    auto text = [&](int which) {
+        auto* label = dynamic_cast<CCLabelTTF*>(player->getChildByTag(330 + which));
+        return label && label->isVisible() ? std::string(label->getString()) : std::string("<hidden>");
+    };
+    auto ink = [&](const sample::uikit::Box& b, const std::function<bool(const ccColor4B&)>& like) {
+        return inkIn(CCRect(b.left, b.bottom, b.width, b.height), like).count;
+    };
+    auto pink = [](const ccColor4B& p) { return p.r > 220 && p.g > 160 && p.g < 200 && p.b > 140 && p.b < 180; };
+    auto white = [](const ccColor4B& p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    // The evolved form (1002) as it arrives: level 1.
+    CCRefPtr<MyCharacter> after(MyCharacter::create());
+    after->setCharacterId("1002");
+    after->setLevel(1);
+    after->setBondLevel(owned(kCard)->getBondLevel());
+    const std::string beforeLife = "命：" + std::to_string(owned(kCard)->getLife(""));
+    const std::string afterLife = "命：" + std::to_string(after->getLife(""));
+    ASSERT_NE(beforeLife, afterLife);
+
+    struct Step {
+        int tap;  // the arrow tapped first, 0 none
+        int page;
+        bool left, right;
+    } steps[] = {{0, E::kPageFaces, false, true},
+                 {E::kTagArrowRight, E::kPageStats, true, false},
+                 {E::kTagArrowLeft, E::kPageFaces, false, true}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.page);
+        if (st.tap) tapButton(confirm, st.tap);
+        frames(2);
+        EXPECT_EQ(st.page, confirm->getPage());
+        EXPECT_EQ(st.left, shown(E::kSymbolArrowLeft));
+        EXPECT_EQ(st.right, shown(E::kSymbolArrowRight));
+        const bool stats = st.page == E::kPageStats;
+        EXPECT_EQ(!stats, shown(E::kSymbolBefore));
+        if (stats) {
+            EXPECT_EQ(0u, text(0).rfind("Lv.10\n" + beforeLife + "\n", 0)) << text(0);
+            EXPECT_EQ(0u, text(1).rfind("Lv.1\n" + afterLife + "\n", 0)) << text(1);
+            EXPECT_NE(std::string::npos, text(1).find("COST：" + std::to_string(after->getCharacterInfo()->getcost())));
+            EXPECT_EQ(0, ink(sample::youkaiCompose::kEvolveBeforeStatsBox, pink)) << "the face is put away";
+            EXPECT_GT(ink(sample::youkaiCompose::kEvolveBeforeStatsBox, white), 100) << "the lines are drawn";
+        } else {
+            EXPECT_EQ("<hidden>", text(0));
+            EXPECT_GT(ink(sample::youkaiCompose::kEvolveBeforeStatsBox, pink), 500) << "the face shows";
+        }
     }
 }
 

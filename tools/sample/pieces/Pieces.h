@@ -185,6 +185,9 @@ inline constexpr int kFacePlateLevel = 14;
 inline constexpr int kFacePlateFrame = 17;
 inline constexpr int kFacePlateUchouten = 26;     // a clip of one picture
 inline constexpr int kFacePlateUchoutenMax = 27;  // a clip of one picture
+// The party pages' five stat values over a tip (life, attack, defence, speed, luck), one a row.
+inline constexpr int kFacePlateFirstStat = 20, kFacePlateStats = 5;
+inline constexpr Box facePlateStatPlace(int i) { return {-56, 34 - 20.0f * static_cast<float>(i), 112, 18}; }
 inline constexpr const char* kSmallRarityImage = "rarity_58x32_N.png";
 inline constexpr Box kFacePlateBox{-60, -60, 120, 120};
 inline constexpr Box kSmallRarityBox{-56, -56, 58, 32};
@@ -856,10 +859,11 @@ struct OwnedYoukai {
     int favorite = 0;
     int bonusNum = 0;
     int skillLevel = 1;
+    int uchoutenNum = 0;  // the skill's extensions opened
 };
 inline constexpr OwnedYoukai kBox[] = {
     {"1", "1001", 10, 2},  {"2", "1002", 5, 1},   {"3", "1003", 1, 1},   {"4", "1004", 12, 3},
-    {"5", "1005", 20, 1},  {"6", "1006", 8, 1},   {"7", "1007", 30, 4},  {"8", "1008", 15, 2},
+    {"5", "1005", 20, 1},  {"6", "1006", 8, 1},   {"7", "1007", 30, 4, 0, 0, 1, 1},  {"8", "1008", 15, 2},
     {"9", "1009", 3, 1},   {"10", "1010", 18, 1}, {"11", "1011", 7, 1},  {"12", "1012", 9, 2},
     {"13", "1013", 14, 1}, {"14", "1014", 2, 1},  {"15", "1015", 11, 1}, {"16", "1016", 6, 1},
     {"17", "1017", 16, 3, 0, 1}, {"18", "1018", 4, 1},  {"19", "1019", 13, 1}, {"20", "1020", 1, 1},
@@ -869,6 +873,7 @@ inline constexpr OwnedYoukai kBox[] = {
 };
 // Card 21 stands at its kind's final level: the box's one youkai ready to evolve (into 1022).
 // Card 17 carries a bonus: the bonnou the sale warns of.
+// Card 7 has opened the first of its skill's two uchouten.
 // The card number the next youkai that joins the box gets.
 inline constexpr const char* kNextCardNo = "31";
 
@@ -1410,6 +1415,14 @@ inline constexpr uikit::Box kDetailReturnBox{30, 310, 120, 60};
 inline constexpr uikit::Box kDetailFavoriteBox{480, 900, 100, 50};
 inline constexpr uikit::Box kDetailExpBox{360, 540, 200, 12};
 inline constexpr uikit::Box kDetailBondBox{360, 520, 200, 12};
+// The reading under the name, and the row of youkai sharing the bond, left of the gauges.
+inline constexpr uikit::Box kDetailSubBox{60, 872, 230, 24};
+inline constexpr uikit::Box kDetailBondIconsBox{60, 520, 280, 70};
+// The skill's uchouten panel on the skills' page, right of the return button, and its slots (in the
+// panel's own frame, centred on its place).
+inline constexpr uikit::Box kDetailUchoutenBox{170, 312, 410, 60};
+inline constexpr uikit::Box detailUchoutenSlot(int i) { return {-200 + 82.0f * static_cast<float>(i), -26, 76, 52}; }
+inline constexpr Colour kUchoutenIconColour{200, 90, 40};
 inline constexpr Colour kExpGaugeColour{80, 200, 250};
 inline constexpr Colour kBodyColour{170, 150, 120};
 inline constexpr Colour kBondGaugeColour{250, 120, 170};
@@ -1484,6 +1497,9 @@ inline constexpr const char* kEvolveCard = "21";
 inline constexpr const char* kEvolvedYoukai = "1022";
 inline constexpr int kComposeExperience = 15;
 inline constexpr uikit::Box kOkBox{220, 140, 200, 80};
+// The uchouten result's icon places, in a row.
+inline constexpr uikit::Box uchoutenIconBox(int i) { return {70.0f + 104 * static_cast<float>(i), 620, 90, 90}; }
+inline constexpr Colour kUchoutenResultIconColour{120, 80, 220};
 // The return buttons below the header: the compose and evolution confirmations' at the top left, the
 // party pages' under their frame.
 inline constexpr uikit::Box kReturnBox{20, 900, 120, 60};
@@ -1505,6 +1521,11 @@ inline constexpr uikit::Box kComposeBox{340, 140, 240, 80};
 inline constexpr uikit::Box kSozaiDecideBox{400, 150, 200, 80};
 // The evolution confirmation's evolve button.
 inline constexpr uikit::Box kEvolveBox{60, 200, 240, 80};
+// The confirmation's page arrows, and the places of the stat lines on the stats page.
+inline constexpr uikit::Box kEvolveLeftArrowBox{0, 730, 56, 60};
+inline constexpr uikit::Box kEvolveRightArrowBox{584, 730, 56, 60};
+inline constexpr uikit::Box kEvolveBeforeStatsBox{60, 690, 220, 175};
+inline constexpr uikit::Box kEvolveAfterStatsBox{360, 690, 220, 175};
 inline constexpr uikit::Box kMarkBox{170, 500, 300, 120};
 inline constexpr Colour kLevelUpColour{250, 120, 40};
 inline constexpr uikit::Box kResultGaugeBox{400, 690, 200, 16};

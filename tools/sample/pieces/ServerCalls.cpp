@@ -42,7 +42,7 @@ std::string youkaiBox() {
                 ",\"mst_character_id\":" + quoted(y.characterId) + ",\"status\":0,\"favorite\":" + number(y.favorite) +
                 ",\"level\":" + number(y.level) + ",\"experience\":0,\"bond_level\":" + number(y.bondLevel) +
                 ",\"bond_experience\":0,\"skill_level\":" + number(y.skillLevel) +
-                ",\"bonus_num\":" + number(y.bonusNum) + ",\"skill_extension_num\":0}";
+                ",\"bonus_num\":" + number(y.bonusNum) + ",\"skill_extension_num\":" + number(y.uchoutenNum) + "}";
         first = false;
     }
     return json + "}}";

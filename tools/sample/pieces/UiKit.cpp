@@ -62,6 +62,10 @@ SampleScene facePlate() {
     s[kFacePlateFrame] = box("frame", kFrameBox, {30, 30, 30, 0});
     s[kFacePlateUchouten] = clip("uchouten", {box("uchouten_num", kUchoutenBox, {200, 60, 200})});
     s[kFacePlateUchoutenMax] = clip("uchouten_max", {box("uchouten_max", kUchoutenBox, {230, 90, 230})});
+    // The stat values' places, drawn clear: only the party pages' panel writes in them.
+    for (int i = 0; i < kFacePlateStats; ++i)
+        s[static_cast<std::size_t>(kFacePlateFirstStat + i)] =
+            box("stat_" + std::to_string(i), facePlateStatPlace(i), {0, 0, 0, 0});
     // Places of the youkai lists' marks and cover plates, drawn clear: the lists put pictures there.
     for (const auto& [index, place] : kFacePlateMarkPlaces)
         s[static_cast<std::size_t>(index)] = box("mark_" + std::to_string(index), place, {0, 0, 0, 0});

@@ -113,6 +113,12 @@ constexpr const char* kFamilyNames[kFamilies] = {
     "狐火",   "河童", "天狗", "雪女",   "座敷童子", "貓又",   "鎌鼬",     "一反木綿", "唐傘", "提燈",
     "轆轤首", "九尾", "鵺",   "土蜘蛛", "山彥",     "海坊主", "餓者髑髏", "酒吞",     "玉藻", "犬神",
 };
+// The families' readings, shown under a youkai's name.
+constexpr const char* kFamilyReadings[kFamilies] = {
+    "きつねび", "かっぱ",     "てんぐ",   "ゆきおんな", "ざしきわらし", "ねこまた",   "かまいたち", "いったんもめん",
+    "からかさ", "ちょうちん", "ろくろくび", "きゅうび",   "ぬえ",         "つちぐも",   "やまびこ",   "うみぼうず",
+    "がしゃどくろ", "しゅてん", "たまも", "いぬがみ",
+};
 constexpr const char* kSpeciesNames[kSpecies] = {"獸", "鬼", "妖精", "神", "器物", "龍"};
 constexpr const char* kRarityIds[kRarities] = {"N", "R", "SR", "SSR", "UR", "EXR"};
 constexpr int kAttributes = 5;
@@ -139,7 +145,7 @@ object characterRow(int y) {
     const std::string name = std::string(kFamilyNames[f]) + (isEvolved(y) ? "・覺醒" : "");
     object row{{"id", id(y)},
                {"name", s(name)},
-               {"kana_name", s(name)},
+               {"kana_name", s(kFamilyReadings[f])},
                {"description", s(name + "的傳說。")},
                {"attribute", n(attributeOf(y))},
                {"species", n(speciesOf(y))},

@@ -4,6 +4,7 @@
 // download. The compose, party and evolution artwork and replies come from youkaiCompose::add.
 
 #include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,9 @@ SampleScene detailScene(const std::string& name) {
     s[E::kSymbolAttribute] = box(name + "_attribute", {200, 800, 40, 40}, {50, 60, 80});
     s[E::kSymbolBondGauge] = box(name + "_bond", kDetailBondBox, {30, 30, 40});
     s[E::kSymbolExpGauge] = box(name + "_exp", kDetailExpBox, {30, 30, 40});
-    s[E::kSymbolSub] = box(name + "_sub", {60, 640, 520, 24}, kDetailColour);
+    s[E::kSymbolBondIcons] = box(name + "_bonds", kDetailBondIconsBox, kDetailColour);
+    s[E::kSymbolUchouten] = box(name + "_uchouten", kDetailUchoutenBox, {0, 0, 0, 0});
+    s[E::kSymbolSub] = box(name + "_sub", kDetailSubBox, kDetailColour);
     s[E::kSymbolName] = box(name + "_name", {60, 900, 400, 40}, kDetailColour);
     s[E::kSymbolVoice] = box(name + "_voice", {60, 610, 300, 24}, kDetailColour);
     s[E::kSymbolLoupe] = box(name + "_loupe", {200, 720, 40, 40}, {90, 90, 90});
@@ -93,6 +96,13 @@ std::vector<SampleScene> detailPartsScenes() {
     std::vector<SampleScene> scenes;
     for (int i = 0; i < CharacterDetailEntityLayer::kSwitchOffScene; ++i)
         scenes.push_back({"detail_parts_" + number(i), {uikit::spare("detail_parts", i)}});
+    // The skill's uchouten panels, of one to five slots.
+    for (int n = 1; n <= CharacterDetailEntityLayer::kUchoutenSlotsMax; ++n) {
+        // A short name: the panel's label stays clear of the slots.
+        std::vector<SampleSymbol> s{box("u", {-205, -30, 410, 60}, {40, 30, 60})};
+        for (int i = 0; i < n; ++i) s.push_back(box("uchouten_slot_" + number(i), detailUchoutenSlot(i), {0, 0, 0, 0}));
+        scenes[static_cast<std::size_t>(n)] = {"uchouten_" + number(n), std::move(s)};
+    }
     scenes.push_back({"favorite_off", {box("favorite_off", {-40, -20, 80, 40}, kFavoriteOffColour)}, 3});
     scenes.push_back({"favorite_on", {box("favorite_on", {-40, -20, 80, 40}, kFavoriteOnColour)}, 3});
     return scenes;
@@ -155,6 +165,12 @@ void add(SampleDeployment& d) {
                    {detailScene("detail_in"), detailScene("detail_wait"), detailScene("detail_out")})
         .downloaded();
     d.addAnimation(CharacterDetailEntityLayer::kPartsAnimation, detailPartsScenes()).downloaded();
+    // The uchouten kinds' small icons, by their image ids.
+    for (int id = 1; id <= 3; ++id) {
+        char file[40];
+        std::snprintf(file, sizeof file, "png/parts/i_uchouten%03d.png", id);
+        d.addPicture(file, 40, 40, kUchoutenIconColour, number(id)).downloaded();
+    }
     d.addPicture("png/parts/detail_exp_gage_01.png", 200, 12, kExpGaugeColour, "").downloaded();
     d.addPicture("png/parts/detail_kizuna_gage_02.png", 200, 12, kBondGaugeColour, "").downloaded();
     d.addPicture("png/parts/detail_kizuna_gage_03.png", 200, 12, {250, 200, 60}, "").downloaded();

@@ -12,6 +12,7 @@
 #include "ComposeConfirmLayer.h"
 #include "ComposeSozaiSelectLayer.h"
 #include "CreatePartyLayer.h"
+#include "EvolveConfirmLayer.h"
 #include "ComposeEffectLayer.h"
 #include "ComposeResultLayer.h"
 #include "ComposeUchoutenResultLayer.h"
@@ -139,7 +140,8 @@ std::vector<SampleScene> partyScenes() {
 }
 
 std::vector<SampleScene> evolutionMenuScenes() {
-    std::vector<SampleSymbol> s = spares("evolution", 17);
+    using E = EvolveConfirmLayer;
+    std::vector<SampleSymbol> s = spares("evolution", E::kSymbolAfterStats + 1);
     s[0] = box("evolution_before", {60, 700, 120, 120}, kFace);
     s[1] = box("evolution_after", {460, 700, 120, 120}, kFace);
     s[2] = box("evolution_before_name", {20, 640, 280, 40}, kLabel);
@@ -151,6 +153,11 @@ std::vector<SampleScene> evolutionMenuScenes() {
     s[14] = box("evolution_evolve", kEvolveBox, kButton);
     s[15] = box("evolution_high", {340, 200, 240, 80}, kButton);
     s[16] = box("evolution_return", kReturnBox, kButton);
+    // The arrows' places either side of the faces; the stats' places over the faces, drawn clear.
+    s[E::kSymbolArrowLeft] = box("evolution_left", kEvolveLeftArrowBox, kButton);
+    s[E::kSymbolArrowRight] = box("evolution_right", kEvolveRightArrowBox, kButton);
+    s[E::kSymbolBeforeStats] = box("evolution_before_stats", kEvolveBeforeStatsBox, {0, 0, 0, 0});
+    s[E::kSymbolAfterStats] = box("evolution_after_stats", kEvolveAfterStatsBox, {0, 0, 0, 0});
     std::vector<SampleScene> scenes;
     addLife(scenes, "evolution", s);
     return scenes;
@@ -198,7 +205,7 @@ std::vector<SampleScene> popupScenes() {
         std::vector<SampleSymbol> s = smallPopup("uchouten", 7);
         for (int i = 0; i < ComposeUchoutenResultLayer::kIcons; ++i)
             s[ComposeUchoutenResultLayer::kSymbolFirstIcon + i] =
-                box("uchouten_icon_" + number(i), {70.0f + 104 * static_cast<float>(i), 620, 90, 90}, kFace);
+                box("uchouten_icon_" + number(i), uchoutenIconBox(i), kFace);
         s[ComposeUchoutenResultLayer::kSymbolEffect] = box("uchouten_effect", {220, 820, 200, 100}, kPanel);
         addLife(scenes, "uchouten", s);
     }
@@ -268,16 +275,18 @@ std::vector<SampleSymbol> confirmSymbols() {
 }
 
 void add(SampleDeployment& d) {
-    // The compose raises the sample's base two levels and keeps the rest of it.
+    // The compose raises the sample's base two levels and opens its skill's next uchouten; it keeps the
+    // rest of it.
     for (const world::OwnedYoukai& y : world::kBox)
         if (std::string(y.cardNo) == kComposeBase)
             d.addReply("CharacterService.synthesizeCharacter",
                        success("{\"player\":" + servercalls::player() + ",\"character_data\":{" + quoted(y.cardNo) +
                                ":{\"id\":" + quoted(y.cardNo) + ",\"mst_character_id\":" + quoted(y.characterId) +
                                ",\"level\":" + number(kComposeLevel) + ",\"experience\":" + number(kComposeExperience) +
-                               ",\"skill_level\":1,\"skill_extension_num\":0,\"bonus_num\":0}},"
+                               ",\"skill_level\":1,\"skill_extension_num\":" + number(y.uchoutenNum + 1) +
+                               ",\"bonus_num\":0}},"
                                "\"synthesis_result\":{\"great_success\":0,\"skill_level\":0,"
-                               "\"bonus_great_success\":0,\"skill_extension_num\":0}}"));
+                               "\"bonus_great_success\":0,\"skill_extension_num\":1}}"));
     // The base's greetings when the effect ends (one of two at random); packaged, as the result scenes'
     // voices are.
     for (const world::OwnedYoukai& y : world::kBox)
@@ -319,7 +328,7 @@ void add(SampleDeployment& d) {
     for (int id = 1; id <= kUchoutenIcons; ++id) {
         char file[64];
         std::snprintf(file, sizeof file, "png/parts/i_uchouten%03dl.png", id);
-        d.addPicture(file, 90, 90, {120, 80, 220}, number(id)).downloaded();
+        d.addPicture(file, 90, 90, kUchoutenResultIconColour, number(id)).downloaded();
     }
 }
 
