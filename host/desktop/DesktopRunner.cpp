@@ -1,6 +1,7 @@
 #include "DesktopRunner.h"
 
 #include "CCApplication.h"
+#include "CCAudioMixer.h"
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
@@ -130,6 +131,8 @@ void DesktopRunner::type(const CCGLInputEvent& event) {
 void DesktopRunner::frame(float dt) {
     m_inFrame = true;
     if (m_host) m_host->pump();
+    // Music asked for while the sound device was opening starts as soon as it is open.
+    CCAudioMixer::poll();
     CCDirector::sharedDirector()->mainLoop(dt);
     m_inFrame = false;
     if (m_context) m_context->swapBuffers();
