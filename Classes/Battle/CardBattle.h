@@ -445,6 +445,11 @@ private:
         CCRefPtr<CCFlashPlayer> frame;
         std::array<CCRefPtr<CCFlashSprite>, kCardBarSlots> bars;
         std::array<CCRect, kCardBarSlots> full;
+        // The life's number players (now, maximum), and the life, its maximum, share and colour last shown.
+        std::array<CCRefPtr<CCFlashPlayer>, 2> numbers;
+        int lifeShown = -1, maxLifeShown = -1;
+        float lifeRatio = 0.f;
+        ccColor4F lifeColour{0, 0, 0, 0};
     };
     std::map<const CCNode*, CardBars> m_cardBars;
     // The node's remembered frame and bars, found again when its frame was replaced; null without a frame.

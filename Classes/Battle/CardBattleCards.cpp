@@ -40,9 +40,13 @@ constexpr int kObjectChangedAttribute = 3, kTagChangedAttribute = 14, kEffectAtt
 
 // The number player keeps the value it shows in its user data (the value + 1, so that a new player, at
 // null, is drawn): a card is redrawn every frame, and its life changes in few of them.
-void drawLifeNumber(CCFlashPlayer* frame, int object, int value) {
-    CCNode* place = FlashSymbol::at(frame, object, kLogTag);
-    auto* number = place ? dynamic_cast<CCFlashPlayer*>(place->getChildByTag(kTagNumber)) : nullptr;
+// `held` keeps the number player found last time, so that the same one is not searched for again.
+void drawLifeNumber(CCFlashPlayer* frame, int object, int value, CCRefPtr<CCFlashPlayer>& held) {
+    CCNode* place = frame->getObjectFromIndex(static_cast<unsigned>(object));
+    if (!place) place = FlashSymbol::at(frame, object, kLogTag);  // logs the missing object
+    CCNode* child = place ? place->getChildByTag(kTagNumber) : nullptr;
+    if (child != held.get()) held = dynamic_cast<CCFlashPlayer*>(child);
+    CCFlashPlayer* number = held.get();
     if (!number) return;
     const int shown = std::max(0, value);
     void* const mark = reinterpret_cast<void*>(static_cast<std::intptr_t>(shown) + 1);
@@ -300,11 +304,20 @@ void CardBattle::redrawCard(BattleCard* card) {
             if (CCFlashSprite* bar = barOf(*bars, object))
                 clipBar(bar, bars->full[static_cast<std::size_t>(barSlot(object))], ratio, axis);
         };
-        gauge(kObjectLife, card->lifeRatio(), 0);
+        // Each reading of a life decodes it: the share and the colour are worked out again only when
+        // the life or its maximum changed.
+        const int now = card->getNowHP(), maximum = card->getMaxHP_withSkill();
+        if (now != bars->lifeShown || maximum != bars->maxLifeShown) {
+            bars->lifeShown = now;
+            bars->maxLifeShown = maximum;
+            bars->lifeRatio = card->lifeRatio();
+            const BattleCard::Colour c = card->lifeColour();
+            bars->lifeColour = {static_cast<float>(c.r) / 255.f, static_cast<float>(c.g) / 255.f,
+                                static_cast<float>(c.b) / 255.f, 1.f};
+        }
+        gauge(kObjectLife, bars->lifeRatio, 0);
         gauge(kObjectAtb, card->atbRatio(), 0);
-        const BattleCard::Colour c = card->lifeColour();
-        const ccColor4F life{static_cast<float>(c.r) / 255.f, static_cast<float>(c.g) / 255.f,
-                             static_cast<float>(c.b) / 255.f, 1.f};
+        const ccColor4F life = bars->lifeColour;
         // A charging enemy's action bar turns orange while it fills.
         constexpr ccColor4F kCharging{1.f, -32.f / 255.f, -1.f, 0.f}, kPlain{0.f, 0.f, 0.f, 0.f};
         if (CCFlashSprite* atb = barOf(*bars, kObjectAtb)) setBarOffset(atb, card->getIsChargeAttack() ? kCharging : kPlain);
@@ -314,8 +327,8 @@ void CardBattle::redrawCard(BattleCard* card) {
         }
         CCFlashPlayer* frame = bars->frame.get();
         if (youkai) {
-            drawLifeNumber(frame, kObjectNowLife, card->getNowHP());
-            drawLifeNumber(frame, kObjectMaxLife, card->getMaxHP_withSkill());
+            drawLifeNumber(frame, kObjectNowLife, now, bars->numbers[0]);
+            drawLifeNumber(frame, kObjectMaxLife, maximum, bars->numbers[1]);
             gauge(kObjectSoul, card->soulRatio(), 1);
             gauge(kObjectSkill, card->skillRatio(), 1);
         } else {

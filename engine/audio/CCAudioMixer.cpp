@@ -37,14 +37,16 @@ Worker& worker() {
 }
 
 // Main thread only.
+bool g_exiting = false;
 int g_users = 0;
 bool g_open = false;
 bool g_opening = false;
 int g_reserved = 0;
 int g_nextListener = 1;
+// Never destroyed: an engine held by a static may leave after it would have been.
 std::map<int, std::function<void()>>& listeners() {
-    static std::map<int, std::function<void()>> l;
-    return l;
+    static auto* l = new std::map<int, std::function<void()>>();
+    return *l;
 }
 
 std::string format(const char* fmt, const char* a, const char* b) {
@@ -127,7 +129,21 @@ void takeResult() {
     for (const auto& [id, listener] : toTell) listener();
 }
 
+// The libraries' own exit-time clean-up (ALSA's configuration, for one) must not run under a worker
+// still inside them: the process's exit waits for one on its way, and any device work after that point
+// (a static's destructor letting go of the mixer) is done on the spot.
+void exitHandler() {
+    g_exiting = true;
+    CCAudioMixer::settle();
+}
+
+void registerExitHandler() {
+    static const bool registered = std::atexit(exitHandler) == 0;
+    (void)registered;
+}
+
 void startBackgroundOpen() {
+    registerExitHandler();
     Worker& w = worker();
     {
         std::lock_guard<std::mutex> lock(w.mutex);
@@ -156,6 +172,11 @@ void startBackgroundOpen() {
 }
 
 void startBackgroundClose() {
+    registerExitHandler();
+    if (g_exiting) {
+        closeDevice();
+        return;
+    }
     Worker& w = worker();
     {
         std::lock_guard<std::mutex> lock(w.mutex);
@@ -181,12 +202,12 @@ bool CCAudioMixer::acquire() {
     g_reserved = 0;
     g_open = false;
     ++g_users;
-    if (!std::getenv("SDL_AUDIODRIVER")) {
+    if (!std::getenv("SDL_AUDIODRIVER") && !g_exiting) {
         startBackgroundOpen();
         return false;
     }
     std::vector<std::string> messages;
-    g_open = openWithFallback(true, messages);
+    g_open = openWithFallback(std::getenv("SDL_AUDIODRIVER") != nullptr, messages);
     logAll(messages);
     return g_open;
 }

@@ -13,7 +13,7 @@
 // the whenOpen() listeners). With a driver asked for, the device opens before acquire() returns. Closing
 // waits for SDL's audio thread to drain its buffers, so the last release() leaves that to a worker too;
 // the next acquire() waits for it, and so does settle(), for a caller about to start or stop another SDL
-// subsystem. Main thread only.
+// subsystem, and so does the process's exit. Main thread only.
 
 #include <functional>
 

@@ -237,6 +237,9 @@ bool DesktopRunner::createContext() {
 }
 
 bool DesktopRunner::start() {
+    // A window starts SDL's video before the library's sound device may be opening on a worker, which
+    // SDL's start-up of another part would otherwise have to wait for.
+    if (!m_options.headless && !createContext()) return false;
     loadLibrary();
     if (!createContext()) return false;
     CCSize size = m_context->getFrameSize();
