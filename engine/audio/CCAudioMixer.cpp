@@ -28,6 +28,9 @@ struct Worker {
     bool resultReady = false;      // a background open has finished and its result is not taken yet
     bool opened = false;           // that result
     bool closeWhenOpened = false;  // the last user left while the open was on its way
+    // The close on its way is of SDL's dummy driver, which touches no sound library: the process may
+    // end under it instead of waiting for SDL's audio thread to drain.
+    bool mayOutliveExit = false;
     std::vector<std::string> messages;
 };
 
@@ -134,7 +137,9 @@ void takeResult() {
 // (a static's destructor letting go of the mixer) is done on the spot.
 void exitHandler() {
     g_exiting = true;
-    CCAudioMixer::settle();
+    Worker& w = worker();
+    std::unique_lock<std::mutex> lock(w.mutex);
+    w.idle.wait(lock, [&w] { return !w.busy || w.mayOutliveExit; });
 }
 
 void registerExitHandler() {
@@ -148,6 +153,7 @@ void startBackgroundOpen() {
     {
         std::lock_guard<std::mutex> lock(w.mutex);
         w.busy = true;
+        w.mayOutliveExit = false;
         w.resultReady = false;
         w.closeWhenOpened = false;
         w.messages.clear();
@@ -177,16 +183,20 @@ void startBackgroundClose() {
         closeDevice();
         return;
     }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const bool dummy = driver && std::string(driver) == "dummy";
     Worker& w = worker();
     {
         std::lock_guard<std::mutex> lock(w.mutex);
         w.busy = true;
+        w.mayOutliveExit = dummy;
     }
     std::thread([] {
         closeDevice();
         Worker& shared = worker();
         std::lock_guard<std::mutex> lock(shared.mutex);
         shared.busy = false;
+        shared.mayOutliveExit = false;
         shared.idle.notify_all();
     }).detach();
 }
