@@ -8,6 +8,7 @@
 #include "CCDrawNode.h"
 #include "CCFileUtils.h"
 #include "CCFlashPlayer.h"
+#include "CCFlashSprite.h"
 #include "CCLog.h"
 #include "CCMenu.h"
 #include "CCMenuItem.h"
@@ -76,6 +77,8 @@ CCMenu* menuAt(CCMenuItem* item, Place at) {
 SettingData* settings() { return GameManager::sharedGameManager()->getSettingData(); }
 
 }  // namespace
+
+CardBattle::~CardBattle() = default;
 
 CardBattle* CardBattle::create() {
     auto* battle = new CardBattle();

@@ -7,6 +7,7 @@
 #include "BattleFlowHooks.h"
 #include "BattleSetup.h"
 #include "CCLayer.h"
+#include "CCObject.h"
 #include "CardBattleModel.h"
 #include "TutorialPopup.h"
 
@@ -19,6 +20,8 @@
 class CCFlashPlayer;
 class CCMenu;
 class CCScene;
+
+class CCFlashSprite;
 
 class CardBattle : public CCLayer, public BattleFlowHooks, public TutorialPopupCloseCheck {
 public:
@@ -389,7 +392,7 @@ public:
 
 protected:
     CardBattle() = default;
-    ~CardBattle() override = default;
+    ~CardBattle() override;
     bool init() override;
 
 private:
@@ -434,8 +437,25 @@ private:
     // The effect each card's status icon shows now, and the frames since the icons last moved on.
     std::map<const BattleCard*, std::size_t> m_iconIndex;
     int m_statusFrames = 0;
-    // The full texture rectangle of each bar a gauge clips, by card node and object.
-    std::map<std::pair<const CCNode*, int>, CCRect> m_gaugeRects;
+    // A card node's frame and the bars of it that the card's redraw sets, found once and held while
+    // remembered (so that one replaced is told apart by its address, which no later node can take), and
+    // the full texture rectangle of each bar a gauge clips. Slots: life, action, soul, skill, life frame.
+    static constexpr int kCardBarSlots = 5;
+    struct CardBars {
+        CCRefPtr<CCFlashPlayer> frame;
+        std::array<CCRefPtr<CCFlashSprite>, kCardBarSlots> bars;
+        std::array<CCRect, kCardBarSlots> full;
+        // The life's number players (now, maximum), and the life, its maximum, share and colour last shown.
+        std::array<CCRefPtr<CCFlashPlayer>, 2> numbers;
+        int lifeShown = -1, maxLifeShown = -1;
+        float lifeRatio = 0.f;
+        ccColor4F lifeColour{0, 0, 0, 0};
+    };
+    std::map<const CCNode*, CardBars> m_cardBars;
+    // The node's remembered frame and bars, found again when its frame was replaced; null without a frame.
+    CardBars* barsOf(CCNode* node);
+    // The bar of an object of the frame (one of the gauge objects), found again when it was replaced.
+    static CCFlashSprite* barOf(CardBars& bars, int objectIndex);
     std::map<const CCNode*, float> m_numberPlaces;
     BattleCard* m_touchedCard = nullptr;
     bool m_longTap = false;

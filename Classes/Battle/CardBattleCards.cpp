@@ -5,6 +5,7 @@
 #include "BattleRules.h"
 #include "CCFlashPlayer.h"
 #include "CCActionInterval.h"
+#include "CCFlashColor.h"
 #include "CCFlashSprite.h"
 #include "CCSprite.h"
 #include "CCLog.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -38,9 +40,13 @@ constexpr int kObjectChangedAttribute = 3, kTagChangedAttribute = 14, kEffectAtt
 
 // The number player keeps the value it shows in its user data (the value + 1, so that a new player, at
 // null, is drawn): a card is redrawn every frame, and its life changes in few of them.
-void drawLifeNumber(CCFlashPlayer* frame, int object, int value) {
-    CCNode* place = FlashSymbol::at(frame, object, kLogTag);
-    auto* number = place ? dynamic_cast<CCFlashPlayer*>(place->getChildByTag(kTagNumber)) : nullptr;
+// `held` keeps the number player found last time, so that the same one is not searched for again.
+void drawLifeNumber(CCFlashPlayer* frame, int object, int value, CCRefPtr<CCFlashPlayer>& held) {
+    CCNode* place = frame->getObjectFromIndex(static_cast<unsigned>(object));
+    if (!place) place = FlashSymbol::at(frame, object, kLogTag);  // logs the missing object
+    CCNode* child = place ? place->getChildByTag(kTagNumber) : nullptr;
+    if (child != held.get()) held = dynamic_cast<CCFlashPlayer*>(child);
+    CCFlashPlayer* number = held.get();
     if (!number) return;
     const int shown = std::max(0, value);
     void* const mark = reinterpret_cast<void*>(static_cast<std::intptr_t>(shown) + 1);
@@ -193,20 +199,95 @@ void CardBattle::showEnemyName(BattleCard* card) {
     });
 }
 
-void CardBattle::setGauge(CCNode* node, int objectIndex, float ratio, int axis) {
-    CCFlashPlayer* frame = playerOf(node, kTagFrame);
-    auto* bar = frame ? dynamic_cast<CCFlashSprite*>(frame->getObjectFromIndex(static_cast<unsigned>(objectIndex))) : nullptr;
-    if (!bar) return;
-    const auto key = std::make_pair(static_cast<const CCNode*>(node), objectIndex);
-    auto full = m_gaugeRects.find(key);
-    if (full == m_gaugeRects.end()) full = m_gaugeRects.emplace(key, bar->getTextureRect()).first;
-    CCRect rect = full->second;
+namespace {
+
+int barSlot(int objectIndex) {
+    switch (objectIndex) {
+    case kObjectLife: return 0;
+    case kObjectAtb: return 1;
+    case kObjectSoul: return 2;
+    case kObjectSkill: return 3;
+    case kObjectLifeFrame: return 4;
+    default: return -1;
+    }
+}
+
+// The setters below mark the sprite's batch dirty even for the value it already has; a card is redrawn
+// every frame and most of its bars stand still in most of them.
+void setBarRect(CCFlashSprite* bar, const CCRect& rect) {
+    if (!bar->isTextureRectRotated() && bar->getTextureRect().equals(rect) &&
+        bar->getContentSize().equals(rect.size))
+        return;
+    bar->setTextureRect(rect);
+}
+
+void setBarColour(CCFlashSprite* bar, const ccColor4F& colour) {
+    const ccColor3B& base = bar->getColorUnmodified();
+    if (base.r == ccFlashUnitToByte(colour.r) && base.g == ccFlashUnitToByte(colour.g) &&
+        base.b == ccFlashUnitToByte(colour.b) && bar->getRealOpacity() == ccFlashUnitToByte(colour.a))
+        return;
+    bar->setColor(colour);
+}
+
+void setBarOffset(CCFlashSprite* bar, const ccColor4F& offset) {
+    const ccColor4F now = bar->getProgrammableOffsetColor();
+    if (now.r == offset.r && now.g == offset.g && now.b == offset.b && now.a == offset.a) return;
+    bar->setProgrammableOffsetColor(offset);
+}
+
+}  // namespace
+
+CardBattle::CardBars* CardBattle::barsOf(CCNode* node) {
+    CCNode* frame = node ? node->getChildByTag(kTagFrame) : nullptr;
+    if (!frame) {
+        m_cardBars.erase(node);
+        return nullptr;
+    }
+    CardBars& bars = m_cardBars[node];
+    if (bars.frame.get() != frame) {
+        auto* player = dynamic_cast<CCFlashPlayer*>(frame);
+        if (!player) {
+            m_cardBars.erase(node);
+            return nullptr;
+        }
+        bars = CardBars{};
+        bars.frame = player;
+    }
+    return &bars;
+}
+
+CCFlashSprite* CardBattle::barOf(CardBars& bars, int objectIndex) {
+    const int slot = barSlot(objectIndex);
+    CCNode* object = bars.frame->getObjectFromIndex(static_cast<unsigned>(objectIndex));
+    if (slot < 0) return dynamic_cast<CCFlashSprite*>(object);
+    auto& held = bars.bars[static_cast<std::size_t>(slot)];
+    if (held.get() != object || !object) {
+        auto* bar = dynamic_cast<CCFlashSprite*>(object);
+        held = bar;
+        if (bar) bars.full[static_cast<std::size_t>(slot)] = bar->getTextureRect();
+    }
+    return held.get();
+}
+
+namespace {
+
+// Clips the bar to ratio of its full rectangle's width (axis 0) or height (axis 1).
+void clipBar(CCFlashSprite* bar, CCRect full, float ratio, int axis) {
     ratio = std::clamp(ratio, 0.f, 1.f);
     if (axis == 0)
-        rect.size.width *= ratio;
+        full.size.width *= ratio;
     else
-        rect.size.height *= ratio;
-    bar->setTextureRect(rect);
+        full.size.height *= ratio;
+    setBarRect(bar, full);
+}
+
+}  // namespace
+
+void CardBattle::setGauge(CCNode* node, int objectIndex, float ratio, int axis) {
+    CardBars* bars = barsOf(node);
+    CCFlashSprite* bar = bars ? barOf(*bars, objectIndex) : nullptr;
+    const int slot = barSlot(objectIndex);
+    if (bar && slot >= 0) clipBar(bar, bars->full[static_cast<std::size_t>(slot)], ratio, axis);
 }
 
 void CardBattle::redrawCards() {
@@ -217,34 +298,47 @@ void CardBattle::redrawCards() {
 void CardBattle::redrawCard(BattleCard* card) {
     CCNode* node = cardNode(card);
     if (!node) return;
-    setGauge(node, kObjectLife, card->lifeRatio(), 0);
-    setGauge(node, kObjectAtb, card->atbRatio(), 0);
-    const BattleCard::Colour c = card->lifeColour();
-    const ccColor4F life{static_cast<float>(c.r) / 255.f, static_cast<float>(c.g) / 255.f,
-                         static_cast<float>(c.b) / 255.f, 1.f};
-    CCFlashPlayer* frame = playerOf(node, kTagFrame);
     const bool youkai = card->getType() == BattleCard::kYoukai;
-    if (frame) {
+    if (CardBars* bars = barsOf(node)) {
+        const auto gauge = [bars](int object, float ratio, int axis) {
+            if (CCFlashSprite* bar = barOf(*bars, object))
+                clipBar(bar, bars->full[static_cast<std::size_t>(barSlot(object))], ratio, axis);
+        };
+        // Each reading of a life decodes it: the share and the colour are worked out again only when
+        // the life or its maximum changed.
+        const int now = card->getNowHP(), maximum = card->getMaxHP_withSkill();
+        if (now != bars->lifeShown || maximum != bars->maxLifeShown) {
+            bars->lifeShown = now;
+            bars->maxLifeShown = maximum;
+            bars->lifeRatio = card->lifeRatio();
+            const BattleCard::Colour c = card->lifeColour();
+            bars->lifeColour = {static_cast<float>(c.r) / 255.f, static_cast<float>(c.g) / 255.f,
+                                static_cast<float>(c.b) / 255.f, 1.f};
+        }
+        gauge(kObjectLife, bars->lifeRatio, 0);
+        gauge(kObjectAtb, card->atbRatio(), 0);
+        const ccColor4F life = bars->lifeColour;
         // A charging enemy's action bar turns orange while it fills.
         constexpr ccColor4F kCharging{1.f, -32.f / 255.f, -1.f, 0.f}, kPlain{0.f, 0.f, 0.f, 0.f};
-        if (auto* atb = dynamic_cast<CCFlashSprite*>(frame->getObjectFromIndex(kObjectAtb)))
-            atb->setProgrammableOffsetColor(card->getIsChargeAttack() ? kCharging : kPlain);
+        if (CCFlashSprite* atb = barOf(*bars, kObjectAtb)) setBarOffset(atb, card->getIsChargeAttack() ? kCharging : kPlain);
         for (int object : {kObjectLife, kObjectLifeFrame}) {
             if (object == kObjectLifeFrame && !youkai) continue;
-            if (auto* bar = dynamic_cast<CCFlashSprite*>(frame->getObjectFromIndex(object))) bar->setColor(life);
+            if (CCFlashSprite* bar = barOf(*bars, object)) setBarColour(bar, life);
         }
+        CCFlashPlayer* frame = bars->frame.get();
         if (youkai) {
-            drawLifeNumber(frame, kObjectNowLife, card->getNowHP());
-            drawLifeNumber(frame, kObjectMaxLife, card->getMaxHP_withSkill());
+            drawLifeNumber(frame, kObjectNowLife, now, bars->numbers[0]);
+            drawLifeNumber(frame, kObjectMaxLife, maximum, bars->numbers[1]);
+            gauge(kObjectSoul, card->soulRatio(), 1);
+            gauge(kObjectSkill, card->skillRatio(), 1);
         } else {
             showChangedAttribute(frame, *card);
         }
     }
     if (!youkai) return;
-    setGauge(node, kObjectSoul, card->soulRatio(), 1);
-    setGauge(node, kObjectSkill, card->skillRatio(), 1);
-    if (CCNode* mark = node->getChildByTag(kTagSkillReady)) mark->setVisible(card->isSkillReady());
-    if (CCNode* mark = node->getChildByTag(kTagSoulReady)) mark->setVisible(card->isSoulReady());
+    // A flash player told its visibility marks its batch for rebuilding, even when nothing changes.
+    for (const auto& [tag, ready] : {std::pair{kTagSkillReady, card->isSkillReady()}, std::pair{kTagSoulReady, card->isSoulReady()}})
+        if (CCNode* mark = node->getChildByTag(tag); mark && mark->isVisible() != ready) mark->setVisible(ready);
 }
 
 // ---- what the model's sequences show ----
@@ -387,7 +481,7 @@ void CardBattle::cardRemoved(BattleCard* card) {
     CCNode* node = found->second;
     m_cardNodes.erase(found);
     if (m_touchedCard == card) m_touchedCard = nullptr;
-    std::erase_if(m_gaugeRects, [node](const auto& entry) { return entry.first.first == node; });
+    m_cardBars.erase(node);
     m_iconIndex.erase(card);
     node->removeFromParentAndCleanup(true);
 }

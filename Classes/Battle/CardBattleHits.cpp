@@ -104,6 +104,7 @@ void CardBattle::addEffect(int effectNumber, CCNode* node) {
 }
 
 void CardBattle::callEffectPool() {
+    if (m_effectPool.empty() && m_model.healPool.empty()) return;
     const auto effects = std::move(m_effectPool);
     m_effectPool.clear();
     const SkillSEInfos* sounds = GameManager::sharedGameManager()->getSkillSEs();

@@ -154,7 +154,7 @@ void CardBattle::kickSoulEff(BattleCard* card, bool show) {
     if (show && !mark->isVisible()) {
         mark->setVisible(true);
         replay(mark, 0);
-    } else if (!show) {
+    } else if (!show && mark->isVisible()) {
         mark->setVisible(false);
     }
 }

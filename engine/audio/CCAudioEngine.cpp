@@ -72,10 +72,14 @@ CCAudioEngine* CCAudioEngine::sharedEngine() {
 
 void CCAudioEngine::end() { sharedSlot().reset(); }
 
-CCAudioEngine::CCAudioEngine() : m_sounds(std::make_unique<Sounds>()) { m_open = CCAudioMixer::acquire(); }
+CCAudioEngine::CCAudioEngine() : m_sounds(std::make_unique<Sounds>()) {
+    CCAudioMixer::acquire();
+    m_listener = CCAudioMixer::whenOpen([this] { startPendingMusic(); });
+}
 
 CCAudioEngine::~CCAudioEngine() {
-    if (m_open) {
+    CCAudioMixer::removeListener(m_listener);
+    if (open()) {
         Mix_HaltMusic();
         for (auto& [channel, id] : m_channelOwner) Mix_HaltChannel(channel);
         for (auto& [path, m] : m_sounds->music) Mix_FreeMusic(m);
@@ -87,11 +91,31 @@ CCAudioEngine::~CCAudioEngine() {
 // --- music -----------------------------------------------------------------------------------------------
 
 void CCAudioEngine::preloadBackgroundMusic(const char* path) {
-    if (m_open) m_sounds->loadMusic(m_sounds->resolve(path));
+    if (open()) m_sounds->loadMusic(m_sounds->resolve(path));
+}
+
+bool CCAudioEngine::open() const { return CCAudioMixer::isOpen(); }
+
+// Music asked for while the device is still opening starts when it opens: a start's title music is
+// asked for before the first frame, long before a probing open is done. Effects are too short-lived to
+// be worth keeping, so they are dropped.
+void CCAudioEngine::startPendingMusic() {
+    if (!m_pendingMusic) return;
+    const bool loop = m_pendingMusic->loop, paused = m_pendingMusic->paused;
+    m_pendingMusic.reset();
+    const std::string path = m_musicPath;
+    playBackgroundMusic(path.c_str(), loop);
+    if (paused) pauseBackgroundMusic();
 }
 
 void CCAudioEngine::playBackgroundMusic(const char* path, bool loop) {
-    if (!m_open) return;
+    if (!open()) {
+        if (CCAudioMixer::isOpening()) {
+            m_pendingMusic = PendingMusic{loop, false};
+            m_musicPath = path ? path : "";
+        }
+        return;
+    }
     Mix_Music* m = m_sounds->loadMusic(m_sounds->resolve(path));
     if (!m) return;
     Mix_HaltMusic();
@@ -106,7 +130,8 @@ void CCAudioEngine::playBackgroundMusic(const char* path, bool loop) {
 
 void CCAudioEngine::stopBackgroundMusic(bool releaseData) {
     m_musicPath.clear();
-    if (!m_open) return;
+    m_pendingMusic.reset();
+    if (!open()) return;
     Mix_HaltMusic();
     if (releaseData && m_sounds->current) {
         for (auto it = m_sounds->music.begin(); it != m_sounds->music.end(); ++it) {
@@ -121,15 +146,17 @@ void CCAudioEngine::stopBackgroundMusic(bool releaseData) {
 }
 
 void CCAudioEngine::pauseBackgroundMusic() {
-    if (m_open && Mix_PlayingMusic()) Mix_PauseMusic();
+    if (m_pendingMusic) m_pendingMusic->paused = true;
+    if (open() && Mix_PlayingMusic()) Mix_PauseMusic();
 }
 
 void CCAudioEngine::resumeBackgroundMusic() {
-    if (m_open && Mix_PlayingMusic() && Mix_PausedMusic()) Mix_ResumeMusic();
+    if (m_pendingMusic) m_pendingMusic->paused = false;
+    if (open() && Mix_PlayingMusic() && Mix_PausedMusic()) Mix_ResumeMusic();
 }
 
 CCAudioState CCAudioEngine::getBackgroundMusicState() {
-    if (!m_open || !m_sounds->current || !Mix_PlayingMusic()) return CCAudioState::Stopped;
+    if (!open() || !m_sounds->current || !Mix_PlayingMusic()) return CCAudioState::Stopped;
     return Mix_PausedMusic() ? CCAudioState::Paused : CCAudioState::Playing;
 }
 
@@ -137,13 +164,13 @@ bool CCAudioEngine::isBackgroundMusicPlaying() { return getBackgroundMusicState(
 
 void CCAudioEngine::setBackgroundMusicVolume(float volume) {
     m_musicVolume = clampVolume(volume);
-    if (m_open) Mix_VolumeMusic(CCAudioMixer::toMixerVolume(m_musicVolume));
+    if (open()) Mix_VolumeMusic(CCAudioMixer::toMixerVolume(m_musicVolume));
 }
 
 // --- effects ---------------------------------------------------------------------------------------------
 
 unsigned int CCAudioEngine::playEffect(const char* path, bool loop) {
-    if (!m_open) return 0;
+    if (!open()) return 0;
     Mix_Chunk* chunk = m_sounds->loadEffect(m_sounds->resolve(path));
     if (!chunk) return 0;
     // Channel -1 takes the first free channel that is not reserved for the host.
@@ -161,7 +188,7 @@ unsigned int CCAudioEngine::playEffect(const char* path, bool loop) {
 }
 
 int CCAudioEngine::channelOf(unsigned int soundId) {
-    if (!m_open || soundId == 0) return -1;
+    if (!open() || soundId == 0) return -1;
     for (auto& [channel, id] : m_channelOwner) {
         if (id == soundId) return Mix_Playing(channel) ? channel : -1;
     }
@@ -191,27 +218,27 @@ void CCAudioEngine::stopEffect(unsigned int soundId) {
 
 // Channel -1 would also reach the host's reserved voice channels, so the all-forms walk the effects' own.
 void CCAudioEngine::pauseAllEffects() {
-    if (!m_open) return;
+    if (!open()) return;
     for (auto& [channel, id] : m_channelOwner) Mix_Pause(channel);
 }
 
 void CCAudioEngine::resumeAllEffects() {
-    if (!m_open) return;
+    if (!open()) return;
     for (auto& [channel, id] : m_channelOwner) Mix_Resume(channel);
 }
 
 void CCAudioEngine::stopAllEffects() {
-    if (!m_open) return;
+    if (!open()) return;
     for (auto& [channel, id] : m_channelOwner) Mix_HaltChannel(channel);
     m_channelOwner.clear();
 }
 
 void CCAudioEngine::preloadEffect(const char* path) {
-    if (m_open) m_sounds->loadEffect(m_sounds->resolve(path));
+    if (open()) m_sounds->loadEffect(m_sounds->resolve(path));
 }
 
 void CCAudioEngine::unloadEffect(const char* path) {
-    if (!m_open) return;
+    if (!open()) return;
     auto it = m_sounds->effects.find(m_sounds->resolve(path));
     if (it == m_sounds->effects.end()) return;
     // A chunk must not be freed while a channel still reads it.
@@ -223,7 +250,7 @@ void CCAudioEngine::unloadEffect(const char* path) {
 }
 
 void CCAudioEngine::endEffects() {
-    if (!m_open) return;
+    if (!open()) return;
     stopAllEffects();
     for (auto& [path, c] : m_sounds->effects) Mix_FreeChunk(c);
     m_sounds->effects.clear();
@@ -231,7 +258,7 @@ void CCAudioEngine::endEffects() {
 
 void CCAudioEngine::setEffectsVolume(float volume) {
     m_effectsVolume = clampVolume(volume);
-    if (!m_open) return;
+    if (!open()) return;
     for (auto& [channel, id] : m_channelOwner)
         Mix_Volume(channel, CCAudioMixer::toMixerVolume(m_effectsVolume));
 }

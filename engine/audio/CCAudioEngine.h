@@ -4,10 +4,12 @@
 // One music plays at a time; effects play on their own channels and are known by the id playEffect
 // returns. The state queries ask the mixer, so a sound that has finished by itself reads as stopped.
 // File names go through the file utilities' search paths. A file that cannot be loaded is logged once
-// and plays nothing. Main thread only.
+// and plays nothing. While the mixer's device is still opening, music asked for waits for it and starts
+// when it opens; effects play nothing. Main thread only.
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 enum class CCAudioState { Stopped, Playing, Paused };
@@ -65,8 +67,15 @@ private:
     CCAudioEngine();
     struct Sounds;
     int channelOf(unsigned int soundId);
+    bool open() const;
+    void startPendingMusic();
 
-    bool m_open = false;
+    struct PendingMusic {
+        bool loop = false;
+        bool paused = false;
+    };
+    std::optional<PendingMusic> m_pendingMusic;  // asked for while the device was opening; m_musicPath's
+    int m_listener = 0;
     std::unique_ptr<Sounds> m_sounds;
     std::string m_musicPath;
     float m_musicVolume = 1.f;

@@ -1,5 +1,6 @@
 #include "CCSDLWindowContext.h"
 
+#include "CCAudioMixer.h"
 #include "CCLog.h"
 #include "CCRenderer.h"
 
@@ -18,6 +19,7 @@ std::unique_ptr<CCSDLWindowContext> CCSDLWindowContext::create(const std::string
         CCLogError("sdl", "window size %d x %d is not drawable", width, height);
         return nullptr;
     }
+    CCAudioMixer::settle();  // SDL's subsystem counts are not safe against the mixer's worker
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         CCLogError("sdl", "no video: %s", SDL_GetError());
         return nullptr;
@@ -84,6 +86,7 @@ CCSDLWindowContext::~CCSDLWindowContext() {
     willDestroy();
     destroyGL();
     if (m_window) SDL_DestroyWindow(m_window);
+    CCAudioMixer::settle();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -1,6 +1,7 @@
 #include "DesktopRunner.h"
 
 #include "CCApplication.h"
+#include "CCAudioMixer.h"
 #include "CCAutoreleasePool.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
@@ -130,6 +131,8 @@ void DesktopRunner::type(const CCGLInputEvent& event) {
 void DesktopRunner::frame(float dt) {
     m_inFrame = true;
     if (m_host) m_host->pump();
+    // Music asked for while the sound device was opening starts as soon as it is open.
+    CCAudioMixer::poll();
     CCDirector::sharedDirector()->mainLoop(dt);
     m_inFrame = false;
     if (m_context) m_context->swapBuffers();
@@ -234,6 +237,9 @@ bool DesktopRunner::createContext() {
 }
 
 bool DesktopRunner::start() {
+    // A window starts SDL's video before the library's sound device may be opening on a worker, which
+    // SDL's start-up of another part would otherwise have to wait for.
+    if (!m_options.headless && !createContext()) return false;
     loadLibrary();
     if (!createContext()) return false;
     CCSize size = m_context->getFrameSize();

@@ -31,8 +31,9 @@ std::string textArg(const JniArguments& args, size_t i) {
 }  // namespace
 
 DesktopVoiceChannels::DesktopVoiceChannels() {
-    m_open = CCAudioMixer::acquire();
-    if (m_open) m_firstMixerChannel = CCAudioMixer::reserveChannels(kChannelCount);
+    CCAudioMixer::acquire();
+    // Reserved at once even while the device opens, so that effects never take these channels.
+    m_firstMixerChannel = CCAudioMixer::reserveChannels(kChannelCount);
 
     auto add = [this](const char* method, const char* signature, JniStaticMethod fn) {
         if (JniHelper::registerStaticMethod(JniHelper::kHostClassName, method, signature, std::move(fn)))
@@ -78,6 +79,8 @@ DesktopVoiceChannels::~DesktopVoiceChannels() {
     CCAudioMixer::release();
 }
 
+bool DesktopVoiceChannels::open() const { return m_firstMixerChannel >= 0 && CCAudioMixer::isOpen(); }
+
 bool DesktopVoiceChannels::valid(int channel, const char* operation) const {
     if (channel >= 0 && channel < kChannelCount) return true;
     CCLogError(kTag, "%s: voice channel %d does not exist (0..%d)", operation, channel, kChannelCount - 1);
@@ -93,9 +96,9 @@ void DesktopVoiceChannels::freeSound(Channel& ch) {
 Mix_Chunk* DesktopVoiceChannels::load(Channel& ch, const std::string& file) {
     const std::string full = CCFileUtils::sharedFileUtils()->fullPathForFilename(file);
     if (ch.chunk && ch.file == full) return ch.chunk;
-    Mix_Chunk* chunk = m_open ? Mix_LoadWAV(full.c_str()) : nullptr;
+    Mix_Chunk* chunk = open() ? Mix_LoadWAV(full.c_str()) : nullptr;
     if (!chunk) {
-        if (m_open && m_reported.insert(full).second)
+        if (open() && m_reported.insert(full).second)
             CCLogError(kTag, "cannot load voice '%s': %s", full.c_str(), Mix_GetError());
         return nullptr;
     }
@@ -109,12 +112,12 @@ Mix_Chunk* DesktopVoiceChannels::load(Channel& ch, const std::string& file) {
 }
 
 void DesktopVoiceChannels::preload(int channel, const std::string& file) {
-    if (!valid(channel, "preload") || !m_open) return;
+    if (!valid(channel, "preload") || !open()) return;
     load(m_channels[channel], file);
 }
 
 void DesktopVoiceChannels::play(int channel, const std::string& file, bool loop) {
-    if (!valid(channel, "play") || !m_open) return;
+    if (!valid(channel, "play") || !open()) return;
     Channel& ch = m_channels[channel];
     const int mixerChannel = m_firstMixerChannel + channel;
     Mix_HaltChannel(mixerChannel);
@@ -128,19 +131,19 @@ void DesktopVoiceChannels::play(int channel, const std::string& file, bool loop)
 }
 
 void DesktopVoiceChannels::stop(int channel) {
-    if (valid(channel, "stop") && m_open) Mix_HaltChannel(m_firstMixerChannel + channel);
+    if (valid(channel, "stop") && open()) Mix_HaltChannel(m_firstMixerChannel + channel);
 }
 
 void DesktopVoiceChannels::pause(int channel) {
-    if (valid(channel, "pause") && m_open) Mix_Pause(m_firstMixerChannel + channel);
+    if (valid(channel, "pause") && open()) Mix_Pause(m_firstMixerChannel + channel);
 }
 
 void DesktopVoiceChannels::resume(int channel) {
-    if (valid(channel, "resume") && m_open) Mix_Resume(m_firstMixerChannel + channel);
+    if (valid(channel, "resume") && open()) Mix_Resume(m_firstMixerChannel + channel);
 }
 
 void DesktopVoiceChannels::rewind(int channel) {
-    if (!valid(channel, "rewind") || !m_open) return;
+    if (!valid(channel, "rewind") || !open()) return;
     Channel& ch = m_channels[channel];
     if (!ch.chunk) return;
     const int mixerChannel = m_firstMixerChannel + channel;
@@ -151,12 +154,12 @@ void DesktopVoiceChannels::rewind(int channel) {
 
 void DesktopVoiceChannels::end(int channel) {
     if (!valid(channel, "end")) return;
-    if (m_open) Mix_HaltChannel(m_firstMixerChannel + channel);
+    if (open()) Mix_HaltChannel(m_firstMixerChannel + channel);
     freeSound(m_channels[channel]);
 }
 
 bool DesktopVoiceChannels::isPlaying(int channel) const {
-    if (!valid(channel, "isPlaying") || !m_open) return false;
+    if (!valid(channel, "isPlaying") || !open()) return false;
     const int mixerChannel = m_firstMixerChannel + channel;
     return Mix_Playing(mixerChannel) && !Mix_Paused(mixerChannel);
 }
@@ -168,6 +171,6 @@ float DesktopVoiceChannels::getVolume(int channel) const {
 void DesktopVoiceChannels::setVolume(int channel, float volume) {
     if (!valid(channel, "setVolume")) return;
     m_channels[channel].volume = volume > 0 ? std::min(volume, 1.f) : 0.f;
-    if (m_open)
+    if (open())
         Mix_Volume(m_firstMixerChannel + channel, CCAudioMixer::toMixerVolume(m_channels[channel].volume));
 }

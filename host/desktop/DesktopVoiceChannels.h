@@ -11,7 +11,8 @@
 // voice is not cut by effects or music. Files go through the file utilities' search paths; a file that
 // cannot be loaded is logged once and plays nothing. A channel number outside 0..2 is logged and ignored.
 // Rewind plays the channel's sound again from its start; end stops it and frees its sound. Volumes are
-// 0..1 (clamped), 1 at first. Without an audio device every channel reads as not playing.
+// 0..1 (clamped), 1 at first. Without an audio device, or while it is still opening, every channel reads as
+// not playing and a voice asked for plays nothing.
 //
 // Main thread only (the library calls the host from its main thread).
 
@@ -54,8 +55,8 @@ private:
     bool valid(int channel, const char* operation) const;
     Mix_Chunk* load(Channel& ch, const std::string& file);
     void freeSound(Channel& ch);
+    bool open() const;
 
-    bool m_open = false;
     int m_firstMixerChannel = -1;
     Channel m_channels[kChannelCount];
     std::set<std::string> m_reported;

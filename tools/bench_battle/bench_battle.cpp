@@ -11,6 +11,11 @@
 //   on a field that never stops fighting.
 // The sample's battle animations are written to a temporary folder first and found through the search
 // paths, so every wait the model takes from an animation's length has its real length.
+// - BM_BattleModelFrameSkillsAndDeaths: the same field fought to the end, over and over: cards of finite
+//   life that fall, youkai that use their attack skills on every enemy whenever their skill gauge is full
+//   (the board opened, a target chosen, the cut-in and the effect's hits, as a player does it), enemies
+//   whose turns hold an attack skill on every slot beside their strikes. A field that is over is filled
+//   again, untimed. Budget: 0.5 ms a frame; counters per frame: skills of either side and cards fallen.
 // - BM_ResumeStream: that battle in the middle of its fight written as the resume stream and enciphered
 //   as the resume file's bytes (no disk). Budget: 1 ms.
 
@@ -18,14 +23,18 @@
 #include "BattleCard.h"
 #include "BattleRandom.h"
 #include "BattleResume.h"
+#include "AppConfig.h"
 #include "CCArray.h"
+#include "CCAutoreleasePool.h"
 #include "CardBattleModel.h"
 #include "EnemyAction.h"
 #include "EnemyActions.h"
 #include "EnemyTurnAction.h"
+#include "GameManager.h"
 #include "LeaderSkillEffect.h"
 #include "SOutil.h"
 #include "SkillEffect.h"
+#include "SkillTypeInfos.h"
 
 #include "CCFileUtils.h"
 #include "Pieces.h"
@@ -37,6 +46,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -208,6 +218,208 @@ void BM_BattleModelFrame(benchmark::State& state) {
     state.counters["strikes_per_frame"] = perFrame(static_cast<double>(field.hooks.strikes));
 }
 BENCHMARK(BM_BattleModelFrame)->Unit(benchmark::kMicrosecond);
+
+// ---- A fight to the end: skills and deaths ----
+
+constexpr const char* kTablesKey = "benchMst";
+// Attack skills of youkai (1) and enemies (101).
+constexpr const char* kSkillTypes = R"({"mst_skill_type": {
+    "1": {"skill_type": 1, "attack_type": 1, "effect_type": 2},
+    "101": {"skill_type": 101, "attack_type": 1}}})";
+
+// The skill-type table in the hub, read the way a deployment's master file is, for as long as it lives.
+struct SkillTypes {
+    SkillTypes() {
+        AppConfig::shared().set(AppConfig::kDataKey, kTablesKey);
+        const std::string name = "json/mst_skill_type.enc";
+        const std::filesystem::path path = sampleArt().folder / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << SOutil::encipherWhole(kSkillTypes, kTablesKey);
+        SkillTypeInfos* table = SkillTypeInfos::deserialize(path.string());
+        ok = table != nullptr;
+        if (ok)
+            GameManager::sharedGameManager()->setMasterTable(
+                static_cast<MasterFileTypes>(GameManager::getMasterFileType(name)), table);
+    }
+    ~SkillTypes() {
+        GameManager::purge();
+        AppConfig::shared().unset(AppConfig::kDataKey);
+    }
+    bool ok = false;
+};
+
+// An enemy pattern of three turns: a strike, an attack skill on every slot (effect 3), two strikes.
+AttackPatternInfos* skillPattern(int lifeRate) {
+    auto turnOf = [](EnemyAction* action) {
+        CCArray* actions = CCArray::create();
+        actions->addObject(action);
+        EnemyActions* list = EnemyActions::create();
+        list->setProbability(1);
+        list->setActions(actions);
+        CCArray* lists = CCArray::create();
+        lists->addObject(list);
+        EnemyTurnAction* turn = EnemyTurnAction::create();
+        turn->setActions(lists);
+        return turn;
+    };
+    auto strikes = [](int count) {
+        EnemyAction* a = EnemyAction::create();
+        a->setType(0);
+        a->setCount(count);
+        return a;
+    };
+    EnemyAction* skill = EnemyAction::create();
+    skill->setType(1);
+    skill->setSkillType(101);
+    skill->setParam1(0b111111);  // every slot
+    skill->setParam2(1);
+    skill->setParam3(100);
+    skill->setEffectNum(3);
+    CCArray* turns = CCArray::create();
+    turns->addObject(turnOf(strikes(1)));
+    turns->addObject(turnOf(skill));
+    turns->addObject(turnOf(strikes(2)));
+    AttackPatternInfos* p = AttackPatternInfos::create();
+    p->setLifeRate(lifeRate);
+    p->setTurnActions(turns);
+    return p;
+}
+
+// The player's side: the skill board's opening is when a target may be chosen.
+struct SkillTurns : EnemyTurns {
+    using EnemyTurns::EnemyTurns;
+    void skillBoard(BattleCard* user, int phase, const std::vector<BattleCard*>& targets) override {
+        boardOpen = user && phase == 1;
+        boardTargets = targets;
+    }
+    void enemySkillMessage(int scene, const std::string&) override {
+        if (scene == 0) ++enemySkills;
+    }
+    void cardDying(BattleCard*) override { ++deaths; }
+    bool boardOpen = false;
+    std::vector<BattleCard*> boardTargets;
+    long enemySkills = 0;
+    long deaths = 0;
+};
+
+// Six youkai and six enemies of finite life: the enemies fall in a few dozen seconds of the fight, and
+// a youkai falls now and then.
+struct MortalField {
+    MortalField() {
+        seedDraws();
+        m.setHooks(&hooks);
+        m.autoAttack = true;
+        m.roundIndex = 0;
+        for (int i = 0; i < 6; ++i) {
+            BattleCard* y = card(m, BattleCard::kYoukai, 1 + i % 5);
+            y->setMaxHP(6000);
+            y->setNowHP(6000);
+            y->setAttack(900);
+            SkillEffect skill;
+            skill.type = 1;
+            skill.setParam(1, 10);  // every enemy
+            skill.setParam(2, 1);
+            skill.setParam(3, 100);
+            skill.setParam(10, 1);  // effect 1
+            y->setSkill(skill);
+            y->setMaxSkill(100.f);
+            y->setNowSkill(60.f + 8.f * static_cast<float>(i));
+            m.setYoukaiSlots(&m.slot(i), y);
+            m.addYoukaisArray(y, false);
+            BattleCard* e = card(m, BattleCard::kEnemy, 1 + (i + 2) % 5);
+            e->setMaxHP(40000);
+            e->setNowHP(40000);
+            e->setAttack(700);
+            CCArray* patterns = CCArray::create();
+            patterns->addObject(skillPattern(50));
+            patterns->addObject(skillPattern(0));
+            e->setAttackPatterns(patterns);
+            m.addEnemy(e, i);
+        }
+        m.setTargetEnemy(m.getEnemies().front());
+    }
+    ~MortalField() {
+        m.setHooks(nullptr);
+        BattleRandom::setSource({});
+    }
+    bool over() {
+        auto allDown = [](const auto& cards) {
+            return std::none_of(cards.begin(), cards.end(), [](BattleCard* c) { return c->getNowHP() > 0; });
+        };
+        return m.getBattleEnd() || allDown(m.getEnemies()) || allDown(m.getYoukais());
+    }
+    // What a player does between frames: a full gauge's skill, then its target once the board is up.
+    void play() {
+        if (m.getSkillSelecting()) {
+            if (!hooks.boardOpen) return;
+            for (BattleCard* t : hooks.boardTargets)
+                if (t && t->getNowHP() > 0) {
+                    m.skillTarget = t;
+                    hooks.boardOpen = false;
+                    m.triggerSkill();
+                    ++skills;
+                    return;
+                }
+            return;
+        }
+        if (m.getAnyoneActing()) return;
+        for (BattleCard* y : m.getYoukais())
+            if (y->getNowHP() > 0 && y->canSkillGo()) {
+                m.battle_02(y);
+                return;
+            }
+    }
+    CardBattleModel m;
+    SkillTurns hooks{m};
+    long skills = 0;
+};
+
+void BM_BattleModelFrameSkillsAndDeaths(benchmark::State& state) {
+    if (sampleArt().files == 0) {
+        state.SkipWithError("the sample's battle artwork could not be written");
+        return;
+    }
+    SkillTypes types;
+    if (!types.ok) {
+        state.SkipWithError("the skill-type table could not be read");
+        return;
+    }
+    auto field = std::make_unique<MortalField>();
+    long skills = 0, enemySkills = 0, deaths = 0, fields = 1;
+    double slowestUs = 0;
+    auto count = [&] {
+        skills += field->skills;
+        enemySkills += field->hooks.enemySkills;
+        deaths += field->hooks.deaths;
+    };
+    for (auto _ : state) {
+        if (field->over()) {
+            state.PauseTiming();
+            count();
+            field.reset();
+            CCPoolManager::sharedPoolManager()->pop();
+            field = std::make_unique<MortalField>();
+            ++fields;
+            state.ResumeTiming();
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        field->play();
+        field->m.frame();
+        slowestUs = std::max(slowestUs, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    count();
+    field.reset();
+    CCPoolManager::sharedPoolManager()->pop();
+    const auto perFrame = [&state](double n) { return benchmark::Counter(n / static_cast<double>(state.iterations())); };
+    state.counters["slowest_frame_us"] = slowestUs;
+    state.counters["youkai_skills_per_frame"] = perFrame(static_cast<double>(skills));
+    state.counters["enemy_skills_per_frame"] = perFrame(static_cast<double>(enemySkills));
+    state.counters["cards_fallen_per_frame"] = perFrame(static_cast<double>(deaths));
+    state.counters["fields"] = static_cast<double>(fields);
+    if (skills == 0 || enemySkills == 0 || deaths == 0)
+        state.SkipWithError("the fight had no skill of one side or no card fell");
+}
+BENCHMARK(BM_BattleModelFrameSkillsAndDeaths)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_ResumeStream(benchmark::State& state) {
     Field field;

@@ -3,6 +3,8 @@
 //   BM_TrivialSdlEglFirstFrame  SDL started, an EGL context, one frame cleared (first_frame_trivial)
 //   BM_RunnerFirstFrame         the runner with --frames 1 on the sample's packaged assets
 //   BM_RunnerFirstFrameNoAssets the runner on an empty assets folder (the keys from the environment)
+//   BM_RunnerOverTrivial        the two in turns, one of each an iteration: their ratio as a counter, which
+//                               a machine whose load drifts between two benchmarks does not skew
 // The goal compares the second with the first: a start costs at most twice what any GL process pays.
 
 #include "SampleDeployment.h"
@@ -14,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -100,6 +103,35 @@ void BM_RunnerFirstFrameNoAssets(benchmark::State& state) {
     unsetenv("LV_BATTLE_KEY");
 }
 BENCHMARK(BM_RunnerFirstFrameNoAssets)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_RunnerOverTrivial(benchmark::State& state) {
+    Deployment& d = deployment();
+    if (!d.ok) {
+        state.SkipWithError("the sample could not be written");
+        return;
+    }
+    const std::vector<std::string> runner{LV_RUNNER_PATH, "--headless", "--frames", "1", "--assets",
+                                          (d.root / "sample/assets").string(), "--settings",
+                                          (d.root / "sample/settings.conf").string(), "--data",
+                                          (d.root / "data").string()};
+    double trivialMs = 0, runnerMs = 0;
+    const auto timed = [](const std::vector<std::string>& args, double& total) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int status = runToExit(args);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        return status == 0;
+    };
+    for (auto _ : state)
+        if (!timed({LV_TRIVIAL_PATH}, trivialMs) || !timed(runner, runnerMs)) {
+            state.SkipWithError("a program did not exit with status 0");
+            return;
+        }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["trivial_ms"] = trivialMs / n;
+    state.counters["runner_ms"] = runnerMs / n;
+    state.counters["runner_over_trivial"] = trivialMs > 0 ? runnerMs / trivialMs : 0;
+}
+BENCHMARK(BM_RunnerOverTrivial)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

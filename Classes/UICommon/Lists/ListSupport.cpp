@@ -43,16 +43,21 @@ TouchMaskLayer* makeMask(const CCRect& list, int touchPriority) {
     return mask;
 }
 
-CCRect buttonRect(CCNode* button, ScrollLayer* scroll) {
+CCPoint scrollShift(ScrollLayer* scroll) {
+    if (!scroll) return CCPointZero;
+    const CCPoint at = scroll->getScrollViewPosition();
+    return CCPoint(at.x, at.y + scroll->getScrollViewOffset().y);
+}
+
+CCRect buttonRect(CCNode* button, const CCPoint& shift) {
     if (!button) return CCRectZero;
     CCRect r = button->boundingBox();
-    if (scroll) {
-        const CCPoint at = scroll->getScrollViewPosition();
-        r.origin.x += at.x;
-        r.origin.y += at.y + scroll->getScrollViewOffset().y;
-    }
+    r.origin.x += shift.x;
+    r.origin.y += shift.y;
     return r;
 }
+
+CCRect buttonRect(CCNode* button, ScrollLayer* scroll) { return buttonRect(button, scrollShift(scroll)); }
 
 void fitFlags(std::vector<bool>& flags, CCArray* buttons, bool reset) {
     const std::size_t n = buttons ? buttons->count() : 0;

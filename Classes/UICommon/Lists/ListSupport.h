@@ -33,6 +33,10 @@ TouchMaskLayer* makeMask(const CCRect& list, int touchPriority);
 // The button's box in the list's space: moved by the scroll view's place and its vertical offset when
 // the list scrolls.
 CCRect buttonRect(CCNode* button, ScrollLayer* scroll);
+// How far the scroll view's place and its vertical offset move the content (zero without one), and a
+// button's box moved by it: a check over every button asks the scroll view once, not once a button.
+CCPoint scrollShift(ScrollLayer* scroll);
+CCRect buttonRect(CCNode* button, const CCPoint& shift);
 
 // One flag per button; with reset all false, else the kept ones stay and new ones start false.
 void fitFlags(std::vector<bool>& flags, CCArray* buttons, bool reset);

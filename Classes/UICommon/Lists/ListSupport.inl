@@ -13,10 +13,11 @@ void checkExposure(CCArray* buttons, std::vector<bool>& exposed, const CCRect& l
     if (!buttons) return;
     const float y = list.origin.y, h = list.size.height;
     const unsigned int n = std::min<unsigned int>(buttons->count(), static_cast<unsigned int>(exposed.size()));
+    const CCPoint shift = scrollShift(scroll);
     for (unsigned int i = 0; i < n; ++i) {
         TouchSprite* button = buttonAt(buttons, i);
         if (!button) continue;
-        const CCRect r = buttonRect(button, scroll);
+        const CCRect r = buttonRect(button, shift);
         const float bottom = r.origin.y, height = r.size.height;
         if (!exposed[i]) {
             if (!(bottom > y + h || bottom + height < y)) {

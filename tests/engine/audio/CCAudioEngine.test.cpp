@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <chrono>
 #include <limits>
 #include <thread>
@@ -180,3 +182,95 @@ TEST_F(AudioEngine, endStopsEverythingAndTheNextEngineStartsAfresh) {
 }
 
 }  // namespace
+
+// With no driver named, the device opens on a worker (here SDL's dummy driver, named by a hint, which
+// SDL reads after the environment): acquire() returns at once, and what was asked for meanwhile is kept
+// or dropped as the engine promises once the device is open.
+class AudioOpenedOnAWorker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        unsetenv("SDL_AUDIODRIVER");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        longSound = dir.write("bgm/long.wav", lvtest::toneWav(6));
+    }
+    void TearDown() override {
+        CCAudioEngine::end();
+        CCAudioMixer::settle();
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+        lvtest::useDummyAudioDriver();
+    }
+    lvtest::TempDir dir;
+    std::string longSound;
+};
+
+TEST_F(AudioOpenedOnAWorker, musicAndReservedChannelsAskedForWhileOpeningTakeEffectOnceOpen) {
+    CCAudioEngine* engine = CCAudioEngine::sharedEngine();
+    // Reserved before the device is known to be open: the channels exist once it is.
+    const int first = CCAudioMixer::reserveChannels(3);
+    EXPECT_EQ(0, first);
+    engine->playBackgroundMusic(longSound.c_str(), true);
+    EXPECT_EQ(longSound, engine->getBackgroundMusicPath());
+    ASSERT_TRUE(lvtest::eventually([] { return CCAudioMixer::isOpen(); }));
+    EXPECT_FALSE(CCAudioMixer::isOpening());
+    EXPECT_EQ(CCAudioMixer::kEffectChannels + 3, CCAudioMixer::totalChannelCount());
+    EXPECT_EQ(CCAudioState::Playing, engine->getBackgroundMusicState());
+    engine->stopBackgroundMusic();
+    EXPECT_EQ(CCAudioState::Stopped, engine->getBackgroundMusicState());
+}
+
+TEST_F(AudioOpenedOnAWorker, musicStoppedOrPausedBeforeTheDeviceOpensStaysSo) {
+    struct Case {
+        const char* name;
+        void (*meanwhile)(CCAudioEngine*);
+        CCAudioState once;
+    };
+    const Case cases[] = {
+        {"stopped", [](CCAudioEngine* e) { e->stopBackgroundMusic(); }, CCAudioState::Stopped},
+        {"paused", [](CCAudioEngine* e) { e->pauseBackgroundMusic(); }, CCAudioState::Paused},
+        {"paused and resumed",
+         [](CCAudioEngine* e) {
+             e->pauseBackgroundMusic();
+             e->resumeBackgroundMusic();
+         },
+         CCAudioState::Playing},
+    };
+    int reached = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCAudioEngine* engine = CCAudioEngine::sharedEngine();
+        if (!CCAudioMixer::isOpening()) {
+            // The worker was quicker than this test: the pending path cannot be reached this time.
+            CCAudioEngine::end();
+            continue;
+        }
+        ++reached;
+        engine->playBackgroundMusic(longSound.c_str(), true);
+        c.meanwhile(engine);
+        ASSERT_TRUE(lvtest::eventually([] { return CCAudioMixer::isOpen(); }));
+        EXPECT_EQ(c.once, engine->getBackgroundMusicState());
+        CCAudioEngine::end();
+    }
+    if (reached == 0) GTEST_SKIP() << "every open finished before the music was asked for";
+}
+
+TEST_F(AudioOpenedOnAWorker, theLastUserLeavingWhileTheDeviceOpensLetsTheNextOneOpenItAgain) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        CCAudioEngine::sharedEngine();
+        CCAudioEngine::end();  // at once: the open may still be on its way, and closes what it opened
+        EXPECT_FALSE(CCAudioMixer::isOpen());
+        EXPECT_FALSE(CCAudioMixer::isOpening());
+        EXPECT_EQ(-1, CCAudioMixer::reserveChannels(1)) << "no user: nothing to reserve on";
+    }
+    CCAudioEngine* engine = CCAudioEngine::sharedEngine();
+    ASSERT_TRUE(lvtest::eventually([] { return CCAudioMixer::isOpen(); }));
+    engine->playBackgroundMusic(longSound.c_str(), true);
+    EXPECT_TRUE(engine->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioOpenedOnAWorker, aNamedDriverOpensBeforeAcquireReturns) {
+    lvtest::useDummyAudioDriver();
+    CCAudioEngine::sharedEngine();
+    EXPECT_TRUE(CCAudioMixer::isOpen());
+    EXPECT_FALSE(CCAudioMixer::isOpening());
+}
