@@ -192,16 +192,11 @@ void QuestDetailKizunaLayer::checkClearEffect() {
     GameManager* gm = hub();
     if (gm->getIsNewBondQuest()) {
         gm->setIsNewBondQuest(false);
-        if (CCFlashPlayer* effect = CCFlashPlayer::create(kBondAnimation)) {
+        if (playQuestNotice(this, kBondAnimation, kClearJingle, kZPopup, kTagNotice,
+                            callfuncN_selector(QuestDetailKizunaLayer::endClearEffect), kTag)) {
             m_noticeShowing = true;
-            SoundManager::GetInstance()->PlayJingle(kClearJingle);
-            // On the stage first: a player plays (and ends) only there.
-            addChild(effect, kZPopup, kTagNotice);
-            effect->setEndCallbackOnce(this, callfuncN_selector(QuestDetailKizunaLayer::endClearEffect));
-            effect->setSceneForIndex(0);
             return;
         }
-        CCLogError(kTag, "notice animation '%s' could not be loaded", kBondAnimation);
     }
     m_noticeShowing = false;
     setButtonsEnabled(true);
@@ -233,31 +228,13 @@ void QuestDetailKizunaLayer::onRowCallBack(CCNode* node, void* state) {
         return;
     }
     MyCharacterDictionary* box = hub()->getMyCharacters();
-    switch (checkQuestStart(playerInfo(), box ? box->getTotalCardCount() : 0, quest->getstamina())) {
-        case QuestStartCheck::kOverMaxStamina:
-            if (DialogLayer* dialog = DialogLayer::create(this)) {
-                addChild(dialog, kZPopup, kTagDialog);
-                dialog->addCloseHandler(this, callfunc_selector(QuestDetailKizunaLayer::onDialogClose));
-                dialog->animeIn(kDialogOverMaxStamina, this, callfuncND_selector(QuestDetailKizunaLayer::onDialogOk), nullptr);
-            }
-            return;
-        case QuestStartCheck::kBoxFull:
-            if (YoukaiOverDialogLayer* full = YoukaiOverDialogLayer::create(this)) {
-                addChild(full, kZPopup, kTagYoukaiOver);
-                full->addMainScene(scene);
-                full->addCloseHandler(this, callfunc_selector(QuestDetailKizunaLayer::onDialogClose));
-                full->animeIn(YoukaiOverDialogLayer::kFromQuest);
-            }
-            return;
-        case QuestStartCheck::kShortOfStamina:
-            scene->setFooterEnabled(false, true);
-            if (HPShopLayer* shop = HPShopLayer::create()) {
-                shop->initTouchPriority(getTouchPriority() - PopupLayer::kPriorityStep);
-                addChild(shop, kZPopup, kTagHPShop);
-                shop->animeIn();
-            }
-            return;
-        case QuestStartCheck::kGo: break;
+    const QuestStartCheck check = checkQuestStart(playerInfo(), box ? box->getTotalCardCount() : 0, quest->getstamina());
+    if (check != QuestStartCheck::kGo) {
+        const QuestStartPopups popups{{kTagDialog, kZPopup}, {kTagYoukaiOver, kZPopup}, {kTagHPShop, kZPopup},
+                                      callfunc_selector(QuestDetailKizunaLayer::onDialogClose), callfuncND_selector(QuestDetailKizunaLayer::onDialogOk),
+                                      callfunc_selector(QuestDetailKizunaLayer::onDialogClose)};
+        showQuestStartRefusal(check, this, scene, popups);
+        return;
     }
     GameManager* gm = hub();
     gm->setSelectedBondQuestDetailId(quest->getid());
@@ -268,9 +245,7 @@ void QuestDetailKizunaLayer::onRowCallBack(CCNode* node, void* state) {
 }
 
 void QuestDetailKizunaLayer::onDialogOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog))) dialog->animeOut();
+    closeQuestDialogOnTap(this, kTagDialog, state);
 }
 
 void QuestDetailKizunaLayer::onDialogClose() {
