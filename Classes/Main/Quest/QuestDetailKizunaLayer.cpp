@@ -33,10 +33,6 @@ GameManager* hub() { return GameManager::sharedGameManager(); }
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
 bool isTap(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackTap; }
 bool isRelease(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackReleased; }
-PlayerInfo* playerInfo() {
-    UserInfo* user = hub()->getUserInfo();
-    return user ? user->getPlayerInfo() : nullptr;
-}
 
 }  // namespace
 
@@ -227,8 +223,7 @@ void QuestDetailKizunaLayer::onRowCallBack(CCNode* node, void* state) {
         setButtonsEnabled(true);
         return;
     }
-    MyCharacterDictionary* box = hub()->getMyCharacters();
-    const QuestStartCheck check = checkQuestStart(playerInfo(), box ? box->getTotalCardCount() : 0, quest->getstamina());
+    const QuestStartCheck check = checkQuestStartNow(quest->getstamina());
     if (check != QuestStartCheck::kGo) {
         const QuestStartPopups popups{{kTagDialog, kZPopup}, {kTagYoukaiOver, kZPopup}, {kTagHPShop, kZPopup},
                                       callfunc_selector(QuestDetailKizunaLayer::onDialogClose), callfuncND_selector(QuestDetailKizunaLayer::onDialogOk),
@@ -236,12 +231,7 @@ void QuestDetailKizunaLayer::onRowCallBack(CCNode* node, void* state) {
         showQuestStartRefusal(check, this, scene, popups);
         return;
     }
-    GameManager* gm = hub();
-    gm->setSelectedBondQuestDetailId(quest->getid());
-    gm->setSelectedNormalQuestDetailId("");
-    gm->setSelectedSpecialQuestDetailId("");
-    gm->setMyHelper(nullptr);
-    scene->prepareMainLayer(kHelperScreen);
+    openQuestHelpers(scene, "", "", quest->getid(), kHelperScreen);
 }
 
 void QuestDetailKizunaLayer::onDialogOk(CCNode*, void* state) {

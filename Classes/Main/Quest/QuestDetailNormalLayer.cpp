@@ -35,10 +35,6 @@ GameManager* hub() { return GameManager::sharedGameManager(); }
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
 bool isTap(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackTap; }
 bool isRelease(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackReleased; }
-PlayerInfo* playerInfo() {
-    UserInfo* user = hub()->getUserInfo();
-    return user ? user->getPlayerInfo() : nullptr;
-}
 std::string markerPicture(int status) {
     char name[40];
     std::snprintf(name, sizeof name, "png/quest/quest_parts%02d.png", status);
@@ -319,8 +315,7 @@ void QuestDetailNormalLayer::startChecks() {
         setButtonsEnabled(true);
         return;
     }
-    MyCharacterDictionary* box = hub()->getMyCharacters();
-    const QuestStartCheck check = checkQuestStart(playerInfo(), box ? box->getTotalCardCount() : 0, stage->getRealStamina());
+    const QuestStartCheck check = checkQuestStartNow(stage->getRealStamina());
     if (check != QuestStartCheck::kGo) {
         const QuestStartPopups popups{{kTagDialog, kZPopup}, {kTagYoukaiOver, kZPopup}, {kTagHPShop, kZPopup},
                                       callfunc_selector(QuestDetailNormalLayer::onDialogClose), callfuncND_selector(QuestDetailNormalLayer::onDialogOk),
@@ -328,12 +323,7 @@ void QuestDetailNormalLayer::startChecks() {
         showQuestStartRefusal(check, this, scene, popups);
         return;
     }
-    GameManager* gm = hub();
-    gm->setSelectedNormalQuestDetailId(stage->getid());
-    gm->setSelectedSpecialQuestDetailId("");
-    gm->setSelectedBondQuestDetailId("");
-    gm->setMyHelper(nullptr);
-    scene->prepareMainLayer(kHelperScreen);
+    openQuestHelpers(scene, stage->getid(), "", "", kHelperScreen);
 }
 
 void QuestDetailNormalLayer::onDialogOk(CCNode*, void* state) {

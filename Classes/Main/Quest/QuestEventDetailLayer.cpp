@@ -36,10 +36,6 @@ GameManager* hub() { return GameManager::sharedGameManager(); }
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
 bool isTap(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackTap; }
 bool isRelease(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackReleased; }
-PlayerInfo* playerInfo() {
-    UserInfo* user = hub()->getUserInfo();
-    return user ? user->getPlayerInfo() : nullptr;
-}
 int statusOf(QuestData* record) { return record ? record->getQuestStatus() : -1; }
 
 }  // namespace
@@ -281,8 +277,7 @@ void QuestDetailSpecialLayer::startChecks(int index) {
     SpecialQuestDetailInfo* stage = m_quest ? m_quest->getSpecialQuestDetailInfoByIndex(index) : nullptr;
     MainScene* scene = getMainScene();
     if (!stage || !scene) return;
-    MyCharacterDictionary* box = hub()->getMyCharacters();
-    const QuestStartCheck check = checkQuestStart(playerInfo(), box ? box->getTotalCardCount() : 0, stage->getRealStamina());
+    const QuestStartCheck check = checkQuestStartNow(stage->getRealStamina());
     if (check != QuestStartCheck::kGo) {
         const QuestStartPopups popups{{kTagDialog, kZDialog}, {kTagYoukaiOver, kZYoukaiOver}, {kTagHPShop, kZHPShop},
                                       callfunc_selector(QuestDetailSpecialLayer::onClosedDialogCallBack),
@@ -291,12 +286,7 @@ void QuestDetailSpecialLayer::startChecks(int index) {
         if (showQuestStartRefusal(check, this, scene, popups)) setButtonsEnabled(false);
         return;
     }
-    GameManager* gm = hub();
-    gm->setSelectedNormalQuestDetailId("");
-    gm->setSelectedBondQuestDetailId("");
-    gm->setSelectedSpecialQuestDetailId(stage->getid());
-    gm->setMyHelper(nullptr);
-    scene->prepareMainLayer(kHelperScreen);
+    openQuestHelpers(scene, "", stage->getid(), "", kHelperScreen);
 }
 
 void QuestDetailSpecialLayer::onRankingButtonCallBack(CCNode*, void* state) {

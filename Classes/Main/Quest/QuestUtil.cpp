@@ -298,6 +298,23 @@ void closeQuestDialogOnTap(CCNode* screen, int tag, void* state) {
     if (auto* dialog = dynamic_cast<DialogLayer*>(screen->getChildByTag(tag))) dialog->animeOut();
 }
 
+QuestStartCheck checkQuestStartNow(int cost) {
+    GameManager* gm = GameManager::sharedGameManager();
+    UserInfo* user = gm->getUserInfo();
+    MyCharacterDictionary* box = gm->getMyCharacters();
+    return checkQuestStart(user ? user->getPlayerInfo() : nullptr, box ? box->getTotalCardCount() : 0, cost);
+}
+
+void openQuestHelpers(MainScene* scene, const std::string& normal, const std::string& special, const std::string& bond,
+                      int helperScreen) {
+    GameManager* gm = GameManager::sharedGameManager();
+    gm->setSelectedNormalQuestDetailId(normal);
+    gm->setSelectedSpecialQuestDetailId(special);
+    gm->setSelectedBondQuestDetailId(bond);
+    gm->setMyHelper(nullptr);
+    if (scene) scene->prepareMainLayer(helperScreen);
+}
+
 // --- special quests ----------------------------------------------------------------------------------------------
 
 std::string QuestUtil::getBtnFileNameForSpecialQuest(SpecialQuestInfo* quest, bool list) {

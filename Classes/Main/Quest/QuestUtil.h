@@ -116,6 +116,8 @@ class PlayerInfo;
 // stamina, a full youkai box, too little stamina now; otherwise the quest may start.
 enum class QuestStartCheck { kOverMaxStamina, kBoxFull, kShortOfStamina, kGo };
 QuestStartCheck checkQuestStart(const PlayerInfo* player, int ownedYoukai, int cost);
+// The same for the player's record and box as they stand now.
+QuestStartCheck checkQuestStartNow(int cost);
 
 class RankingInfo;
 
@@ -161,5 +163,9 @@ CCFlashPlayer* playQuestNotice(CCNode* screen, const char* animation, int jingle
 // that cannot be loaded gives way to the notice after it. False when nothing is shown.
 bool showNextQuestNotice(CCNode* screen, bool rankingRewards, RankingInfo* ranking, int z, int tag, SEL_CallFuncN ended,
                          SEL_CallFuncND ok, SEL_CallFunc closed, const char* logTag);
+// The quest chosen to start, one of its kind's detail id (the other kinds' choices cleared, no helper yet),
+// and the helper list opened on it.
+void openQuestHelpers(MainScene* scene, const std::string& normal, const std::string& special, const std::string& bond,
+                      int helperScreen);
 // A tap on the button of the screen's dialog under the tag: the cancel sound, and the dialog plays out.
 void closeQuestDialogOnTap(CCNode* screen, int tag, void* state);
