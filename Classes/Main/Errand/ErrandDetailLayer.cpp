@@ -101,13 +101,6 @@ CCMovieClip* ErrandDetailLayer::clip(int symbol) { return FlashSymbol::as<CCMovi
 
 // --- scenes --------------------------------------------------------------------------------------------------
 
-void ErrandDetailLayer::animeIn() {
-    setButtonsEnabled(false);
-    if (CCFlashPlayer* player = getPlayer())
-        player->setEndCallbackOnce(this, callfuncN_selector(ErrandDetailLayer::endAnimeIn));
-    changeSceneIndex(kSceneIn);
-}
-
 void ErrandDetailLayer::endAnimeIn(CCNode*) {
     if (!m_errand) {
         backToHub();
@@ -128,8 +121,6 @@ void ErrandDetailLayer::animeOut() {
         player->setEndCallbackOnce(this, callfuncN_selector(ErrandDetailLayer::endAnimeOut));
     changeSceneIndex(kSceneOut);
 }
-
-void ErrandDetailLayer::endAnimeOut(CCNode*) {}
 
 void ErrandDetailLayer::changeSceneIndex(int scene) {
     CCFlashPlayer* player = getPlayer();

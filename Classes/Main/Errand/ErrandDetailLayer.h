@@ -41,8 +41,6 @@ public:
     void closeFinishCallback(CCNode* node) override;
 
     void endAnimeIn(CCNode* node) override;
-    void endAnimeOut(CCNode* node) override;
-    void animeIn() override;
     void animeOut() override;
     void onClickKeyBackCallBack() override;
     bool canDateChanged() override;
@@ -57,11 +55,11 @@ public:
     void onStaminaButtonCallBack();
 
 protected:
-    ErrandDetailLayer() : ErrandDialogLayer(kTagDialog) {}
+    ErrandDetailLayer() : ErrandDialogLayer(kTagDialog, kSceneIn) {}
     ~ErrandDetailLayer() override = default;
 
 private:
-    void changeSceneIndex(int scene);
+    void changeSceneIndex(int scene) override;
     void createYoukaiMovieClip();
     void openPicker();
     void openDetail();

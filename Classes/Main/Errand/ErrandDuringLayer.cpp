@@ -64,13 +64,6 @@ bool ErrandDuringLayer::init(MainScene* scene) {
 
 // --- scenes --------------------------------------------------------------------------------------------------
 
-void ErrandDuringLayer::animeIn() {
-    setButtonsEnabled(false);
-    if (CCFlashPlayer* player = getPlayer())
-        player->setEndCallbackOnce(this, callfuncN_selector(ErrandDuringLayer::endAnimeIn));
-    changeSceneIndex(kSceneIn);
-}
-
 void ErrandDuringLayer::endAnimeIn(CCNode*) {
     if (!m_errand) {
         backToHub();
@@ -92,8 +85,6 @@ void ErrandDuringLayer::animeOut() {
         player->setEndCallbackOnce(this, callfuncN_selector(ErrandDuringLayer::endAnimeOut));
     changeSceneIndex(kSceneOut);
 }
-
-void ErrandDuringLayer::endAnimeOut(CCNode*) {}
 
 void ErrandDuringLayer::changeSceneIndex(int scene) {
     CCFlashPlayer* player = getPlayer();

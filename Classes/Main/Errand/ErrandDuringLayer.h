@@ -30,8 +30,6 @@ public:
     void closeFinishCallback(CCNode* node) override;
 
     void endAnimeIn(CCNode* node) override;
-    void endAnimeOut(CCNode* node) override;
-    void animeIn() override;
     void animeOut() override;
     void onClickKeyBackCallBack() override;
     bool canDateChanged() override;
@@ -44,11 +42,11 @@ public:
     void onButtonCallBack(CCNode* node, void* state);
 
 protected:
-    ErrandDuringLayer() : ErrandDialogLayer(kTagDialog) {}
+    ErrandDuringLayer() : ErrandDialogLayer(kTagDialog, kSceneIn) {}
     ~ErrandDuringLayer() override = default;
 
 private:
-    void changeSceneIndex(int scene);
+    void changeSceneIndex(int scene) override;
     void refresh();
     void sendShortcut();
     void requestShortcut();

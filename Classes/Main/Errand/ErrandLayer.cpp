@@ -29,6 +29,13 @@ void ErrandLayer::backToHub() {
 
 void ErrandDialogLayer::setButtonsEnabled(bool enabled) { setAllTouchEnabled(m_buttons, enabled, false); }
 
+void ErrandDialogLayer::animeIn() {
+    setButtonsEnabled(false);
+    if (CCFlashPlayer* player = getPlayer())
+        player->setEndCallbackOnce(this, callfuncN_selector(ErrandDialogLayer::endAnimeIn));
+    changeSceneIndex(m_sceneIn);
+}
+
 bool ErrandDialogLayer::openDialog(int type, const std::vector<std::string>& args, SEL_CallFuncND ok,
                                    SEL_CallFuncND close) {
     if (hasDialog()) removeChildByTag(m_dialogTag, true);

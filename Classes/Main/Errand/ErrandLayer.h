@@ -20,6 +20,8 @@ public:
     static constexpr int kTagPlayer = 0;
 
     CCFlashPlayer* getPlayer();
+    // Nothing waits for the way out: the next screen has taken over by then.
+    void endAnimeOut(CCNode*) override {}
 
 protected:
     // The errand animation as the screen's player; false, logged under the screen's name, without it.
@@ -34,12 +36,17 @@ class ErrandDialogLayer : public ErrandLayer {
 public:
     virtual CCArray* getBtnGroup() const { return m_buttons.get(); }
     virtual void setBtnGroup(CCArray* buttons) { m_buttons = buttons; }
+    // The buttons stay off while the way in plays; endAnimeIn follows.
+    void animeIn() override;
 
     // A dialog's close (No) button: the cancel sound, then the dialog goes and the buttons come back.
     void onDialogClose(CCNode* node, void* state);
 
 protected:
-    explicit ErrandDialogLayer(int dialogTag) : m_dialogTag(dialogTag) {}
+    ErrandDialogLayer(int dialogTag, int sceneIn) : m_dialogTag(dialogTag), m_sceneIn(sceneIn) {}
+
+    // Shows the scene of that index with the buttons it holds.
+    virtual void changeSceneIndex(int scene) = 0;
 
     void setButtonsEnabled(bool enabled);
     // The dialog of that message type (filled with the args, when there are any) in place of any other;
@@ -63,4 +70,5 @@ protected:
 
 private:
     const int m_dialogTag;
+    const int m_sceneIn;
 };

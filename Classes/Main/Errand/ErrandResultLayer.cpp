@@ -151,8 +151,6 @@ void ErrandResultLayer::animeOut() {
     m_materials->removeAllObjects();
 }
 
-void ErrandResultLayer::endAnimeOut(CCNode*) {}
-
 void ErrandResultLayer::showResult() {
     CCFlashPlayer* player = getPlayer();
     if (!player) return;

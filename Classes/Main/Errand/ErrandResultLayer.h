@@ -65,7 +65,6 @@ public:
     void closeFinishCallback(CCNode* node) override;
 
     void endAnimeIn(CCNode* node) override;
-    void endAnimeOut(CCNode* node) override;
     void animeIn() override;
     void animeOut() override;
     void onClickKeyBackCallBack() override;

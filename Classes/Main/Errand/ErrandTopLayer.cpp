@@ -106,13 +106,6 @@ CCNode* ErrandTopLayer::getSlotButton(ErrandTypes type) {
 
 // --- scenes --------------------------------------------------------------------------------------------------
 
-void ErrandTopLayer::animeIn() {
-    setButtonsEnabled(false);
-    if (CCFlashPlayer* player = getPlayer())
-        player->setEndCallbackOnce(this, callfuncN_selector(ErrandTopLayer::endAnimeIn));
-    changeSceneIndex(kSceneIn);
-}
-
 void ErrandTopLayer::endAnimeIn(CCNode*) {
     changeSceneIndex(kSceneMain);
     setButtonsEnabled(true);
@@ -127,8 +120,6 @@ void ErrandTopLayer::animeOut() {
     if (player) player->setEndCallbackOnce(this, callfuncN_selector(ErrandTopLayer::endAnimeOut));
     changeSceneIndex(m_next == MainScene::kLayerMyPage ? kSceneOutHome : kSceneOut);
 }
-
-void ErrandTopLayer::endAnimeOut(CCNode*) {}
 
 void ErrandTopLayer::changeSceneIndex(int scene) {
     CCFlashPlayer* player = getPlayer();

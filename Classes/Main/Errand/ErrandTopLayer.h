@@ -54,8 +54,6 @@ public:
     void closeFinishCallback(CCNode* node) override;
 
     void endAnimeIn(CCNode* node) override;
-    void endAnimeOut(CCNode* node) override;
-    void animeIn() override;
     void animeOut() override;
     void onClickKeyBackCallBack() override;
     bool canDateChanged() override;
@@ -75,11 +73,11 @@ public:
     void onYoukaiIconButtonCallBack(CCNode* node, void* state);
 
 protected:
-    ErrandTopLayer() : ErrandDialogLayer(kTagDialog) {}
+    ErrandTopLayer() : ErrandDialogLayer(kTagDialog, kSceneIn) {}
     ~ErrandTopLayer() override = default;
 
 private:
-    void changeSceneIndex(int scene);
+    void changeSceneIndex(int scene) override;
     // The button of the slot in its present state, with touch or (the out scenes) as a plain picture.
     void createBtnErrand(ErrandTypes type, bool touchable);
     void showErrandStart(CCMovieClip* clip, ErrandData* slot);
