@@ -94,33 +94,16 @@ bool ErrandDetailLayer::init(MainScene* scene) {
     } else {
         CCLogError(kTag, "opened without the errand slot to prepare: back to the hub");
     }
-    CCFlashPlayer* player = CCFlashPlayer::create(kAnimation);
-    if (!player) {
-        CCLogError(kTag, "animation '%s' could not be loaded", kAnimation);
-        return false;
-    }
-    addChild(player, 0, kTagPlayer);
-    return true;
+    return addPlayer(kTag);
 }
-
-CCFlashPlayer* ErrandDetailLayer::getPlayer() { return dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagPlayer)); }
 
 CCMovieClip* ErrandDetailLayer::clip(int symbol) { return FlashSymbol::as<CCMovieClip>(getPlayer(), symbol, kTag); }
 
-void ErrandDetailLayer::setButtonsEnabled(bool enabled) { setAllTouchEnabled(m_buttons, enabled, false); }
-
 // --- scenes --------------------------------------------------------------------------------------------------
-
-void ErrandDetailLayer::animeIn() {
-    setButtonsEnabled(false);
-    if (CCFlashPlayer* player = getPlayer())
-        player->setEndCallbackOnce(this, callfuncN_selector(ErrandDetailLayer::endAnimeIn));
-    changeSceneIndex(kSceneIn);
-}
 
 void ErrandDetailLayer::endAnimeIn(CCNode*) {
     if (!m_errand) {
-        leave();
+        backToHub();
         return;
     }
     changeSceneIndex(kSceneMain);
@@ -133,13 +116,11 @@ void ErrandDetailLayer::animeOut() {
     setButtonsEnabled(false);
     for (int tag : {kTagPicker, kTagShop, kTagDetail})
         if (auto* popup = dynamic_cast<PopupLayer*>(getChildByTag(tag))) popup->animeOut();
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog))) dialog->animeOut();
+    dialogLeaves();
     if (CCFlashPlayer* player = getPlayer())
         player->setEndCallbackOnce(this, callfuncN_selector(ErrandDetailLayer::endAnimeOut));
     changeSceneIndex(kSceneOut);
 }
-
-void ErrandDetailLayer::endAnimeOut(CCNode*) {}
 
 void ErrandDetailLayer::changeSceneIndex(int scene) {
     CCFlashPlayer* player = getPlayer();
@@ -252,7 +233,7 @@ void ErrandDetailLayer::onButtonCallBack(CCNode* node, void* state) {
     switch (tag) {
         case kTagReturn:
             PopupLayer::playSECancel();
-            leave();
+            backToHub();
             return;
         case kTagChoose:
         case kTagFace: openPicker(); return;
@@ -311,19 +292,11 @@ void ErrandDetailLayer::closeFinishCallback(CCNode* node) {
     setButtonsEnabled(true);
 }
 
-void ErrandDetailLayer::leave() {
-    if (MainScene* scene = getMainScene()) scene->prepareMainLayer(kHubScreen);
-}
-
 void ErrandDetailLayer::onClickKeyBackCallBack() {
     if (getChildByTag(kTagPicker) || getChildByTag(kTagShop) || getChildByTag(kTagDetail) || getChildByTag(kTagStarted))
         return;
     PopupLayer::playSECancel();
-    if (getChildByTag(kTagDialog)) {
-        closeDialogThen(callfunc_selector(ErrandDetailLayer::dialogClosed));
-        return;
-    }
-    leave();
+    if (!closeOpenDialog()) backToHub();
 }
 
 bool ErrandDetailLayer::canDateChanged() {
@@ -391,10 +364,7 @@ void ErrandDetailLayer::endRequestStartErrand(CCObject* object) {
     auto* reply = dynamic_cast<ErrandResultData*>(object);
     ErrandData* slot = reply ? reply->geterrand_data() : nullptr;
     if (!ErrandUtils::isAccepted(reply) || !slot) {
-        setButtonsEnabled(true);
-        ErrandUtils::openReplyDialog(this, kTagDialog, dynamic_cast<ServerObject*>(object), getMainScene(), this,
-                                     callfuncND_selector(ErrandDetailLayer::onRetry),
-                                     callfuncND_selector(ErrandDetailLayer::onDialogClose));
+        openReplyDialog(object, callfuncND_selector(ErrandDetailLayer::onRetry));
         return;
     }
     SoundManager* sound = SoundManager::GetInstance();
@@ -415,41 +385,9 @@ void ErrandDetailLayer::endRequestStartErrand(CCObject* object) {
     started->setSceneForIndex(kStartedScene);
 }
 
-void ErrandDetailLayer::endStartAnime(CCNode*) { leave(); }
+void ErrandDetailLayer::endStartAnime(CCNode*) { backToHub(); }
 
 // --- dialogs -------------------------------------------------------------------------------------------------
-
-void ErrandDetailLayer::openDialog(int type, const std::vector<std::string>& args, SEL_CallFuncND ok,
-                                   SEL_CallFuncND close) {
-    if (getChildByTag(kTagDialog)) removeChildByTag(kTagDialog, true);
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) {
-        setButtonsEnabled(true);
-        return;
-    }
-    setButtonsEnabled(false);
-    addChild(dialog, kTagDialog, kTagDialog);
-    if (args.empty())
-        dialog->animeIn(type, this, ok, close);
-    else
-        dialog->animeIn(type, args, this, ok, close);
-}
-
-void ErrandDetailLayer::closeDialogThen(SEL_CallFunc after) {
-    auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog));
-    if (!dialog) return;
-    dialog->addCloseHandler(this, after);
-    dialog->animeOut();
-}
-
-void ErrandDetailLayer::dialogClosed() {
-    if (CCNode* dialog = getChildByTag(kTagDialog)) {
-        dialog->retain();
-        dialog->autorelease();
-        dialog->removeFromParentAndCleanup(true);
-    }
-    if (!m_leaving) setButtonsEnabled(true);
-}
 
 void ErrandDetailLayer::dialogClosedToPaid() {
     dialogClosed();
@@ -463,25 +401,14 @@ void ErrandDetailLayer::dialogClosedToStart() {
 }
 
 void ErrandDetailLayer::onPaidOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSESelect();
-    closeDialogThen(callfunc_selector(ErrandDetailLayer::dialogClosedToPaid));
+    closeDialogOnTap(state, true, callfunc_selector(ErrandDetailLayer::dialogClosedToPaid));
 }
 
 void ErrandDetailLayer::onMemberOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSESelect();
-    closeDialogThen(callfunc_selector(ErrandDetailLayer::dialogClosedToStart));
+    closeDialogOnTap(state, true, callfunc_selector(ErrandDetailLayer::dialogClosedToStart));
 }
 
 void ErrandDetailLayer::onRetry(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    closeDialogThen(callfunc_selector(ErrandDetailLayer::dialogClosedToStart));
+    closeDialogOnTap(state, false, callfunc_selector(ErrandDetailLayer::dialogClosedToStart));
 }
 
-void ErrandDetailLayer::onDialogClose(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    closeDialogThen(callfunc_selector(ErrandDetailLayer::dialogClosed));
-}

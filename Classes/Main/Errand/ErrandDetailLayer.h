@@ -8,18 +8,14 @@
 
 #include "CCArray.h"
 #include "ErrandData.h"
+#include "ErrandLayer.h"
 #include "ErrandResultData.h"
-#include "MainLayer.h"
-#include "PopupLayer.h"
 
-class CCFlashPlayer;
 class CCMovieClip;
 
-class ErrandDetailLayer : public MainLayer, public PopupLayerCloseCheck {
+class ErrandDetailLayer : public ErrandDialogLayer {
 public:
     static constexpr int kScreen = 107;
-    static constexpr int kHubScreen = 106;
-    static constexpr const char* kAnimation = "errand_menu";
     static constexpr const char* kStartAnimation = "out_otukai";
     enum Scenes : int { kSceneIn = 4, kSceneMain = 5, kSceneOut = 6 };
     static constexpr int kStartedScene = 6;
@@ -29,27 +25,22 @@ public:
     // In the button clip.
     static constexpr int kButtonCost = 0, kButtonNoPaid = 1, kButtonPaid = 2, kButtonNoStart = 3, kButtonStart = 4,
                          kButtonChoose = 5;
-    static constexpr int kTagPlayer = 0, kTagPicker = 5, kTagShop = 6, kTagDetail = 7, kTagDialog = 8, kTagStarted = 9;
+    static constexpr int kTagPicker = 5, kTagShop = 6, kTagDetail = 7, kTagDialog = 8, kTagStarted = 9;
     static constexpr int kTagFace = 0, kTagReturn = 1, kTagChoose = 2, kTagStart = 3, kTagPaid = 4;
     static constexpr int kDialogPaidStart = 221, kDialogMember = 224, kDialogLeader = 227, kDialogMaxStamina = 255;
     static constexpr const char* kPlatePicture = "png/party/plate_z016.png";
     static constexpr const char* kChoosePicture = "png/button/btn_rgr_x044.png";
     static constexpr const char* kStartPicture = "png/button/btn_rgr_x045.png";
     static constexpr const char* kPaidPicture = "png/button/btn_rgr_x047.png";
-    static constexpr const char* kReturnPicture = "png/button/btn_return.png";
 
     static ErrandDetailLayer* create(MainScene* scene);
     [[nodiscard]] bool init(MainScene* scene) override;
 
     virtual ErrandData* getErrandData() const { return m_errand.get(); }
     virtual void setErrandData(ErrandData* errand) { m_errand = errand; }
-    virtual CCArray* getBtnGroup() const { return m_buttons.get(); }
-    virtual void setBtnGroup(CCArray* buttons) { m_buttons = buttons; }
     void closeFinishCallback(CCNode* node) override;
 
     void endAnimeIn(CCNode* node) override;
-    void endAnimeOut(CCNode* node) override;
-    void animeIn() override;
     void animeOut() override;
     void onClickKeyBackCallBack() override;
     bool canDateChanged() override;
@@ -58,18 +49,17 @@ public:
     const std::string& getSelectedCardNo() const { return m_cardNo; }
     int getStaminaCost() const { return m_cost; }
     bool isPaid() const { return m_paid; }
-    CCFlashPlayer* getPlayer();
 
     void onButtonCallBack(CCNode* node, void* state);
     void onStartButtonCallBack();
     void onStaminaButtonCallBack();
 
 protected:
-    ErrandDetailLayer() = default;
+    ErrandDetailLayer() : ErrandDialogLayer(kTagDialog, kSceneIn) {}
     ~ErrandDetailLayer() override = default;
 
 private:
-    void changeSceneIndex(int scene);
+    void changeSceneIndex(int scene) override;
     void createYoukaiMovieClip();
     void openPicker();
     void openDetail();
@@ -79,26 +69,18 @@ private:
     void startErrand();
     void endRequestStartErrand(CCObject* object);
     void endStartAnime(CCNode* node);
-    void leave();
-    void openDialog(int type, const std::vector<std::string>& args, SEL_CallFuncND ok, SEL_CallFuncND close);
-    void closeDialogThen(SEL_CallFunc after);
     void onPaidOk(CCNode* node, void* state);
     void onMemberOk(CCNode* node, void* state);
     void onRetry(CCNode* node, void* state);
-    void onDialogClose(CCNode* node, void* state);
-    void dialogClosed();
     void dialogClosedToPaid();
     void dialogClosedToStart();
-    void setButtonsEnabled(bool enabled);
     CCMovieClip* clip(int symbol);
 
     CCRefPtr<ErrandData> m_errand;
-    CCRefPtr<CCArray> m_buttons;
     // The buttons of the youkai part, rebuilt with it.
     CCRefPtr<CCArray> m_youkaiButtons;
     std::string m_cardNo;
     int m_cost = 0;
     bool m_paid = false;
-    bool m_leaving = false;
     int m_scene = -1;
 };

@@ -59,31 +59,14 @@ bool ErrandDuringLayer::init(MainScene* scene) {
     } else {
         CCLogError(kTag, "opened without the running errand: back to the hub");
     }
-    CCFlashPlayer* player = CCFlashPlayer::create(kAnimation);
-    if (!player) {
-        CCLogError(kTag, "animation '%s' could not be loaded", kAnimation);
-        return false;
-    }
-    addChild(player, 0, kTagPlayer);
-    return true;
+    return addPlayer(kTag);
 }
-
-CCFlashPlayer* ErrandDuringLayer::getPlayer() { return dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagPlayer)); }
-
-void ErrandDuringLayer::setButtonsEnabled(bool enabled) { setAllTouchEnabled(m_buttons, enabled, false); }
 
 // --- scenes --------------------------------------------------------------------------------------------------
 
-void ErrandDuringLayer::animeIn() {
-    setButtonsEnabled(false);
-    if (CCFlashPlayer* player = getPlayer())
-        player->setEndCallbackOnce(this, callfuncN_selector(ErrandDuringLayer::endAnimeIn));
-    changeSceneIndex(kSceneIn);
-}
-
 void ErrandDuringLayer::endAnimeIn(CCNode*) {
     if (!m_errand) {
-        leave();
+        backToHub();
         return;
     }
     changeSceneIndex(kSceneMain);
@@ -97,13 +80,11 @@ void ErrandDuringLayer::animeOut() {
     setButtonsEnabled(false);
     for (int tag : {kTagShop, kTagDetail})
         if (auto* popup = dynamic_cast<PopupLayer*>(getChildByTag(tag))) popup->animeOut();
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog))) dialog->animeOut();
+    dialogLeaves();
     if (CCFlashPlayer* player = getPlayer())
         player->setEndCallbackOnce(this, callfuncN_selector(ErrandDuringLayer::endAnimeOut));
     changeSceneIndex(kSceneOut);
 }
-
-void ErrandDuringLayer::endAnimeOut(CCNode*) {}
 
 void ErrandDuringLayer::changeSceneIndex(int scene) {
     CCFlashPlayer* player = getPlayer();
@@ -174,7 +155,7 @@ void ErrandDuringLayer::update(float) {
     if (!m_errand) return;
     if (m_errand->getClientStatus() == ErrandData::kClientFinished) {
         unscheduleUpdate();
-        leave();
+        backToHub();
         return;
     }
     refresh();
@@ -208,7 +189,7 @@ void ErrandDuringLayer::onButtonCallBack(CCNode* node, void* state) {
     if (!isState(state, TouchSprite::kCallbackTap)) return;
     if (tag == kTagReturn) {
         PopupLayer::playSECancel();
-        leave();
+        backToHub();
         return;
     }
     if (tag != kTagShortcut) {
@@ -217,14 +198,8 @@ void ErrandDuringLayer::onButtonCallBack(CCNode* node, void* state) {
     }
     PopupLayer::playSESelect();
     refresh();
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) {
-        setButtonsEnabled(true);
-        return;
-    }
-    addChild(dialog, kTagDialog, kTagDialog);
-    dialog->animeIn(kDialogShortcut, {std::to_string(m_cost)}, this, callfuncND_selector(ErrandDuringLayer::onShortcutOk),
-                    callfuncND_selector(ErrandDuringLayer::onDialogClose));
+    openDialog(kDialogShortcut, {std::to_string(m_cost)}, callfuncND_selector(ErrandDuringLayer::onShortcutOk),
+               callfuncND_selector(ErrandDuringLayer::onDialogClose));
 }
 
 void ErrandDuringLayer::closeFinishCallback(CCNode* node) {
@@ -236,18 +211,10 @@ void ErrandDuringLayer::closeFinishCallback(CCNode* node) {
     if (!m_leaving) setButtonsEnabled(true);
 }
 
-void ErrandDuringLayer::leave() {
-    if (MainScene* scene = getMainScene()) scene->prepareMainLayer(kHubScreen);
-}
-
 void ErrandDuringLayer::onClickKeyBackCallBack() {
     if (getChildByTag(kTagShop) || getChildByTag(kTagDetail)) return;
     PopupLayer::playSECancel();
-    if (getChildByTag(kTagDialog)) {
-        closeDialogThen(callfunc_selector(ErrandDuringLayer::dialogClosed));
-        return;
-    }
-    leave();
+    if (!closeOpenDialog()) backToHub();
 }
 
 bool ErrandDuringLayer::canDateChanged() {
@@ -264,11 +231,7 @@ void ErrandDuringLayer::sendShortcut() {
     switch (ErrandUtils::checkStamina(m_cost)) {
         case ErrandUtils::Stamina::Enough: break;
         case ErrandUtils::Stamina::NeverEnough:
-            if (DialogLayer* dialog = DialogLayer::create(this)) {
-                setButtonsEnabled(false);
-                addChild(dialog, kTagDialog, kTagDialog);
-                dialog->animeIn(kDialogMaxStamina, this, callfuncND_selector(ErrandDuringLayer::onDialogClose), nullptr);
-            }
+            openDialog(kDialogMaxStamina, {}, callfuncND_selector(ErrandDuringLayer::onDialogClose), nullptr);
             return;
         case ErrandUtils::Stamina::Short:
             if (HPShopLayer* shop = HPShopLayer::create()) {
@@ -293,10 +256,7 @@ void ErrandDuringLayer::requestShortcut() {
 void ErrandDuringLayer::endRequestShortcutErrand(CCObject* object) {
     auto* reply = dynamic_cast<ErrandResultData*>(object);
     if (!ErrandUtils::isAccepted(reply) || !m_errand) {
-        setButtonsEnabled(true);
-        ErrandUtils::openReplyDialog(this, kTagDialog, dynamic_cast<ServerObject*>(object), getMainScene(), this,
-                                     callfuncND_selector(ErrandDuringLayer::onRetry),
-                                     callfuncND_selector(ErrandDuringLayer::onDialogClose));
+        openReplyDialog(object, callfuncND_selector(ErrandDuringLayer::onRetry));
         return;
     }
     ErrandUtils::applyStamina(reply, ErrandUtils::playerInfo());
@@ -304,26 +264,10 @@ void ErrandDuringLayer::endRequestShortcutErrand(CCObject* object) {
     m_errand->setlog_shortcut_stamina(m_sentCost);
     m_errand->setlog_shortcut_datetime(hub()->getCurrentTime());
     unscheduleUpdate();
-    leave();
+    backToHub();
 }
 
 // --- dialogs -------------------------------------------------------------------------------------------------
-
-void ErrandDuringLayer::closeDialogThen(SEL_CallFunc after) {
-    auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog));
-    if (!dialog) return;
-    dialog->addCloseHandler(this, after);
-    dialog->animeOut();
-}
-
-void ErrandDuringLayer::dialogClosed() {
-    if (CCNode* dialog = getChildByTag(kTagDialog)) {
-        dialog->retain();
-        dialog->autorelease();
-        dialog->removeFromParentAndCleanup(true);
-    }
-    if (!m_leaving) setButtonsEnabled(true);
-}
 
 void ErrandDuringLayer::dialogClosedToShortcut() {
     dialogClosed();
@@ -336,19 +280,10 @@ void ErrandDuringLayer::dialogClosedToRetry() {
 }
 
 void ErrandDuringLayer::onShortcutOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSESelect();
-    closeDialogThen(callfunc_selector(ErrandDuringLayer::dialogClosedToShortcut));
+    closeDialogOnTap(state, true, callfunc_selector(ErrandDuringLayer::dialogClosedToShortcut));
 }
 
 void ErrandDuringLayer::onRetry(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    closeDialogThen(callfunc_selector(ErrandDuringLayer::dialogClosedToRetry));
+    closeDialogOnTap(state, false, callfunc_selector(ErrandDuringLayer::dialogClosedToRetry));
 }
 
-void ErrandDuringLayer::onDialogClose(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    closeDialogThen(callfunc_selector(ErrandDuringLayer::dialogClosed));
-}

@@ -112,18 +112,11 @@ bool ErrandResultLayer::init(MainScene* scene) {
             if (popup->isFinished()) scene->removeDialog();
         }
     }
-    CCFlashPlayer* player = CCFlashPlayer::create(kAnimation);
-    if (!player) {
-        CCLogError(kTag, "animation '%s' could not be loaded", kAnimation);
-        return false;
-    }
-    addChild(player, 0, kTagPlayer);
+    if (!addPlayer(kTag)) return false;
     setTouchMode(kCCTouchesOneByOne);
     setTouchEnabled(true);
     return true;
 }
-
-CCFlashPlayer* ErrandResultLayer::getPlayer() { return dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagPlayer)); }
 
 // --- scenes --------------------------------------------------------------------------------------------------
 
@@ -157,8 +150,6 @@ void ErrandResultLayer::animeOut() {
     std::fill(std::begin(m_gains), std::end(m_gains), nullptr);
     m_materials->removeAllObjects();
 }
-
-void ErrandResultLayer::endAnimeOut(CCNode*) {}
 
 void ErrandResultLayer::showResult() {
     CCFlashPlayer* player = getPlayer();
@@ -358,7 +349,7 @@ bool ErrandResultLayer::ccTouchBegan(CCTouch*, CCEvent*) {
 void ErrandResultLayer::leave() {
     m_leaving = true;
     PopupLayer::playSECancel();
-    if (MainScene* scene = getMainScene()) scene->prepareMainLayer(kHubScreen);
+    backToHub();
 }
 
 void ErrandResultLayer::onClickKeyBackCallBack() { advance(); }

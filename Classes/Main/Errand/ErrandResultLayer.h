@@ -11,20 +11,16 @@
 #include "ErrandData.h"
 #include "ErrandResultData.h"
 #include "ErrandTypes.h"
-#include "MainLayer.h"
+#include "ErrandLayer.h"
 #include "MyCharacter.h"
-#include "PopupLayer.h"
 
-class CCFlashPlayer;
 class CCLabelBMFont;
 class CCMovieClip;
 class CCSprite;
 
-class ErrandResultLayer : public MainLayer, public PopupLayerCloseCheck {
+class ErrandResultLayer : public ErrandLayer {
 public:
     static constexpr int kScreen = 109;
-    static constexpr int kHubScreen = 106;
-    static constexpr const char* kAnimation = "errand_menu";
     static constexpr const char* kLevelUpAnimation = "LV_UP";
     static constexpr const char* kGreatAnimation = "out_otukai";
     static constexpr int kGreatScene = 0;
@@ -36,7 +32,7 @@ public:
                          kYoukaiAttackGain = 6, kYoukaiDefenseGain = 7, kYoukaiExperience = 8, kYoukaiFace = 11;
     // In the materials clip: counts 0..4 and icons 5..9 by attribute.
     static constexpr int kFirstMaterialCount = 0, kFirstMaterialIcon = 5;
-    static constexpr int kTagPlayer = 0, kTagLevelUp = 5, kTagGreat = 6, kTagGaugeBelow = 7, kTagGaugeTop = 8,
+    static constexpr int kTagLevelUp = 5, kTagGreat = 6, kTagGaugeBelow = 7, kTagGaugeTop = 8,
                          kTagNewYoukai = 9;
     // The counts, in the order they run, then the pages of the youkai brought home.
     enum Steps : int {
@@ -69,7 +65,6 @@ public:
     void closeFinishCallback(CCNode* node) override;
 
     void endAnimeIn(CCNode* node) override;
-    void endAnimeOut(CCNode* node) override;
     void animeIn() override;
     void animeOut() override;
     void onClickKeyBackCallBack() override;
@@ -92,7 +87,6 @@ public:
     // The page open now (a youkai the run brought home) and how many pages were opened so far.
     CCLayer* getNewYoukaiPage();
     int getNewYoukaiShown() const { return m_newShown; }
-    CCFlashPlayer* getPlayer();
 
 protected:
     ErrandResultLayer() = default;
@@ -116,7 +110,6 @@ private:
     int m_step = kStepPoints;
     int m_frame = 0;
     bool m_shown = false;
-    bool m_leaving = false;
     int m_shownLevel = 0;
     int m_levelUps = 0;
     int m_newShown = 0;

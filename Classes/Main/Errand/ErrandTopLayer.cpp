@@ -90,16 +90,8 @@ bool ErrandTopLayer::init(MainScene* scene) {
             if (popup->isFinished()) scene->removeDialog();
         }
     }
-    CCFlashPlayer* player = CCFlashPlayer::create(kAnimation);
-    if (!player) {
-        CCLogError(kTag, "animation '%s' could not be loaded", kAnimation);
-        return false;
-    }
-    addChild(player, 0, kTagPlayer);
-    return true;
+    return addPlayer(kTag);
 }
-
-CCFlashPlayer* ErrandTopLayer::getPlayer() { return dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagPlayer)); }
 
 ErrandData* ErrandTopLayer::getErrandData(ErrandTypes type) {
     ErrandDataArray* slots = GameManager::sharedGameManager()->getMyErrandData();
@@ -112,16 +104,7 @@ CCNode* ErrandTopLayer::getSlotButton(ErrandTypes type) {
     return nullptr;
 }
 
-void ErrandTopLayer::setButtonsEnabled(bool enabled) { setAllTouchEnabled(m_buttons, enabled, false); }
-
 // --- scenes --------------------------------------------------------------------------------------------------
-
-void ErrandTopLayer::animeIn() {
-    setButtonsEnabled(false);
-    if (CCFlashPlayer* player = getPlayer())
-        player->setEndCallbackOnce(this, callfuncN_selector(ErrandTopLayer::endAnimeIn));
-    changeSceneIndex(kSceneIn);
-}
 
 void ErrandTopLayer::endAnimeIn(CCNode*) {
     changeSceneIndex(kSceneMain);
@@ -132,13 +115,11 @@ void ErrandTopLayer::endAnimeIn(CCNode*) {
 void ErrandTopLayer::animeOut() {
     unscheduleUpdate();
     setButtonsEnabled(false);
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog))) dialog->animeOut();
+    dialogLeaves();
     CCFlashPlayer* player = getPlayer();
     if (player) player->setEndCallbackOnce(this, callfuncN_selector(ErrandTopLayer::endAnimeOut));
     changeSceneIndex(m_next == MainScene::kLayerMyPage ? kSceneOutHome : kSceneOut);
 }
-
-void ErrandTopLayer::endAnimeOut(CCNode*) {}
 
 void ErrandTopLayer::changeSceneIndex(int scene) {
     CCFlashPlayer* player = getPlayer();
@@ -340,15 +321,9 @@ void ErrandTopLayer::onErrandButtonCallBack(CCNode* node, void* state) {
         finishErrand();
         return;
     }
-    DialogLayer* dialog = DialogLayer::create(this);
-    if (!dialog) {
+    if (!openDialog(kDialogOverflow, {names}, callfuncND_selector(ErrandTopLayer::onOverflowOk),
+                    callfuncND_selector(ErrandTopLayer::onDialogClose)))
         finishErrand();
-        return;
-    }
-    addChild(dialog, kTagDialog, kTagDialog);
-    dialog->animeIn(kDialogOverflow, {names}, this, callfuncND_selector(ErrandTopLayer::onOverflowOk),
-                    callfuncND_selector(ErrandTopLayer::onOverflowClose));
-    setButtonsEnabled(false);
 }
 
 void ErrandTopLayer::onYoukaiIconButtonCallBack(CCNode* node, void* state) {
@@ -397,13 +372,8 @@ void ErrandTopLayer::leaveFor(int screen) {
 void ErrandTopLayer::onClickKeyBackCallBack() {
     MainScene* scene = getMainScene();
     if ((scene && scene->getDialog()) || getChildByTag(kTagDetail)) return;
-    if (getChildByTag(kTagDialog)) {
-        PopupLayer::playSECancel();
-        closeDialogThen(callfunc_selector(ErrandTopLayer::dialogClosed));
-        return;
-    }
     PopupLayer::playSECancel();
-    leaveFor(MainScene::kLayerMyPage);
+    if (!closeOpenDialog()) leaveFor(MainScene::kLayerMyPage);
 }
 
 bool ErrandTopLayer::canDateChanged() {
@@ -433,29 +403,10 @@ void ErrandTopLayer::endRequestFinishErrand(CCObject* object) {
         scene->prepareMainLayer(kResultScreen);
         return;
     }
-    setButtonsEnabled(true);
-    ErrandUtils::openReplyDialog(this, kTagDialog, reply ? reply : dynamic_cast<ServerObject*>(object), scene, this,
-                                 callfuncND_selector(ErrandTopLayer::onRetry),
-                                 callfuncND_selector(ErrandTopLayer::onErrorClose));
+    openReplyDialog(object, callfuncND_selector(ErrandTopLayer::onRetry));
 }
 
 // --- dialogs -------------------------------------------------------------------------------------------------
-
-void ErrandTopLayer::closeDialogThen(SEL_CallFunc after) {
-    auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog));
-    if (!dialog) return;
-    dialog->addCloseHandler(this, after);
-    dialog->animeOut();
-}
-
-void ErrandTopLayer::dialogClosed() {
-    if (CCNode* dialog = getChildByTag(kTagDialog)) {
-        dialog->retain();
-        dialog->autorelease();
-        dialog->removeFromParentAndCleanup(true);
-    }
-    setButtonsEnabled(true);
-}
 
 void ErrandTopLayer::dialogClosedToCollect() {
     dialogClosed();
@@ -463,25 +414,10 @@ void ErrandTopLayer::dialogClosedToCollect() {
 }
 
 void ErrandTopLayer::onOverflowOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSESelect();
-    closeDialogThen(callfunc_selector(ErrandTopLayer::dialogClosedToCollect));
-}
-
-void ErrandTopLayer::onOverflowClose(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    closeDialogThen(callfunc_selector(ErrandTopLayer::dialogClosed));
+    closeDialogOnTap(state, true, callfunc_selector(ErrandTopLayer::dialogClosedToCollect));
 }
 
 void ErrandTopLayer::onRetry(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    closeDialogThen(callfunc_selector(ErrandTopLayer::dialogClosedToCollect));
+    closeDialogOnTap(state, false, callfunc_selector(ErrandTopLayer::dialogClosedToCollect));
 }
 
-void ErrandTopLayer::onErrorClose(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    closeDialogThen(callfunc_selector(ErrandTopLayer::dialogClosed));
-}

@@ -7,26 +7,22 @@
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "ErrandData.h"
+#include "ErrandLayer.h"
 #include "ErrandTypes.h"
-#include "MainLayer.h"
-#include "PopupLayer.h"
 
-class CCFlashPlayer;
 class CCLabelTTF;
 class CCMovieClip;
 
-class ErrandTopLayer : public MainLayer, public PopupLayerCloseCheck {
+class ErrandTopLayer : public ErrandDialogLayer {
 public:
     static constexpr int kScreen = 106;
-    static constexpr const char* kAnimation = "errand_menu";
     enum Scenes : int { kSceneMain = 1, kSceneOutHome = 2, kSceneOut = 3, kSceneIn = 32 };
     static constexpr int kSymbolReturn = 12, kSymbolCampaign = 13;
-    static constexpr int kTagPlayer = 0, kTagDialog = 2, kTagDetail = 3;
+    static constexpr int kTagDialog = 2, kTagDetail = 3;
     static constexpr int kTagFirstSlot = 100, kTagFirstFace = 200;
     // In a slot button's clip: the value label of a symbol, and the gauge bar.
     static constexpr int kTagValue = 31, kTagGauge = 32;
     static constexpr int kDialogOverflow = 226;
-    static constexpr const char* kReturnPicture = "png/button/btn_return.png";
     // Per kind: the holders of its button in the idle, running and finished states, and the button's own
     // scene in each.
     struct Slot {
@@ -53,15 +49,11 @@ public:
     static ErrandTopLayer* create(MainScene* scene);
     [[nodiscard]] bool init(MainScene* scene) override;
 
-    virtual CCArray* getBtnGroup() const { return m_buttons.get(); }
-    virtual void setBtnGroup(CCArray* buttons) { m_buttons = buttons; }
     virtual CCDictionary* getFlaButtons() const { return m_running.get(); }
     virtual void setFlaButtons(CCDictionary* buttons) { m_running = buttons; }
     void closeFinishCallback(CCNode* node) override;
 
     void endAnimeIn(CCNode* node) override;
-    void endAnimeOut(CCNode* node) override;
-    void animeIn() override;
     void animeOut() override;
     void onClickKeyBackCallBack() override;
     bool canDateChanged() override;
@@ -70,7 +62,6 @@ public:
     // The player's slot of that kind; null when there is none.
     static ErrandData* getErrandData(ErrandTypes type);
 
-    CCFlashPlayer* getPlayer();
     // The slot button of a kind on the shown scene, or null.
     CCNode* getSlotButton(ErrandTypes type);
     CCLabelTTF* getCampaignLabel() const { return m_campaign; }
@@ -82,11 +73,11 @@ public:
     void onYoukaiIconButtonCallBack(CCNode* node, void* state);
 
 protected:
-    ErrandTopLayer() = default;
+    ErrandTopLayer() : ErrandDialogLayer(kTagDialog, kSceneIn) {}
     ~ErrandTopLayer() override = default;
 
 private:
-    void changeSceneIndex(int scene);
+    void changeSceneIndex(int scene) override;
     // The button of the slot in its present state, with touch or (the out scenes) as a plain picture.
     void createBtnErrand(ErrandTypes type, bool touchable);
     void showErrandStart(CCMovieClip* clip, ErrandData* slot);
@@ -97,15 +88,9 @@ private:
     void endRequestFinishErrand(CCObject* object);
     void leaveFor(int screen);
     void onOverflowOk(CCNode* node, void* state);
-    void onOverflowClose(CCNode* node, void* state);
     void onRetry(CCNode* node, void* state);
-    void onErrorClose(CCNode* node, void* state);
-    void closeDialogThen(SEL_CallFunc after);
-    void dialogClosed();
     void dialogClosedToCollect();
-    void setButtonsEnabled(bool enabled);
 
-    CCRefPtr<CCArray> m_buttons;
     CCRefPtr<CCDictionary> m_running;
     CCRefPtr<ErrandData> m_selected;
     // Held by its symbol in the shown scene; forgotten with the scene.

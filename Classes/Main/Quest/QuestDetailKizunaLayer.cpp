@@ -33,10 +33,6 @@ GameManager* hub() { return GameManager::sharedGameManager(); }
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
 bool isTap(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackTap; }
 bool isRelease(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackReleased; }
-PlayerInfo* playerInfo() {
-    UserInfo* user = hub()->getUserInfo();
-    return user ? user->getPlayerInfo() : nullptr;
-}
 
 }  // namespace
 
@@ -192,16 +188,11 @@ void QuestDetailKizunaLayer::checkClearEffect() {
     GameManager* gm = hub();
     if (gm->getIsNewBondQuest()) {
         gm->setIsNewBondQuest(false);
-        if (CCFlashPlayer* effect = CCFlashPlayer::create(kBondAnimation)) {
+        if (playQuestNotice(this, kBondAnimation, kClearJingle, kZPopup, kTagNotice,
+                            callfuncN_selector(QuestDetailKizunaLayer::endClearEffect), kTag)) {
             m_noticeShowing = true;
-            SoundManager::GetInstance()->PlayJingle(kClearJingle);
-            // On the stage first: a player plays (and ends) only there.
-            addChild(effect, kZPopup, kTagNotice);
-            effect->setEndCallbackOnce(this, callfuncN_selector(QuestDetailKizunaLayer::endClearEffect));
-            effect->setSceneForIndex(0);
             return;
         }
-        CCLogError(kTag, "notice animation '%s' could not be loaded", kBondAnimation);
     }
     m_noticeShowing = false;
     setButtonsEnabled(true);
@@ -232,45 +223,19 @@ void QuestDetailKizunaLayer::onRowCallBack(CCNode* node, void* state) {
         setButtonsEnabled(true);
         return;
     }
-    MyCharacterDictionary* box = hub()->getMyCharacters();
-    switch (checkQuestStart(playerInfo(), box ? box->getTotalCardCount() : 0, quest->getstamina())) {
-        case QuestStartCheck::kOverMaxStamina:
-            if (DialogLayer* dialog = DialogLayer::create(this)) {
-                addChild(dialog, kZPopup, kTagDialog);
-                dialog->addCloseHandler(this, callfunc_selector(QuestDetailKizunaLayer::onDialogClose));
-                dialog->animeIn(kDialogOverMaxStamina, this, callfuncND_selector(QuestDetailKizunaLayer::onDialogOk), nullptr);
-            }
-            return;
-        case QuestStartCheck::kBoxFull:
-            if (YoukaiOverDialogLayer* full = YoukaiOverDialogLayer::create(this)) {
-                addChild(full, kZPopup, kTagYoukaiOver);
-                full->addMainScene(scene);
-                full->addCloseHandler(this, callfunc_selector(QuestDetailKizunaLayer::onDialogClose));
-                full->animeIn(YoukaiOverDialogLayer::kFromQuest);
-            }
-            return;
-        case QuestStartCheck::kShortOfStamina:
-            scene->setFooterEnabled(false, true);
-            if (HPShopLayer* shop = HPShopLayer::create()) {
-                shop->initTouchPriority(getTouchPriority() - PopupLayer::kPriorityStep);
-                addChild(shop, kZPopup, kTagHPShop);
-                shop->animeIn();
-            }
-            return;
-        case QuestStartCheck::kGo: break;
+    const QuestStartCheck check = checkQuestStartNow(quest->getstamina());
+    if (check != QuestStartCheck::kGo) {
+        const QuestStartPopups popups{{kTagDialog, kZPopup}, {kTagYoukaiOver, kZPopup}, {kTagHPShop, kZPopup},
+                                      callfunc_selector(QuestDetailKizunaLayer::onDialogClose), callfuncND_selector(QuestDetailKizunaLayer::onDialogOk),
+                                      callfunc_selector(QuestDetailKizunaLayer::onDialogClose)};
+        showQuestStartRefusal(check, this, scene, popups);
+        return;
     }
-    GameManager* gm = hub();
-    gm->setSelectedBondQuestDetailId(quest->getid());
-    gm->setSelectedNormalQuestDetailId("");
-    gm->setSelectedSpecialQuestDetailId("");
-    gm->setMyHelper(nullptr);
-    scene->prepareMainLayer(kHelperScreen);
+    openQuestHelpers(scene, "", "", quest->getid(), kHelperScreen);
 }
 
 void QuestDetailKizunaLayer::onDialogOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog))) dialog->animeOut();
+    closeQuestDialogOnTap(this, kTagDialog, state);
 }
 
 void QuestDetailKizunaLayer::onDialogClose() {

@@ -35,10 +35,6 @@ GameManager* hub() { return GameManager::sharedGameManager(); }
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
 bool isTap(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackTap; }
 bool isRelease(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackReleased; }
-PlayerInfo* playerInfo() {
-    UserInfo* user = hub()->getUserInfo();
-    return user ? user->getPlayerInfo() : nullptr;
-}
 std::string markerPicture(int status) {
     char name[40];
     std::snprintf(name, sizeof name, "png/quest/quest_parts%02d.png", status);
@@ -284,17 +280,10 @@ void QuestDetailNormalLayer::checkClearEffect() {
     for (const Notice& n : kNotices) {
         if (!(gm->*n.get)()) continue;
         (gm->*n.clear)(false);
-        CCFlashPlayer* effect = CCFlashPlayer::create(n.animation);
-        if (!effect) {
-            CCLogError(kTag, "notice animation '%s' could not be loaded", n.animation);
+        if (!playQuestNotice(this, n.animation, kClearJingle, kZPopup, kTagNotice,
+                             callfuncN_selector(QuestDetailNormalLayer::endClearEffect), kTag))
             continue;
-        }
         m_noticeShowing = true;
-        SoundManager::GetInstance()->PlayJingle(kClearJingle);
-        // On the stage first: a player plays (and ends) only there.
-        addChild(effect, kZPopup, kTagNotice);
-        effect->setEndCallbackOnce(this, callfuncN_selector(QuestDetailNormalLayer::endClearEffect));
-        effect->setSceneForIndex(0);
         return;
     }
     m_noticeShowing = false;
@@ -326,46 +315,19 @@ void QuestDetailNormalLayer::startChecks() {
         setButtonsEnabled(true);
         return;
     }
-    MyCharacterDictionary* box = hub()->getMyCharacters();
-    switch (checkQuestStart(playerInfo(), box ? box->getTotalCardCount() : 0, stage->getRealStamina())) {
-        case QuestStartCheck::kOverMaxStamina:
-            if (DialogLayer* dialog = DialogLayer::create(this)) {
-                addChild(dialog, kZPopup, kTagDialog);
-                dialog->addCloseHandler(this, callfunc_selector(QuestDetailNormalLayer::onDialogClose));
-                dialog->animeIn(kDialogOverMaxStamina, this, callfuncND_selector(QuestDetailNormalLayer::onDialogOk),
-                                nullptr);
-            }
-            return;
-        case QuestStartCheck::kBoxFull:
-            if (YoukaiOverDialogLayer* full = YoukaiOverDialogLayer::create(this)) {
-                addChild(full, kZPopup, kTagYoukaiOver);
-                full->addMainScene(scene);
-                full->addCloseHandler(this, callfunc_selector(QuestDetailNormalLayer::onDialogClose));
-                full->animeIn(YoukaiOverDialogLayer::kFromQuest);
-            }
-            return;
-        case QuestStartCheck::kShortOfStamina:
-            scene->setFooterEnabled(false, true);
-            if (HPShopLayer* shop = HPShopLayer::create()) {
-                shop->initTouchPriority(getTouchPriority() - PopupLayer::kPriorityStep);
-                addChild(shop, kZPopup, kTagHPShop);
-                shop->animeIn();
-            }
-            return;
-        case QuestStartCheck::kGo: break;
+    const QuestStartCheck check = checkQuestStartNow(stage->getRealStamina());
+    if (check != QuestStartCheck::kGo) {
+        const QuestStartPopups popups{{kTagDialog, kZPopup}, {kTagYoukaiOver, kZPopup}, {kTagHPShop, kZPopup},
+                                      callfunc_selector(QuestDetailNormalLayer::onDialogClose), callfuncND_selector(QuestDetailNormalLayer::onDialogOk),
+                                      callfunc_selector(QuestDetailNormalLayer::onDialogClose)};
+        showQuestStartRefusal(check, this, scene, popups);
+        return;
     }
-    GameManager* gm = hub();
-    gm->setSelectedNormalQuestDetailId(stage->getid());
-    gm->setSelectedSpecialQuestDetailId("");
-    gm->setSelectedBondQuestDetailId("");
-    gm->setMyHelper(nullptr);
-    scene->prepareMainLayer(kHelperScreen);
+    openQuestHelpers(scene, stage->getid(), "", "", kHelperScreen);
 }
 
 void QuestDetailNormalLayer::onDialogOk(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog))) dialog->animeOut();
+    closeQuestDialogOnTap(this, kTagDialog, state);
 }
 
 void QuestDetailNormalLayer::onDialogClose() {

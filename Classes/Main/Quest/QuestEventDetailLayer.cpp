@@ -36,10 +36,6 @@ GameManager* hub() { return GameManager::sharedGameManager(); }
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
 bool isTap(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackTap; }
 bool isRelease(void* state) { return state && *static_cast<int*>(state) == TouchSprite::kCallbackReleased; }
-PlayerInfo* playerInfo() {
-    UserInfo* user = hub()->getUserInfo();
-    return user ? user->getPlayerInfo() : nullptr;
-}
 int statusOf(QuestData* record) { return record ? record->getQuestStatus() : -1; }
 
 }  // namespace
@@ -213,31 +209,11 @@ void QuestDetailSpecialLayer::changeSceneIndex(QuestAnimeTypes type) {
 // --- notices and charms ------------------------------------------------------------------------------------------
 
 void QuestDetailSpecialLayer::checkClearEffect() {
-    const QuestNotice notice = QuestNotice::next(true, m_ranking);
-    if (notice.kind == QuestNotice::Kind::BondAnimation) {
-        if (CCFlashPlayer* effect = CCFlashPlayer::create(kBondAnimation)) {
-            m_noticeShowing = true;
-            SoundManager::GetInstance()->PlayJingle(kBondJingle);
-            addChild(effect, kZDialog, kTagDialog);
-            effect->setEndCallbackOnce(this, callfuncN_selector(QuestDetailSpecialLayer::endBondNotice));
-            effect->setSceneForIndex(0);
-            return;
-        }
-        CCLogError(kTag, "notice animation '%s' could not be loaded", kBondAnimation);
-        checkClearEffect();
-        return;
-    }
-    if (notice.kind == QuestNotice::Kind::Dialog)
-        if (DialogLayer* dialog = DialogLayer::create(this)) {
-            m_noticeShowing = true;
-            addChild(dialog, kZDialog, kTagDialog);
-            dialog->addCloseHandler(this, callfunc_selector(QuestDetailSpecialLayer::onClosedDialogCallBack));
-            dialog->animeIn(notice.dialog, notice.args, this,
-                            callfuncND_selector(QuestDetailSpecialLayer::onClickBtnCloseDialogCallBack), nullptr);
-            return;
-        }
-    m_noticeShowing = false;
-    setButtonsEnabled(true);
+    m_noticeShowing = showNextQuestNotice(this, true, m_ranking, kZDialog, kTagDialog,
+                                          callfuncN_selector(QuestDetailSpecialLayer::endBondNotice),
+                                          callfuncND_selector(QuestDetailSpecialLayer::onClickBtnCloseDialogCallBack),
+                                          callfunc_selector(QuestDetailSpecialLayer::onClosedDialogCallBack), kTag);
+    if (!m_noticeShowing) setButtonsEnabled(true);
 }
 
 void QuestDetailSpecialLayer::endBondNotice(CCNode*) {
@@ -246,9 +222,7 @@ void QuestDetailSpecialLayer::endBondNotice(CCNode*) {
 }
 
 void QuestDetailSpecialLayer::onClickBtnCloseDialogCallBack(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagDialog))) dialog->animeOut();
+    closeQuestDialogOnTap(this, kTagDialog, state);
 }
 
 void QuestDetailSpecialLayer::onClosedDialogCallBack() {
@@ -303,43 +277,16 @@ void QuestDetailSpecialLayer::startChecks(int index) {
     SpecialQuestDetailInfo* stage = m_quest ? m_quest->getSpecialQuestDetailInfoByIndex(index) : nullptr;
     MainScene* scene = getMainScene();
     if (!stage || !scene) return;
-    MyCharacterDictionary* box = hub()->getMyCharacters();
-    switch (checkQuestStart(playerInfo(), box ? box->getTotalCardCount() : 0, stage->getRealStamina())) {
-        case QuestStartCheck::kOverMaxStamina:
-            if (DialogLayer* dialog = DialogLayer::create(this)) {
-                setButtonsEnabled(false);
-                addChild(dialog, kZDialog, kTagDialog);
-                dialog->addCloseHandler(this, callfunc_selector(QuestDetailSpecialLayer::onClosedDialogCallBack));
-                dialog->animeIn(kDialogOverMaxStamina, this,
-                                callfuncND_selector(QuestDetailSpecialLayer::onClickBtnCloseDialogCallBack), nullptr);
-            }
-            return;
-        case QuestStartCheck::kBoxFull:
-            if (YoukaiOverDialogLayer* full = YoukaiOverDialogLayer::create(this)) {
-                setButtonsEnabled(false);
-                addChild(full, kZYoukaiOver, kTagYoukaiOver);
-                full->addMainScene(scene);
-                full->addCloseHandler(this, callfunc_selector(QuestDetailSpecialLayer::onCloseYoukaiOverDialogCallBack));
-                full->animeIn(YoukaiOverDialogLayer::kFromQuest);
-            }
-            return;
-        case QuestStartCheck::kShortOfStamina:
-            scene->setFooterEnabled(false, true);
-            if (HPShopLayer* shop = HPShopLayer::create()) {
-                setButtonsEnabled(false);
-                shop->initTouchPriority(getTouchPriority() - PopupLayer::kPriorityStep);
-                addChild(shop, kZHPShop, kTagHPShop);
-                shop->animeIn();
-            }
-            return;
-        case QuestStartCheck::kGo: break;
+    const QuestStartCheck check = checkQuestStartNow(stage->getRealStamina());
+    if (check != QuestStartCheck::kGo) {
+        const QuestStartPopups popups{{kTagDialog, kZDialog}, {kTagYoukaiOver, kZYoukaiOver}, {kTagHPShop, kZHPShop},
+                                      callfunc_selector(QuestDetailSpecialLayer::onClosedDialogCallBack),
+                                      callfuncND_selector(QuestDetailSpecialLayer::onClickBtnCloseDialogCallBack),
+                                      callfunc_selector(QuestDetailSpecialLayer::onCloseYoukaiOverDialogCallBack)};
+        if (showQuestStartRefusal(check, this, scene, popups)) setButtonsEnabled(false);
+        return;
     }
-    GameManager* gm = hub();
-    gm->setSelectedNormalQuestDetailId("");
-    gm->setSelectedBondQuestDetailId("");
-    gm->setSelectedSpecialQuestDetailId(stage->getid());
-    gm->setMyHelper(nullptr);
-    scene->prepareMainLayer(kHelperScreen);
+    openQuestHelpers(scene, "", stage->getid(), "", kHelperScreen);
 }
 
 void QuestDetailSpecialLayer::onRankingButtonCallBack(CCNode*, void* state) {

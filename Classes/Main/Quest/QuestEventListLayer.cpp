@@ -160,32 +160,11 @@ void QuestSpecialLayer::changeSceneIndex(QuestAnimeTypes type) {
 // --- notices and charms ------------------------------------------------------------------------------------------
 
 void QuestSpecialLayer::checkClearEffect() {
-    const QuestNotice notice = QuestNotice::next(false, nullptr);
-    if (notice.kind == QuestNotice::Kind::BondAnimation) {
-        if (CCFlashPlayer* effect = CCFlashPlayer::create(kBondAnimation)) {
-            m_noticeShowing = true;
-            SoundManager::GetInstance()->PlayJingle(kBondJingle);
-            addChild(effect, kZNotice, kTagNotice);
-            effect->setEndCallbackOnce(this, callfuncN_selector(QuestSpecialLayer::endBondNotice));
-            effect->setSceneForIndex(0);
-            return;
-        }
-        CCLogError(kTag, "notice animation '%s' could not be loaded", kBondAnimation);
-        checkClearEffect();
-        return;
-    }
-    if (notice.kind == QuestNotice::Kind::Dialog) {
-        if (DialogLayer* dialog = DialogLayer::create(this)) {
-            m_noticeShowing = true;
-            addChild(dialog, kZNotice, kTagNotice);
-            dialog->addCloseHandler(this, callfunc_selector(QuestSpecialLayer::onNoticeClosed));
-            dialog->animeIn(notice.dialog, notice.args, this,
-                            callfuncND_selector(QuestSpecialLayer::onClickDialogCloseButtonCallBack), nullptr);
-            return;
-        }
-    }
-    m_noticeShowing = false;
-    setButtonsEnabled(true);
+    m_noticeShowing = showNextQuestNotice(this, false, nullptr, kZNotice, kTagNotice,
+                                          callfuncN_selector(QuestSpecialLayer::endBondNotice),
+                                          callfuncND_selector(QuestSpecialLayer::onClickDialogCloseButtonCallBack),
+                                          callfunc_selector(QuestSpecialLayer::onNoticeClosed), kTag);
+    if (!m_noticeShowing) setButtonsEnabled(true);
 }
 
 void QuestSpecialLayer::endBondNotice(CCNode*) {
@@ -194,9 +173,7 @@ void QuestSpecialLayer::endBondNotice(CCNode*) {
 }
 
 void QuestSpecialLayer::onClickDialogCloseButtonCallBack(CCNode*, void* state) {
-    if (!DialogFrame::isTap(state)) return;
-    PopupLayer::playSECancel();
-    if (auto* dialog = dynamic_cast<DialogLayer*>(getChildByTag(kTagNotice))) dialog->animeOut();
+    closeQuestDialogOnTap(this, kTagNotice, state);
 }
 
 void QuestSpecialLayer::onNoticeClosed() {

@@ -280,7 +280,7 @@ CCFlashPlayer* QuestPartyLayer::createPartyPlayer(MyParty* party) {
             const std::string virtue = info->getDisplayedVirtue(m_specialQuestId);
             if (!virtue.empty())
                 if (CCFlashPlayer* mark = m_basePlayer->copySceneWithIndex(16)) {
-                    fonts->createColoredBMFontToFlash(mark, 0, virtue, 3, 3, 1, 0);
+                    fonts->setColoredBMFontToFlash(mark, 0, virtue, 3, 3, 1, 0);
                     face->addChild(mark, 6);
                 }
         }

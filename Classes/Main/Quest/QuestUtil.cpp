@@ -31,6 +31,11 @@
 #include "TouchSprite.h"
 #include "CCFileUtils.h"
 #include "CCMovieClip.h"
+#include "DialogLayer.h"
+#include "HPShopLayer.h"
+#include "PopupLayer.h"
+#include "SoundManager.h"
+#include "YoukaiOverDialogLayer.h"
 #include "SettingData.h"
 #include "TutorialPopup.h"
 
@@ -41,6 +46,11 @@ constexpr ccColor3B kWhite{255, 255, 255};
 constexpr int kLeft = 0, kCentre = 1;
 constexpr float kTitleSize = 30, kAreaNameSize = 24;
 constexpr int kNumberFont = 1, kPercentFont = 7;
+// The dialog of a quest costing more than the maximum stamina; the animation and jingle of a bond quest
+// opened.
+constexpr int kDialogOverMaxStamina = 255;
+constexpr const char* kQuestBondAnimation = "kizuna_open";
+constexpr int kQuestBondJingle = 8;
 
 FlashManager* flash() { return FlashManager::sharedFlashManager(); }
 FontManager* fonts() { return FontManager::sharedFontManager(); }
@@ -213,6 +223,96 @@ QuestStartCheck checkQuestStart(const PlayerInfo* player, int ownedYoukai, int c
     if (ownedYoukai > player->getMaxCharacter()) return QuestStartCheck::kBoxFull;
     if (player->getStamina() < cost) return QuestStartCheck::kShortOfStamina;
     return QuestStartCheck::kGo;
+}
+
+CCNode* showQuestStartRefusal(QuestStartCheck check, MainLayer* screen, MainScene* scene, const QuestStartPopups& popups) {
+    if (!screen || !scene) return nullptr;
+    switch (check) {
+        case QuestStartCheck::kOverMaxStamina:
+            if (DialogLayer* dialog = DialogLayer::create(screen)) {
+                screen->addChild(dialog, popups.dialog.z, popups.dialog.tag);
+                dialog->addCloseHandler(screen, popups.dialogClosed);
+                dialog->animeIn(kDialogOverMaxStamina, screen, popups.dialogOk, nullptr);
+                return dialog;
+            }
+            return nullptr;
+        case QuestStartCheck::kBoxFull:
+            if (YoukaiOverDialogLayer* full = YoukaiOverDialogLayer::create(screen)) {
+                screen->addChild(full, popups.youkaiOver.z, popups.youkaiOver.tag);
+                full->addMainScene(scene);
+                full->addCloseHandler(screen, popups.youkaiOverClosed);
+                full->animeIn(YoukaiOverDialogLayer::kFromQuest);
+                return full;
+            }
+            return nullptr;
+        case QuestStartCheck::kShortOfStamina:
+            scene->setFooterEnabled(false, true);
+            if (HPShopLayer* shop = HPShopLayer::create()) {
+                shop->initTouchPriority(screen->getTouchPriority() - PopupLayer::kPriorityStep);
+                screen->addChild(shop, popups.shop.z, popups.shop.tag);
+                shop->animeIn();
+                return shop;
+            }
+            return nullptr;
+        case QuestStartCheck::kGo: break;
+    }
+    return nullptr;
+}
+
+CCFlashPlayer* playQuestNotice(CCNode* screen, const char* animation, int jingle, int z, int tag, SEL_CallFuncN ended,
+                               const char* logTag) {
+    CCFlashPlayer* effect = CCFlashPlayer::create(animation);
+    if (!effect) {
+        CCLogError(logTag, "notice animation '%s' could not be loaded", animation);
+        return nullptr;
+    }
+    SoundManager::GetInstance()->PlayJingle(jingle);
+    // On the stage first: a player plays (and ends) only there.
+    screen->addChild(effect, z, tag);
+    effect->setEndCallbackOnce(screen, ended);
+    effect->setSceneForIndex(0);
+    return effect;
+}
+
+bool showNextQuestNotice(CCNode* screen, bool rankingRewards, RankingInfo* ranking, int z, int tag, SEL_CallFuncN ended,
+                         SEL_CallFuncND ok, SEL_CallFunc closed, const char* logTag) {
+    for (;;) {
+        const QuestNotice notice = QuestNotice::next(rankingRewards, ranking);
+        if (notice.kind == QuestNotice::Kind::BondAnimation) {
+            if (playQuestNotice(screen, kQuestBondAnimation, kQuestBondJingle, z, tag, ended, logTag)) return true;
+            continue;
+        }
+        if (notice.kind != QuestNotice::Kind::Dialog) return false;
+        DialogLayer* dialog = DialogLayer::create(screen);
+        if (!dialog) return false;
+        screen->addChild(dialog, z, tag);
+        dialog->addCloseHandler(screen, closed);
+        dialog->animeIn(notice.dialog, notice.args, screen, ok, nullptr);
+        return true;
+    }
+}
+
+void closeQuestDialogOnTap(CCNode* screen, int tag, void* state) {
+    if (!DialogFrame::isTap(state)) return;
+    PopupLayer::playSECancel();
+    if (auto* dialog = dynamic_cast<DialogLayer*>(screen->getChildByTag(tag))) dialog->animeOut();
+}
+
+QuestStartCheck checkQuestStartNow(int cost) {
+    GameManager* gm = GameManager::sharedGameManager();
+    UserInfo* user = gm->getUserInfo();
+    MyCharacterDictionary* box = gm->getMyCharacters();
+    return checkQuestStart(user ? user->getPlayerInfo() : nullptr, box ? box->getTotalCardCount() : 0, cost);
+}
+
+void openQuestHelpers(MainScene* scene, const std::string& normal, const std::string& special, const std::string& bond,
+                      int helperScreen) {
+    GameManager* gm = GameManager::sharedGameManager();
+    gm->setSelectedNormalQuestDetailId(normal);
+    gm->setSelectedSpecialQuestDetailId(special);
+    gm->setSelectedBondQuestDetailId(bond);
+    gm->setMyHelper(nullptr);
+    if (scene) scene->prepareMainLayer(helperScreen);
 }
 
 // --- special quests ----------------------------------------------------------------------------------------------

@@ -116,6 +116,8 @@ class PlayerInfo;
 // stamina, a full youkai box, too little stamina now; otherwise the quest may start.
 enum class QuestStartCheck { kOverMaxStamina, kBoxFull, kShortOfStamina, kGo };
 QuestStartCheck checkQuestStart(const PlayerInfo* player, int ownedYoukai, int cost);
+// The same for the player's record and box as they stand now.
+QuestStartCheck checkQuestStartNow(int cost);
 
 class RankingInfo;
 
@@ -133,3 +135,37 @@ struct QuestNotice {
                          kRankingReward = 258;
     static QuestNotice next(bool rankingRewards, RankingInfo* ranking);
 };
+
+class MainLayer;
+
+// Where a quest screen puts the popups its start checks refuse with, and whom they tell when they close.
+struct QuestStartPopups {
+    struct Place {
+        int tag;
+        int z;
+    };
+    Place dialog, youkaiOver, shop;
+    SEL_CallFunc dialogClosed;
+    SEL_CallFuncND dialogOk;
+    SEL_CallFunc youkaiOverClosed;
+};
+// What a refusing start check shows on the screen: the dialog of a cost above the maximum stamina, the
+// full box's own dialog, or (the footer off) the stamina store. Null when it shows nothing: the quest may
+// start, or the popup could not be made.
+CCNode* showQuestStartRefusal(QuestStartCheck check, MainLayer* screen, MainScene* scene, const QuestStartPopups& popups);
+
+// A notice animation on the screen under the tag, its jingle played and `ended` told when it has played;
+// null, logged under the screen's name, when it cannot be loaded.
+CCFlashPlayer* playQuestNotice(CCNode* screen, const char* animation, int jingle, int z, int tag, SEL_CallFuncN ended,
+                               const char* logTag);
+// The next arrival notice of a special quest screen (see QuestNotice) on the screen under the tag: the bond
+// animation, or the notice's dialog with `ok` on its button and `closed` once it is gone. A bond animation
+// that cannot be loaded gives way to the notice after it. False when nothing is shown.
+bool showNextQuestNotice(CCNode* screen, bool rankingRewards, RankingInfo* ranking, int z, int tag, SEL_CallFuncN ended,
+                         SEL_CallFuncND ok, SEL_CallFunc closed, const char* logTag);
+// The quest chosen to start, one of its kind's detail id (the other kinds' choices cleared, no helper yet),
+// and the helper list opened on it.
+void openQuestHelpers(MainScene* scene, const std::string& normal, const std::string& special, const std::string& bond,
+                      int helperScreen);
+// A tap on the button of the screen's dialog under the tag: the cancel sound, and the dialog plays out.
+void closeQuestDialogOnTap(CCNode* screen, int tag, void* state);

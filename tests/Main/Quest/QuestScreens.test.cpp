@@ -504,6 +504,61 @@ TEST_F(QuestScreensTest, aSpecialQuestsHelperRowsMarkTheLeadersHighFormVirtueAnd
     EXPECT_EQ(1, plainRisen);
 }
 
+TEST_F(QuestScreensTest, aSpecialQuestsPartyPageWritesTheVirtueOnEachMarkedFace) {
+    hub()->setSelectedNormalQuestDetailId("");
+    hub()->setSelectedBondQuestDetailId("");
+    hub()->setSelectedSpecialQuestDetailId(sample::world::kSpecialStages[0]);
+    QuestHelperLayer* helpers = open<QuestHelperLayer>(QuestHelperLayer::kScreen, [](QuestHelperLayer* s) {
+        return s->getBtnHelperGroup()->count() > 0 && s->isAllTouchEnabled();
+    });
+    ASSERT_NE(nullptr, helpers);
+    step(30);
+    const CCPoint first = centre(q::kFirstHelperBox);
+    tap(first.x, first.y);
+    ASSERT_TRUE(until([&] {
+        auto* s = dynamic_cast<QuestPartyLayer*>(main->getMainLayer());
+        return s && !main->isSwitching() && s->getButton(QuestPartyLayer::kTagStart) && s->isAllTouchEnabled();
+    })) << traceText();
+    step(4);
+    auto* party = dynamic_cast<QuestPartyLayer*>(main->getMainLayer());
+    ASSERT_NE(nullptr, party);
+    ASSERT_EQ(QuestPartyLayer::kKindSpecial, party->getQuestKind());
+
+    // Every virtue plate on the page: the copies of the plate scene added to the faces.
+    std::vector<CCFlashPlayer*> plates;
+    std::function<void(CCNode*)> walk = [&](CCNode* node) {
+        if (!node->getChildren()) return;
+        for (CCObject* o : *node->getChildren()) {
+            auto* child = static_cast<CCNode*>(o);
+            auto* player = dynamic_cast<CCFlashPlayer*>(child);
+            if (player && player->getZOrder() == 6 && FlashSymbol::at(player, 0, "test") &&
+                child->convertToWorldSpace(CCPoint(0, 40)).x > 0 && child->convertToWorldSpace(CCPoint(0, 40)).x < 640)
+                plates.push_back(player);
+            walk(child);
+        }
+    };
+    walk(party);
+    ASSERT_FALSE(plates.empty()) << "the sample party holds youkai the quest favours";
+    for (CCFlashPlayer* plate : plates) {
+        CCLabelBMFont* text = nullptr;
+        for (CCObject* o : *plate->getChildren())
+            if (auto* label = dynamic_cast<CCLabelBMFont*>(o)) text = label;
+        ASSERT_NE(nullptr, text) << "the multiplier is written on the plate";
+        EXPECT_EQ(0u, std::string(text->getString()).find("×"));
+        const Box& b = sample::uikit::kVirtueMarkBox;
+        const CCPoint low = plate->convertToWorldSpace(CCPoint(b.left, b.bottom));
+        const CCPoint high = plate->convertToWorldSpace(CCPoint(b.left + b.width, b.bottom + b.height));
+        const CCRect area(low.x, low.y, high.x - low.x, high.y - low.y);
+        // The plate shows around its text, and the text's own ink covers part of it.
+        EXPECT_GT(inkOf(area, sample::uikit::kVirtueMarkColour), 100);
+        const sample::Colour orange = sample::uikit::kVirtueMarkColour;
+        const int written = inkIn(area, [&](const ccColor4B& p) {
+                                return !looksLike(p, {orange.r, orange.g, orange.b}, 40) && p.r > 150 && p.g > 150;
+                            }).count;
+        EXPECT_GT(written, 20) << text->getString();
+    }
+}
+
 TEST_F(QuestScreensTest, helpersAreFetchedOncePerQuestAndShownAgainFromTheHub) {
     QuestHelperLayer* helpers = openHelpers();
     ASSERT_NE(nullptr, helpers);
