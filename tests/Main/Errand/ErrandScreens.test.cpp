@@ -88,6 +88,9 @@ protected:
     virtual std::string playerName() const { return {}; }
 
     void SetUp() override {
+        // The game's clock stands still but where a test moves it: a slot with a second left must not
+        // finish while a busy machine opens its screen.
+        GameManager::setWallClock(+[] { return 1000.0; });
         UiKitTest::SetUp();
         ASSERT_TRUE(s_written);
         director()->setAnimationInterval(uikittest::kFrame);
@@ -127,6 +130,7 @@ protected:
         env.reset();
         GameManager::purge();
         AppConfig::shared().unset(AppConfig::kDataKey);
+        GameManager::setWallClock(nullptr);
         UiKitTest::TearDown();
     }
     static GameManager* hub() { return GameManager::sharedGameManager(); }
