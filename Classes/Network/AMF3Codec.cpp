@@ -461,7 +461,8 @@ void empty_tables(_context& ctx) {
     ctx.object_open.clear();
     ctx.string_table.clear();
     ctx.texts.clear();
-    ctx.text_slots.clear();
+    ctx.text_slots = {};
+    ctx.wide_text_slots = {};
     ctx.traits_table.clear();
     ctx.traits_list.clear();
     ctx.written_table.clear();
@@ -606,28 +607,47 @@ std::size_t text_hash(std::string_view text) {
     return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
-// The place in ctx.texts of the decode's one copy of a text: found again by its hash, or kept now.
-uint32_t kept_text(_context& ctx, const std::string& text) {
-    if (ctx.texts.size() * 2 >= ctx.text_slots.size()) {
-        std::vector<uint32_t> grown(std::max<std::size_t>(64, ctx.text_slots.size() * 2), 0);
-        const std::size_t mask = grown.size() - 1;
-        for (std::size_t i = 0; i < ctx.texts.size(); ++i) {
-            std::size_t at = text_hash(*ctx.texts[i]) & mask;
-            while (grown[at]) at = (at + 1) & mask;
-            grown[at] = static_cast<uint32_t>(i + 1);
-        }
-        ctx.text_slots.swap(grown);
+// Rebuilds the hash slots at a new size from the texts kept so far.
+template <class Slot>
+void place_texts(const _context& ctx, std::vector<Slot>& slots, std::size_t size) {
+    slots.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < ctx.texts.size(); ++i) {
+        std::size_t at = text_hash(*ctx.texts[i]) & mask;
+        while (slots[at]) at = (at + 1) & mask;
+        slots[at] = static_cast<Slot>(i + 1);
     }
-    const std::size_t mask = ctx.text_slots.size() - 1;
+}
+
+template <class Slot>
+uint32_t find_or_keep(_context& ctx, std::vector<Slot>& slots, const std::string& text) {
+    const std::size_t mask = slots.size() - 1;
     std::size_t at = text_hash(text) & mask;
-    while (const uint32_t known = ctx.text_slots[at]) {
+    while (const uint32_t known = slots[at]) {
         if (*ctx.texts[known - 1] == text) return known - 1;
         at = (at + 1) & mask;
     }
     if (!ctx.arena) ctx.arena = node_arena::create(0);
     ctx.texts.push_back(ctx.arena->keep_text(text.data(), text.size()));
-    ctx.text_slots[at] = static_cast<uint32_t>(ctx.texts.size());
+    slots[at] = static_cast<Slot>(ctx.texts.size());
     return static_cast<uint32_t>(ctx.texts.size() - 1);
+}
+
+// The place in ctx.texts of the decode's one copy of a text: found again by its hash, or kept now.
+uint32_t kept_text(_context& ctx, const std::string& text) {
+    const std::size_t size = ctx.text_slots.empty() ? ctx.wide_text_slots.size() : ctx.text_slots.size();
+    if (ctx.texts.size() * 2 >= size) {
+        const std::size_t grown = std::max<std::size_t>(64, size * 2);
+        // At most half full, a table of up to 65536 slots holds no more than 32768 texts.
+        if (grown <= 65536) {
+            place_texts(ctx, ctx.text_slots, grown);
+        } else {
+            ctx.text_slots = {};
+            place_texts(ctx, ctx.wide_text_slots, grown);
+        }
+    }
+    return ctx.text_slots.empty() ? find_or_keep(ctx, ctx.wide_text_slots, text)
+                                  : find_or_keep(ctx, ctx.text_slots, text);
 }
 
 }  // namespace

@@ -63,10 +63,10 @@ class paged_list {
 public:
     void push_back(T value) {
         if (m_size == m_pages.size() * kPage) m_pages.push_back(std::make_unique<T[]>(kPage));
-        m_pages[m_size / kPage][m_size % kPage] = value;
+        m_pages[m_size / kPage][m_size % kPage] = std::move(value);
         ++m_size;
     }
-    T operator[](std::size_t i) const { return m_pages[i / kPage][i % kPage]; }
+    const T& operator[](std::size_t i) const { return m_pages[i / kPage][i % kPage]; }
     std::size_t size() const { return m_size; }
     void clear() {
         m_pages.clear();
@@ -77,6 +77,35 @@ private:
     static constexpr std::size_t kPage = 512;
     std::vector<std::unique_ptr<T[]>> m_pages;
     std::size_t m_size = 0;
+};
+
+// The place of each string read in the decode's distinct texts, in two bytes while the places fit them:
+// a reply reads tens of thousands of strings but spells only a few thousand texts. The high halves are
+// kept only from the first place past them on.
+class place_list {
+public:
+    void push_back(uint32_t place) {
+        if (!m_wide && place > 0xFFFF) {
+            m_wide = true;
+            for (std::size_t i = 0; i < m_low.size(); ++i) m_high.push_back(0);
+        }
+        m_low.push_back(static_cast<uint16_t>(place));
+        if (m_wide) m_high.push_back(static_cast<uint16_t>(place >> 16));
+    }
+    uint32_t operator[](std::size_t i) const {
+        return m_low[i] | (m_wide ? static_cast<uint32_t>(m_high[i]) << 16 : 0u);
+    }
+    std::size_t size() const { return m_low.size(); }
+    void clear() {
+        m_low.clear();
+        m_high.clear();
+        m_wide = false;
+    }
+
+private:
+    paged_list<uint16_t> m_low;
+    paged_list<uint16_t> m_high;
+    bool m_wide = false;
 };
 
 // Texts are the decode's own (see _context::string_table); null stands for the empty text.
@@ -101,16 +130,18 @@ struct _context {
     // Where the decoded values, their texts and their children lists live (see node_arena).
     node_arena* arena = nullptr;
     // One entry per object, array, date, byte array or XML read inline, in reading order.
-    std::vector<amf_object_handle> object_table;
+    paged_list<amf_object_handle> object_table;
     // Parallel to object_table: true while that value's members are still being read.
     std::vector<bool> object_open;
     // Every non-empty string read inline (values, keys and class names alike), as its place in texts: a
     // reply's thousands of strings and member names cost one copy per distinct text.
-    paged_list<uint32_t> string_table;
+    place_list string_table;
     // The arena's one copy of each distinct text, and where to find them by hash: 1 + their place in
-    // texts, 0 for a free slot (open addressing, at most half full).
-    std::vector<const std::string*> texts;
-    std::vector<uint32_t> text_slots;
+    // texts, 0 for a free slot (open addressing, at most half full). The slots take two bytes until the
+    // table outgrows them, then four (wide_text_slots): a reply spells a few thousand texts.
+    paged_list<const std::string*> texts;
+    std::vector<uint16_t> text_slots;
+    std::vector<uint32_t> wide_text_slots;
     std::string text_read;  // the bytes of the string being read
     // Every traits read inline, as its place in traits_list; a run of objects of one shape (each with
     // its traits inline, as some writers do) shares one entry there.

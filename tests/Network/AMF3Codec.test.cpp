@@ -165,6 +165,51 @@ TEST(AmfCodec, objectsOfOneShapeWithTheirTraitsInlineEachTimeKeepEveryTraitsInde
     EXPECT_EQ("P", c[3]->children[0]->string_value);
 }
 
+// The string table stays right past the first 65536 distinct texts, where its places no longer fit two
+// bytes: references on either side of that edge, and to a text read again inline after it, name the
+// strings they were read as.
+TEST(AmfCodec, stringReferencesPastTheFirst65536DistinctTextsNameTheirStrings) {
+    std::vector<uint8_t> bytes;
+    auto u29 = [&bytes](uint32_t v) {
+        if (v < 0x80) {
+            bytes.push_back(static_cast<uint8_t>(v));
+        } else if (v < 0x4000) {
+            bytes.push_back(static_cast<uint8_t>(0x80 | (v >> 7)));
+            bytes.push_back(static_cast<uint8_t>(v & 0x7F));
+        } else {
+            bytes.push_back(static_cast<uint8_t>(0x80 | (v >> 14)));
+            bytes.push_back(static_cast<uint8_t>(0x80 | ((v >> 7) & 0x7F)));
+            bytes.push_back(static_cast<uint8_t>(v & 0x7F));
+        }
+    };
+    auto inlineText = [&](const std::string& text) {
+        bytes.push_back(0x06);
+        u29(static_cast<uint32_t>(text.size() << 1 | 1));
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    };
+    constexpr uint32_t kDistinct = 70000;
+    // Strings read: s0 .. s69999, then s5 again (string #70000), then references.
+    const std::vector<std::pair<uint32_t, std::string>> references = {
+        {0, "s0"}, {65535, "s65535"}, {65536, "s65536"}, {kDistinct - 1, "s69999"}, {kDistinct, "s5"}};
+    bytes.push_back(0x09);
+    u29(static_cast<uint32_t>((kDistinct + 1 + references.size()) << 1 | 1));
+    bytes.push_back(0x01);
+    for (uint32_t i = 0; i < kDistinct; ++i) inlineText("s" + std::to_string(i));
+    inlineText("s5");
+    for (const auto& [index, text] : references) {
+        bytes.push_back(0x06);
+        u29(index << 1);
+    }
+    AMF3::decode_result r = AMF3::decode_bytes(bytes.data(), bytes.size(), true);
+    ASSERT_TRUE(r.ok) << r.error;
+    const auto& c = r.value->children;
+    ASSERT_EQ(kDistinct + 1 + references.size(), c.size());
+    EXPECT_EQ("s65536", c[65536]->string_value);
+    EXPECT_EQ("s5", c[kDistinct]->string_value);
+    for (std::size_t i = 0; i < references.size(); ++i)
+        EXPECT_EQ(references[i].second, c[kDistinct + 1 + i]->string_value) << "reference to #" << references[i].first;
+}
+
 // The node at a path of member names and #n (the n-th dense element), walked the way readers look
 // things up; null when a step finds nothing.
 amf_object_handle walk(amf_object_handle node, const std::string& path) {
