@@ -79,9 +79,9 @@ private:
     std::size_t m_size = 0;
 };
 
-// The place of each string read in the decode's distinct texts, in two bytes while the places fit them:
-// a reply reads tens of thousands of strings but spells only a few thousand texts. The high halves are
-// kept only from the first place past them on.
+// Places in a list the decode keeps once per distinct entry (its texts, its traits), two bytes each
+// while they fit: a reply reads tens of thousands of strings but spells only a few thousand texts. The
+// high halves are kept only from the first place past two bytes on.
 class place_list {
 public:
     void push_back(uint32_t place) {
@@ -145,7 +145,7 @@ struct _context {
     std::string text_read;  // the bytes of the string being read
     // Every traits read inline, as its place in traits_list; a run of objects of one shape (each with
     // its traits inline, as some writers do) shares one entry there.
-    paged_list<uint32_t> traits_table;
+    place_list traits_table;
     std::vector<traits_info> traits_list;
 
     // Encoder: the index (and, for arrays and objects, the height) each object-table kind got when
