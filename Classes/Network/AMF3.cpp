@@ -63,13 +63,18 @@ void detail::free_block(uintptr_t word) {
 }
 
 child_list::block* child_list::make_block(void* memory, std::size_t capacity, bool borrowed) {
-    return new (memory) block{0, static_cast<uint32_t>(capacity), borrowed ? 1u : 0u, 0};
+    if (capacity > kMaxCapacity) throw std::length_error("child_list");
+    block* fresh = new (memory) block;
+    fresh->size = 0;
+    fresh->capacity = static_cast<uint32_t>(capacity) & kMaxCapacity;
+    fresh->borrowed = borrowed ? 1u : 0u;
+    return fresh;
 }
 
 void child_list::own(std::size_t n) {
     const std::size_t count = size();
     const std::size_t capacity = std::max<std::size_t>({n, count * 2, 4});
-    if (capacity > UINT32_MAX) throw std::length_error("child_list");
+    if (capacity > kMaxCapacity) throw std::length_error("child_list");
     block* fresh = make_block(::operator new(block_bytes(capacity)), capacity, false);
     // Handles are plain pointers: moving them is copying their words and forgetting the old ones.
     if (count) std::memcpy(static_cast<void*>(fresh + 1), static_cast<const void*>(items()), count * sizeof(amf_object_handle));
@@ -108,6 +113,7 @@ child_list& child_list::operator=(const std::vector<amf_object_handle>& list) {
         clear();
         return *this;
     }
+    if (list.size() > kMaxCapacity) throw std::length_error("child_list");
     // Built apart first: the new list may hold nodes only the old one keeps alive.
     block* fresh = make_block(::operator new(block_bytes(list.size())), list.size(), false);
     amf_object_handle* out = reinterpret_cast<amf_object_handle*>(fresh + 1);

@@ -258,12 +258,14 @@ public:
 private:
     friend class amf_object;
     friend struct decoder_access;
+    // One word ahead of the handles: a reply has thousands of lists.
     struct block {
         uint32_t size;
-        uint32_t capacity;
-        uint32_t borrowed;  // lives in its decode's memory
-        uint32_t unused;
+        uint32_t capacity : 31;
+        uint32_t borrowed : 1;  // lives in its decode's memory
     };
+    static constexpr std::size_t kMaxCapacity = 0x7FFFFFFF;
+    static_assert(sizeof(amf_object_handle) == 8 && alignof(amf_object_handle) <= 8);
     child_list() = default;
     ~child_list() = default;  // the node drops the handles (see amf_object::dispose)
 
