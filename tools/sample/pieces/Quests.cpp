@@ -284,6 +284,9 @@ SampleScene menuScene(const std::string& n) {
         clip(n + "_conditions", {box(n + "_condition_stage", {40, 830, 560, 30}, kTextColour),
                                  box(n + "_condition_text", {40, 740, 560, 80}, kTextColour)}));
     put(s, P::kSymbolInvalid, box(n + "_invalid", kInvalidBox, {220, 40, 40}));
+    // The leader-skill button is the menu's own button object, after others it does not use here.
+    for (int b = 0; b < P::kBalloonButton; ++b) s.push_back(button(n + "_unused_button_" + text(b), {-4, -4, 4, 4}, kPlaceColour));
+    s.push_back(button(n + "_leader_skill", kLeaderSkillButtonBox, kLeaderSkillButtonColour));
     return {n, std::move(s), kSceneFrames};
 }
 
