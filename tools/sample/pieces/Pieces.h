@@ -742,6 +742,9 @@ inline constexpr uikit::Box kInvalidBox{440, 210, 160, 60};
 // The leader-skill button of the party screen (its last button object), and the balloon it holds up:
 // scenes 12 in, 14 waiting, 15 out of "character_detail_menu" (Youkai.cpp writes them), its frame over
 // the cost and the start button, the page leader's heading and description, then the helper leader's.
+// The paging arrows.
+inline constexpr uikit::Box kPartyLeftArrowBox{0, 560, 40, 80};
+inline constexpr uikit::Box kPartyRightArrowBox{600, 560, 40, 80};
 inline constexpr uikit::Box kLeaderSkillButtonBox{460, 940, 160, 56};
 inline constexpr Colour kLeaderSkillButtonColour{90, 160, 120};
 inline constexpr int kLeaderBalloonScenes[3] = {12, 14, 15};

@@ -270,8 +270,8 @@ SampleScene menuScene(const std::string& n) {
     std::vector<SampleSymbol> s = spares(n, 24);
     put(s, 0, box(n + "_back", {0, 96, 640, 1000}, kMenuColour));
     put(s, P::kSymbolBack, box(n + "_return", kReturnBox, kReturnColour));
-    put(s, P::kSymbolLeftArrow, box(n + "_left", {0, 560, 40, 80}, kPlaceColour));
-    put(s, P::kSymbolRightArrow, box(n + "_right", {600, 560, 40, 80}, kPlaceColour));
+    put(s, P::kSymbolLeftArrow, box(n + "_left", kPartyLeftArrowBox, kPlaceColour));
+    put(s, P::kSymbolRightArrow, box(n + "_right", kPartyRightArrowBox, kPlaceColour));
     put(s, P::kSymbolLeftSelector, box(n + "_left_selector", {180, 380, 40, 40}, kPlaceColour));
     put(s, P::kSymbolRightSelector, box(n + "_right_selector", {420, 380, 40, 40}, kPlaceColour));
     for (int k = 0; k < 7; ++k)
