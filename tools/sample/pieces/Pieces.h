@@ -739,6 +739,20 @@ inline constexpr const char* kUnsealPlayer = "unseal";
 // The party screen: the start button and the places of a page.
 inline constexpr uikit::Box kStartBox{220, 200, 200, 80};
 inline constexpr uikit::Box kInvalidBox{440, 210, 160, 60};
+// The leader-skill button of the party screen (its last button object), and the balloon it holds up:
+// scenes 12 in, 14 waiting, 15 out of "character_detail_menu" (Youkai.cpp writes them), its frame over
+// the cost and the start button, the page leader's heading and description, then the helper leader's.
+// The paging arrows.
+inline constexpr uikit::Box kPartyLeftArrowBox{0, 560, 40, 80};
+inline constexpr uikit::Box kPartyRightArrowBox{600, 560, 40, 80};
+inline constexpr uikit::Box kLeaderSkillButtonBox{460, 940, 160, 56};
+inline constexpr Colour kLeaderSkillButtonColour{90, 160, 120};
+inline constexpr int kLeaderBalloonScenes[3] = {12, 14, 15};
+inline constexpr uikit::Box kLeaderBalloonBox{30, 140, 580, 290};
+inline constexpr uikit::Box kLeaderBalloonTexts[4] = {
+    {40, 390, 560, 30}, {40, 300, 560, 84}, {40, 250, 560, 30}, {40, 150, 560, 94}};
+inline constexpr Colour kLeaderBalloonColour{250, 246, 220};
+inline constexpr Colour kLeaderBalloonHeadingColour{110, 70, 40};
 inline constexpr Colour kMapColour{90, 140, 80};
 inline constexpr Colour kCatColour{250, 160, 40};
 inline constexpr Colour kRowColour{70, 60, 90};
