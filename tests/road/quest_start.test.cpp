@@ -38,13 +38,6 @@ std::string script(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines) text += line + "\n";
     return text;
 }
-std::string errorLines(const std::string& output) {
-    std::string errors, line;
-    std::istringstream in(output);
-    while (std::getline(in, line))
-        if (line.rfind("E/", 0) == 0) errors += line + "\n";
-    return errors;
-}
 
 TEST(Road, quest_start) {
     lvtest::RoadTest road;
@@ -82,7 +75,7 @@ TEST(Road, quest_start) {
     });
     const lvtest::RunnerOutcome run = road.run(events, 4000);
     EXPECT_EQ(0, run.status) << run.output;
-    EXPECT_EQ("", errorLines(run.output));
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
     EXPECT_TRUE(road.expectTraceInOrder({"scene MainScene", "screen 101", "screen 201", "screen 202",
                                          "screen 203", "call QuestService.getHelper 10000", "screen 205",
                                          "call QuestService.normalQuest 10000", "scene CardBattle"}));

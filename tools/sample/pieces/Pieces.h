@@ -166,6 +166,9 @@ inline constexpr const char* kPartsAnimation = "common_parts_parts_list";
 std::vector<SampleScene> partsScenes();
 inline constexpr int kSceneFacePlate = 3;
 inline constexpr int kSceneSortButton = 4;
+inline constexpr int kSceneGauge = 8;
+inline constexpr Box kGaugeFrameBox{-102, -9, 204, 18};
+inline constexpr Box kGaugePlaceBox{-100, -7, 200, 14};
 inline constexpr int kSceneItemIcon = 11;
 inline constexpr int kSceneSaveSd = 12;
 // The virtue mark a special quest's lists put over a face: its plate, the multiplier written over it.
@@ -829,6 +832,9 @@ inline constexpr int kFirstYoukai = 1001;
 inline constexpr int kYoukaiCount = 40;
 inline constexpr int kRarities = 6;
 inline constexpr int kSpecies = 6;
+// The skill effects 1 .. kSkillSoundEffects sound the effects kFirstSkillSound .. on: mst_skill_se's rows.
+inline constexpr int kSkillSoundEffects = 5;
+inline constexpr int kFirstSkillSound = 201;
 // The youkai of that master id (kFirstYoukai .. ): its rarity, its party cost and its highest level.
 int youkaiRarity(int id);
 int youkaiCost(int id);
