@@ -63,6 +63,7 @@ TEST(Road, battle_by_hand) {
                                   "after +30 " + touch(320, kHeight / 2), "when scene BattleResultScene +5 quit"});
     const lvtest::RunnerOutcome run = road.run(events, 2400);
     EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
 
     // The battle's one call is the win's report; nothing is lost on the way.
     std::vector<std::string> expected = battleroad::entryTrace();

@@ -60,6 +60,7 @@ TEST(Road, battle_poison_counter) {
     });
     const lvtest::RunnerOutcome run = road.run(events, 4000);
     EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
 
     std::vector<std::string> expected = battleroad::entryTrace();
     expected.insert(expected.end(), {"call QuestService.winBattle 10000", "scene BattleResultScene"});

@@ -80,6 +80,7 @@ TEST(Road, battle_result_won) {
         steadyTaps(200, kFrames, 25);
     const lvtest::RunnerOutcome run = road.run(events, kFrames);
     EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
     const std::string panel = std::string("dialog ") + BattleResultScene::kTracePanel + " ";
     const std::string popup = std::string("dialog ") + BattleResultScene::kTracePopup + " ";
     std::vector<std::string> expected = battleroad::entryTrace();
@@ -133,6 +134,7 @@ TEST(Road, battle_result_given_up) {
                 "when screen 202 +10 quit"});
     const lvtest::RunnerOutcome run = road.run(events, 1500);
     EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
     std::vector<std::string> expected = battleroad::entryTrace();
     expected.insert(expected.end(), {"dialog " + std::string(sample::battlepanels::kGiveUpAnimation) + " 52",
                                      "call QuestService.loseBattle 10000"});

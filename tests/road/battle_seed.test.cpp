@@ -39,6 +39,7 @@ Played play(const std::string& runnerArguments) {
         battleroad::entryEvents() + battleroad::script({"when scene BattleResultScene +5 quit"}) + taps;
     const lvtest::RunnerOutcome run = road.run(events, 2400, lvtest::RoadTest::Data::Fresh, runnerArguments);
     EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
     // From the battle's scene on, each line's frame counted from that scene's.
     std::vector<std::string> battle;
     long start = -1;

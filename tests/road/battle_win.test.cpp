@@ -33,6 +33,7 @@ TEST(Road, battle_win) {
                                taps;
     const lvtest::RunnerOutcome run = road.run(events, 2400);
     EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
 
     // Nothing is fetched again and no player data is asked for; the battle's one call is the win's report.
     std::vector<std::string> expected = battleroad::entryTrace();

@@ -29,17 +29,14 @@ std::string touch(const Box& b) {
 std::string touch(const sample::title::ButtonPlace& p) {
     return "touch " + std::to_string(p.x) + " " + std::to_string(p.y);
 }
+std::string at(const char* event, const Box& b) {
+    return std::string(event) + " " + std::to_string(static_cast<int>(b.left + b.width / 2)) + " " +
+           std::to_string(static_cast<int>(kHeight - (b.bottom + b.height / 2)));
+}
 std::string script(std::initializer_list<std::string> lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
-}
-std::string errorLines(const std::string& output) {
-    std::string errors, line;
-    std::istringstream in(output);
-    while (std::getline(in, line))
-        if (line.rfind("E/", 0) == 0) errors += line + "\n";
-    return errors;
 }
 
 TEST(Road, quest_start) {
@@ -49,6 +46,7 @@ TEST(Road, quest_start) {
     const std::string stages = road.deployment() + "/../stages.png";
     const std::string helpers = road.deployment() + "/../helpers.png";
     const std::string party = road.deployment() + "/../party.png";
+    const std::string held = road.deployment() + "/../party-leader-skills.png";
     const std::string start = touch(sample::title::kTouchStart);
     const std::string events = script({
         "1 " + start,
@@ -65,12 +63,19 @@ TEST(Road, quest_start) {
         "when call QuestService.getHelper +40 screenshot " + helpers,
         "after +2 " + touch(q::kFirstHelperBox),
         "when screen 205 +50 screenshot " + party,
-        "after +2 " + touch(q::kStartBox),
+        // On the second party's page (its leader has a leader skill) the leader-skill button is held
+        // down, the balloon up, then let go, and the first page comes back for the start.
+        "after +2 " + touch(q::kPartyRightArrowBox),
+        "after +30 " + at("down", q::kLeaderSkillButtonBox),
+        "after +12 screenshot " + held,
+        "after +2 " + at("up", q::kLeaderSkillButtonBox),
+        "after +12 " + touch(q::kPartyLeftArrowBox),
+        "after +30 " + touch(q::kStartBox),
         "when scene CardBattle +20 quit",
     });
     const lvtest::RunnerOutcome run = road.run(events, 4000);
     EXPECT_EQ(0, run.status) << run.output;
-    EXPECT_EQ("", errorLines(run.output));
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
     EXPECT_TRUE(road.expectTraceInOrder({"scene MainScene", "screen 101", "screen 201", "screen 202",
                                          "screen 203", "call QuestService.getHelper 10000", "screen 205",
                                          "call QuestService.normalQuest 10000", "scene CardBattle"}));
@@ -115,6 +120,24 @@ TEST(Road, quest_start) {
     EXPECT_TRUE(lvtest::RoadTest::expectPixel(party, static_cast<int>(q::kStartBox.left + 6),
                                               static_cast<int>(kHeight - q::kStartBox.bottom - 6),
                                               rgb(q::kStartColour), 8));
+    // Held, the leader-skill balloon stands over the lower part of the screen, its headings' places drawn;
+    // not before.
+    const int balloonX = static_cast<int>(q::kLeaderBalloonBox.left + q::kLeaderBalloonBox.width - 5);
+    const int balloonY = static_cast<int>(kHeight - (q::kLeaderBalloonBox.bottom + 40));
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(held, balloonX, balloonY, rgb(q::kLeaderBalloonColour), 8));
+    EXPECT_FALSE(lvtest::RoadTest::expectPixel(party, balloonX, balloonY, rgb(q::kLeaderBalloonColour), 8));
+    // The page leader's heading is written in white over its place, from the place's left.
+    const Box& leaderHeading = q::kLeaderBalloonTexts[0];
+    int white = 0;
+    for (int px = static_cast<int>(leaderHeading.left); px < static_cast<int>(leaderHeading.left + 200); ++px)
+        if (lvtest::RoadTest::expectPixel(held, px, static_cast<int>(kHeight - (leaderHeading.bottom + leaderHeading.height / 2)),
+                                          {255, 255, 255}, 40))
+            ++white;
+    EXPECT_GT(white, 10);
+    const Box& heading = q::kLeaderBalloonTexts[2];
+    EXPECT_TRUE(lvtest::RoadTest::expectPixel(held, static_cast<int>(heading.left + heading.width - 4),
+                                              static_cast<int>(kHeight - (heading.bottom + 4)),
+                                              rgb(q::kLeaderBalloonHeadingColour), 8));
 }
 
 }  // namespace

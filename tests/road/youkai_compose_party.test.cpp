@@ -34,14 +34,6 @@ std::string script(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines) text += line + "\n";
     return text;
 }
-// The run's error log lines ("E/..."), one a line.
-std::string errorLines(const std::string& output) {
-    std::string errors, line;
-    std::istringstream in(output);
-    while (std::getline(in, line))
-        if (line.rfind("E/", 0) == 0) errors += line + "\n";
-    return errors;
-}
 std::vector<std::vector<std::string>> sent(lvgateway::LoopbackGateway& gateway, const std::string& method) {
     std::vector<std::vector<std::string>> out;
     for (const lvgateway::GatewayCall& call : gateway.callsTo(method)) out.push_back(lvtest::ownArgumentsOf(call));
@@ -109,7 +101,7 @@ TEST(Road, youkai_compose_party) {
     const lvtest::RunnerOutcome run = road.run(events, 3600);
     EXPECT_EQ(0, run.status) << run.output;
     // Every screen of the road finds its artwork, sounds and texts.
-    EXPECT_EQ("", errorLines(run.output));
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
     EXPECT_TRUE(road.expectTraceInOrder(
         {"screen 102", "dialog YoukaiListLayer 0", "dialog CharacterSelectSortLayer 0", "dialog CharacterDetailLayer 0",
          "dialog ComposeLayer 0", "dialog TutorialPopup 0", "dialog ComposeConfirmLayer 0",

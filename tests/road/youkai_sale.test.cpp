@@ -32,13 +32,6 @@ std::string script(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines) text += line + "\n";
     return text;
 }
-std::string errorLines(const std::string& output) {
-    std::string errors, line;
-    std::istringstream in(output);
-    while (std::getline(in, line))
-        if (line.rfind("E/", 0) == 0) errors += line + "\n";
-    return errors;
-}
 // A plate's edge in cell i, clear of its face and its badge.
 bool plateIs(const std::string& png, int cell, int youkai) {
     const sample::title::ButtonPlace p = y::listCellTap(cell);
@@ -71,7 +64,7 @@ TEST(Road, youkai_sale) {
     });
     const lvtest::RunnerOutcome run = road.run(events, 2400);
     EXPECT_EQ(0, run.status) << run.output;
-    EXPECT_EQ("", errorLines(run.output));
+    EXPECT_EQ("", lvtest::RoadTest::errorLines(run.output));
     // Three questions in their order: the bonus (a face warning), the rarity, the parties (a face
     // warning again); only then the sale.
     EXPECT_TRUE(road.expectTraceInOrder({"screen 102", "dialog YoukaiSaleSelectLayer 0", "dialog CharacterSelectSortLayer 0",

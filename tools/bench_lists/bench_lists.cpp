@@ -14,7 +14,8 @@
 //                          scrolled, face tips and unknown tips made as they come into view
 //   BM_HelperList/N        the helper choice's list: N rows of the quest rows' animation, each filled by the
 //                          screen's own row filler (name, level, leader's face, friend mark, materials) as it
-//                          comes into view; also the slowest frame that filled a row (goal: 2 ms of logic)
+//                          comes into view; also the slowest frame that filled a row, whole and its
+//                          filling logic alone (goal: 2 ms of logic)
 
 #include "BookList.h"
 #include "CCAutoreleasePool.h"
@@ -57,6 +58,21 @@
 #include <string>
 
 namespace {
+
+// Time the row fillers spent during the current frame.
+double g_fillMs = 0;
+
+// Adds the time of one fill to the frame's.
+class FillTimer {
+public:
+    FillTimer() : m_start(std::chrono::steady_clock::now()) {}
+    ~FillTimer() { g_fillMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count(); }
+    FillTimer(const FillTimer&) = delete;
+    FillTimer& operator=(const FillTimer&) = delete;
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+};
 
 double threadCpuMs() {
     timespec t{};
@@ -126,12 +142,23 @@ public:
         // The finger's travel is the content's: pulled up, it shows what lies below.
         float travelled = 0;
         double slowestWarmUpMs = 0;
+        double slowestFillMs = 0, slowestFillLogicMs = 0;
         for (; travelled < range; travelled += kWarmUpStep) {
+            // Each frame pays for its own drawing, none of the one before.
+            glFinish();
+            g_fillMs = 0;
             const auto t0 = std::chrono::steady_clock::now();
             moveBy(kWarmUpStep);
             director->mainLoop(kFrame);
+            const auto recorded = std::chrono::steady_clock::now();
+            glFinish();
             const auto t1 = std::chrono::steady_clock::now();
             slowestWarmUpMs = std::max(slowestWarmUpMs, std::chrono::duration<double, std::milli>(t1 - t0).count());
+            if (g_fillMs > 0) {
+                slowestFillMs = std::max(slowestFillMs, g_fillMs);
+                slowestFillLogicMs =
+                    std::max(slowestFillLogicMs, std::chrono::duration<double, std::milli>(recorded - t0).count());
+            }
         }
         for (; travelled > range / 2; travelled -= kWarmUpStep) {
             moveBy(-kWarmUpStep);
@@ -182,6 +209,13 @@ public:
         state.counters["texture_binds_per_frame"] = binds;
         // The first pass shows (and so fills) every row: its slowest frame is the worst a fill costs.
         state.counters["slowest_filling_frame_ms"] = slowestWarmUpMs;
+        // Of the frames that filled a row, the slowest up to its drawing's end being asked for (touch,
+        // update, the fill, the scene's draw calls handed to GL), without the software rasteriser's
+        // drawing that glFinish waits for: the frame's logic. And the most a frame spent in the fill.
+        if (slowestFillMs > 0) {
+            state.counters["slowest_filling_frame_logic_ms"] = slowestFillLogicMs;
+            state.counters["slowest_fill_ms"] = slowestFillMs;
+        }
     }
 
 private:
@@ -345,6 +379,7 @@ public:
     void touchSpriteWasExposed(TouchListLayer*, TouchSprite* row, int index) override {
         auto* animation = dynamic_cast<CCFlashPlayer*>(row->getChildNode());
         if (!animation || QuestHelperLayer::isRowFilled(animation, index)) return;
+        const FillTimer timer;
         QuestHelperLayer::fillRow(animation, static_cast<FriendInfo*>(m_helpers->objectAtIndex(static_cast<unsigned>(index))),
                                   m_faces, CCArray::create(), index, nullptr, nullptr, 0);
     }

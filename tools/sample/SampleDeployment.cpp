@@ -362,7 +362,9 @@ SampleFile& SampleDeployment::addPicture(const std::string& path, int width, int
 
 SampleFile& SampleDeployment::addSound(const std::string& path, double seconds, double pitch) {
     const bool mp3 = path.size() > 4 && path.compare(path.size() - 4, 4, ".mp3") == 0;
-    std::string bytes = mp3 ? toneMp3(seconds, pitch) : toneWav(seconds, pitch);
+    auto [tone, fresh] = m_tones.try_emplace({mp3, seconds, pitch});
+    if (fresh) tone->second = mp3 ? toneMp3(seconds, pitch) : toneWav(seconds, pitch);
+    std::string bytes = tone->second;
     if (bytes.empty()) m_problems.push_back("the sound '" + path + "' could not be encoded");
     return add(path, std::move(bytes));
 }

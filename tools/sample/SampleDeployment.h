@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -207,6 +208,8 @@ private:
     SampleKeys m_keys;
     std::string m_serverCertificate, m_serverKey;
     std::vector<std::string> m_problems;  // reported by write()
+    // Tones already encoded, by kind, length and pitch: the youkai share their voices' tones.
+    std::map<std::tuple<bool, double, double>, std::string> m_tones;
     std::deque<SampleFile> m_files;  // stable addresses for the handles pieces keep
     SamplePlayer m_default{std::string()};
     std::deque<SamplePlayer> m_players;

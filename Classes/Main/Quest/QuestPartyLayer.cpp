@@ -20,6 +20,7 @@
 #include "FontManager.h"
 #include "FriendInfo.h"
 #include "GameManager.h"
+#include "LeaderSkillBalloon.h"
 #include "MainScene.h"
 #include "MissionButtons.h"
 #include "MyCharacter.h"
@@ -31,6 +32,7 @@
 #include "ProceedLayer.h"
 #include "QuestData.h"
 #include "QuestDataArray.h"
+#include "QuestTopLayer.h"
 #include "QuestUtil.h"
 #include "RankingInfos.h"
 #include "ScenarioData.h"
@@ -149,11 +151,17 @@ bool QuestPartyLayer::init(MainScene* scene) {
         return false;
     }
     addChild(player, 0, kTagPlayer);
+    player->setButtonSelectedCallback(this, callfuncO_selector(QuestPartyLayer::onMenuButtonPressed));
+    player->setButtonUnselectedCallback(this, callfuncO_selector(QuestPartyLayer::onMenuButtonReleased));
+    if (LeaderSkillBalloon* balloon = LeaderSkillBalloon::create(kBalloonAnimation, {kBalloonIn, kBalloonWait, kBalloonOut}))
+        addChild(balloon, kZBalloon, kTagBalloon);
     createPageLayer();
     return true;
 }
 
 CCFlashPlayer* QuestPartyLayer::getPlayer() { return dynamic_cast<CCFlashPlayer*>(getChildByTag(kTagPlayer)); }
+
+LeaderSkillBalloon* QuestPartyLayer::getBalloon() { return dynamic_cast<LeaderSkillBalloon*>(getChildByTag(kTagBalloon)); }
 
 TouchSprite* QuestPartyLayer::getButton(int tag) {
     for (unsigned int i = 0; i < m_buttons->count(); ++i)
@@ -336,6 +344,7 @@ void QuestPartyLayer::endAnimeIn(CCNode*) {
     CCFlashPlayer* player = getPlayer();
     if (!player) return;
     player->setSceneForIndex(kSceneWait);
+    m_waiting = true;
     if (m_pages) m_pages->setVisible(true);
     flash()->addFlashSpriteToOtherNode(player, kSymbolName, this, kZMoved, kTagName);
     createConditions();
@@ -353,6 +362,9 @@ void QuestPartyLayer::endAnimeIn(CCNode*) {
 
 void QuestPartyLayer::animeOut() {
     setButtonsEnabled(false);
+    m_waiting = false;
+    setStatsVisible(false);
+    if (LeaderSkillBalloon* balloon = getBalloon()) balloon->hide();
     mission::releaseButtons(m_buttons.get());
     for (int tag = kTagMarker; tag <= kTagInvalid; ++tag)
         if (getChildByTag(tag)) removeChildByTag(tag, true);
@@ -515,6 +527,52 @@ void QuestPartyLayer::onButtonCallBack(CCNode* node, void* state) {
         default: break;
     }
     setButtonsEnabled(true);
+}
+
+// --- the leader-skill balloon ------------------------------------------------------------------------------------
+
+bool QuestPartyLayer::isBalloonButton(CCObject* button) {
+    return QuestTopLayer::buttonPosition(getPlayer(), button) == kBalloonButton + 1;
+}
+
+void QuestPartyLayer::onMenuButtonPressed(CCObject* button) {
+    // The menu's buttons stand in its coming and going scenes too; only the waiting screen answers, and
+    // not while a start is under way or its failure is shown.
+    if (!m_waiting || m_starting || dialogOpen() || !isBalloonButton(button)) return;
+    LeaderSkillBalloon* balloon = getBalloon();
+    if (!balloon) return;
+    PopupLayer::playSESelect();
+    setStatsVisible(true);
+    auto* party = dynamic_cast<MyParty*>(
+        m_page < static_cast<int>(m_parties->count()) ? m_parties->objectAtIndex(static_cast<unsigned int>(m_page)) : nullptr);
+    MyPartyDetail* leaderPlace = party ? party->getLeader() : nullptr;
+    MyCharacter* leader = leaderPlace ? leaderPlace->getMyCharacter() : nullptr;
+    FriendInfo* helper = hub()->getBattleHelper();
+    MyCharacter* helperLeader = helper ? helper->getLeader() : nullptr;
+    balloon->show({LeaderSkillBalloon::entryOf(LeaderSkillBalloon::kLeaderHeading, leader ? leader->getCharacterInfo() : nullptr),
+                   LeaderSkillBalloon::entryOf(LeaderSkillBalloon::kHelperHeading,
+                                               helperLeader ? helperLeader->getCharacterInfo() : nullptr)});
+}
+
+void QuestPartyLayer::onMenuButtonReleased(CCObject* button) {
+    if (!isBalloonButton(button)) return;
+    setStatsVisible(false);
+    if (LeaderSkillBalloon* balloon = getBalloon()) balloon->hide();
+}
+
+void QuestPartyLayer::setStatsVisible(bool visible) {
+    if (!m_faceSets) return;
+    for (const CCDictElement& page : *m_faceSets) {
+        auto* faces = dynamic_cast<CCArray*>(page.getObject());
+        for (unsigned int i = 0; faces && i < faces->count(); ++i) {
+            auto* face = dynamic_cast<CCNode*>(faces->objectAtIndex(i));
+            if (!face) continue;
+            for (int tag = kFaceFirstMovedTag; tag <= kFaceFirstMovedTag + (kFaceLastMoved - kFaceFirstMoved); ++tag)
+                if (CCNode* moved = face->getChildByTag(tag)) moved->setVisible(visible);
+            for (int s = 0; s < 5; ++s)
+                if (CCNode* label = face->getChildByTag(kFaceFirstStatTag + s)) label->setVisible(visible);
+        }
+    }
 }
 
 // --- the start ---------------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "PopupLayer.h"
 
 class CCFlashPlayer;
+class LeaderSkillBalloon;
 class PageScrollLayer;
 class ScenarioData;
 
@@ -45,6 +46,10 @@ public:
     static constexpr const char* kMarkerPicture = "png/party/selector_i_on.png";
     static constexpr const char* kHelperLeaderPicture = "png/party/leader_B.png";
     static constexpr int kHelperScreen = 203;
+    // The leader-skill balloon: held up while the menu's button object of that index (from 0) is pressed.
+    static constexpr const char* kBalloonAnimation = "character_detail_menu";
+    static constexpr int kBalloonButton = 21, kBalloonIn = 12, kBalloonWait = 14, kBalloonOut = 15;
+    static constexpr int kTagBalloon = 16, kZBalloon = 5;
     static constexpr int kStartJingle = 1;
 
     static QuestPartyLayer* create(MainScene* scene);
@@ -71,6 +76,8 @@ public:
 
     void onButtonCallBack(CCNode* node, void* state);
     void onPageMoved(CCObject* page);
+    void onMenuButtonPressed(CCObject* button);
+    void onMenuButtonReleased(CCObject* button);
     void onDialogRetry(CCNode* node, void* state);
     void onDialogClose(CCNode* node, void* state);
     void onDialogClosed();
@@ -82,9 +89,12 @@ public:
     CCArray* getBtnGroup() const { return m_buttons.get(); }
     CCArray* getInvalidParty() const { return m_invalid.get(); }
     CCArray* getCostOverParty() const { return m_costOver.get(); }
+    // Party id to that page's face sets.
+    CCDictionary* getFaceSetDict() const { return m_faceSets.get(); }
     MyPartyDetail* getHelperPartyDetail() const { return m_helperPlace.get(); }
     CCFlashPlayer* getPlayer();
     TouchSprite* getButton(int tag);
+    LeaderSkillBalloon* getBalloon();
     // Shows a page (the paging and start buttons follow it).
     void setPage(int page, bool animated);
 
@@ -101,12 +111,16 @@ private:
     void setButtonsEnabled(bool enabled);
     bool isInvalid(MyParty* party) const;
     bool dialogOpen();
+    bool isBalloonButton(CCObject* button);
+    // The stats on every page's faces show only while the leader skills are held up.
+    void setStatsVisible(bool visible);
 
     QuestKinds m_kind = kKindNone;
     std::string m_detailId;
     std::string m_specialQuestId;
     int m_page = 0;
     bool m_starting = false;
+    bool m_waiting = false;
     CCRefPtr<CCArray> m_parties;
     CCRefPtr<CCArray> m_buttons;
     CCRefPtr<CCArray> m_invalid;

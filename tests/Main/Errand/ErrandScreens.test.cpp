@@ -444,9 +444,10 @@ TEST_F(ErrandsPlayerTest, eachTapEndsTheRunningCountAndTheOneAfterTheLastGoesBac
     EXPECT_EQ(nullptr, result->getNewYoukaiPage());
     EXPECT_FALSE(result->isCounting());
     EXPECT_EQ(ErrandResultLayer::kScreen, main->getCurrentLayer());
+    EXPECT_EQ(1, result->getNewYoukaiShown());
+    // The result screen goes with the change of screens.
     tapOn(CCPoint(320, 560));
     ASSERT_TRUE(onScreen(ErrandTopLayer::kScreen));
-    EXPECT_EQ(1, result->getNewYoukaiShown());
 }
 
 TEST_F(ErrandScreensTest, theYoukaiLastSentIsChosenAgainOnlyWhileItIsHomeInTheBox) {

@@ -56,6 +56,9 @@
 #include "QuestHelperLayer.h"
 #include "QuestPartyLayer.h"
 #include "HPShopLayer.h"
+#include "CCLabelTTF.h"
+#include "FontManager.h"
+#include "LeaderSkillBalloon.h"
 #include "QuestSealsConfirmLayer.h"
 #include "ShopDialogTypeLayer.h"
 #include "QuestSealsLayer.h"
@@ -502,6 +505,94 @@ TEST_F(QuestScreensTest, aSpecialQuestsHelperRowsMarkTheLeadersHighFormVirtueAnd
         plainRisen += button->getChildByTag(QuestHelperLayer::kTagRowUchouten) != nullptr;
     }
     EXPECT_EQ(1, plainRisen);
+}
+
+TEST_F(QuestScreensTest, holdingTheLeaderSkillButtonShowsBothLeadersSkillsAndEveryFacesStatsUntilLetGo) {
+    QuestPartyLayer* party = openParty();
+    ASSERT_NE(nullptr, party);
+    LeaderSkillBalloon* balloon = party->getBalloon();
+    ASSERT_NE(nullptr, balloon);
+    // The balloon tells the shown page's leader: turn to the first page whose leader has a leader skill.
+    CharacterInfo* leader = nullptr;
+    for (unsigned int i = 0; i < party->getParties()->count() && !leader; ++i) {
+        CharacterInfo* info = static_cast<MyParty*>(party->getParties()->objectAtIndex(i))->getLeader()->getMyCharacter()->getCharacterInfo();
+        if (info->hasLeaderSkill()) {
+            leader = info;
+            party->setPage(static_cast<int>(i), false);
+        }
+    }
+    ASSERT_NE(nullptr, leader) << "the sample has a party led by a youkai with a leader skill";
+    step(4);
+    // The sample's helpers lead with youkai too plain for a leader skill: this one brings another of the
+    // box's, whose skill differs from the page leader's.
+    CharacterInfo* helper = nullptr;
+    for (const CCDictElement& card : *hub()->getMyCharacters()->getMyCharacters()) {
+        auto* youkai = static_cast<MyCharacter*>(card.getObject());
+        CharacterInfo* info = youkai->getCharacterInfo();
+        if (!helper && info && info->hasLeaderSkill() && info->getLeaderSkillName() != leader->getLeaderSkillName()) {
+            helper = info;
+            hub()->getBattleHelper()->setLeader(youkai);
+        }
+    }
+    ASSERT_NE(nullptr, helper);
+    ASSERT_NE(leader->getLeaderSkillName(), helper->getLeaderSkillName()) << "the two entries must be told apart";
+
+    // The stats and their places on the faces of every page (not only the shown one).
+    auto stats = [&] {
+        std::pair<int, int> shownOfAll{0, 0};
+        for (const CCDictElement& entry : *party->getFaceSetDict())
+            for (CCObject* o : *static_cast<CCArray*>(entry.getObject())) {
+                auto* face = static_cast<CCNode*>(o);
+                for (int tag = QuestPartyLayer::kFaceFirstMovedTag; tag < QuestPartyLayer::kFaceFirstMovedTag + 6; ++tag)
+                    for (int t : {tag, tag - QuestPartyLayer::kFaceFirstMovedTag + QuestPartyLayer::kFaceFirstStatTag})
+                        if (CCNode* node = face->getChildByTag(t)) {
+                            ++shownOfAll.second;
+                            shownOfAll.first += node->isVisible() ? 1 : 0;
+                        }
+            }
+        return shownOfAll;
+    };
+    ASSERT_GT(party->getFaceSetDict()->count(), 1u) << "faces on more than one page";
+    ASSERT_GT(stats().second, 0);
+    EXPECT_EQ(0, stats().first) << "hidden until asked for";
+    // A strip along the balloon frame's right edge, clear of its texts.
+    const CCRect edge(q::kLeaderBalloonBox.left + q::kLeaderBalloonBox.width - 7, q::kLeaderBalloonBox.bottom + 20, 4, 40);
+    EXPECT_EQ(0, inkOf(edge, q::kLeaderBalloonColour));
+
+    const CCPoint button = centre(q::kLeaderSkillButtonBox);
+    down(button.x, button.y);
+    step(10);
+    ASSERT_TRUE(balloon->isShown());
+    const std::string headings[2] = {std::string(LeaderSkillBalloon::kLeaderHeading) + leader->getLeaderSkillName(),
+                                     std::string(LeaderSkillBalloon::kHelperHeading) + helper->getLeaderSkillName()};
+    const std::string descriptions[2] = {FontManager::enableLineBreak(leader->getLeaderSkillDescription()),
+                                         FontManager::enableLineBreak(helper->getLeaderSkillDescription())};
+    ASSERT_EQ(2u, balloon->getEntries().size());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "page leader" : "helper leader");
+        auto* heading = dynamic_cast<CCLabelTTF*>(balloon->getPlayer()->getChildByTag(LeaderSkillBalloon::kTagFirstText + 2 * i + 1));
+        auto* text = dynamic_cast<CCLabelTTF*>(balloon->getPlayer()->getChildByTag(LeaderSkillBalloon::kTagFirstText + 2 * i + 2));
+        ASSERT_NE(nullptr, heading);
+        ASSERT_NE(nullptr, text);
+        EXPECT_EQ(headings[i], heading->getString());
+        EXPECT_EQ(descriptions[i], text->getString());
+        // White headings on their dark places, black descriptions on the balloon.
+        const Box& h = q::kLeaderBalloonTexts[2 * i];
+        const Box& d = q::kLeaderBalloonTexts[2 * i + 1];
+        EXPECT_GT(inkIn(CCRect(h.left, h.bottom, h.width, h.height), [](const ccColor4B& p) { return p.r > 200 && p.g > 200 && p.b > 200; }).count, 20);
+        EXPECT_GT(inkIn(CCRect(d.left, d.bottom, d.width, d.height), [](const ccColor4B& p) { return p.r < 60 && p.g < 60 && p.b < 60; }).count, 20);
+    }
+    EXPECT_EQ(static_cast<int>(edge.size.width * edge.size.height), inkOf(edge, q::kLeaderBalloonColour)) << "the balloon is drawn";
+    EXPECT_EQ(stats().second, stats().first) << "every face shows its stats while held";
+
+    up(button.x, button.y);
+    step(10);
+    EXPECT_FALSE(balloon->isShown());
+    EXPECT_FALSE(balloon->getPlayer()->isVisible());
+    EXPECT_EQ(QuestPartyLayer::kBalloonOut, balloon->getPlayer()->getCurrentSceneIndex());
+    EXPECT_EQ(0, inkOf(edge, q::kLeaderBalloonColour));
+    EXPECT_EQ(0, stats().first) << "hidden again once let go";
+    EXPECT_TRUE(party->isAllTouchEnabled()) << "the other buttons are left as they were";
 }
 
 TEST_F(QuestScreensTest, aSpecialQuestsPartyPageWritesTheVirtueOnEachMarkedFace) {

@@ -78,11 +78,16 @@ std::string experienceTable() {
 
 // Every sound the game names by number, as SoundManager names it, so that nothing it plays is missing:
 // the effects and jingles from the title on, the music of every screen group and of the battles, and
-// each youkai's voices. Packaged, since the title plays some before any download; a later piece that
-// gives a sound of its own replaces the tone here.
+// each youkai's voices (1 .. 25: the possession cut-in's are the last). Packaged, since the title plays
+// some before any download; a later piece that gives a sound of its own replaces the tone here.
 void addSounds(SampleDeployment& d) {
-    constexpr int kEffects = 60, kJingles = 12, kMusic = 12, kVoices = 10;
+    constexpr int kEffects = 60, kJingles = 12, kMusic = 12, kVoices = 25;
     for (int n = 1; n <= kEffects; ++n) d.addSound(SoundManager::seFileName(n), 0.2, 400 + 10 * n).packaged();
+    for (int n = world::kFirstSkillSound; n < world::kFirstSkillSound + world::kSkillSoundEffects; ++n)
+        d.addSound(SoundManager::seFileName(n), 0.2, 300 + 20 * (n - world::kFirstSkillSound)).packaged();
+    // The navigator's lines in a battle: a boss round's call (14, 15) and the result's (12, 13).
+    for (int line = 12; line <= 15; ++line)
+        d.addSound(SoundManager::voiceFileName("nekonavi", line), 0.3, 560 + 20 * line).packaged();
     for (int n = 1; n <= kJingles; ++n) d.addSound(SoundManager::jingleFileName(n), 0.5, 500 + 20 * n).packaged();
     for (int n = 1; n <= kMusic; ++n) d.addSound(SoundManager::bgmFileName(n), 1.0, 220 + 20 * n).packaged();
     for (int id = world::kFirstYoukai; id < world::kFirstYoukai + world::kYoukaiCount; ++id)

@@ -166,6 +166,9 @@ inline constexpr const char* kPartsAnimation = "common_parts_parts_list";
 std::vector<SampleScene> partsScenes();
 inline constexpr int kSceneFacePlate = 3;
 inline constexpr int kSceneSortButton = 4;
+inline constexpr int kSceneGauge = 8;
+inline constexpr Box kGaugeFrameBox{-102, -9, 204, 18};
+inline constexpr Box kGaugePlaceBox{-100, -7, 200, 14};
 inline constexpr int kSceneItemIcon = 11;
 inline constexpr int kSceneSaveSd = 12;
 // The virtue mark a special quest's lists put over a face: its plate, the multiplier written over it.
@@ -739,6 +742,20 @@ inline constexpr const char* kUnsealPlayer = "unseal";
 // The party screen: the start button and the places of a page.
 inline constexpr uikit::Box kStartBox{220, 200, 200, 80};
 inline constexpr uikit::Box kInvalidBox{440, 210, 160, 60};
+// The leader-skill button of the party screen (its last button object), and the balloon it holds up:
+// scenes 12 in, 14 waiting, 15 out of "character_detail_menu" (Youkai.cpp writes them), its frame over
+// the cost and the start button, the page leader's heading and description, then the helper leader's.
+// The paging arrows.
+inline constexpr uikit::Box kPartyLeftArrowBox{0, 560, 40, 80};
+inline constexpr uikit::Box kPartyRightArrowBox{600, 560, 40, 80};
+inline constexpr uikit::Box kLeaderSkillButtonBox{460, 940, 160, 56};
+inline constexpr Colour kLeaderSkillButtonColour{90, 160, 120};
+inline constexpr int kLeaderBalloonScenes[3] = {12, 14, 15};
+inline constexpr uikit::Box kLeaderBalloonBox{30, 140, 580, 290};
+inline constexpr uikit::Box kLeaderBalloonTexts[4] = {
+    {40, 390, 560, 30}, {40, 300, 560, 84}, {40, 250, 560, 30}, {40, 150, 560, 94}};
+inline constexpr Colour kLeaderBalloonColour{250, 246, 220};
+inline constexpr Colour kLeaderBalloonHeadingColour{110, 70, 40};
 inline constexpr Colour kMapColour{90, 140, 80};
 inline constexpr Colour kCatColour{250, 160, 40};
 inline constexpr Colour kRowColour{70, 60, 90};
@@ -815,6 +832,9 @@ inline constexpr int kFirstYoukai = 1001;
 inline constexpr int kYoukaiCount = 40;
 inline constexpr int kRarities = 6;
 inline constexpr int kSpecies = 6;
+// The skill effects 1 .. kSkillSoundEffects sound the effects kFirstSkillSound .. on: mst_skill_se's rows.
+inline constexpr int kSkillSoundEffects = 5;
+inline constexpr int kFirstSkillSound = 201;
 // The youkai of that master id (kFirstYoukai .. ): its rarity, its party cost and its highest level.
 int youkaiRarity(int id);
 int youkaiCost(int id);

@@ -270,8 +270,8 @@ SampleScene menuScene(const std::string& n) {
     std::vector<SampleSymbol> s = spares(n, 24);
     put(s, 0, box(n + "_back", {0, 96, 640, 1000}, kMenuColour));
     put(s, P::kSymbolBack, box(n + "_return", kReturnBox, kReturnColour));
-    put(s, P::kSymbolLeftArrow, box(n + "_left", {0, 560, 40, 80}, kPlaceColour));
-    put(s, P::kSymbolRightArrow, box(n + "_right", {600, 560, 40, 80}, kPlaceColour));
+    put(s, P::kSymbolLeftArrow, box(n + "_left", kPartyLeftArrowBox, kPlaceColour));
+    put(s, P::kSymbolRightArrow, box(n + "_right", kPartyRightArrowBox, kPlaceColour));
     put(s, P::kSymbolLeftSelector, box(n + "_left_selector", {180, 380, 40, 40}, kPlaceColour));
     put(s, P::kSymbolRightSelector, box(n + "_right_selector", {420, 380, 40, 40}, kPlaceColour));
     for (int k = 0; k < 7; ++k)
@@ -284,6 +284,9 @@ SampleScene menuScene(const std::string& n) {
         clip(n + "_conditions", {box(n + "_condition_stage", {40, 830, 560, 30}, kTextColour),
                                  box(n + "_condition_text", {40, 740, 560, 80}, kTextColour)}));
     put(s, P::kSymbolInvalid, box(n + "_invalid", kInvalidBox, {220, 40, 40}));
+    // The leader-skill button is the menu's own button object, after others it does not use here.
+    for (int b = 0; b < P::kBalloonButton; ++b) s.push_back(button(n + "_unused_button_" + text(b), {-4, -4, 4, 4}, kPlaceColour));
+    s.push_back(button(n + "_leader_skill", kLeaderSkillButtonBox, kLeaderSkillButtonColour));
     return {n, std::move(s), kSceneFrames};
 }
 

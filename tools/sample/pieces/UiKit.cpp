@@ -196,6 +196,10 @@ std::vector<SampleScene> partsScenes() {
     scenes[kSceneSortButton] = sortButton();
     scenes[kSceneItemIcon] = itemIcon();
     scenes[kSceneSaveSd] = saveSdCheck();
+    // The gauge: its frame, and symbol 1, the place and size its bar is stretched over.
+    scenes[kSceneGauge] = {"parts_" + std::to_string(kSceneGauge),
+                           {box("gauge_frame", kGaugeFrameBox, {60, 50, 40}),
+                            box("gauge_place", kGaugePlaceBox, {30, 30, 30})}};
     scenes[youkai::kNewEffectScene] = youkai::newEffectScene();
     scenes.push_back(youkai::memberScene());
     while (scenes.size() < kSceneVirtueMark) scenes.push_back({"parts_" + std::to_string(scenes.size()), {}});

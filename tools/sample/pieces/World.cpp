@@ -418,7 +418,8 @@ value skillTypes() {
 
 value skillSounds() {
     object rows;
-    for (int e = 1; e <= 5; ++e) rows[text(e)] = value(object{{"effect_num", n(e)}, {"se_id", n(200 + e)}});
+    for (int e = 1; e <= kSkillSoundEffects; ++e)
+        rows[text(e)] = value(object{{"effect_num", n(e)}, {"se_id", n(kFirstSkillSound + e - 1)}});
     return keyed(rows);
 }
 

@@ -150,6 +150,24 @@ std::string playerAfterSale() {
     return record;
 }
 
+// The detail page's three scenes, then the party screen's leader-skill balloon further on: its frame,
+// then the places of the page leader's heading and description and of the helper leader's.
+std::vector<SampleScene> detailMenuScenes() {
+    namespace q = quests;
+    std::vector<SampleScene> scenes{detailScene("detail_in"), detailScene("detail_wait"), detailScene("detail_out")};
+    std::vector<SampleSymbol> balloon{box("leader_balloon_frame", q::kLeaderBalloonBox, q::kLeaderBalloonColour)};
+    for (int i = 0; i < 4; ++i)
+        balloon.push_back(box("leader_balloon_text_" + number(i), q::kLeaderBalloonTexts[i],
+                              i % 2 == 0 ? q::kLeaderBalloonHeadingColour : q::kLeaderBalloonColour));
+    const int in = q::kLeaderBalloonScenes[0], wait = q::kLeaderBalloonScenes[1], out = q::kLeaderBalloonScenes[2];
+    for (int i = static_cast<int>(scenes.size()); i <= out; ++i) {
+        if (i == in || i == out) scenes.push_back({"leader_balloon_" + number(i), balloon, q::kSceneFrames});
+        else if (i == wait) scenes.push_back({"leader_balloon_wait", balloon, 1});
+        else scenes.push_back({"detail_spare_" + number(i), {uikit::spare("detail_spare", i)}, 1});
+    }
+    return scenes;
+}
+
 }  // namespace
 
 SampleScene newEffectScene() { return {"new_mark", {box("new_mark", kNewMarkBox, kNewMarkColour)}}; }
@@ -161,9 +179,7 @@ SampleScene memberScene() {
 void add(SampleDeployment& d) {
     d.addAnimation(CharacterSelectLayer::kMenuAnimation, listScenes()).downloaded();
     d.addPicture("png/button/btn_rgr_l007.png", 180, 70, {200, 140, 90}, "CLEAR").downloaded();
-    d.addAnimation(CharacterDetailEntityLayer::kAnimation,
-                   {detailScene("detail_in"), detailScene("detail_wait"), detailScene("detail_out")})
-        .downloaded();
+    d.addAnimation(CharacterDetailEntityLayer::kAnimation, detailMenuScenes()).downloaded();
     d.addAnimation(CharacterDetailEntityLayer::kPartsAnimation, detailPartsScenes()).downloaded();
     // The uchouten kinds' small icons, by their image ids.
     for (int id = 1; id <= 3; ++id) {
