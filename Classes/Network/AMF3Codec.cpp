@@ -461,13 +461,20 @@ void empty_tables(_context& ctx) {
     ctx.object_open.clear();
     ctx.string_table.clear();
     ctx.texts.clear();
-    ctx.text_slots = {};
+    // The tables keep what a usual reply needs for the next decode; a large one's room goes back.
+    if (ctx.text_slots.size() <= kKeptTextSlots)
+        std::fill(ctx.text_slots.begin(), ctx.text_slots.end(), uint16_t{0});
+    else
+        ctx.text_slots = {};
     ctx.wide_text_slots = {};
     ctx.traits_table.clear();
     ctx.traits_list.clear();
     ctx.written_table.clear();
     // Lists left half full by a failed decode must not keep its values alive.
-    for (auto& list : ctx.gathering) list.clear();
+    for (auto& list : ctx.gathering) {
+        list.clear();
+        if (list.capacity() > kKeptGathered) list = {};
+    }
     ctx.depth = 0;
     ctx.values_left = 0;
     ctx.copies_left = 0;
@@ -860,7 +867,11 @@ std::vector<uint8_t> encode_to_bytes(const amf_object_handle& value) {
 }
 
 decode_result decode_bytes(const uint8_t* data, std::size_t size, bool wholeSpan) {
-    _context ctx;
+    // Replies come one after another on a thread, and a decode's tables are emptied at its end: the next
+    // decode on the thread reuses their room, so a steady decode asks the heap only for what it makes.
+    thread_local std::unique_ptr<_context> spare;
+    std::unique_ptr<_context> owned = spare ? std::move(spare) : std::make_unique<_context>();
+    _context& ctx = *owned;
     init_context(ctx, &span_reader::read, nullptr, &span_reader::remaining);
     span_reader reader{data, size, 0};
     decode_result result;
@@ -876,6 +887,8 @@ decode_result decode_bytes(const uint8_t* data, std::size_t size, bool wholeSpan
     }
     result.error_offset = ctx.error_offset;
     result.error = ctx.error;
+    clear_context(ctx);
+    spare = std::move(owned);
     return result;
 }
 

@@ -55,6 +55,9 @@ inline constexpr std::size_t kCopyFloor = std::size_t{1} << 16;
 // Most elements an array reserves room for before they arrive; the rest grows as they are read, so a
 // count that claims every byte left costs nothing until the bytes are there.
 inline constexpr std::size_t kMaxReservedElements = 256;
+// What a decode's emptied tables keep for the next decode on their thread: text hash slots, and the
+// room of each depth's list of gathering children.
+inline constexpr std::size_t kKeptTextSlots = 16384, kKeptGathered = 4096;
 
 // A list that grows by pages instead of moving: a decode's tables fill to tens of thousands of entries,
 // and a doubling vector asks for about twice what it ends up holding.
@@ -68,13 +71,16 @@ public:
     }
     const T& operator[](std::size_t i) const { return m_pages[i / kPage][i % kPage]; }
     std::size_t size() const { return m_size; }
+    // Empties the list; up to kKeptPages pages stay for the next fill (the entries in them reset, so a
+    // handle lets its value go), the rest go back to the heap.
     void clear() {
-        m_pages.clear();
+        for (std::size_t i = 0; i < m_size && i < kKeptPages * kPage; ++i) m_pages[i / kPage][i % kPage] = T{};
+        if (m_pages.size() > kKeptPages) m_pages.resize(kKeptPages);
         m_size = 0;
     }
 
 private:
-    static constexpr std::size_t kPage = 512;
+    static constexpr std::size_t kPage = 512, kKeptPages = 16;
     std::vector<std::unique_ptr<T[]>> m_pages;
     std::size_t m_size = 0;
 };

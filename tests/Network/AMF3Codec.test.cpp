@@ -8,6 +8,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -626,6 +627,49 @@ TEST(AmfCodec, aReplyCutShortAtAnyOffsetFailsCleanly) {
         EXPECT_LE(r.error_offset, n) << "cut at " << n;
         EXPECT_FALSE(r.error.empty()) << "cut at " << n;
     }
+}
+
+// A thread's decodes share their tables' room, never their entries: after a decode that filled every
+// table (and one that failed half way), a reference to what it read finds nothing, and a reply decodes
+// to the same tree as on a thread that never decoded before.
+TEST(AmfCodec, aDecodeSeesNoneOfTheTablesOfTheDecodesBeforeItOnItsThread) {
+    std::string many = "09 84 21 01";  // an array of 272 strings and objects, each with its traits
+    for (int i = 0; i < 136; ++i) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04d", i);
+        many += " 06 09 " + toHex(std::vector<uint8_t>(text, text + 4));
+        many += " 0A 13 03 50 03 78 04 01";
+    }
+    const std::vector<uint8_t> reply = hexBytes(kReplyWithReferences);
+    const AMF3::decode_result fresh = AMF3::decode_bytes(reply.data(), reply.size(), true);
+    ASSERT_TRUE(fresh.ok) << fresh.error;
+    for (const char* before : {"filled", "failed"}) {
+        const std::string first = std::string(before) == "filled" ? many : many.substr(0, many.size() - 6);
+        EXPECT_EQ(std::string(before) == "filled", decodeHex(first).ok) << before;
+        const struct {
+            const char* name;
+            const char* bytes;
+            const char* says;
+        } references[] = {
+            {"string", "06 00", "string reference 0"},
+            {"object", "0A 00", "object reference 0"},
+            {"traits", "0A 01", "traits reference 0"},
+        };
+        for (const auto& r : references) {
+            AMF3::decode_result after = decodeHex(r.bytes);
+            EXPECT_FALSE(after.ok) << before << ", " << r.name;
+            EXPECT_NE(std::string::npos, after.error.find(r.says)) << before << ", " << r.name << ": " << after.error;
+        }
+        const AMF3::decode_result again = AMF3::decode_bytes(reply.data(), reply.size(), true);
+        ASSERT_TRUE(again.ok) << before << ": " << again.error;
+        EXPECT_TRUE(sameTree(fresh.value, again.value)) << before;
+    }
+    // Two decodes' trees stay apart: dropping one leaves the other whole.
+    const AMF3::decode_result a = AMF3::decode_bytes(reply.data(), reply.size(), true);
+    AMF3::decode_result b = AMF3::decode_bytes(reply.data(), reply.size(), true);
+    ASSERT_TRUE(a.ok && b.ok);
+    b.value.release();
+    EXPECT_TRUE(sameTree(fresh.value, a.value));
 }
 
 TEST(AmfCodec, malformedInputFailsTheWholeDecodeAndSaysWhere) {
