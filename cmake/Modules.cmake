@@ -16,15 +16,20 @@ function(lv_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
-# lv_tests(DIR <dir> DEPS ... [LABELS ...]): one executable per *.test.cpp under DIR, each registered with
-# CTest (with the labels given).
+# lv_tests(DIR <dir> DEPS ... [LABELS ...] [SANITIZED_TIMEOUT <seconds>]): one executable per *.test.cpp
+# under DIR, each registered with CTest (with the labels given, and in a sanitizer build the time limit
+# given in place of the run's default).
 # One executable per file keeps a half-written test from blocking every other test.
 function(lv_tests)
-  cmake_parse_arguments(A "" "DIR" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "DIR;SANITIZED_TIMEOUT" "DEPS;LABELS" ${ARGN})
   # The discovery hands the properties on as one list, so the labels go before the environment's list.
   set(test_labels)
   if(A_LABELS)
     set(test_labels LABELS "${A_LABELS}")
+  endif()
+  set(test_timeout)
+  if(A_SANITIZED_TIMEOUT AND (LV_SANITIZE OR LV_TSAN))
+    set(test_timeout TIMEOUT ${A_SANITIZED_TIMEOUT})
   endif()
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${A_DIR}/*.test.cpp)
   foreach(t IN LISTS tests)
@@ -50,6 +55,6 @@ function(lv_tests)
     set_property(TARGET ${exe} PROPERTY CROSSCOMPILING_EMULATOR "${test_launcher}")
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES ${test_labels})
+      PROPERTIES ${test_labels} ${test_timeout})
   endforeach()
 endfunction()
