@@ -460,12 +460,13 @@ void empty_tables(_context& ctx) {
     ctx.object_table.clear();
     ctx.object_open.clear();
     ctx.string_table.clear();
-    ctx.texts.clear();
-    // The tables keep what a usual reply needs for the next decode; a large one's room goes back.
-    if (ctx.text_slots.size() <= kKeptTextSlots)
-        std::fill(ctx.text_slots.begin(), ctx.text_slots.end(), uint16_t{0});
-    else
+    // The tables keep what a usual reply needs for the next decode; a large one's room goes back. Slots
+    // are only set for kept texts, so with none they are clear already.
+    if (ctx.text_slots.size() > kKeptTextSlots)
         ctx.text_slots = {};
+    else if (ctx.texts.size() > 0)
+        std::fill(ctx.text_slots.begin(), ctx.text_slots.end(), uint16_t{0});
+    ctx.texts.clear();
     ctx.wide_text_slots = {};
     ctx.traits_table.clear();
     ctx.traits_list.clear();
@@ -887,7 +888,6 @@ decode_result decode_bytes(const uint8_t* data, std::size_t size, bool wholeSpan
     }
     result.error_offset = ctx.error_offset;
     result.error = ctx.error;
-    clear_context(ctx);
     spare = std::move(owned);
     return result;
 }

@@ -7,29 +7,19 @@
 #include <vector>
 
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace battleroad {
 
-inline constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
-
-// Events as the runner reads them, one a line.
-inline std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-inline std::string touch(int x, int y) { return "touch " + std::to_string(x) + " " + std::to_string(y); }
-// The centre of a box given from the bottom-left corner, as the runner's touches take it (from the top).
-inline std::string touch(const sample::uikit::Box& b) {
-    return touch(static_cast<int>(b.left + b.width / 2),
-                 static_cast<int>(kHeight - (b.bottom + b.height / 2)));
-}
+using roadevents::kHeight;
+using roadevents::rgb;
+using roadevents::script;
+using roadevents::touch;
 
 // The battle fought by hand: a point of a player slot's card, from its centre (design points, y upward),
 // as the runner takes it; the skill button, a square 53 left of and 76 below the card's centre, and the
-// soul button the rest; a tap on an enemy's card; the colour of a picture as the screenshots hold it.
+// soul button the rest; a tap on an enemy's card.
 inline std::string slotPoint(int slot, int dx, int dy) {
     namespace bf = sample::battlefield;
     return std::to_string(bf::kPlayerSlotX[slot] + dx) + " " + std::to_string(kHeight - (bf::kPlayerSlotY[slot] + dy));
@@ -39,7 +29,6 @@ inline std::string soulButton(int slot) { return slotPoint(slot, 40, 60); }
 inline std::string enemy(int i) {
     return touch(sample::battlefield::kEnemyX[i], kHeight - sample::battlefield::kEnemyY);
 }
-inline lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
 
 // From the title to the battle: the start mark shows the platform login, and once it has answered the
 // second touch signs in; the download finds the unfinished quest.

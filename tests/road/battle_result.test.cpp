@@ -21,6 +21,7 @@ namespace {
 
 namespace br = sample::battleresult;
 using battleroad::kHeight;
+using battleroad::rgb;
 using battleroad::script;
 using battleroad::touch;
 
@@ -33,7 +34,6 @@ std::string touchAt(float x, float yUp) {
     const Point p = framePoint(x, yUp);
     return touch(p.x, p.y);
 }
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
 
 // The battle's own fast button and pause button, and the pause menu's give-up button, as the battle
 // places them.

@@ -15,8 +15,7 @@ namespace {
 
 namespace bf = sample::battlefield;
 using battleroad::kHeight;
-
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
+using battleroad::rgb;
 
 TEST(Road, battle_win) {
     lvtest::RoadTest road(bf::kInQuestPlayer);

@@ -12,6 +12,7 @@
 
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace {
@@ -19,18 +20,11 @@ namespace {
 namespace g = sample::gacha;
 namespace s = sample::shop;
 using sample::uikit::Box;
-constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
+using roadevents::kHeight;
+using roadevents::script;
+using roadevents::touch;
 
-std::string touch(const Box& b) {
-    return "touch " + std::to_string(static_cast<int>(b.left + b.width / 2)) + " " +
-           std::to_string(static_cast<int>(kHeight - (b.bottom + b.height / 2)));
-}
 std::string touchAt(int x, int y) { return "touch " + std::to_string(x) + " " + std::to_string(y); }
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 int traced(const std::vector<std::string>& trace, const std::string& line) {
     int n = 0;
     for (const std::string& t : trace)

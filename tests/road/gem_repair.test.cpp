@@ -12,18 +12,16 @@
 #include "desktop/DesktopStore.h"
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace {
 
 namespace s = sample::shop;
+using roadevents::kHeight;
+using roadevents::script;
 constexpr const char* kBuy = "StoreService.buyGemAndroid";
 
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 int traced(const std::vector<std::string>& trace, const std::string& line) {
     int n = 0;
     for (const std::string& t : trace)
@@ -45,8 +43,7 @@ TEST(Road, gem_repair) {
     // The first run buys where the shopper runs short of gems (the summon top's single pull), with a store
     // whose every consume fails: the server grants the pack, the game says so, the receipt stays.
     namespace g = sample::gacha;
-    constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
-    const auto touch = [](const sample::uikit::Box& b) {
+        const auto touch = [](const sample::uikit::Box& b) {
         return "touch " + std::to_string(static_cast<int>(b.left + b.width / 2)) + " " +
                std::to_string(static_cast<int>(kHeight - (b.bottom + b.height / 2)));
     };

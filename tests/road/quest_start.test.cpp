@@ -13,30 +13,21 @@
 #include "LoopbackGateway.h"
 #include "QuestHelperLayer.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace {
 
 namespace q = sample::quests;
 using sample::uikit::Box;
-constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
+using roadevents::kHeight;
+using roadevents::rgb;
+using roadevents::script;
+using roadevents::touch;
 
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
-std::string touch(const Box& b) {
-    return "touch " + std::to_string(static_cast<int>(b.left + b.width / 2)) + " " +
-           std::to_string(static_cast<int>(kHeight - (b.bottom + b.height / 2)));
-}
-std::string touch(const sample::title::ButtonPlace& p) {
-    return "touch " + std::to_string(p.x) + " " + std::to_string(p.y);
-}
 std::string at(const char* event, const Box& b) {
     return std::string(event) + " " + std::to_string(static_cast<int>(b.left + b.width / 2)) + " " +
            std::to_string(static_cast<int>(kHeight - (b.bottom + b.height / 2)));
-}
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
 }
 
 TEST(Road, quest_start) {

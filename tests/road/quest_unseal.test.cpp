@@ -10,27 +10,17 @@
 
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace {
 
 namespace q = sample::quests;
 using sample::uikit::Box;
-constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
-
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
-std::string touch(const Box& b) {
-    return "touch " + std::to_string(static_cast<int>(b.left + b.width / 2)) + " " +
-           std::to_string(static_cast<int>(kHeight - (b.bottom + b.height / 2)));
-}
-std::string touch(const sample::title::ButtonPlace& p) {
-    return "touch " + std::to_string(p.x) + " " + std::to_string(p.y);
-}
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
+using roadevents::kHeight;
+using roadevents::rgb;
+using roadevents::script;
+using roadevents::touch;
 
 TEST(Road, quest_unseal) {
     lvtest::RoadTest road(q::kUnsealPlayer);

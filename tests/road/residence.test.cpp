@@ -10,24 +10,18 @@
 
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace {
 
 namespace r = sample::residence;
 using sample::uikit::Box;
-constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
+using roadevents::kHeight;
+using roadevents::rgb;
+using roadevents::script;
+using roadevents::touch;
 
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
-std::string touch(const Box& b) {
-    return "touch " + std::to_string(static_cast<int>(b.left + b.width / 2)) + " " +
-           std::to_string(static_cast<int>(kHeight - (b.bottom + b.height / 2)));
-}
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 // Inside visitor k of building b near its top-left corner (its label is in the middle), as a frame pixel.
 struct Pixel {
     int x, y;

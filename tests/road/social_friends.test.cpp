@@ -10,6 +10,7 @@
 
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace {
@@ -17,20 +18,16 @@ namespace {
 namespace f = sample::friends;
 namespace rk = sample::ranking;
 using sample::uikit::Box;
-constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
+using roadevents::kHeight;
+using roadevents::rgb;
+using roadevents::script;
+using roadevents::touch;
 
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
 std::string touchAt(float x, float y) {
     return "touch " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(kHeight - y));
 }
-std::string touch(const Box& b) { return touchAt(b.left + b.width / 2, b.bottom + b.height / 2); }
 // A box around a row's origin, for the row whose centre is at (x, y) on the screen.
 std::string touchInRow(const Box& b, float x, float y) { return touchAt(x + b.left + b.width / 2, y + b.bottom + b.height / 2); }
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 
 TEST(Road, socialFriends) {
     lvtest::RoadTest road;

@@ -10,23 +10,20 @@
 
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace {
 
 namespace o = sample::other;
 using sample::uikit::Box;
-constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
+using roadevents::kHeight;
+using roadevents::rgb;
+using roadevents::script;
+using roadevents::touch;
 
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
 std::string touchAt(float x, float y) {
     return "touch " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(kHeight - y));
-}
-std::string touch(const Box& b) { return touchAt(b.left + b.width / 2, b.bottom + b.height / 2); }
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
 }
 
 TEST(Road, socialOther) {

@@ -15,14 +15,15 @@
 #include "InputPlayerNameLayer.h"
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace {
 
 namespace sc = sample::scenario;
+using roadevents::script;
+using roadevents::touch;
 
-
-std::string touch(int x, int y) { return "touch " + std::to_string(x) + " " + std::to_string(y); }
 // An entry symbol's centre, frame pixels from the top left.
 std::string touchEntry(int symbol) {
     const sample::title::EntryBox& b = sample::title::kEntryBoxes[symbol];
@@ -30,12 +31,6 @@ std::string touchEntry(int symbol) {
                  static_cast<int>(sample::SampleDeployment::kDesignHeight - (b.bottom + b.height / 2)));
 }
 const std::string kTapStory = touch(sc::kTapX, sc::kTapY);
-
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 
 // Pixels of the picture inside the rectangle (frame pixels from the top left) that pass the test.
 template <class Test>

@@ -14,25 +14,19 @@
 #include "CCImage.h"
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace {
 
 namespace g = sample::gacha;
 using sample::uikit::Box;
-constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
+using roadevents::kHeight;
+using roadevents::rgb;
+using roadevents::script;
+using roadevents::touch;
 
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
-std::string touch(const Box& b) {
-    return "touch " + std::to_string(static_cast<int>(b.left + b.width / 2)) + " " +
-           std::to_string(static_cast<int>(kHeight - (b.bottom + b.height / 2)));
-}
 std::string touchAt(int x, int y) { return "touch " + std::to_string(x) + " " + std::to_string(y); }
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 // How many pixels of the box (screen points, y upward) differ between two screenshots.
 int differingPixels(const std::string& a, const std::string& b, const Box& box) {
     CCRefPtr<CCImage> first = CCImage::create(), second = CCImage::create();

@@ -3,6 +3,7 @@
 
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 #include "desktop/DesktopHost.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
+using roadevents::rgb;
 
 TEST(Road, title_platform_login) {
     lvtest::RoadTest road;

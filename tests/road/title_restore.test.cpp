@@ -16,8 +16,7 @@ namespace {
 namespace ui = sample::uikit;
 using battleroad::kHeight;
 using battleroad::touch;
-
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
+using battleroad::rgb;
 
 // The title's labels are drawn in (158, 158, 100) over its blue background: a pixel of them has far more
 // red than the background's 30.

@@ -13,13 +13,14 @@
 
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 
 namespace {
 
 using sample::uikit::Box;
-
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
+using roadevents::rgb;
+using roadevents::script;
 
 // A box's centre as the runner's touches give it (frame pixels from the top left).
 struct Point {
@@ -40,12 +41,6 @@ std::string touch(const sample::title::ButtonPlace& p) {
 Point inside(const Box& b, float dx) { return {static_cast<int>(b.left + dx), centre(b).y}; }
 
 constexpr const char* kGetFile = "ResourceService.getFile";
-
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "LoopbackGateway.h"
 #include "Pieces.h"
+#include "RoadEvents.h"
 #include "RoadTest.h"
 #include "ServerCallTest.h"
 
@@ -19,19 +20,10 @@ namespace {
 namespace y = sample::youkai;
 namespace yc = sample::youkaiCompose;
 using sample::uikit::Box;
-constexpr int kHeight = sample::SampleDeployment::kDesignHeight;
-
-lvtest::Rgb rgb(sample::Colour c) { return {c.r, c.g, c.b}; }
-std::string touch(int x, int y) { return "touch " + std::to_string(x) + " " + std::to_string(y); }
-std::string touch(const sample::title::ButtonPlace& p) { return touch(p.x, p.y); }
-std::string touch(const Box& b) {
-    return touch(static_cast<int>(b.left + b.width / 2), static_cast<int>(kHeight - (b.bottom + b.height / 2)));
-}
-std::string script(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
+using roadevents::kHeight;
+using roadevents::rgb;
+using roadevents::script;
+using roadevents::touch;
 
 // Card 21's cell in the picker, which lists the box in the order it was received.
 constexpr int kReadyCell = 9;

@@ -46,6 +46,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -108,29 +109,39 @@ BattleCard* card(CardBattleModel& m, int type, int attribute) {
     return c;
 }
 
-// A pattern from its life rate: three turns, of one, two and three normal strikes.
-AttackPatternInfos* pattern(int lifeRate) {
+// A turn of one action, sure to be taken.
+EnemyTurnAction* turnOf(EnemyAction* action) {
+    CCArray* actions = CCArray::create();
+    actions->addObject(action);
+    EnemyActions* list = EnemyActions::create();
+    list->setProbability(1);
+    list->setActions(actions);
+    CCArray* lists = CCArray::create();
+    lists->addObject(list);
+    EnemyTurnAction* turn = EnemyTurnAction::create();
+    turn->setActions(lists);
+    return turn;
+}
+
+// `count` normal strikes.
+EnemyAction* strikes(int count) {
+    EnemyAction* a = EnemyAction::create();
+    a->setType(0);
+    a->setCount(count);
+    return a;
+}
+
+AttackPatternInfos* patternOf(int lifeRate, std::initializer_list<EnemyAction*> turnActions) {
     CCArray* turns = CCArray::create();
-    for (int strikes = 1; strikes <= 3; ++strikes) {
-        EnemyAction* strike = EnemyAction::create();
-        strike->setType(0);
-        strike->setCount(strikes);
-        CCArray* actions = CCArray::create();
-        actions->addObject(strike);
-        EnemyActions* list = EnemyActions::create();
-        list->setProbability(1);
-        list->setActions(actions);
-        CCArray* lists = CCArray::create();
-        lists->addObject(list);
-        EnemyTurnAction* turn = EnemyTurnAction::create();
-        turn->setActions(lists);
-        turns->addObject(turn);
-    }
+    for (EnemyAction* action : turnActions) turns->addObject(turnOf(action));
     AttackPatternInfos* p = AttackPatternInfos::create();
     p->setLifeRate(lifeRate);
     p->setTurnActions(turns);
     return p;
 }
+
+// A pattern from its life rate: three turns, of one, two and three normal strikes.
+AttackPatternInfos* pattern(int lifeRate) { return patternOf(lifeRate, {strikes(1), strikes(2), strikes(3)}); }
 
 // Enemies carry out their turns as the battle layer has them do: the model's enemy turn.
 struct EnemyTurns : BattleFlowHooks {
@@ -250,24 +261,6 @@ struct SkillTypes {
 
 // An enemy pattern of three turns: a strike, an attack skill on every slot (effect 3), two strikes.
 AttackPatternInfos* skillPattern(int lifeRate) {
-    auto turnOf = [](EnemyAction* action) {
-        CCArray* actions = CCArray::create();
-        actions->addObject(action);
-        EnemyActions* list = EnemyActions::create();
-        list->setProbability(1);
-        list->setActions(actions);
-        CCArray* lists = CCArray::create();
-        lists->addObject(list);
-        EnemyTurnAction* turn = EnemyTurnAction::create();
-        turn->setActions(lists);
-        return turn;
-    };
-    auto strikes = [](int count) {
-        EnemyAction* a = EnemyAction::create();
-        a->setType(0);
-        a->setCount(count);
-        return a;
-    };
     EnemyAction* skill = EnemyAction::create();
     skill->setType(1);
     skill->setSkillType(101);
@@ -275,14 +268,7 @@ AttackPatternInfos* skillPattern(int lifeRate) {
     skill->setParam2(1);
     skill->setParam3(100);
     skill->setEffectNum(3);
-    CCArray* turns = CCArray::create();
-    turns->addObject(turnOf(strikes(1)));
-    turns->addObject(turnOf(skill));
-    turns->addObject(turnOf(strikes(2)));
-    AttackPatternInfos* p = AttackPatternInfos::create();
-    p->setLifeRate(lifeRate);
-    p->setTurnActions(turns);
-    return p;
+    return patternOf(lifeRate, {strikes(1), skill, strikes(2)});
 }
 
 // The player's side: the skill board's opening is when a target may be chosen.
