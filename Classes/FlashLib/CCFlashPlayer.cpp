@@ -481,7 +481,6 @@ bool CCFlashPlayer::initWithPath(const char* file, const std::string& name) {
     if (!CCLayer::init()) return false;
     m_currentSceneOffset = -1;
     m_shaderKind = kShaderAddColor;
-    FlashShaderCreate();
     m_shaderProgram = getShaderProgram(kShaderAddColor);
     m_name = name;
 

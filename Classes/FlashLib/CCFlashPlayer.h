@@ -291,6 +291,7 @@ private:
     static CCGLProgram* _addcolor_dark;
     static CCGLProgram* _addcolor_purple;
     static CCGLProgram*& programSlot(int kind);
+    static void createProgram(int kind);
 
     // --- callbacks ---
     TypedCallback<SEL_CallFuncN> m_endCallback;

@@ -65,18 +65,20 @@ CCGLProgram*& CCFlashPlayer::programSlot(int kind) {
 }
 
 void CCFlashPlayer::FlashShaderCreate() {
+    for (int kind = 0; kind < kShaderKindCount; ++kind) createProgram(kind);
+}
+
+void CCFlashPlayer::createProgram(int kind) {
     // Programs can only be compiled in a context; without one they are made at a later call.
     if (!CCGLContext::hasCurrent()) return;
-    for (int kind = 0; kind < kShaderKindCount; ++kind) {
-        CCGLProgram*& slot = programSlot(kind);
-        if (slot) continue;
-        auto* program = new CCGLProgram();
-        if (!build(program, kSources[kind])) {
-            program->release();
-            continue;
-        }
-        slot = program;
+    CCGLProgram*& slot = programSlot(kind);
+    if (slot) return;
+    auto* program = new CCGLProgram();
+    if (!build(program, kSources[kind])) {
+        program->release();
+        return;
     }
+    slot = program;
 }
 
 void CCFlashPlayer::FlashShaderReload() {
@@ -100,7 +102,8 @@ CCGLProgram* CCFlashPlayer::getShaderProgram(ShaderKind kind) {
         CCLogInvariant(__FILE__, "getShaderProgram", 3579, nullptr);
         return nullptr;
     }
-    if (!programSlot(kind)) FlashShaderCreate();
+    // Each compiled at its first use: a screen that tints or greys nothing compiles only the plain one.
+    if (!programSlot(kind)) createProgram(kind);
     return programSlot(kind);
 }
 

@@ -35,7 +35,6 @@ std::mutex AmfClient::s_countMutex;
 int AmfClient::_responseCount = 0;
 
 AmfClient::AmfClient() {
-    CurlGlobal::ensureInitialized();
     {
         std::lock_guard<std::mutex> lock(s_countMutex);
         _responseCount = 0;
@@ -155,7 +154,8 @@ AMF3::amf_object_handle AmfClient::send(const char* method, const std::vector<ar
                    kVersionServerKey, kBuild);
         return {};
     }
-    CURL* curl = curl_easy_init();
+    const CurlApi* http = CurlGlobal::api();
+    CURL* curl = http ? http->easy_init() : nullptr;
     if (!curl) {
         CCLogError(kTag, "%s: no transfer handle", target.c_str());
         return {};
@@ -163,39 +163,39 @@ AMF3::amf_object_handle AmfClient::send(const char* method, const std::vector<ar
     const std::vector<uint8_t> packet = GetAmf3Packet(target, nextResponseUri(), arguments);
     if (packet.empty()) {
         CCLogError(kTag, "%s: the request cannot be written", target.c_str());
-        curl_easy_cleanup(curl);
+        http->easy_cleanup(curl);
         return {};
     }
-    curl_slist* headerList = curl_slist_append(nullptr, kContentTypeHeader);
+    curl_slist* headerList = http->slist_append(nullptr, kContentTypeHeader);
     ReceiveBuffer reply;
     const std::string url = resourceServer ? routing->getNowResourceServer() : routing->getNowWebServer();
     char errorText[CURL_ERROR_SIZE] = {0};
 
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, packet.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(packet.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutMs));
+    http->easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
+    http->easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+    http->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    http->easy_setopt(curl, CURLOPT_POST, 1L);
+    http->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    http->easy_setopt(curl, CURLOPT_POSTFIELDS, packet.data());
+    http->easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(packet.size()));
+    http->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &receive);
+    http->easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    http->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    http->easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutMs));
     if (url.rfind("https:", 0) == 0) {
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!settings.caFilePath.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFilePath.c_str());
+        http->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        http->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!settings.caFilePath.empty()) http->easy_setopt(curl, CURLOPT_CAINFO, settings.caFilePath.c_str());
     }
 
-    const CURLcode rc = curl_easy_perform(curl);
+    const CURLcode rc = http->easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(headerList);
-    curl_easy_cleanup(curl);
+    http->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    http->slist_free_all(headerList);
+    http->easy_cleanup(curl);
 
     if (rc != CURLE_OK) {
-        CCLogError(kTag, "%s to %s: %s", target.c_str(), url.c_str(), errorText[0] ? errorText : curl_easy_strerror(rc));
+        CCLogError(kTag, "%s to %s: %s", target.c_str(), url.c_str(), errorText[0] ? errorText : http->easy_strerror(rc));
         return {};
     }
     if (status != 200) {

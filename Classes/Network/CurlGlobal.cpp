@@ -1,15 +1,26 @@
 #include "CurlGlobal.h"
 
 #include "CCLog.h"
+#include "CCSharedLibrary.h"
 
-#include <curl/curl.h>
+namespace {
 
-#include <mutex>
+CurlApi g_api;
 
-void CurlGlobal::ensureInitialized() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const CURLcode rc = curl_global_init(CURL_GLOBAL_DEFAULT);
-        if (rc != CURLE_OK) CCLogError("CurlGlobal", "curl_global_init failed: %s", curl_easy_strerror(rc));
+}  // namespace
+
+const CurlApi* CurlGlobal::api() {
+    // The library's name since its ABI last changed: the headers of every later release build against it.
+    static CCSharedLibrary* library = new CCSharedLibrary("libcurl.so.4", "libcurl");  // never closed
+    const bool ready = library->load([](CCSharedLibrary& lib) {
+        bool ok = true;
+#define LV_CURL_BIND(name) ok = lib.bind(g_api.name, "curl_" #name) && ok;
+        LV_CURL_FUNCTIONS(LV_CURL_BIND)
+#undef LV_CURL_BIND
+        if (!ok) return false;
+        const CURLcode rc = g_api.global_init(CURL_GLOBAL_DEFAULT);
+        if (rc != CURLE_OK) CCLogError("CurlGlobal", "curl_global_init failed: %s", g_api.easy_strerror(rc));
+        return rc == CURLE_OK;
     });
+    return ready ? &g_api : nullptr;
 }

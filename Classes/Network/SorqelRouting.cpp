@@ -84,29 +84,29 @@ void SorqelRouting::conServer(int build, std::string versionServerUrl) {
         std::lock_guard<std::mutex> lock(m_mutex);
         resetLocked(prefix);
     }
-    CurlGlobal::ensureInitialized();
-    CURL* curl = curl_easy_init();
+    const CurlApi* http = CurlGlobal::api();
+    CURL* curl = http ? http->easy_init() : nullptr;
     if (!curl) {
         CCLogError(kTag, "no transfer handle for the routing fetch");
     } else {
         char errorText[CURL_ERROR_SIZE] = {0};
         Fetch fetch{this};
-        curl_easy_setopt(curl, CURLOPT_URL, versionServerUrl.c_str());
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendChunk);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &fetch);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+        http->easy_setopt(curl, CURLOPT_URL, versionServerUrl.c_str());
+        http->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        http->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendChunk);
+        http->easy_setopt(curl, CURLOPT_WRITEDATA, &fetch);
+        http->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
         // The loading thread waits for this fetch; it must not hang the start-up.
         // 0 would be no time-out at all to the transfer.
         const long long timeout = AppConfig::shared().getInt(kRoutingTimeoutKey, 10000);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout > 0 ? timeout : 10000));
-        const CURLcode rc = curl_easy_perform(curl);
+        http->easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout > 0 ? timeout : 10000));
+        const CURLcode rc = http->easy_perform(curl);
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_cleanup(curl);
+        http->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        http->easy_cleanup(curl);
         if (rc != CURLE_OK || status < 200 || status > 299) {
             CCLogError(kTag, "routing fetch from %s failed: %s (HTTP %ld)", versionServerUrl.c_str(),
-                       rc != CURLE_OK ? (errorText[0] ? errorText : curl_easy_strerror(rc)) : "bad status", status);
+                       rc != CURLE_OK ? (errorText[0] ? errorText : http->easy_strerror(rc)) : "bad status", status);
             std::lock_guard<std::mutex> lock(m_mutex);
             m_versionString.clear();
         }

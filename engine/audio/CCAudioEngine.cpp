@@ -1,6 +1,6 @@
 #include "CCAudioEngine.h"
 
-#include <SDL_mixer.h>
+#include "CCMixerLibrary.h"
 
 #include <algorithm>
 #include <set>
@@ -37,13 +37,13 @@ struct CCAudioEngine::Sounds {
         if (!CCFileUtils::sharedFileUtils()->isFile(path)) {
             CCLogError(kTag, "%s file '%s' not found", what, path.c_str());
         } else {
-            CCLogError(kTag, "cannot decode %s file '%s': %s", what, path.c_str(), Mix_GetError());
+            CCLogError(kTag, "cannot decode %s file '%s': %s", what, path.c_str(), SDL_GetError());
         }
     }
     Mix_Music* loadMusic(const std::string& full) {
         auto it = music.find(full);
         if (it != music.end()) return it->second;
-        Mix_Music* m = Mix_LoadMUS(full.c_str());
+        Mix_Music* m = mixer().LoadMUS(full.c_str());
         if (!m) {
             reportOnce(full, "music");
             return nullptr;
@@ -54,7 +54,7 @@ struct CCAudioEngine::Sounds {
     Mix_Chunk* loadEffect(const std::string& full) {
         auto it = effects.find(full);
         if (it != effects.end()) return it->second;
-        Mix_Chunk* c = Mix_LoadWAV(full.c_str());
+        Mix_Chunk* c = mixer().LoadWAV(full.c_str());
         if (!c) {
             reportOnce(full, "effect");
             return nullptr;
@@ -80,10 +80,10 @@ CCAudioEngine::CCAudioEngine() : m_sounds(std::make_unique<Sounds>()) {
 CCAudioEngine::~CCAudioEngine() {
     CCAudioMixer::removeListener(m_listener);
     if (open()) {
-        Mix_HaltMusic();
-        for (auto& [channel, id] : m_channelOwner) Mix_HaltChannel(channel);
-        for (auto& [path, m] : m_sounds->music) Mix_FreeMusic(m);
-        for (auto& [path, c] : m_sounds->effects) Mix_FreeChunk(c);
+        mixer().HaltMusic();
+        for (auto& [channel, id] : m_channelOwner) mixer().HaltChannel(channel);
+        for (auto& [path, m] : m_sounds->music) mixer().FreeMusic(m);
+        for (auto& [path, c] : m_sounds->effects) mixer().FreeChunk(c);
     }
     CCAudioMixer::release();
 }
@@ -118,10 +118,10 @@ void CCAudioEngine::playBackgroundMusic(const char* path, bool loop) {
     }
     Mix_Music* m = m_sounds->loadMusic(m_sounds->resolve(path));
     if (!m) return;
-    Mix_HaltMusic();
-    Mix_VolumeMusic(CCAudioMixer::toMixerVolume(m_musicVolume));
-    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
-        CCLogError(kTag, "cannot play music '%s': %s", path ? path : "", Mix_GetError());
+    mixer().HaltMusic();
+    mixer().VolumeMusic(CCAudioMixer::toMixerVolume(m_musicVolume));
+    if (mixer().PlayMusic(m, loop ? -1 : 1) != 0) {
+        CCLogError(kTag, "cannot play music '%s': %s", path ? path : "", SDL_GetError());
         return;
     }
     m_sounds->current = m;
@@ -132,11 +132,11 @@ void CCAudioEngine::stopBackgroundMusic(bool releaseData) {
     m_musicPath.clear();
     m_pendingMusic.reset();
     if (!open()) return;
-    Mix_HaltMusic();
+    mixer().HaltMusic();
     if (releaseData && m_sounds->current) {
         for (auto it = m_sounds->music.begin(); it != m_sounds->music.end(); ++it) {
             if (it->second == m_sounds->current) {
-                Mix_FreeMusic(it->second);
+                mixer().FreeMusic(it->second);
                 m_sounds->music.erase(it);
                 break;
             }
@@ -147,24 +147,24 @@ void CCAudioEngine::stopBackgroundMusic(bool releaseData) {
 
 void CCAudioEngine::pauseBackgroundMusic() {
     if (m_pendingMusic) m_pendingMusic->paused = true;
-    if (open() && Mix_PlayingMusic()) Mix_PauseMusic();
+    if (open() && mixer().PlayingMusic()) mixer().PauseMusic();
 }
 
 void CCAudioEngine::resumeBackgroundMusic() {
     if (m_pendingMusic) m_pendingMusic->paused = false;
-    if (open() && Mix_PlayingMusic() && Mix_PausedMusic()) Mix_ResumeMusic();
+    if (open() && mixer().PlayingMusic() && mixer().PausedMusic()) mixer().ResumeMusic();
 }
 
 CCAudioState CCAudioEngine::getBackgroundMusicState() {
-    if (!open() || !m_sounds->current || !Mix_PlayingMusic()) return CCAudioState::Stopped;
-    return Mix_PausedMusic() ? CCAudioState::Paused : CCAudioState::Playing;
+    if (!open() || !m_sounds->current || !mixer().PlayingMusic()) return CCAudioState::Stopped;
+    return mixer().PausedMusic() ? CCAudioState::Paused : CCAudioState::Playing;
 }
 
 bool CCAudioEngine::isBackgroundMusicPlaying() { return getBackgroundMusicState() == CCAudioState::Playing; }
 
 void CCAudioEngine::setBackgroundMusicVolume(float volume) {
     m_musicVolume = clampVolume(volume);
-    if (open()) Mix_VolumeMusic(CCAudioMixer::toMixerVolume(m_musicVolume));
+    if (open()) mixer().VolumeMusic(CCAudioMixer::toMixerVolume(m_musicVolume));
 }
 
 // --- effects ---------------------------------------------------------------------------------------------
@@ -174,13 +174,13 @@ unsigned int CCAudioEngine::playEffect(const char* path, bool loop) {
     Mix_Chunk* chunk = m_sounds->loadEffect(m_sounds->resolve(path));
     if (!chunk) return 0;
     // Channel -1 takes the first free channel that is not reserved for the host.
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = mixer().PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
         CCLogError(kTag, "no free channel for effect '%s' (%d channels): %s", path ? path : "",
-                   CCAudioMixer::totalChannelCount(), Mix_GetError());
+                   CCAudioMixer::totalChannelCount(), SDL_GetError());
         return 0;
     }
-    Mix_Volume(channel, CCAudioMixer::toMixerVolume(m_effectsVolume));
+    mixer().Volume(channel, CCAudioMixer::toMixerVolume(m_effectsVolume));
     const unsigned int id = m_nextId++;
     if (m_nextId == 0) m_nextId = 1;
     m_channelOwner[channel] = id;
@@ -190,7 +190,7 @@ unsigned int CCAudioEngine::playEffect(const char* path, bool loop) {
 int CCAudioEngine::channelOf(unsigned int soundId) {
     if (!open() || soundId == 0) return -1;
     for (auto& [channel, id] : m_channelOwner) {
-        if (id == soundId) return Mix_Playing(channel) ? channel : -1;
+        if (id == soundId) return mixer().Playing(channel) ? channel : -1;
     }
     return -1;
 }
@@ -198,38 +198,38 @@ int CCAudioEngine::channelOf(unsigned int soundId) {
 CCAudioState CCAudioEngine::getEffectState(unsigned int soundId) {
     const int channel = channelOf(soundId);
     if (channel < 0) return CCAudioState::Stopped;
-    return Mix_Paused(channel) ? CCAudioState::Paused : CCAudioState::Playing;
+    return mixer().Paused(channel) ? CCAudioState::Paused : CCAudioState::Playing;
 }
 
 void CCAudioEngine::pauseEffect(unsigned int soundId) {
     const int channel = channelOf(soundId);
-    if (channel >= 0) Mix_Pause(channel);
+    if (channel >= 0) mixer().Pause(channel);
 }
 
 void CCAudioEngine::resumeEffect(unsigned int soundId) {
     const int channel = channelOf(soundId);
-    if (channel >= 0) Mix_Resume(channel);
+    if (channel >= 0) mixer().Resume(channel);
 }
 
 void CCAudioEngine::stopEffect(unsigned int soundId) {
     const int channel = channelOf(soundId);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) mixer().HaltChannel(channel);
 }
 
 // Channel -1 would also reach the host's reserved voice channels, so the all-forms walk the effects' own.
 void CCAudioEngine::pauseAllEffects() {
     if (!open()) return;
-    for (auto& [channel, id] : m_channelOwner) Mix_Pause(channel);
+    for (auto& [channel, id] : m_channelOwner) mixer().Pause(channel);
 }
 
 void CCAudioEngine::resumeAllEffects() {
     if (!open()) return;
-    for (auto& [channel, id] : m_channelOwner) Mix_Resume(channel);
+    for (auto& [channel, id] : m_channelOwner) mixer().Resume(channel);
 }
 
 void CCAudioEngine::stopAllEffects() {
     if (!open()) return;
-    for (auto& [channel, id] : m_channelOwner) Mix_HaltChannel(channel);
+    for (auto& [channel, id] : m_channelOwner) mixer().HaltChannel(channel);
     m_channelOwner.clear();
 }
 
@@ -243,16 +243,16 @@ void CCAudioEngine::unloadEffect(const char* path) {
     if (it == m_sounds->effects.end()) return;
     // A chunk must not be freed while a channel still reads it.
     for (auto& [channel, id] : m_channelOwner) {
-        if (Mix_GetChunk(channel) == it->second) Mix_HaltChannel(channel);
+        if (mixer().GetChunk(channel) == it->second) mixer().HaltChannel(channel);
     }
-    Mix_FreeChunk(it->second);
+    mixer().FreeChunk(it->second);
     m_sounds->effects.erase(it);
 }
 
 void CCAudioEngine::endEffects() {
     if (!open()) return;
     stopAllEffects();
-    for (auto& [path, c] : m_sounds->effects) Mix_FreeChunk(c);
+    for (auto& [path, c] : m_sounds->effects) mixer().FreeChunk(c);
     m_sounds->effects.clear();
 }
 
@@ -260,5 +260,5 @@ void CCAudioEngine::setEffectsVolume(float volume) {
     m_effectsVolume = clampVolume(volume);
     if (!open()) return;
     for (auto& [channel, id] : m_channelOwner)
-        Mix_Volume(channel, CCAudioMixer::toMixerVolume(m_effectsVolume));
+        mixer().Volume(channel, CCAudioMixer::toMixerVolume(m_effectsVolume));
 }

@@ -1,7 +1,7 @@
 #include "CCAudioMixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include "CCMixerLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,35 +60,39 @@ std::string format(const char* fmt, const char* a, const char* b) {
 
 // Runs on whichever thread opens; errors go into `messages` for the main thread to log.
 bool openDevice(std::vector<std::string>& messages) {
+    if (!loadMixer()) {
+        messages.emplace_back("no sound: SDL_mixer is not loaded");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
         messages.push_back(format("SDL audio start failed (driver '%s'): %s", driver ? driver : "default",
                                   SDL_GetError()));
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mixer().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         messages.push_back(format("no audio device on driver '%s': %s",
                                   SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none",
-                                  Mix_GetError()));
+                                  SDL_GetError()));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     // Compressed formats decode through optional libraries; WAV always works. Say what is missing once.
     const int wanted = MIX_INIT_OGG | MIX_INIT_MP3;
-    const int got = Mix_Init(wanted);
+    const int got = mixer().Init(wanted);
     if ((got & wanted) != wanted) {
         char buffer[512];
         std::snprintf(buffer, sizeof buffer, "decoders missing: ogg %s, mp3 %s (%s)",
-                      (got & MIX_INIT_OGG) ? "yes" : "no", (got & MIX_INIT_MP3) ? "yes" : "no", Mix_GetError());
+                      (got & MIX_INIT_OGG) ? "yes" : "no", (got & MIX_INIT_MP3) ? "yes" : "no", SDL_GetError());
         messages.emplace_back(buffer);
     }
-    Mix_AllocateChannels(CCAudioMixer::kEffectChannels);
+    mixer().AllocateChannels(CCAudioMixer::kEffectChannels);
     return true;
 }
 
 bool openWithFallback(bool driverAsked, std::vector<std::string>& messages) {
     if (openDevice(messages)) return true;
-    if (driverAsked) return false;
+    if (driverAsked || !loadMixer()) return false;
     // A machine without a sound card (CI, a server) still gets real playback state. The hint, unlike the
     // environment, is safe to set off the main thread, and keeps later opens from probing again.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -97,8 +101,8 @@ bool openWithFallback(bool driverAsked, std::vector<std::string>& messages) {
 }
 
 void closeDevice() {
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer().CloseAudio();
+    mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -107,8 +111,8 @@ void logAll(const std::vector<std::string>& messages) {
 }
 
 void allocateChannels() {
-    Mix_AllocateChannels(CCAudioMixer::kEffectChannels + g_reserved);
-    Mix_ReserveChannels(g_reserved);
+    mixer().AllocateChannels(CCAudioMixer::kEffectChannels + g_reserved);
+    mixer().ReserveChannels(g_reserved);
 }
 
 // Takes a finished background open's result, on the main thread.
@@ -242,12 +246,17 @@ void CCAudioMixer::release() {
         }
     }
     if (g_open) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        mixer().HaltChannel(-1);
+        mixer().HaltMusic();
         startBackgroundClose();
     }
     g_open = false;
     g_reserved = 0;
+}
+
+void CCAudioMixer::preferSilentDevice() {
+    // A hint, which SDL reads only where the environment names no driver.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
 }
 
 bool CCAudioMixer::isOpen() {
@@ -287,7 +296,7 @@ int CCAudioMixer::reserveChannels(int count) {
 
 int CCAudioMixer::reservedChannelCount() { return g_reserved; }
 
-int CCAudioMixer::totalChannelCount() { return isOpen() ? Mix_AllocateChannels(-1) : 0; }
+int CCAudioMixer::totalChannelCount() { return isOpen() ? mixer().AllocateChannels(-1) : 0; }
 
 int CCAudioMixer::toMixerVolume(float volume) {
     if (!(volume > 0)) return 0;  // also NaN

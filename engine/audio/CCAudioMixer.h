@@ -38,6 +38,10 @@ public:
     static void removeListener(int id);
     // Waits until no open or close is on its way on a worker.
     static void settle();
+    // For a process nobody listens to: the device opens on SDL's dummy driver (sounds play and keep their
+    // real state, silently) without the machine's sound systems being probed, which a short run's exit
+    // would otherwise wait for. SDL_AUDIODRIVER still names another driver. Call before the first acquire.
+    static void preferSilentDevice();
 
     // Sets aside `count` channels that effects never take; returns the index of the first one, or -1
     // when the mixer has not been acquired or could not open. Reserved while a background open is on its

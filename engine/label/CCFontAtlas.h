@@ -15,7 +15,7 @@ class CCTexture2D;
 
 class CCFontAtlas {
 public:
-    static constexpr int kPageSide = 1024;
+    static constexpr int kPageSide = 512;
 
     // Where a glyph's coverage lies: page and top-left pixel (y downward), and its size.
     struct Slot {

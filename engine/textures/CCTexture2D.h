@@ -38,7 +38,7 @@ public:
     [[nodiscard]] bool initSharingPage(const void* rgba, int pixelsWide, int pixelsHigh, bool premultiplied);
     [[nodiscard]] bool initWithImageSharingPage(CCImage* image);
     static constexpr int kPagePictureLimit = 256;
-    static constexpr int kPageSize = 2048;
+    static constexpr int kPageSize = 1024;
 
     // Replaces the pixels of a rectangle (x, y from the top-left, in pixels).
     void updateWithData(const void* rgba, int x, int y, int width, int height);

@@ -237,11 +237,12 @@ bool DesktopRunner::createContext() {
 }
 
 bool DesktopRunner::start() {
-    // A window starts SDL's video before the library's sound device may be opening on a worker, which
-    // SDL's start-up of another part would otherwise have to wait for.
-    if (!m_options.headless && !createContext()) return false;
-    loadLibrary();
+    if (m_options.headless) CCAudioMixer::preferSilentDevice();
+    // The context before the library's sound device may be opening on a worker: a window's SDL video
+    // would otherwise wait for SDL's audio start-up, and the GL driver's loading for the sound library's
+    // (the dynamic loader loads one library at a time).
     if (!createContext()) return false;
+    loadLibrary();
     CCSize size = m_context->getFrameSize();
     return surfaceCreated(static_cast<int>(size.width), static_cast<int>(size.height));
 }

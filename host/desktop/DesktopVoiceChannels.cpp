@@ -1,6 +1,6 @@
 #include "DesktopVoiceChannels.h"
 
-#include <SDL_mixer.h>
+#include "CCMixerLibrary.h"
 
 #include <algorithm>
 #include <variant>
@@ -88,7 +88,7 @@ bool DesktopVoiceChannels::valid(int channel, const char* operation) const {
 }
 
 void DesktopVoiceChannels::freeSound(Channel& ch) {
-    if (ch.chunk) Mix_FreeChunk(ch.chunk);
+    if (ch.chunk) mixer().FreeChunk(ch.chunk);
     ch.chunk = nullptr;
     ch.file.clear();
 }
@@ -96,15 +96,15 @@ void DesktopVoiceChannels::freeSound(Channel& ch) {
 Mix_Chunk* DesktopVoiceChannels::load(Channel& ch, const std::string& file) {
     const std::string full = CCFileUtils::sharedFileUtils()->fullPathForFilename(file);
     if (ch.chunk && ch.file == full) return ch.chunk;
-    Mix_Chunk* chunk = open() ? Mix_LoadWAV(full.c_str()) : nullptr;
+    Mix_Chunk* chunk = open() ? mixer().LoadWAV(full.c_str()) : nullptr;
     if (!chunk) {
         if (open() && m_reported.insert(full).second)
-            CCLogError(kTag, "cannot load voice '%s': %s", full.c_str(), Mix_GetError());
+            CCLogError(kTag, "cannot load voice '%s': %s", full.c_str(), SDL_GetError());
         return nullptr;
     }
     // The old sound may still be on the mixer channel; it must stop before its data goes.
     const int mixerChannel = m_firstMixerChannel + static_cast<int>(&ch - m_channels);
-    if (ch.chunk) Mix_HaltChannel(mixerChannel);
+    if (ch.chunk) mixer().HaltChannel(mixerChannel);
     freeSound(ch);
     ch.chunk = chunk;
     ch.file = full;
@@ -120,26 +120,26 @@ void DesktopVoiceChannels::play(int channel, const std::string& file, bool loop)
     if (!valid(channel, "play") || !open()) return;
     Channel& ch = m_channels[channel];
     const int mixerChannel = m_firstMixerChannel + channel;
-    Mix_HaltChannel(mixerChannel);
+    mixer().HaltChannel(mixerChannel);
     Mix_Chunk* chunk = load(ch, file);
     if (!chunk) return;
     ch.loop = loop;
-    Mix_Volume(mixerChannel, CCAudioMixer::toMixerVolume(ch.volume));
-    if (Mix_PlayChannel(mixerChannel, chunk, loop ? -1 : 0) < 0)
+    mixer().Volume(mixerChannel, CCAudioMixer::toMixerVolume(ch.volume));
+    if (mixer().PlayChannel(mixerChannel, chunk, loop ? -1 : 0) < 0)
         CCLogError(kTag, "cannot play voice '%s' on channel %d: %s", ch.file.c_str(), channel,
-                   Mix_GetError());
+                   SDL_GetError());
 }
 
 void DesktopVoiceChannels::stop(int channel) {
-    if (valid(channel, "stop") && open()) Mix_HaltChannel(m_firstMixerChannel + channel);
+    if (valid(channel, "stop") && open()) mixer().HaltChannel(m_firstMixerChannel + channel);
 }
 
 void DesktopVoiceChannels::pause(int channel) {
-    if (valid(channel, "pause") && open()) Mix_Pause(m_firstMixerChannel + channel);
+    if (valid(channel, "pause") && open()) mixer().Pause(m_firstMixerChannel + channel);
 }
 
 void DesktopVoiceChannels::resume(int channel) {
-    if (valid(channel, "resume") && open()) Mix_Resume(m_firstMixerChannel + channel);
+    if (valid(channel, "resume") && open()) mixer().Resume(m_firstMixerChannel + channel);
 }
 
 void DesktopVoiceChannels::rewind(int channel) {
@@ -147,21 +147,21 @@ void DesktopVoiceChannels::rewind(int channel) {
     Channel& ch = m_channels[channel];
     if (!ch.chunk) return;
     const int mixerChannel = m_firstMixerChannel + channel;
-    Mix_HaltChannel(mixerChannel);
-    Mix_Volume(mixerChannel, CCAudioMixer::toMixerVolume(ch.volume));
-    Mix_PlayChannel(mixerChannel, ch.chunk, ch.loop ? -1 : 0);
+    mixer().HaltChannel(mixerChannel);
+    mixer().Volume(mixerChannel, CCAudioMixer::toMixerVolume(ch.volume));
+    mixer().PlayChannel(mixerChannel, ch.chunk, ch.loop ? -1 : 0);
 }
 
 void DesktopVoiceChannels::end(int channel) {
     if (!valid(channel, "end")) return;
-    if (open()) Mix_HaltChannel(m_firstMixerChannel + channel);
+    if (open()) mixer().HaltChannel(m_firstMixerChannel + channel);
     freeSound(m_channels[channel]);
 }
 
 bool DesktopVoiceChannels::isPlaying(int channel) const {
     if (!valid(channel, "isPlaying") || !open()) return false;
     const int mixerChannel = m_firstMixerChannel + channel;
-    return Mix_Playing(mixerChannel) && !Mix_Paused(mixerChannel);
+    return mixer().Playing(mixerChannel) && !mixer().Paused(mixerChannel);
 }
 
 float DesktopVoiceChannels::getVolume(int channel) const {
@@ -172,5 +172,5 @@ void DesktopVoiceChannels::setVolume(int channel, float volume) {
     if (!valid(channel, "setVolume")) return;
     m_channels[channel].volume = volume > 0 ? std::min(volume, 1.f) : 0.f;
     if (open())
-        Mix_Volume(m_firstMixerChannel + channel, CCAudioMixer::toMixerVolume(m_channels[channel].volume));
+        mixer().Volume(m_firstMixerChannel + channel, CCAudioMixer::toMixerVolume(m_channels[channel].volume));
 }

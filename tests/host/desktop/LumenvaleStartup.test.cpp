@@ -44,6 +44,16 @@ TEST_F(LumenvaleStartup, aScriptedRunThroughBackgroundForegroundAndAContextLossS
     EXPECT_EQ(1096, image->getHeight());
 }
 
+// Nobody hears a headless run: with no driver named, its sound opens on SDL's dummy device at once,
+// without probing (and on a machine without sound, failing on) the machine's sound systems first.
+TEST_F(LumenvaleStartup, aHeadlessRunWithNoAudioDriverNamedPlaysIntoTheSilentDeviceWithoutProbing) {
+    Outcome r = lvtest::runCommand("env -u SDL_AUDIODRIVER LV_DATA_KEY=testdata LV_BATTLE_KEY=testbttl '" + runnerPath() +
+                                   "' --headless --frames 30 --data '" + data.str() + "' --assets '" + assets.str() + "'");
+    EXPECT_EQ(0, r.status) << r.output;
+    for (const char* probed : {"falling back to the dummy audio driver", "ALSA lib", "no audio device"})
+        EXPECT_EQ(std::string::npos, r.output.find(probed)) << probed << " in:\n" << r.output;
+}
+
 TEST_F(LumenvaleStartup, aBadScriptLineOrAnUnreadableSettingsFileIsAUsageErrorThatSaysWhere) {
     Outcome bad = run(script("1 background\n2 jump\n"));
     EXPECT_EQ(2, bad.status) << bad.output;
