@@ -15,6 +15,8 @@ class CCTexture2D;
 
 class CCFontAtlas {
 public:
+    // A few hundred glyphs of the usual sizes; a page is allocated whole, here and in the driver, and more
+    // pages come as the texts need them.
     static constexpr int kPageSide = 512;
 
     // Where a glyph's coverage lies: page and top-left pixel (y downward), and its size.

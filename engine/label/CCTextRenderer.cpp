@@ -132,19 +132,35 @@ struct CCTextRenderer::Impl {
             }
             return nullptr;
         }
-        FT_Face first = openFace(file, 0);
+        // The faces opened only to read their family are closed again: a collection's face holds about a
+        // megabyte of parsed tables.
+        std::vector<long> lookedAt;
+        const auto open = [&](long index) {
+            if (!faces.count({file, index})) lookedAt.push_back(index);
+            return openFace(file, index);
+        };
+        const auto keepOnly = [&](FT_Face kept) {
+            for (long index : lookedAt) {
+                auto it = faces.find({file, index});
+                if (it == faces.end() || !it->second || it->second == kept) continue;
+                FT_Done_Face(it->second);
+                faces.erase(it);
+            }
+            return kept;
+        };
+        FT_Face first = open(0);
         if (!first) return nullptr;
         const long count = first->num_faces;
         for (long i = 0; i < count; ++i) {
-            FT_Face f = openFace(file, i);
-            if (f && f->family_name && std::string(f->family_name) == kSystemFontFamily) return f;
+            FT_Face f = open(i);
+            if (f && f->family_name && std::string(f->family_name) == kSystemFontFamily) return keepOnly(f);
         }
         if (!reportedNoSystemFont) {
             CCLogError(kTag, "'%s' has no face of family '%s'; using its first face", file.c_str(),
                        kSystemFontFamily);
             reportedNoSystemFont = true;
         }
-        return first;
+        return keepOnly(first);
     }
 
     // A name that is a file as given, or one of the app's assets through the search paths.

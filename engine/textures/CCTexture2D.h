@@ -38,6 +38,8 @@ public:
     [[nodiscard]] bool initSharingPage(const void* rgba, int pixelsWide, int pixelsHigh, bool premultiplied);
     [[nodiscard]] bool initWithImageSharingPage(CCImage* image);
     static constexpr int kPagePictureLimit = 256;
+    // Room for a screen's plate parts and faces; the driver allocates and clears a page whole, so a larger
+    // one would cost every start (and its exit) memory that small screens never fill.
     static constexpr int kPageSize = 1024;
 
     // Replaces the pixels of a rectangle (x, y from the top-left, in pixels).
