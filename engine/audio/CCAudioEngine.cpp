@@ -1,7 +1,5 @@
 #include "CCAudioEngine.h"
 
-#include "CCMixerLibrary.h"
-
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "CCAudioMixer.h"
 #include "CCFileUtils.h"
 #include "CCLog.h"
+#include "CCMixerLibrary.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "CCAudioMixer.h"
 
 #include <SDL.h>
-#include "CCMixerLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "CCLog.h"
+#include "CCMixerLibrary.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include "DesktopVoiceChannels.h"
 
-#include "CCMixerLibrary.h"
-
 #include <algorithm>
 #include <variant>
 
 #include "CCAudioMixer.h"
 #include "CCFileUtils.h"
 #include "CCLog.h"
+#include "CCMixerLibrary.h"
 #include "JniHelper.h"
 
 namespace {
