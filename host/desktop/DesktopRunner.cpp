@@ -322,6 +322,9 @@ int DesktopRunner::play(const std::vector<RunnerEvent>& events, std::optional<un
         auto now = Clock::now();
         frame(m_options.fixedStep ? kFixedStep : std::chrono::duration<float>(now - last).count());
         last = now;
+        // A run of a fixed number of frames ends as soon as its last one is drawn: no frame follows it to
+        // wait for.
+        if (frames && m_framesDone + 1 >= *frames) continue;
 
         auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(CCDirector::sharedDirector()->getAnimationInterval()));
