@@ -13,6 +13,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,6 +232,10 @@ private:
     // The scene from its start, built again so that picture swaps and object frames apply.
     static void replay(CCFlashPlayer* player, int scene);
     CCFlashPlayer* childPlayer(int tag);
+    // The combo animation, redrawn every frame: held once found, so that a frame does not walk the
+    // layer's children for it; found again when it left the layer or was given another tag.
+    CCFlashPlayer* comboPlayer();
+    CCRefPtr<CCFlashPlayer> m_combo;
     // The cards' own animations stop while a board asks the player something.
     void pauseCards(bool pause);
     void removeSkillBoard();
@@ -433,9 +438,20 @@ private:
     CardBattleModel m_model;
     BattleSetup m_setup;
     std::array<CCNode*, CardBattleModel::kSlotCount> m_slotNodes{};
-    std::map<const BattleCard*, CCNode*> m_cardNodes;
+    // Each card's node, in the order of the cards' addresses; a frame finds every card's node several
+    // times, and a short sorted array is searched within a cache line or two where a tree's nodes are
+    // each a miss.
+    std::vector<std::pair<const BattleCard*, CCNode*>> m_cardNodes;
     // The effect each card's status icon shows now, and the frames since the icons last moved on.
     std::map<const BattleCard*, std::size_t> m_iconIndex;
+    // The look (a shader kind) last given to a card's animations, and the ids of the card node's children
+    // it reached, by the node's id, which no later node takes.
+    struct AppliedLook {
+        unsigned int node = 0;
+        int look = 0;
+        std::vector<unsigned int> children;
+    };
+    std::vector<AppliedLook> m_appliedLooks;
     int m_statusFrames = 0;
     // A card node's frame and the bars of it that the card's redraw sets, found once and held while
     // remembered (so that one replaced is told apart by its address, which no later node can take), and
@@ -451,7 +467,9 @@ private:
         float lifeRatio = 0.f;
         ccColor4F lifeColour{0, 0, 0, 0};
     };
-    std::map<const CCNode*, CardBars> m_cardBars;
+    // By the card node, in the order of the nodes' addresses (a frame finds each card's, see m_cardNodes).
+    std::vector<std::pair<const CCNode*, std::unique_ptr<CardBars>>> m_cardBars;
+    void forgetBars(const CCNode* node);
     // The node's remembered frame and bars, found again when its frame was replaced; null without a frame.
     CardBars* barsOf(CCNode* node);
     // The bar of an object of the frame (one of the gauge objects), found again when it was replaced.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -87,11 +88,18 @@ void play(CCFlashPlayer* player, int scene) {
     player->rewindAnimation();
 }
 
+// The entry of key in entries sorted by their keys, or where it would go.
+template <class Entries, class Key>
+auto entryOf(Entries& entries, Key key) {
+    return std::lower_bound(entries.begin(), entries.end(), key,
+                            [](const auto& entry, Key k) { return std::less<>()(entry.first, k); });
+}
+
 }  // namespace
 
 CCNode* CardBattle::cardNode(const BattleCard* card) const {
-    const auto found = m_cardNodes.find(card);
-    return found == m_cardNodes.end() ? nullptr : found->second;
+    const auto found = entryOf(m_cardNodes, static_cast<const BattleCard*>(card));
+    return found != m_cardNodes.end() && found->first == card ? found->second : nullptr;
 }
 
 CCNode* CardBattle::loadCard(BattleCard* card) {
@@ -159,7 +167,11 @@ CCNode* CardBattle::loadCard(BattleCard* card) {
             }
     }
     addChild(node, drawingOrderFor(*card, kZOnField));
-    m_cardNodes[card] = node;
+    const auto at = entryOf(m_cardNodes, static_cast<const BattleCard*>(card));
+    if (at != m_cardNodes.end() && at->first == card)
+        at->second = node;
+    else
+        m_cardNodes.insert(at, {card, node});
     return node;
 }
 
@@ -240,20 +252,27 @@ void setBarOffset(CCFlashSprite* bar, const ccColor4F& offset) {
 CardBattle::CardBars* CardBattle::barsOf(CCNode* node) {
     CCNode* frame = node ? node->getChildByTag(kTagFrame) : nullptr;
     if (!frame) {
-        m_cardBars.erase(node);
+        forgetBars(node);
         return nullptr;
     }
-    CardBars& bars = m_cardBars[node];
+    auto at = entryOf(m_cardBars, static_cast<const CCNode*>(node));
+    if (at == m_cardBars.end() || at->first != node)
+        at = m_cardBars.insert(at, {node, std::make_unique<CardBars>()});
+    CardBars& bars = *at->second;
     if (bars.frame.get() != frame) {
         auto* player = dynamic_cast<CCFlashPlayer*>(frame);
         if (!player) {
-            m_cardBars.erase(node);
+            forgetBars(node);
             return nullptr;
         }
         bars = CardBars{};
         bars.frame = player;
     }
     return &bars;
+}
+
+void CardBattle::forgetBars(const CCNode* node) {
+    if (auto at = entryOf(m_cardBars, node); at != m_cardBars.end() && at->first == node) m_cardBars.erase(at);
 }
 
 CCFlashSprite* CardBattle::barOf(CardBars& bars, int objectIndex) {
@@ -476,13 +495,14 @@ void CardBattle::cardDying(BattleCard* card) {
 }
 
 void CardBattle::cardRemoved(BattleCard* card) {
-    auto found = m_cardNodes.find(card);
-    if (found == m_cardNodes.end()) return;
+    auto found = entryOf(m_cardNodes, static_cast<const BattleCard*>(card));
+    if (found == m_cardNodes.end() || found->first != card) return;
     CCNode* node = found->second;
     m_cardNodes.erase(found);
     if (m_touchedCard == card) m_touchedCard = nullptr;
-    m_cardBars.erase(node);
+    forgetBars(node);
     m_iconIndex.erase(card);
+    std::erase_if(m_appliedLooks, [node](const AppliedLook& a) { return a.node == node->m_uID; });
     node->removeFromParentAndCleanup(true);
 }
 

@@ -10,9 +10,9 @@
 #include "FlashSymbol.h"
 #include "FontManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -89,28 +89,19 @@ void CardBattle::updateStoneEffect(BattleCard* card) {
     CCArray* children = node ? node->getChildren() : nullptr;
     if (!children) return;
     const CCFlashPlayer::ShaderKind look = lookOf(*card);
-    struct Applied {
-        CCFlashPlayer::ShaderKind look;
-        std::vector<unsigned int> children;
-    };
-    static std::unordered_map<unsigned int, Applied> applied;
-    Applied& last = applied[node->m_uID];
-    bool same = !last.children.empty() && last.look == look && last.children.size() == children->count();
+    auto last = std::find_if(m_appliedLooks.begin(), m_appliedLooks.end(),
+                             [node](const AppliedLook& a) { return a.node == node->m_uID; });
+    bool same = last != m_appliedLooks.end() && last->look == look && last->children.size() == children->count();
     for (unsigned int i = 0; same && i < children->count(); ++i)
-        same = static_cast<CCNode*>(children->objectAtIndex(i))->m_uID == last.children[i];
+        same = static_cast<CCNode*>(children->objectAtIndex(i))->m_uID == last->children[i];
     if (same) return;
     for (CCObject* o : *children) {
         auto* child = static_cast<CCNode*>(o);
         if (child->getTag() == kTagOwnLook1 || child->getTag() == kTagOwnLook2) continue;
         FlashManager::sharedFlashManager()->setShaderKind(child, look);
     }
-    // Nodes of battles long over would pile up: forgetting them all now and then costs one walk each.
-    if (applied.size() > 256) {
-        applied.clear();
-        return;
-    }
-    Applied& now = applied[node->m_uID];
-    now.look = look;
-    now.children.clear();
-    for (CCObject* o : *children) now.children.push_back(static_cast<CCNode*>(o)->m_uID);
+    if (last == m_appliedLooks.end()) last = m_appliedLooks.insert(last, AppliedLook{node->m_uID, look, {}});
+    last->look = look;
+    last->children.clear();
+    for (CCObject* o : *children) last->children.push_back(static_cast<CCNode*>(o)->m_uID);
 }

@@ -61,6 +61,11 @@ void CardBattle::replay(CCFlashPlayer* player, int scene) {
 
 CCFlashPlayer* CardBattle::childPlayer(int tag) { return dynamic_cast<CCFlashPlayer*>(getChildByTag(tag)); }
 
+CCFlashPlayer* CardBattle::comboPlayer() {
+    if (!m_combo || m_combo->getParent() != this || m_combo->getTag() != kTagCombo) m_combo = childPlayer(kTagCombo);
+    return m_combo.get();
+}
+
 void CardBattle::pauseCards(bool pause) {
     for (const auto& [card, node] : m_cardNodes) pauseAllChildren(node, pause);
 }
@@ -145,7 +150,7 @@ void CardBattle::skillCutin(BattleCard* user, int scene) {
 }
 
 void CardBattle::comboDisplay(int scene, int count) {
-    CCFlashPlayer* combo = childPlayer(kTagCombo);
+    CCFlashPlayer* combo = comboPlayer();
     if (!combo) return;
     const auto index = static_cast<std::size_t>(std::clamp(count, 0, 7));
     combo->setVisible(true);
@@ -155,7 +160,7 @@ void CardBattle::comboDisplay(int scene, int count) {
 }
 
 void CardBattle::redrawSkillState() {
-    if (CCFlashPlayer* combo = childPlayer(kTagCombo)) {
+    if (CCFlashPlayer* combo = comboPlayer()) {
         combo->setVisible(m_model.comboCount > 0);
         const bool calm = !m_model.getAnyoneActing() && !m_model.getSoulSelecting() && !m_model.getRoundProceeding();
         const bool running = calm || m_model.getComboIn();

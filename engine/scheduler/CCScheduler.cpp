@@ -57,6 +57,9 @@ struct CCScheduler::Impl {
     std::unordered_map<const CCObject*, Record*> byTarget;
     std::vector<Record*> updateOrder;  // rebuilt at the start of a frame when dirty
     bool orderDirty = false;
+    // A timer removed or made fresh, or a record retired or given a fresh update, since the last purge:
+    // most frames change none, and the purge then need not walk every record.
+    bool needsPurge = false;
     uint64_t nextUpdateOrder = 0;
     bool updating = false;
     // Targets whose last entry went away; released once the structures are consistent again, because
@@ -82,12 +85,14 @@ struct CCScheduler::Impl {
 
     void removeTimer(Record* rec, Timer* timer) {
         timer->removed = true;
+        needsPurge = true;
         retireIfEmpty(rec);
     }
 
     // Drops every timer and the update callback of a record, which then retires.
     void clearRecord(Record* rec) {
         for (auto& t : rec->timers) t->removed = true;
+        needsPurge = true;
         rec->hasUpdate = false;
         orderDirty = true;
         retireIfEmpty(rec);
@@ -97,6 +102,7 @@ struct CCScheduler::Impl {
     void retireIfEmpty(Record* rec) {
         if (rec->dead || rec->hasUpdate || rec->hasLiveTimer()) return;
         rec->dead = true;
+        needsPurge = true;
         byTarget.erase(rec->target);
         orderDirty = true;
     }
@@ -111,6 +117,11 @@ struct CCScheduler::Impl {
 
     // Drops removed timers and dead records; their targets join releaseLater.
     void purge() {
+        if (!needsPurge) {
+            if (orderDirty) updateOrder.clear();
+            return;
+        }
+        needsPurge = false;
         for (auto& rec : records) {
             auto& v = rec->timers;
             v.erase(std::remove_if(v.begin(), v.end(), [](const auto& t) { return t->removed; }), v.end());
@@ -234,6 +245,7 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* target, int priority, bool p
     if (rec->hasUpdate && rec->priority == priority) return;
     rec->hasUpdate = true;
     rec->updateFresh = m_impl->updating;
+    if (rec->updateFresh) m_impl->needsPurge = true;
     rec->priority = priority;
     rec->updateOrder = m_impl->nextUpdateOrder++;
     rec->updatable = updatable;
@@ -269,6 +281,7 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
     timer->repeat = repeat;
     timer->waitingForDelay = delay > 0;
     timer->fresh = m_impl->updating;
+    if (timer->fresh) m_impl->needsPurge = true;
     rec->timers.push_back(std::move(timer));
 }
 

@@ -199,4 +199,28 @@ TEST_F(CardBattleYoukaiSkills, TheComboDisplayShowsTheCountAndRatePictures) {
     frames->removeSpriteFrames();
 }
 
+// Each frame shows or hides the layer's combo animation as the chain stands; one put in place of the
+// first is the one the frames show from then on, and the one taken away is left as it was.
+TEST_F(CardBattleYoukaiSkills, EachFrameShowsTheComboAnimationTheLayerHoldsNow) {
+    CardBattleModel& m = battle->model();
+    CCRefPtr<CCFlashPlayer> first(player(CardBattle::kTagCombo));
+    ASSERT_TRUE(first);
+    m.comboCount = 1;
+    m.comboTimer = 60.f;
+    step();
+    EXPECT_TRUE(first->isVisible());
+
+    battle->removeChild(first, true);
+    CCFlashPlayer* second = CCFlashPlayer::create("battle_combo");
+    ASSERT_NE(nullptr, second);
+    second->setVisible(false);
+    battle->addChild(second, first->getZOrder(), CardBattle::kTagCombo);
+    step();
+    EXPECT_TRUE(second->isVisible()) << "the chain goes on: the new animation shows";
+    m.comboCount = 0;
+    step();
+    EXPECT_FALSE(second->isVisible()) << "no chain: the new animation hides";
+    EXPECT_TRUE(first->isVisible()) << "the animation taken away is no longer the layer's to hide";
+}
+
 }  // namespace
