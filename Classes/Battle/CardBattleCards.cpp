@@ -98,7 +98,7 @@ auto entryOf(Entries& entries, Key key) {
 }  // namespace
 
 CCNode* CardBattle::cardNode(const BattleCard* card) const {
-    const auto found = entryOf(m_cardNodes, static_cast<const BattleCard*>(card));
+    const auto found = entryOf(m_cardNodes, card);
     return found != m_cardNodes.end() && found->first == card ? found->second : nullptr;
 }
 

@@ -117,22 +117,20 @@ struct CCScheduler::Impl {
 
     // Drops removed timers and dead records; their targets join releaseLater.
     void purge() {
-        if (!needsPurge) {
-            if (orderDirty) updateOrder.clear();
-            return;
+        if (needsPurge) {
+            needsPurge = false;
+            for (auto& rec : records) {
+                auto& v = rec->timers;
+                v.erase(std::remove_if(v.begin(), v.end(), [](const auto& t) { return t->removed; }), v.end());
+                for (auto& t : v) t->fresh = false;
+                rec->updateFresh = false;
+            }
+            auto firstDead = std::stable_partition(records.begin(), records.end(),
+                                                   [](const auto& r) { return !r->dead; });
+            for (auto it = firstDead; it != records.end(); ++it) releaseLater.push_back((*it)->target);
+            if (firstDead != records.end()) orderDirty = true;
+            records.erase(firstDead, records.end());
         }
-        needsPurge = false;
-        for (auto& rec : records) {
-            auto& v = rec->timers;
-            v.erase(std::remove_if(v.begin(), v.end(), [](const auto& t) { return t->removed; }), v.end());
-            for (auto& t : v) t->fresh = false;
-            rec->updateFresh = false;
-        }
-        auto firstDead = std::stable_partition(records.begin(), records.end(),
-                                               [](const auto& r) { return !r->dead; });
-        for (auto it = firstDead; it != records.end(); ++it) releaseLater.push_back((*it)->target);
-        if (firstDead != records.end()) orderDirty = true;
-        records.erase(firstDead, records.end());
         if (orderDirty) updateOrder.clear();
     }
 
