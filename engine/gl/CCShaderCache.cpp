@@ -1,5 +1,6 @@
 #include "CCShaderCache.h"
 
+#include "CCGLContext.h"
 #include "CCGLProgram.h"
 #include "CCGLStateCache.h"
 #include "CCLog.h"
@@ -10,10 +11,7 @@ CCShaderCache* g_cache = nullptr;
 }
 
 CCShaderCache* CCShaderCache::sharedShaderCache() {
-    if (!g_cache) {
-        g_cache = new CCShaderCache();
-        if (!g_cache->init()) CCLogError("gl", "some standard programs could not be built");
-    }
+    if (!g_cache) g_cache = new CCShaderCache();
     return g_cache;
 }
 
@@ -23,17 +21,16 @@ CCShaderCache::~CCShaderCache() {
     for (auto& [key, p] : m_programs) p->release();
 }
 
-bool CCShaderCache::init() {
-    bool ok = true;
-    for (const char* key : {kCCShader_PositionTextureColor, kCCShader_PositionTextureColorAlphaTest,
-                            kCCShader_PositionColor}) {
-        auto* p = new CCGLProgram();
-        loadDefaultShader(p, key);
-        ok = ok && (p->isLinked());
-        m_programs[key] = p;
-    }
-    return ok;
+namespace {
+const char* const kStandardKeys[] = {kCCShader_PositionTextureColor, kCCShader_PositionTextureColorAlphaTest,
+                                     kCCShader_PositionColor};
+
+bool isStandardKey(std::string_view key) {
+    for (const char* standard : kStandardKeys)
+        if (key == standard) return true;
+    return false;
 }
+}  // namespace
 
 void CCShaderCache::loadDefaultShader(CCGLProgram* p, const std::string& key) {
     const char* vs = ccPositionTextureColor_vert;
@@ -56,11 +53,21 @@ void CCShaderCache::loadDefaultShader(CCGLProgram* p, const std::string& key) {
 
 CCGLProgram* CCShaderCache::programForKey(std::string_view key) {
     auto it = m_programs.find(key);
-    if (it == m_programs.end()) {
+    if (it != m_programs.end()) return it->second;
+    if (!isStandardKey(key)) {
         CCLogError("gl", "no program under the key '%.*s'", static_cast<int>(key.size()), key.data());
         return nullptr;
     }
-    return it->second;
+    // A standard program is built at its first request: a screen that draws no plain colour or
+    // alpha-tested sprite compiles neither. Kept when it could not be built (before any context), so the
+    // one object every node holds is rebuilt in place when a context comes.
+    auto* p = new CCGLProgram();
+    loadDefaultShader(p, std::string(key));
+    if (!p->isLinked() && CCGLContext::hasCurrent())
+        CCLogError("gl", "the standard program '%.*s' could not be built", static_cast<int>(key.size()),
+                   key.data());
+    m_programs.emplace(std::string(key), p);
+    return p;
 }
 
 void CCShaderCache::addProgram(CCGLProgram* program, const std::string& key) {
@@ -76,10 +83,10 @@ void CCShaderCache::addProgram(CCGLProgram* program, const std::string& key) {
 }
 
 void CCShaderCache::reloadDefaultShaders() {
-    for (const char* key : {kCCShader_PositionTextureColor, kCCShader_PositionTextureColorAlphaTest,
-                            kCCShader_PositionColor}) {
-        auto* p = m_programs[key];
-        p->reset();
-        loadDefaultShader(p, key);
+    for (const char* key : kStandardKeys) {
+        auto it = m_programs.find(std::string_view(key));
+        if (it == m_programs.end()) continue;
+        it->second->reset();
+        loadDefaultShader(it->second, key);
     }
 }

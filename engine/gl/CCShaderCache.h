@@ -22,11 +22,13 @@ public:
     // Releases the cache and its programs (nodes that hold a program keep it alive).
     static void purgeSharedShaderCache();
 
-    // Null (logged) for an unknown key. Drawing code asks every frame, so the look-up makes no string.
+    // Null (logged) for an unknown key; a standard program is built at its first request. Drawing code asks
+    // every frame, so the look-up of a built program makes no string.
     CCGLProgram* programForKey(std::string_view key);
     // Retains the program; an existing key is replaced.
     void addProgram(CCGLProgram* program, const std::string& key);
-    // Rebuilds the standard programs from their sources in place (reset, compile, bind, link, uniforms).
+    // Rebuilds the standard programs built so far from their sources in place (reset, compile, bind, link,
+    // uniforms).
     void reloadDefaultShaders();
 
 protected:
@@ -34,7 +36,6 @@ protected:
 
 private:
     CCShaderCache() = default;
-    bool init();
     void loadDefaultShader(CCGLProgram* program, const std::string& key);
     std::map<std::string, CCGLProgram*, std::less<>> m_programs;
 };

@@ -8,11 +8,16 @@
 #include "CCUTF8.h"
 #include FT_FREETYPE_H
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <system_error>
 #include <unordered_map>
 
@@ -47,6 +52,60 @@ std::string findSystemFontFile() {
         }
     }
     return {};
+}
+
+// The remembered face index holds for the font file it was found in, as long as the file is the same
+// size and age: an update of the fonts package makes the search run again.
+std::string fontFileStamp(const std::string& file) {
+    std::error_code sizeError, timeError;
+    const auto size = std::filesystem::file_size(file, sizeError);
+    const auto time = std::filesystem::last_write_time(file, timeError);
+    if (sizeError || timeError) return {};
+    return std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
+}
+
+constexpr const char* kMemoHeader = "system face index 1";
+
+// -1 when nothing usable is remembered for this file.
+long rememberedSystemFace(const std::string& file) {
+    const std::string memo = CCTextRenderer::systemFaceMemoFile();
+    if (memo.empty()) return -1;
+    std::ifstream in(memo);
+    std::string header, path, stamp, index;
+    if (!std::getline(in, header) || !std::getline(in, path) || !std::getline(in, stamp) ||
+        !std::getline(in, index))
+        return -1;
+    if (header != kMemoHeader || path != file || stamp.empty() || stamp != fontFileStamp(file)) return -1;
+    char* end = nullptr;
+    const long value = std::strtol(index.c_str(), &end, 10);
+    return (end && *end == '\0' && !index.empty() && value >= 0 && value < 0x10000) ? value : -1;
+}
+
+// A cache: when the folder cannot take the file, the next run searches again.
+void rememberSystemFace(const std::string& file, long index) {
+    const std::string memo = CCTextRenderer::systemFaceMemoFile();
+    const std::string stamp = fontFileStamp(file);
+    if (memo.empty() || stamp.empty()) return;
+    const std::filesystem::path target(memo);
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    // Written aside and renamed, so that a run reading it meanwhile sees the old memo or the new one whole.
+    const std::string temporary = memo + "." + std::to_string(getpid()) + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << kMemoHeader << '\n' << file << '\n' << stamp << '\n' << index << '\n';
+        if (!out.flush()) {
+            out.close();
+            std::filesystem::remove(temporary, ec);
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) std::filesystem::remove(temporary, ec);
+}
+
+bool isSystemFamily(FT_Face face) {
+    return face && face->family_name && std::string(face->family_name) == CCTextRenderer::kSystemFontFamily;
 }
 
 struct Line {
@@ -148,12 +207,30 @@ struct CCTextRenderer::Impl {
             }
             return kept;
         };
+        // The face found by an earlier run, checked: opening a face parses its tables (about half a
+        // millisecond each), and the family is not the collection's first.
+        const long remembered = rememberedSystemFace(file);
+        if (remembered >= 0) {
+            const auto key = std::make_pair(file, remembered);
+            auto it = faces.find(key);
+            FT_Face f = it != faces.end() ? it->second : nullptr;
+            // Opened without the error line of openFace(): a memo that names no face is only out of date.
+            const bool opened = it == faces.end() && FT_New_Face(library, file.c_str(), remembered, &f) == 0;
+            if (isSystemFamily(f)) {
+                if (opened) faces.emplace(key, f);
+                return f;
+            }
+            if (opened) FT_Done_Face(f);
+        }
         FT_Face first = open(0);
         if (!first) return nullptr;
         const long count = first->num_faces;
         for (long i = 0; i < count; ++i) {
             FT_Face f = open(i);
-            if (f && f->family_name && std::string(f->family_name) == kSystemFontFamily) return keepOnly(f);
+            if (isSystemFamily(f)) {
+                rememberSystemFace(file, i);
+                return keepOnly(f);
+            }
         }
         if (!reportedNoSystemFont) {
             CCLogError(kTag, "'%s' has no face of family '%s'; using its first face", file.c_str(),
@@ -247,6 +324,22 @@ void CCTextRenderer::purgeSharedRenderer() { sharedSlot().reset(); }
 const std::string& CCTextRenderer::systemFontPath() {
     static const std::string path = findSystemFontFile();
     return path;
+}
+
+std::string CCTextRenderer::systemFaceMemoFile() {
+    std::string folder;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        folder = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        folder = std::string(home) + "/.cache";
+    else
+        return {};
+    return (std::filesystem::path(folder) / "lumenvale" / "system-font-face").string();
+}
+
+long CCTextRenderer::systemFaceIndex() {
+    const FT_Face face = m_impl->systemFace();
+    return face ? (face->face_index & 0xFFFF) : -1;
 }
 
 std::string CCTextRenderer::resolveFontFile(const std::string& fontName) {

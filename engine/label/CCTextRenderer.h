@@ -48,6 +48,9 @@ public:
     // The font file of the system face, found in a short list of known places and then by a search under
     // the system font folders; empty when the machine has none.
     static const std::string& systemFontPath();
+    // Where the index of the system face in its collection is remembered between runs, in the user's
+    // cache folder ($XDG_CACHE_HOME, or ~/.cache); empty when there is none.
+    static std::string systemFaceMemoFile();
 
     // False (with a log line naming the reason) when no face can be opened, the size is not positive or
     // the bitmap would exceed kMaxBitmapSide. An empty text gives a transparent bitmap of the fixed
@@ -58,6 +61,8 @@ public:
     bool layout(const std::string& text, const ccFontDefinition& definition, Layout* out);
     CCFontAtlas& atlas();
 
+    // The index in systemFontPath() of the face used for the system font, -1 without one; for tests and logs.
+    long systemFaceIndex();
     // The font file a name resolves to (the system font for empty and unknown names); for tests and logs.
     std::string resolveFontFile(const std::string& fontName);
 

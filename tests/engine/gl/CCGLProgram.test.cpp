@@ -188,6 +188,24 @@ TEST_F(GLProgramTest, reloading_the_standard_programs_keeps_their_objects_and_th
     EXPECT_TRUE(log.contains("no such program"));
 }
 
+TEST_F(GLProgramTest, a_standard_program_first_asked_for_after_a_lost_context_is_built_in_the_new_one) {
+    auto* cache = CCShaderCache::sharedShaderCache();
+    CCGLProgram* early = cache->programForKey(kCCShader_PositionTextureColor);
+    ASSERT_NE(early, nullptr);
+    ASSERT_TRUE(gl.loseContext());
+    lvtest::LogCapture log;
+    for (const char* key : {kCCShader_PositionTextureColor, kCCShader_PositionColor,
+                            kCCShader_PositionTextureColorAlphaTest}) {
+        CCGLProgram* p = cache->programForKey(key);
+        ASSERT_NE(p, nullptr) << key;
+        EXPECT_TRUE(p->isLinked()) << key;
+        EXPECT_EQ(GL_TRUE, glIsProgram(p->getProgram())) << key;
+        EXPECT_EQ(p, cache->programForKey(key)) << key << ": one object for the whole run";
+    }
+    EXPECT_EQ(early, cache->programForKey(kCCShader_PositionTextureColor));
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
 TEST(GLProgramWithoutContext, a_program_made_before_any_context_is_built_when_one_appears) {
     ASSERT_FALSE(CCGLContext::hasCurrent());
     CCRefPtr<CCGLProgram> p = CCRefPtr<CCGLProgram>::adopt(new CCGLProgram());

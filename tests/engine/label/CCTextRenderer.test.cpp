@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "CCFileUtils.h"
 #include "CCUTF8.h"
@@ -203,6 +208,106 @@ TEST(TextRenderer, badRequestsFailWithAReasonAndAMissingFontFileFallsBackOnce) {
     EXPECT_EQ(30, empty.width);
     EXPECT_EQ(20, empty.height);
     EXPECT_FALSE(inkOf(empty).any());
+}
+
+// The index of the family's face in the collection, read with FreeType alone.
+long familyIndexIn(const std::string& file) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library)) return -1;
+    long found = -1;
+    for (long i = 0, count = 1; i < count && found < 0; ++i) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, file.c_str(), i, &face)) break;
+        count = face->num_faces;
+        if (face->family_name && std::string(face->family_name) == CCTextRenderer::kSystemFontFamily) found = i;
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return found;
+}
+
+std::vector<std::string> linesOf(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The cache folder pointed at a fresh one for the test's length.
+struct CacheHome {
+    lvtest::TempDir dir;
+    std::string saved;
+    bool had = false;
+    CacheHome() {
+        if (const char* v = std::getenv("XDG_CACHE_HOME")) had = true, saved = v;
+        setenv("XDG_CACHE_HOME", dir.str().c_str(), 1);
+    }
+    ~CacheHome() {
+        if (had)
+            setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+        else
+            unsetenv("XDG_CACHE_HOME");
+        CCTextRenderer::purgeSharedRenderer();
+    }
+};
+
+TEST(TextRenderer, theSystemFaceIsRememberedForTheNextRunAndAMemoIsCheckedBeforeItIsBelieved) {
+    CacheHome home;
+    const std::string memo = CCTextRenderer::systemFaceMemoFile();
+    EXPECT_EQ(home.dir.path() / "lumenvale" / "system-font-face", std::filesystem::path(memo));
+    const std::string& font = CCTextRenderer::systemFontPath();
+    const long family = familyIndexIn(font);
+    ASSERT_GT(family, 0) << "the family is not the collection's first face, so the search has work to save";
+
+    lvtest::LogCapture log;
+    CCTextRenderer::purgeSharedRenderer();
+    EXPECT_EQ(family, CCTextRenderer::sharedRenderer()->systemFaceIndex());
+    const std::vector<std::string> written = linesOf(memo);
+    ASSERT_EQ(4u, written.size());
+    EXPECT_EQ(font, written[1]);
+    EXPECT_EQ(std::to_string(family), written[3]);
+
+    const auto withIndex = [&](const std::string& index) {
+        return written[0] + "\n" + written[1] + "\n" + written[2] + "\n" + index + "\n";
+    };
+    struct Case {
+        const char* what;
+        std::string memo;  // "-" for no memo at all
+    };
+    const Case cases[] = {
+        {"no memo", "-"},
+        {"the memo it wrote", withIndex(std::to_string(family))},
+        {"another family's face", withIndex("0")},
+        {"a face the collection does not have", withIndex("99")},
+        {"an index that is no number", withIndex("3x")},
+        {"another font file", written[0] + "\n/usr/share/fonts/other.ttc\n" + written[2] + "\n0\n"},
+        {"the font file changed since", written[0] + "\n" + written[1] + "\n1 2\n0\n"},
+        {"another format", "system face index 2\n" + written[1] + "\n" + written[2] + "\n0\n"},
+        {"a cut-off memo", written[0] + "\n" + written[1] + "\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(memo);
+        if (c.memo != "-") std::ofstream(memo) << c.memo;
+        CCTextRenderer::purgeSharedRenderer();
+        auto* r = CCTextRenderer::sharedRenderer();
+        EXPECT_EQ(family, r->systemFaceIndex()) << c.what;
+        EXPECT_EQ(withIndex(std::to_string(family)), lvtest::readFile(memo)) << c.what;
+        EXPECT_TRUE(inkOf(render("隊", definition(32))).any()) << c.what;
+    }
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST(TextRenderer, aCacheFolderThatCannotTakeTheMemoOnlyMeansTheNextRunSearchesAgain) {
+    CacheHome home;
+    // A file where the memo's folder would go.
+    home.dir.write("lumenvale", "not a folder");
+    lvtest::LogCapture log;
+    CCTextRenderer::purgeSharedRenderer();
+    EXPECT_EQ(familyIndexIn(CCTextRenderer::systemFontPath()), CCTextRenderer::sharedRenderer()->systemFaceIndex());
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_EQ("not a folder", lvtest::readFile((home.dir.path() / "lumenvale").string()));
+    EXPECT_EQ(std::vector<std::filesystem::path>{home.dir.path() / "lumenvale"},
+              std::vector<std::filesystem::path>(std::filesystem::directory_iterator(home.dir.path()), {}));
 }
 
 TEST(Utf8Decoding, malformedSequencesBecomeReplacementCharactersAndDecodingGoesOn) {
